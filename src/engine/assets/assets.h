@@ -1,0 +1,153 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/base/context.h"
+#include "engine/base/task.h"
+#include "engine/reflect/type.h"
+
+namespace hg {
+
+// The file content/art/Flags/TR.svg has the folder "art", the path "Flags/TR" and the extension ".svg".
+struct ContentFile {
+  std::string folder;
+  std::string path;
+  std::string extension;
+  std::filesystem::path location;
+
+  std::string DisplayName() const { return folder + "/" + path + extension; }
+  std::string ReadBytes() const;
+  Value ReadYaml() const;
+};
+
+// Finds, loads and keeps assets. A YAML file is the asset that its `$type` names, or holds several under `assets:`,
+// each at the file's path followed by "/" and its key.
+class Assets final : public Object {
+ public:
+  using FileLoader = std::shared_ptr<Asset> (*)(const ContentFile& file);
+  using NameLoader = std::shared_ptr<Asset> (*)(std::string_view name);
+  using ReferenceResolver = void* (*)(const Value& reference, const TypeInfo& wanted);
+
+  // With HG_AT_STARTUP: teaches the loader an extension (".svg") or a whole folder ("templates").
+  static void AddFormat(std::string extensionOrFolder, FileLoader loader);
+  // With HG_AT_STARTUP: paths that begin with the prefix ("icon:") are made by code, null for an unknown name.
+  static void AddScheme(std::string prefix, NameLoader loader);
+  // Lets data assets refer to templates.
+  static void SetReferenceResolver(ReferenceResolver resolver);
+
+  Assets();
+
+  // Null when there is no such asset of that type. A broken file throws an Error with file and line.
+  std::shared_ptr<Asset> Load(std::string_view path, const TypeInfo& type);
+  // Everything of the type at or below the path, ordered by file and then as written.
+  std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view path, const TypeInfo& type);
+  // Every asset that one file holds; none for a file that is not an asset.
+  std::vector<std::shared_ptr<Asset>> LoadFile(const ContentFile& file);
+  // Forgets an asset that nobody else holds, so that it is freed.
+  void Unload(std::string_view path);
+
+  const ContentFile* FindFile(std::string_view folder, std::string_view path) const;
+  // In order of path; of every folder when none is named.
+  std::vector<const ContentFile*> Files(std::string_view folder = {}) const;
+  // Looks for files again, after some were added.
+  void Rescan();
+
+ private:
+  struct Entry;
+
+  std::shared_ptr<Asset> LoadMember(Entry& entry, const std::string& path, const Value& value);
+  std::shared_ptr<Asset> LoadWhole(Entry& entry);
+  const Value* BundleOf(Entry& entry);
+  std::shared_ptr<Asset> LoadFromScheme(std::string_view path);
+  static std::shared_ptr<Asset> Named(std::shared_ptr<Asset> asset, std::string_view path);
+
+  std::multimap<std::string, std::shared_ptr<Entry>, std::less<>> _entries;
+  std::map<std::string, std::shared_ptr<Asset>, std::less<>> _generated;
+};
+
+template <class T>
+std::shared_ptr<T> Load(std::string_view path) {
+  return std::dynamic_pointer_cast<T>(Use<Assets>().Load(path, TypeOf<T>()));
+}
+
+// For an asset that the game cannot do without: a missing one is an Error.
+template <class T>
+std::shared_ptr<T> LoadRequired(std::string_view path) {
+  std::shared_ptr<T> asset = Load<T>(path);
+  if (!asset) {
+    Fail("There is no {} at \"{}\".", TypeOf<T>().Name(), path);
+  }
+  return asset;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> LoadAll(std::string_view path) {
+  std::vector<std::shared_ptr<T>> found;
+  for (const std::shared_ptr<Asset>& asset : Use<Assets>().LoadAll(path, TypeOf<T>())) {
+    found.push_back(std::dynamic_pointer_cast<T>(asset));
+  }
+  return found;
+}
+
+// A load that finishes in a later frame and keeps its assets until it is released. Copies share the load.
+// An address is an asset's path; a label is a folder's.
+class AssetLoad {
+ public:
+  AssetLoad() = default;
+  static AssetLoad ByAddress(std::string address, const TypeInfo& type);
+  static AssetLoad ByLabel(std::string label, const TypeInfo& type);
+
+  // False for an empty or released load.
+  bool IsValid() const;
+  // Ends when the load does, whether or not it found anything.
+  Task<> Done() const;
+  const std::vector<std::shared_ptr<Asset>>& Results() const;
+  // Null when nothing was found.
+  template <class T>
+  std::shared_ptr<T> Result() const {
+    return Results().empty() ? nullptr : std::dynamic_pointer_cast<T>(Results().front());
+  }
+  void Release();
+
+ private:
+  struct State;
+  static AssetLoad Begin(std::function<std::vector<std::shared_ptr<Asset>>()> load);
+
+  std::shared_ptr<State> _state;
+};
+
+namespace detail {
+std::shared_ptr<Asset> ReadAssetPath(const Value& path, const TypeInfo& type, const Reader& reader);
+}
+
+// A file with a field that refers to an asset includes this header where the field is described.
+template <class T>
+  requires std::is_base_of_v<Asset, T>
+struct Codec<std::shared_ptr<T>> : detail::RecordPointerCodec<T> {
+  using Embedded = detail::RecordPointerCodec<T>;
+
+  static void Read(std::shared_ptr<T>& target, const Value& value, Reader& reader) {
+    if (value.IsText()) {
+      target = std::dynamic_pointer_cast<T>(detail::ReadAssetPath(value, TypeOf<std::remove_const_t<T>>(), reader));
+    } else {
+      Embedded::Read(target, value, reader);
+    }
+  }
+  static void Write(const std::shared_ptr<T>& source, Writer& writer) {
+    if (source && !source->AssetPath().empty()) {
+      writer.Text(source->AssetPath());
+    } else {
+      Embedded::Write(source, writer);
+    }
+  }
+  static void Copy(std::shared_ptr<T>& target, const std::shared_ptr<T>& source, Copier&) { target = source; }
+};
+
+}  // namespace hg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/task.h"
+
+namespace hg {
+
+// Polls waits from the main loop and unwinds the tasks whose owners are gone.
+class Scheduler {
+ public:
+  enum class Moment { FixedStep, Frame, EndOfFrame };
+
+  Task<> Wait(Moment moment, std::function<bool()> isOver, CancellationToken token);
+  void Poll(Moment moment);
+
+  // Keeps a coroutine that has begun to wait, so that it can be dropped if nothing ever resumes it.
+  void Track(std::shared_ptr<TaskState> coroutine);
+  void DropAbandoned();
+  void DropAll();
+  int RunningTasks() const;
+
+ private:
+  struct PendingWait {
+    // A wait that nobody holds any more is forgotten.
+    std::weak_ptr<TaskState> state;
+    std::function<bool()> isOver;
+    CancellationToken token;
+  };
+
+  std::vector<PendingWait> _waits[3];
+  std::vector<std::shared_ptr<TaskState>> _coroutines;
+};
+
+}  // namespace hg

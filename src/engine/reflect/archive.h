@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/object.h"
+#include "engine/reflect/value.h"
+
+namespace hg {
+
+class TypeInfo;
+
+// The state of one read of a Value into objects.
+class Reader {
+ public:
+  enum class Source {
+    // Saves and replies: unknown members are ignored, and lists are added to what the constructor put there.
+    Json,
+    // Written by hand: unknown members are errors, and lists replace the constructor's.
+    Content,
+  };
+
+  explicit Reader(Source source) : _source(source) {}
+  virtual ~Reader() = default;
+
+  bool IsContent() const { return _source == Source::Content; }
+  // Finds the scene object or template that content refers to, as a `wanted`.
+  virtual void* Resolve(const Value& reference, const TypeInfo& wanted);
+
+  // The members being read, outermost first, for error messages about JSON.
+  std::vector<std::string_view> path;
+
+ private:
+  Source _source;
+};
+
+enum class JsonStyle {
+  // The save format: "$type" on every object and container, and no member that is null or an unchanged zero.
+  Tagged,
+  // Ordinary JSON: every member, and "$type" only where the object's class is not the declared one.
+  Plain,
+};
+
+// Writes JSON text as it goes.
+class Writer {
+ public:
+  explicit Writer(JsonStyle style) : _style(style) {}
+
+  bool IsTagged() const { return _style == JsonStyle::Tagged; }
+  std::string TakeText() { return std::move(_text); }
+
+  void Null();
+  void Bool(bool value);
+  void Integer(std::int64_t value);
+  void Number(float value);
+  void Number(double value);
+  void Text(std::string_view value);
+  void Tree(const Value& value);
+
+  // The tag is written in the tagged style, or when TagNextMap asked for it.
+  void BeginMap(std::string_view tag = {});
+  void Key(std::string_view name);
+  void EndMap();
+  void BeginList(std::string_view tag = {});
+  void EndList();
+  void TagNextMap() { _tagNext = true; }
+
+  // Set while a field marked AsName is written.
+  bool enumsAsNames = false;
+
+ private:
+  void Separate();
+  void Open(char bracket);
+  void Close(char bracket);
+
+  JsonStyle _style;
+  std::string _text;
+  std::vector<bool> _listIsWrapped;
+  int _depth = 0;
+  bool _needsComma = false;
+  bool _tagNext = false;
+};
+
+// The state of one deep copy: references to objects copied along are pointed at their copies.
+class Copier {
+ public:
+  void Map(const Object* original, Object* copy) { _copies[original] = copy; }
+  // Null for an object that is not part of the copy.
+  Object* CopyOf(const Object* original) const;
+
+ private:
+  std::unordered_map<const Object*, Object*> _copies;
+};
+
+}  // namespace hg

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/type.h"
+
+namespace hg {
+
+namespace detail {
+void ReadDocument(const ValueType& type, void* target, const Value& value, Reader::Source source);
+}
+
+// Pass a shared_ptr to write an object as its own class rather than as the declared one.
+template <class T>
+std::string ToJson(const T& source, JsonStyle style = JsonStyle::Tagged) {
+  Writer writer(style);
+  Codec<T>::Write(source, writer);
+  return writer.TakeText();
+}
+
+template <class T>
+Value ToValue(const T& source, JsonStyle style = JsonStyle::Tagged) {
+  return ParseJson(ToJson(source, style));
+}
+
+// Loads fields over the target's present values. Both JSON styles are understood.
+template <class T>
+void ReadInto(T& target, const Value& value, Reader::Source source = Reader::Source::Json) {
+  detail::ReadDocument(ValueTypeOf<T>(), &target, value, source);
+}
+
+template <class T>
+T FromValue(const Value& value, Reader::Source source = Reader::Source::Json) {
+  T target{};
+  ReadInto(target, value, source);
+  return target;
+}
+
+// Throws an Error that names `sourceName` and the position or the member at fault.
+template <class T>
+T FromJson(std::string_view text, std::string_view sourceName = "JSON") {
+  return FromValue<T>(ParseJson(text, sourceName));
+}
+
+}  // namespace hg
