@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+
+namespace hg {
+
+class CanvasGroup;
+class Graphic;
+class Mask;
+class RectTransform;
+class Selectable;
+
+// The root of a tree of UI objects. On the screen it covers all of it, wherever it sits in the scene, and is scaled so
+// that at least 1920 by 1080 units are in view; there, world positions are screen pixels. In the world it is as large
+// as its rectangle, and only shows.
+class Canvas final : public Component {
+ public:
+  // One UI object as it was last laid out, in painting order.
+  struct Node {
+    Handle<GameObject> object;
+    int parent = -1;
+    RectTransform* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    Selectable* selectable = nullptr;
+    std::vector<Graphic*> graphics;
+    bool handlesPointer = false;
+    int end = 0;  // One past the last descendant.
+
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    Mat4 toCanvas{1};
+    Rect area;
+    std::optional<Rect> clip;
+    float opacity = 1;
+    bool catchesPointer = true;
+  };
+
+  static void Describe(Type<Canvas>& type);
+
+  CanvasSpace Space() const { return _space; }
+  void SetSpace(CanvasSpace space);
+  int SortOrder() const { return _sortOrder; }
+  void SetSortOrder(int order) { _sortOrder = order; }
+  // Whether arrow keys and gamepads may move the focus here; a HUD's buttons are for the pointer alone.
+  bool IsNavigable() const { return _navigable; }
+
+  // Screen pixels to the unit.
+  float ScaleFactor() const;
+  Vec2 CanvasToScreen(Vec2 point) const;
+  Vec2 ScreenToCanvas(Vec2 screen) const;
+
+  void MarkStructureDirty();
+  void MarkLayoutDirty() { _layoutDirty = true; }
+  void MarkPaintDirty() { _paintDirty = true; }
+
+  void UpdateLayout();
+  // Brings layout and placement up to date.
+  std::span<const Node> Nodes();
+  // The topmost object that catches the pointer at a screen point, or null.
+  GameObject* HitTest(Vec2 screen);
+  CanvasDraw Draw();
+
+  // How often the canvas has been laid out; it stays the same while nothing changes.
+  int LayoutCount() const { return _layoutCount; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void FitToScreen();
+  void Collect(GameObject& object, int parent);
+  void Place();
+  void Paint();
+
+  CanvasSpace _space = CanvasSpace::Overlay;
+  int _sortOrder = 0;
+  bool _navigable = true;
+
+  std::vector<Node> _nodes;
+  DrawList _drawList;
+  Vec2 _screenSize{0};
+  bool _structureDirty = true;
+  bool _layoutDirty = true;
+  bool _paintDirty = true;
+  bool _isLayingOut = false;
+  int _layoutCount = 0;
+};
+
+// Every enabled canvas: Use<Canvases>().
+class Canvases final : public Object {
+ public:
+  Canvases();
+
+  // Hindmost first.
+  std::vector<Handle<Canvas>> InDrawOrder() const;
+  GameObject* HitTest(Vec2 screen) const;
+
+ private:
+  friend class Canvas;
+
+  std::vector<Handle<Canvas>> _canvases;
+};
+
+}  // namespace hg

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/ui/pointer_events.h"
+
+namespace hg {
+
+class InputDevices;
+class Selectable;
+
+// Tells UI objects what the mouse, fingers, keyboard and gamepad do, and keeps the one focused control.
+// Use<UiInput>() is always there; it runs while an EventSystem component is enabled.
+class UiInput {
+ public:
+  // Whether the mouse or any finger is over something that catches the pointer.
+  bool IsPointerOverUI() const;
+  // The topmost object that catches the pointer at a screen point, or null.
+  GameObject* Raycast(Vec2 screen) const;
+
+  Selectable* Focused() const;
+  void Focus(Selectable* control);
+  // The focus is drawn only while the player steers by keys or gamepad.
+  bool IsFocusVisible() const { return _isFocusVisible; }
+  // Whether a text field has the keyboard.
+  bool IsTyping() const;
+
+  // The control that a move from `from` leads to, or null.
+  Selectable* FindNeighbour(Selectable& from, MoveDirection direction) const;
+
+  void Process();
+
+ private:
+  struct Press {
+    Handle<GameObject> pressed;
+    Handle<GameObject> dragged;
+    Vec2 position{0};
+    bool isDown = false;
+    bool isDragging = false;
+    bool canClick = false;
+  };
+  struct Pointer {
+    Vec2 position{0};
+    std::vector<Handle<GameObject>> hovered;  // The object hit, then its ancestors.
+    std::array<Press, 3> presses;
+  };
+
+  void ProcessMouse(const InputDevices& devices);
+  void ProcessTouches(const InputDevices& devices);
+  PointerEventData Hover(int pointerId, Vec2 position, bool isPresent);
+  void ProcessButton(PointerEventData event, bool wasPressed, bool isDown);
+  void Release(Press& press, PointerEventData event);
+
+  void ProcessNavigation(const InputDevices& devices);
+  std::optional<MoveDirection> ReadMove(const InputDevices& devices);
+  void SetFocusVisible(bool visible);
+
+  std::map<int, Pointer> _pointers;
+  Handle<Selectable> _focused;
+  bool _isFocusVisible = false;
+  std::optional<MoveDirection> _heldMove;
+  float _untilRepeat = 0;
+};
+
+// Runs Use<UiInput>() once a frame.
+class EventSystem final : public Component {
+ public:
+  static void Describe(Type<EventSystem>& type);
+
+ private:
+  void OnUpdate() override;
+};
+
+}  // namespace hg

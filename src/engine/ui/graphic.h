@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace hg {
+
+class Canvas;
+class Painter;
+class RectTransform;
+
+// Base of the components that a canvas keeps track of.
+class UiComponent : public Component {
+ public:
+  RectTransform& GetRect();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void MarkStructureDirty();
+  void MarkPaintDirty();
+  void MarkLayoutDirty();
+
+ private:
+  friend class Canvas;
+
+  Handle<Canvas> _paintedBy;
+};
+
+// Something drawn in its object's rectangle. Derive from it to draw a shape of your own.
+class Graphic : public UiComponent {
+ public:
+  static void Describe(Type<Graphic>& type);
+
+  virtual Color GetColor() const { return _color; }
+  virtual void SetColor(Color color);
+  float Alpha() const { return GetColor().a; }
+  void SetAlpha(float alpha);
+
+  // Whether the pointer stops here rather than reaching what lies behind.
+  bool CatchesPointer() const { return _catchesPointer; }
+  void SetCatchesPointer(bool catches) { _catchesPointer = catches; }
+
+  virtual void Paint(Painter& painter, const Rect& area) = 0;
+  // Refines a hit inside the rectangle.
+  virtual bool Covers(const Rect& /*area*/, Vec2 /*local*/) const { return true; }
+
+ private:
+  Color _color{1, 1, 1, 1};
+  bool _catchesPointer = false;
+};
+
+// Fades, disables or lets the pointer through everything on and below its object. A group that is faded out
+// completely catches nothing.
+class CanvasGroup final : public UiComponent {
+ public:
+  static void Describe(Type<CanvasGroup>& type);
+
+  float Alpha() const { return _alpha; }
+  void SetAlpha(float alpha);
+  bool IsInteractable() const { return _interactable; }
+  void SetInteractable(bool interactable);
+  bool CatchesPointer() const { return _catchesPointer; }
+  void SetCatchesPointer(bool catches);
+
+ private:
+  float _alpha = 1;
+  bool _interactable = true;
+  bool _catchesPointer = true;
+};
+
+// Clips everything below its object to the object's rectangle.
+class Mask : public UiComponent {
+ public:
+  static void Describe(Type<Mask>& type);
+
+  // Drawn over the clipped children.
+  virtual void PaintOverlay(Painter& /*painter*/, const Rect& /*area*/) {}
+};
+
+}  // namespace hg
