@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/reflect/enum.h"
+
+namespace hg {
+
+// 8-bit RGBA pixels with straight alpha. Row 0 is the bottom one.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill = {0, 0, 0, 0});
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  bool IsEmpty() const { return _bytes.empty(); }
+
+  std::uint8_t* Row(int y) { return _bytes.data() + std::ptrdiff_t{4} * _width * y; }
+  const std::uint8_t* Row(int y) const { return _bytes.data() + std::ptrdiff_t{4} * _width * y; }
+
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  // Bilinear, clamped at the edges.
+  Color Sample(Vec2 uv) const;
+  // Paints `source`, tinted and stretched over `area` (pixels), on top of this one.
+  void Draw(const Bitmap& source, Rect area, Color tint = {1, 1, 1, 1});
+
+ private:
+  int _width = 0;
+  int _height = 0;
+  std::vector<std::uint8_t> _bytes;
+};
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+HG_ENUM(FilterMode, Point, Bilinear, Trilinear)
+enum class WrapMode { Repeat, Clamp };
+HG_ENUM(WrapMode, Repeat, Clamp)
+
+// A picture that can be drawn. It reaches the graphics device when it is first drawn, and a lazy
+// one is not even painted until its pixels or its size are asked for.
+class Texture {
+ public:
+  Texture() = default;
+  explicit Texture(Bitmap pixels);
+  explicit Texture(std::function<Bitmap()> paint);
+
+  // A texture for a camera to draw into.
+  static std::shared_ptr<Texture> RenderTarget(int width, int height);
+
+  int Width() const;
+  int Height() const;
+  const Bitmap& Pixels() const;
+  // The pixels, to be changed now; they are uploaded again before the next drawing.
+  Bitmap& Edit();
+
+  bool IsRenderTarget() const { return _isRenderTarget; }
+  int Revision() const { return _revision; }
+
+  FilterMode filterMode = FilterMode::Trilinear;  // Bilinear keeps no mipmaps: best for atlases
+  WrapMode wrapMode = WrapMode::Repeat;           // on meshes; canvases always clamp
+
+ private:
+  mutable Bitmap _pixels;
+  mutable std::function<Bitmap()> _paint;
+  int _revision = 0;
+  bool _isRenderTarget = false;
+};
+
+}  // namespace hg
