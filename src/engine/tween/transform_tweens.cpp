@@ -50,7 +50,7 @@ Tween Whole(GameObject* object, Channel channel, Vec3 to, float seconds) {
   return TweenProperty(object, channel.get, channel.set, to, seconds);
 }
 
-Tween OneAxis(GameObject* object, Channel channel, Axis axis, float to, float seconds) {
+Tween OneAxis(GameObject* object, Channel channel, PoseAxis axis, float to, float seconds) {
   if (!object) {
     return {};
   }
@@ -193,7 +193,7 @@ Tween TweenMove(TweenTarget target, Vec3 to, float seconds) {
   return Whole(target.object, kPosition, to, seconds);
 }
 
-Tween TweenMove(TweenTarget target, Axis axis, float to, float seconds) {
+Tween TweenMove(TweenTarget target, PoseAxis axis, float to, float seconds) {
   return OneAxis(target.object, kPosition, axis, to, seconds);
 }
 
@@ -201,7 +201,7 @@ Tween TweenLocalMove(TweenTarget target, Vec3 to, float seconds) {
   return Whole(target.object, kLocalPosition, to, seconds);
 }
 
-Tween TweenLocalMove(TweenTarget target, Axis axis, float to, float seconds) {
+Tween TweenLocalMove(TweenTarget target, PoseAxis axis, float to, float seconds) {
   return OneAxis(target.object, kLocalPosition, axis, to, seconds);
 }
 
@@ -209,7 +209,7 @@ Tween TweenScale(TweenTarget target, Vec3 to, float seconds) {
   return Whole(target.object, kScale, to, seconds);
 }
 
-Tween TweenScale(TweenTarget target, Axis axis, float to, float seconds) {
+Tween TweenScale(TweenTarget target, PoseAxis axis, float to, float seconds) {
   return OneAxis(target.object, kScale, axis, to, seconds);
 }
 

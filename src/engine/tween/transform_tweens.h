@@ -20,7 +20,7 @@ struct TweenTarget {
   GameObject* object;
 };
 
-enum class Axis { X, Y, Z };
+enum class PoseAxis { X, Y, Z };
 
 enum class Turn {
   // Each angle takes the shorter way round.
@@ -30,12 +30,12 @@ enum class Turn {
 };
 
 Tween TweenMove(TweenTarget target, Vec3 to, float seconds);
-Tween TweenMove(TweenTarget target, Axis axis, float to, float seconds);
+Tween TweenMove(TweenTarget target, PoseAxis axis, float to, float seconds);
 Tween TweenLocalMove(TweenTarget target, Vec3 to, float seconds);
-Tween TweenLocalMove(TweenTarget target, Axis axis, float to, float seconds);
+Tween TweenLocalMove(TweenTarget target, PoseAxis axis, float to, float seconds);
 Tween TweenScale(TweenTarget target, Vec3 to, float seconds);
 Tween TweenScale(TweenTarget target, float to, float seconds);
-Tween TweenScale(TweenTarget target, Axis axis, float to, float seconds);
+Tween TweenScale(TweenTarget target, PoseAxis axis, float to, float seconds);
 
 Tween TweenRotate(TweenTarget target, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
 Tween TweenLocalRotate(TweenTarget target, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
