@@ -10,7 +10,9 @@ namespace hg {
 
 class AudioMixer;
 
-// Sliders are linear; the mixer and the preferences hold decibels. Full volume is kept as -0.05.
+inline constexpr float kFullVolumeDecibels = -0.05f;
+
+// Sliders are linear; the mixer and the preferences hold decibels.
 float SliderToDecibels(float sliderValue);
 float DecibelsToSlider(float decibels);
 

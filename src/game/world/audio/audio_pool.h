@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "game/core/services.h"
 #include "game/world/audio/audio_manager.h"
@@ -46,6 +47,7 @@ class AudioManager final : public Object, public IAudioManager, public IManager 
   std::vector<Handle<GameAudioSource>> _audioSources;
   std::vector<std::shared_ptr<GameClip>> _clips;
   std::map<std::string, std::vector<Handle<GameAudioSource>>> _audioSets;
+  mutable std::set<std::string> _reportedMissing;
   int _sourcesCreated = 0;
   float _volume = 0;
   bool _isInitialized = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,8 @@ class Inputs {
     InputAction& Emote1 = Get("Emote1");
     InputAction& Emote2 = Get("Emote2");
     InputAction& PointerPosition = Get("PointerPosition");
+
+    std::array<InputAction*, 4> InteractKeys() const { return {&Interact_1, &Interact_2, &Interact_3, &Interact_4}; }
   };
 
   struct MinigameActions : Actions {

@@ -80,7 +80,7 @@ class KeyUIRefresher final : public Component {
 
   std::string _action;
   std::optional<std::string> _key = "";
-  Handle<Image> _image;
+  Handle<Image> _image;  // By default the one on this object.
 };
 
 // Tells the key prompts which device the player has picked up.
@@ -95,7 +95,6 @@ class DeviceInputListener final : public Component {
  private:
   void OnUpdate() override;
 
-  Handle<IInputManager> _inputManager;
   Handle<IKeyUILibrary> _keyUILibrary;
 };
 

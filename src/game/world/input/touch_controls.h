@@ -35,7 +35,6 @@ class Joystick final : public Component, public IJoystick {
   Vec2 Direction() const override { return _direction; }
 
  private:
-  void OnCreate() override;
   void OnDisable() override { Release(); }
   void OnUpdate() override;
 
@@ -61,6 +60,7 @@ class JoystickAdapter final : public Component {
   void Send(Vec2 value) const;
 
   std::string _controlPath = "<Gamepad>/leftStick";
+  std::optional<Control> _control;
   Scope _listening;
 };
 
@@ -76,8 +76,7 @@ class FixedTouchField final : public Component {
   void Release();
 
   Vec2 _touchDist{};
-  Vec2 _pointerOld{};
-  bool _pressed = false;
+  std::optional<int> _finger;  // A drag that begins outside, or leaves, does not turn the view.
 };
 
 // Presses an action's key while a finger or the mouse holds this graphic, so that prompts can be tapped.
@@ -100,10 +99,16 @@ class OnScreenButton final : public UiComponent, public IPressHandler {
   std::optional<Control> _held;
 };
 
-// Shows its canvas group only to a player who is using the touchscreen.
-class TouchOnly final : public Component {
+// Shows its object only while the device that the player used last is one of those listed.
+class ShownForDevices final : public Component {
+ public:
+  static void Describe(Type<ShownForDevices>& type);
+
  private:
   void OnUpdate() override;
+
+  std::vector<DeviceKind> _devices;
+  std::optional<bool> _wasShown;
 };
 
 }  // namespace hg

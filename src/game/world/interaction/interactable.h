@@ -42,7 +42,7 @@ class InteractionEvent final : public InteractionTarget {
 
 using InteractionEvents = std::vector<std::shared_ptr<InteractionEvent>>;
 
-// An object that the player can look at and use with up to four keys. It needs a collider and the tag below.
+// An object that the player can look at and use with up to four keys. It needs a collider; it tags its object itself.
 class InteracableBase final : public Component {
  public:
   static constexpr const char* kTag = "InteractObject";
@@ -85,9 +85,10 @@ class InteracableBase final : public Component {
   WiredEvent<> onObjectUnfocusExit;
 
  private:
+  void OnCreate() override { UpdateTag(); }
   void OnStart() override { InitEvents(); }
 
-  InteractionEvent* EventAt(int index) const;
+  std::shared_ptr<InteractionEvent> EventAt(int index) const;
   void SetEventInfo(int index, std::string info);
   void UpdateTag();
 

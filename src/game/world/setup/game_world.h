@@ -97,9 +97,10 @@ class GameWorldManager final : public Component, public IGameWorld {
   std::vector<Handle<IWorldSystemToGameWorld>> _worldSystems;
   std::deque<std::function<void()>> _queue;
   Gate _phaseGate;
-  Scope _phases;
+  Scope _phases;  // Owns initialisation and construction, which leaving the career cuts short.
   bool _isLeaving = false;
-  bool _isDeconstructed = false;
+  bool _isConstructed = false;
+  bool _isDeconstructing = false;
 };
 
 }  // namespace hg

@@ -48,7 +48,6 @@ class WorldSetupManager final : public Object, public IWorldSetupManager, public
   };
 
   Task<bool> Load(std::string setupID, bool save, bool checksRequirement);
-  Task<> LoadMain(SetupData* setup, bool save);
   Task<> UnloadMain();
   DataWorldPair* FindAdditive(const std::string& name);
 
@@ -57,7 +56,9 @@ class WorldSetupManager final : public Object, public IWorldSetupManager, public
   std::shared_ptr<WorldSetupManagerData> _data;
   DataWorldPair _mainSetup;
   std::shared_ptr<WorldSetupSaveData> _saveData;
+  bool _isMainSceneLoaded = false;
   bool _shouldSave = false;
+  int _careersLeft = 0;  // Tells a waiting request that its career is over.
 };
 
 }  // namespace hg

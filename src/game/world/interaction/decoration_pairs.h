@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "game/world/interaction/interactable.h"
+#include "game/world/setup/game_world.h"
+
+// Ties interactions to furniture that has to be bought and placed first. The flat has no such furniture yet.
+namespace hg {
+
+// A slot for a decoration item.
+class IItemPlacement {
+ public:
+  virtual ~IItemPlacement() = default;
+
+  // With whether the slot now holds an item.
+  Event<bool> ItemPlaced;
+};
+
+struct InteractionDecorationPair {
+  static void Describe(Type<InteractionDecorationPair>& type);
+
+  Handle<InteracableBase> interacable;
+  Handle<IItemPlacement> placementComponent;
+};
+
+class InteractionDecorationPairController final : public Component, public IWorldSystemToGameWorld {
+ public:
+  static void Describe(Type<InteractionDecorationPairController>& type);
+
+  void Init() override {}
+  void ConstructSystem() override;
+  void DeconstructSystem() override {}
+  void EditToggle(bool isEdit);
+
+ private:
+  std::vector<InteractionDecorationPair> _interactionDecorationPairs;
+};
+
+// Offers a menu choice only while an item is placed.
+class IsBoughtChecker final : public Component, public ICheckInteractionOn {
+ public:
+  static void Describe(Type<IsBoughtChecker>& type);
+
+  bool CheckInteractionOn() override { return _isPlaced; }
+  void DecorationPlaceBridge(bool isPlaced) { _isPlaced = isPlaced; }
+
+ private:
+  bool _isPlaced = false;
+};
+
+}  // namespace hg
