@@ -1,0 +1,182 @@
+#include "game/world/player/player_camera.h"
+
+#include "engine/base/time.h"
+#include "engine/camera/camera_behaviours.h"
+#include "engine/input/input_devices.h"
+#include "engine/reflect/type.h"
+#include "game/hud/settings/game_settings.h"
+#include "game/world/camera/camera_manager.h"
+#include "game/world/input/touch_controls.h"
+#include "game/world/player/player_controller.h"
+
+namespace hg {
+
+HG_ENUM(CameraMode, FreeFPS, LockOnInterection, LockedCamera)
+
+namespace {
+
+constexpr float kArrivalSeconds = 0.5f;
+constexpr float kRestingDrag = 0.01f;
+constexpr float kViewFollowRate = 15;
+constexpr float kDollyEnd = 5;
+
+float SensitivitySetting() {
+  auto* data = FindService<IDataManager>();
+  const auto settings = data ? data->GetData<GameSettings>("SettingsData") : nullptr;
+  return settings ? settings->MouseSensitivity : 1;
+}
+
+}  // namespace
+
+void PlayerCameraData::Describe(Type<PlayerCameraData>& type) {
+  type.Field("targetCamera", &PlayerCameraData::targetCamera).Shorthand().Field("mode", &PlayerCameraData::mode);
+  type.Field("forcedPositionAndRotation", &PlayerCameraData::forcedPositionAndRotation);
+  type.Field("topClamp", &PlayerCameraData::topClamp).Field("bottomClamp", &PlayerCameraData::bottomClamp);
+  type.Field("rightClamp", &PlayerCameraData::rightClamp).Field("leftClamp", &PlayerCameraData::leftClamp);
+  type.Field("fpsCameraTarget", &PlayerCameraData::fpsCameraTarget);
+}
+
+void CameraMovementData::Describe(Type<CameraMovementData>& type) {
+  type.Field("targetCamera", &CameraMovementData::targetCamera);
+  type.Field("cameraMoveTime", &CameraMovementData::cameraMoveTime);
+}
+
+void PlayerCameraControllerSystem::Describe(Type<PlayerCameraControllerSystem>& type) {
+  type.Field("virtualCamera", &PlayerCameraControllerSystem::_virtualCamera);
+  type.Field("fixedTouchField", &PlayerCameraControllerSystem::_fixedTouchField);
+  type.Field("playerObj", &PlayerCameraControllerSystem::_playerObj);
+  type.Field("sensitivity", &PlayerCameraControllerSystem::_sensitivity);
+  type.Field("inputSmoothingFactor", &PlayerCameraControllerSystem::_inputSmoothingFactor);
+}
+HG_REGISTER(PlayerCameraControllerSystem, Component)
+
+void PlayerCameraControllerSystem::Init(PlayerController& player) {
+  _player = &player;
+  _isOn = false;
+}
+
+void PlayerCameraControllerSystem::EnableSystem() {
+  _isOn = true;
+}
+
+void PlayerCameraControllerSystem::DisableSystem() {
+  _enabling.Stop();
+  _isOn = false;
+  _filteredInput = {};
+  SteerPov({});
+}
+
+void PlayerCameraControllerSystem::SetCamera(const PlayerCameraData& data) {
+  Adopt(data);
+  if (data.targetCamera == _virtualCamera) {
+    ResetLookAngles();
+  }
+  EnableSystem();
+}
+
+void PlayerCameraControllerSystem::InitCamera(const PlayerCameraData& data) {
+  Adopt(data);
+  ResetLookAngles();
+  _enabling = StartRoutine(EnableSoon());
+}
+
+void PlayerCameraControllerSystem::Adopt(const PlayerCameraData& data) {
+  SteerPov({});
+  _data = data;
+  _pov = data.targetCamera ? data.targetCamera->GetComponent<PovAim>() : nullptr;
+  _lockTargetPitch = 0;
+  _lockTargetYaw = 0;
+  MainCamera().SwitchVirtualCamera(data.targetCamera);
+  if (data.mode == CameraMode::FreeFPS) {
+    MainCamera().SetCameraBlend(BlendStyle::EaseIn, 0);
+  }
+}
+
+Task<> PlayerCameraControllerSystem::EnableSoon() {
+  co_await Delay(kArrivalSeconds);
+  EnableSystem();
+}
+
+void PlayerCameraControllerSystem::ResetLookAngles() {
+  const Vec3 facing = _playerObj->LocalEuler();
+  _xRotation = DeltaAngle(0, facing.x);
+  _yRotation = DeltaAngle(0, facing.y);
+  _data.targetCamera->Owner().SetLocalEuler({_xRotation, _yRotation, 0});
+}
+
+void PlayerCameraControllerSystem::OnUpdate() {
+  if (!_isOn) {
+    return;
+  }
+  if (_data.mode == CameraMode::FreeFPS) {
+    FreeLook(ReadDrag());
+  } else if (_data.mode == CameraMode::LockOnInterection) {
+    LockOnLook(ReadDrag());
+  }
+}
+
+Vec2 PlayerCameraControllerSystem::ReadDrag() const {
+  Vec2 drag = _fixedTouchField ? _fixedTouchField->TouchDist() : Vec2{};
+  const Vec2 lookDrag = Use<InputDevices>().LookDrag(Time::UnscaledDelta());
+  if (lookDrag != Vec2{} && _player->HasWorldInput()) {
+    drag += lookDrag;
+  }
+  return drag;
+}
+
+void PlayerCameraControllerSystem::FreeLook(Vec2 drag) {
+  _filteredInput = Lerp(_filteredInput, drag, _inputSmoothingFactor);
+  const Vec2 degreesPerSecond = _filteredInput * _sensitivity * SensitivitySetting();
+  const Vec2 step = degreesPerSecond * Time::Delta();
+  if (glm::length(_filteredInput) < kRestingDrag) {
+    _filteredInput = {};
+  }
+  _xRotation = Clamp(_xRotation - step.y, _data.bottomClamp, _data.topClamp);
+  _yRotation += step.x;
+  SteerPov(_isLocked ? Vec2{} : degreesPerSecond);
+  if (_data.fpsCameraTarget) {
+    GameObject& camera = _data.targetCamera->Owner();
+    camera.SetLocalRotation(
+        Slerp(camera.LocalRotation(), Euler(_xRotation, _yRotation, 0), Clamp01(kViewFollowRate * Time::Delta())));
+    _playerObj->SetRotation(glm::normalize(AngleAxis(step.x, kUp) * _playerObj->Rotation()));
+  }
+}
+
+void PlayerCameraControllerSystem::LockOnLook(Vec2 drag) {
+  const Vec2 step = drag * _sensitivity * Time::Delta();
+  _lockTargetPitch = Clamp(_lockTargetPitch - step.y, _data.bottomClamp, _data.topClamp);
+  _lockTargetYaw = Clamp(_lockTargetYaw + step.x, _data.leftClamp, _data.rightClamp);
+  _data.targetCamera->Owner().SetLocalEuler({_lockTargetPitch, _lockTargetYaw, 0});
+}
+
+// The aim is stopped by giving it no input; its speeds are left alone, so it works again when the look is back on.
+void PlayerCameraControllerSystem::SteerPov(Vec2 degreesPerSecond) const {
+  const auto steer = [](AimAxis& axis, float speed) { axis.inputValue = axis.maxSpeed > 0 ? speed / axis.maxSpeed : 0; };
+  if (_pov) {
+    steer(_pov->horizontal, degreesPerSecond.x);
+    steer(_pov->vertical, -degreesPerSecond.y);
+  }
+}
+
+void PlayerCameraControllerSystem::MoveCamera(const CameraMovementData& data, std::function<void()> onComplete) {
+  _trackedDolly = data.targetCamera->GetComponent<TrackedDolly>();
+  _cameraMoveTime = data.cameraMoveTime;
+  _trackedDolly->pathPosition = 0;
+  MainCamera().SetCameraBlend(BlendStyle::EaseOut, 0);
+  MainCamera().SwitchVirtualCamera(data.targetCamera);
+  GlideTo(kDollyEnd, std::move(onComplete));
+}
+
+void PlayerCameraControllerSystem::ReturnCamera(std::function<void()> onComplete) {
+  GlideTo(0, std::move(onComplete));
+}
+
+void PlayerCameraControllerSystem::GlideTo(float pathPosition, std::function<void()> onComplete) {
+  _glide.Kill();
+  _glide = TweenBetween(_trackedDolly, _trackedDolly->pathPosition, pathPosition, _cameraMoveTime,
+                        [dolly = _trackedDolly](float position) { dolly->pathPosition = position; })
+               .SetEase(Ease::Linear)
+               .OnComplete(std::move(onComplete));
+}
+
+}  // namespace hg

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "game/world/player/player_interface.h"
+
+namespace hg {
+
+class FixedTouchField;
+class PovAim;
+class TrackedDolly;
+class VirtualCamera;
+
+enum class CameraMode {
+  FreeFPS,
+  // Looking around from a seat, within the clamps.
+  LockOnInterection,
+  LockedCamera,
+};
+
+// One way of seeing through the player. The clamps are degrees; a positive pitch looks down.
+struct PlayerCameraData {
+  static void Describe(Type<PlayerCameraData>& type);
+
+  CameraMode mode = CameraMode::FreeFPS;
+  Handle<VirtualCamera> targetCamera;
+  bool forcedPositionAndRotation = true;
+  float topClamp = 70;
+  float bottomClamp = -30;
+  float rightClamp = 30;
+  float leftClamp = -30;
+  Handle<GameObject> fpsCameraTarget;  // When set, the free look turns the camera and the player.
+};
+
+// A glide along a dolly path, from its waypoint 0 to its waypoint 5.
+struct CameraMovementData {
+  static void Describe(Type<CameraMovementData>& type);
+
+  Handle<VirtualCamera> targetCamera;  // With a TrackedDolly.
+  float cameraMoveTime = 0;
+};
+
+// Chooses the player's virtual camera and turns it by finger, mouse or right stick.
+class PlayerCameraControllerSystem final : public Component, public IPlayerSystemControl {
+ public:
+  static void Describe(Type<PlayerCameraControllerSystem>& type);
+
+  void Init(PlayerController& player) override;
+  void EnableSystem() override;
+  void DisableSystem() override;
+  void LockSystem() override { _isLocked = true; }
+  void UnlockSystem() override { _isLocked = false; }
+  bool Enabled() const { return _isOn; }
+
+  // Cuts to the set-up and switches the look on.
+  void SetCamera(const PlayerCameraData& data);
+  // The same on arrival in a place, where the look comes on half a second later.
+  void InitCamera(const PlayerCameraData& data);
+
+  void MoveCamera(const CameraMovementData& data, std::function<void()> onComplete);
+  // Glides back along the last move. The caller switches cameras.
+  void ReturnCamera(std::function<void()> onComplete);
+
+ private:
+  void OnUpdate() override;
+
+  void Adopt(const PlayerCameraData& data);
+  Task<> EnableSoon();
+  void ResetLookAngles();
+  Vec2 ReadDrag() const;
+  void FreeLook(Vec2 drag);
+  void LockOnLook(Vec2 drag);
+  void SteerPov(Vec2 degreesPerSecond) const;
+  void GlideTo(float pathPosition, std::function<void()> onComplete);
+
+  Handle<VirtualCamera> _virtualCamera;  // The player's own eyes.
+  Handle<FixedTouchField> _fixedTouchField;
+  Handle<GameObject> _playerObj;
+  Vec2 _sensitivity{9};  // Degrees a second for each pixel of drag.
+  float _inputSmoothingFactor = 0.1f;
+
+  Handle<PlayerController> _player;
+  PlayerCameraData _data;
+  Handle<PovAim> _pov;
+  Vec2 _filteredInput{0};
+  float _xRotation = 0;
+  float _yRotation = 0;
+  float _lockTargetPitch = 0;
+  float _lockTargetYaw = 0;
+  bool _isOn = false;
+  bool _isLocked = false;
+  Task<> _enabling;
+
+  Handle<TrackedDolly> _trackedDolly;
+  float _cameraMoveTime = 0;
+  Tween _glide;
+};
+
+}  // namespace hg
