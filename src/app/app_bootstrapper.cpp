@@ -1,0 +1,22 @@
+#include "app/app_bootstrapper.h"
+
+#include "app/game_manager.h"
+#include "game/core/scenes/loading_screen.h"
+#include "game/core/scenes/scene_loading.h"
+
+namespace hg {
+
+Task<> StartApplication() {
+  Use<Scenes>().Load(SceneIDs::kSplashScreen, LoadMode::Single);
+
+  co_await LoadingSceneManager::Initialize();
+  LoadingSceneManager::Show();
+
+  GameManager& gameManager = Use<GameManager>();
+  co_await gameManager.ApplicationInit();
+  co_await gameManager.InitializeGameManager();
+  co_await Delay(200ms);
+  gameManager.StartGame();
+}
+
+}  // namespace hg

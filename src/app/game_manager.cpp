@@ -1,0 +1,78 @@
+#include "app/game_manager.h"
+
+#include "game/core/data/game_settings.h"
+#include "game/core/data/profiles.h"
+#include "game/core/game_flow.h"
+#include "game/core/platform.h"
+#include "game/core/save_check.h"
+#include "game/core/scenes/loading_screen.h"
+
+namespace hg {
+
+void GameManager::RegisterManager(IManager* manager) {
+  if (manager) {
+    _managers.push_back(manager);
+  }
+}
+
+void GameManager::UnregisterManager(IManager* manager) {
+  std::erase(_managers, manager);
+}
+
+Task<> GameManager::ApplicationInit() {
+  ServiceLocator::Instance().RegisterService<IManager>(this);
+  ServiceLocator::Instance().RegisterService<GenericSignalBus>(&Signals());
+  AddApplicationServices();
+  co_return;
+}
+
+Task<> GameManager::InitializeGameManager() {
+  LoadingSceneManager::UpdateProgress("Initializing GameManager", 0.1f);
+  AddGameManagers();
+
+  const Handle<IDataManager> data = Service<IDataManager>();
+  co_await data->LoadData<SettingsData>();
+  co_await data->LoadData<AchievementData>();
+  co_await data->LoadData<Profiles>();
+
+  co_await ManagerInitializer();
+  LoadingSceneManager::UpdateProgress("Initialized GameManager", 100);
+}
+
+Task<> GameManager::ManagerInitializer() {
+  constexpr int kWelcomeItemDrop = 20;
+  std::vector<Handle<IInGameManager>> inGameManagers;
+  for (const Handle<IManager>& manager : _managers) {
+    manager->Initialize();
+    LogInfo("WS:: manager{}", TypeNameOf(*manager));
+    if (const Handle<IInGameManager> inGame = manager.As<IInGameManager>()) {
+      inGameManagers.push_back(inGame);
+    }
+  }
+
+  Add<IGamePlayFlowManager, GamePlayFlowManager>();
+  Service<IGamePlayFlowManager>()->SetInGameManagers(std::move(inGameManagers));
+  AddLateServices();
+
+  PlatformHandler::DropItemRequest(kWelcomeItemDrop);
+  co_await PlatformHandler::InitializeInventoryAsync();
+}
+
+void GameManager::StartGame() {
+  LogInfo("VJ: Starting game.");
+  LogInfo("VJ: GameFlowManager initializing.");
+  Service<IGamePlayFlowManager>()->Initialize();
+  LogInfo("VJ: GameFlowManager initialized.");
+  LogInfo("VJ: SaveLoadControl starting.");
+  SaveLoadControl();
+}
+
+void GameManager::Dispose() {
+  for (const Handle<IManager>& manager : _managers) {
+    if (manager) {
+      manager->Dispose();
+    }
+  }
+}
+
+}  // namespace hg

@@ -1,0 +1,143 @@
+#include "game/core/data/save_storage.h"
+
+#include <algorithm>
+
+#include "engine/base/context.h"
+#include "engine/base/files.h"
+#include "engine/reflect/json.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSaveFolderPrefix = "Save_";
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
+  auto root = FromJson<std::shared_ptr<GameData>>(ReadFile(path), path.filename().string());
+  if (!root || !InstanceOf(*root).type->IsA(type)) {
+    Fail("The file holds no {}.", type.Name());
+  }
+  return root;
+}
+
+// Throws when the file cannot be moved: carrying on would let the next save destroy it.
+void SetAside(const fs::path& path) {
+  if (!Exists(path)) {
+    return;
+  }
+  fs::path aside = path;
+  do {
+    aside += ".corrupt";
+  } while (Exists(aside));
+  fs::rename(path, aside);
+}
+
+std::shared_ptr<GameData> ReadBackup(const fs::path& backup, const TypeInfo& type) {
+  if (!Exists(backup)) {
+    LogError("Backup file not found: {}", backup.string());
+    return nullptr;
+  }
+  try {
+    std::shared_ptr<GameData> root = ReadRoot(backup, type);
+    LogInfo("Successfully loaded backup file: {}", backup.string());
+    return root;
+  } catch (const std::exception& failure) {
+    LogError("Failed to load backup file: {}. Error: {}", backup.string(), failure.what());
+  }
+  SetAside(backup);
+  return nullptr;
+}
+
+}  // namespace
+
+std::string SaveFolderOf(std::string_view profileId) {
+  return fmt::format("{}{}", kSaveFolderPrefix, profileId);
+}
+
+std::optional<std::string> ProfileIdOf(std::string_view saveFolder) {
+  // A slot is an int, and its id has no leading zero.
+  constexpr size_t kMostDigits = 9;
+  if (!saveFolder.starts_with(kSaveFolderPrefix)) {
+    return std::nullopt;
+  }
+  const std::string_view id = saveFolder.substr(kSaveFolderPrefix.size());
+  const bool digitsOnly = !id.empty() && id.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!digitsOnly || id.size() > kMostDigits || (id.size() > 1 && id.front() == '0')) {
+    return std::nullopt;
+  }
+  return std::string(id);
+}
+
+fs::path BackupPathOf(const fs::path& path) {
+  return path.parent_path() / (path.stem().string() + "_backup" + path.extension().string());
+}
+
+void SaveLoadManager::SetCurrentDirectory(std::string directoryName) {
+  fs::create_directories(App().DataFolder() / directoryName);
+  _currentDirectory = std::move(directoryName);
+}
+
+std::vector<std::string> SaveLoadManager::GetAllSaves() const {
+  std::vector<std::string> saves;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(App().DataFolder(), ignored)) {
+    if (!entry.is_directory(ignored)) {
+      continue;
+    }
+    std::string name = entry.path().filename().string();
+    LogInfo("WS::{}", name);
+    if (name.starts_with("Save")) {
+      saves.push_back(std::move(name));
+    }
+  }
+  std::ranges::sort(saves);
+  return saves;
+}
+
+bool SaveLoadManager::IsSaveValid(std::string_view saveFolder) const {
+  // A folder that cannot be listed throws, rather than pass for empty and be deleted.
+  return std::ranges::any_of(fs::directory_iterator(App().DataFolder() / saveFolder),
+                             [](const fs::directory_entry& entry) { return !entry.is_directory(); });
+}
+
+bool SaveLoadManager::Delete(const fs::path& path) {
+  std::error_code failure;
+  fs::remove_all(path, failure);
+  if (failure) {
+    LogError("SaveSystem: Failed to delete folder: {}. Error: {}", path.string(), failure.message());
+  }
+  return !failure;
+}
+
+Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeInfo* type) {
+  // One root a frame keeps the loading screen moving.
+  co_await NextFrame();
+  const fs::path backup = BackupPathOf(path);
+  if (!Exists(path) && !Exists(backup)) {
+    co_return nullptr;
+  }
+  try {
+    co_return ReadRoot(path, *type);
+  } catch (const std::exception& failure) {
+    LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", path.string(), failure.what());
+  }
+  SetAside(path);
+  co_return ReadBackup(backup, *type);
+}
+
+void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
+  try {
+    WriteFileAtomically(path, ToJson(data), BackupPathOf(path));
+  } catch (const std::exception& failure) {
+    LogError("SaveSystem: Failed to save file: {}. Error: {}", path.string(), failure.what());
+    throw;
+  }
+}
+
+}  // namespace hg

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/data/records.h"
+#include "game/core/services.h"
+
+namespace hg {
+
+// "Save_2" for profile "2".
+std::string SaveFolderOf(std::string_view profileId);
+// The reverse; none for a folder that is not "Save_" and digits.
+std::optional<std::string> ProfileIdOf(std::string_view saveFolder);
+// GeneralData_backup.json for GeneralData.json.
+std::filesystem::path BackupPathOf(const std::filesystem::path& path);
+
+// Turns roots into files and back, and knows the career folders.
+class ISaveLoadManager : public IManager {
+ public:
+  // The folder of the career loaded last; empty before the first.
+  virtual const std::string& CurrentLoadedGameDirectory() const = 0;
+  // Creates the folder when it is missing.
+  virtual void SetCurrentDirectory(std::string directoryName) = 0;
+
+  // The names of the data folder's folders that start with "Save", sorted.
+  virtual std::vector<std::string> GetAllSaves() const = 0;
+  bool HasSavesDatas() const { return !GetAllSaves().empty(); }
+  // Whether that save folder holds a file.
+  virtual bool IsSaveValid(std::string_view saveFolder) const = 0;
+  // Removes a folder with all it holds. False, after logging, when it could not.
+  virtual bool Delete(const std::filesystem::path& path) = 0;
+
+  // Reads the file or, failing that, its backup; null when neither holds a root of that type.
+  // Unreadable files are renamed aside, so that no later save overwrites them.
+  virtual Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) = 0;
+  // Keeps the previous file as the backup. A failure is logged and thrown, and leaves the old files in place.
+  virtual void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) = 0;
+};
+
+class SaveLoadManager final : public Object, public ISaveLoadManager {
+ public:
+  const std::string& CurrentLoadedGameDirectory() const override { return _currentDirectory; }
+  void SetCurrentDirectory(std::string directoryName) override;
+  std::vector<std::string> GetAllSaves() const override;
+  bool IsSaveValid(std::string_view saveFolder) const override;
+  bool Delete(const std::filesystem::path& path) override;
+  Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) override;
+  void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) override;
+
+  // The name under which a root's file would be kept in the cloud.
+  static std::string PathToKey(const std::filesystem::path& path) { return path.stem().string(); }
+
+ private:
+  std::string _currentDirectory;
+};
+
+}  // namespace hg

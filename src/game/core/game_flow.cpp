@@ -1,0 +1,143 @@
+#include "game/core/game_flow.h"
+
+#include "engine/base/text.h"
+#include "engine/base/time.h"
+#include "game/core/data/profiles.h"
+#include "game/core/data/save_storage.h"
+#include "game/core/runtime/lock_system.h"
+#include "game/core/runtime/pause_service.h"
+#include "game/core/scenes/loading_screen.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/core/time/game_clock.h"
+
+namespace hg {
+namespace {
+
+void CreateProfile(int slot) {
+  const auto profile = std::make_shared<ProfileData>();
+  profile->SaveSlot = slot;
+  profile->CreatedDate = Time::UtcNow();
+  profile->RegisterSelf();
+}
+
+void SelectCareer(const std::string& profileId) {
+  const std::string folder = SaveFolderOf(profileId);
+  if (!ProfileIdOf(folder)) {
+    Fail("\"{}\" is not a profile id.", profileId);
+  }
+  Service<ISaveLoadManager>()->SetCurrentDirectory(folder);
+  LogInfo("VJ: Setting current directory.");
+
+  if (!FindProfile(profileId)) {
+    LogWarning("VJ: The profile of {} is missing and is created again.", folder);
+    CreateProfile(std::stoi(profileId));
+  }
+  const Handle<IDataManager> data = Service<IDataManager>();
+  data->SetCurrentProfile(profileId);
+  data->CurrentProfile()->LastLoadDate = Time::UtcNow();
+  LogInfo("VJ: Setting current profile.");
+}
+
+}  // namespace
+
+void GamePlayFlowManager::Initialize() {
+  Signals().SubscribeTo<NewGameButtonPressed>(this, &GamePlayFlowManager::StartNewGame);
+  Signals().SubscribeTo<LoadGameButtonPressed>(this, &GamePlayFlowManager::LoadGame);
+}
+
+void GamePlayFlowManager::Dispose() {
+  Signals().UnsubscribeFrom<NewGameButtonPressed>(this);
+  Signals().UnsubscribeFrom<LoadGameButtonPressed>(this);
+}
+
+void GamePlayFlowManager::SetInGameManagers(std::vector<Handle<IInGameManager>> managers) {
+  _inGameManagers = std::move(managers);
+}
+
+void GamePlayFlowManager::StartNewGame(const NewGameButtonPressed& eventData) {
+  LogInfo("VJ: Starting new game.");
+  LogInfo("VJ: Finding game data.");
+  const std::string profileId = std::to_string(eventData.SlotId);
+  if (FindProfile(profileId)) {
+    return;
+  }
+  CreateProfile(eventData.SlotId);
+  LogInfo("VJ: Registering profile data.");
+  StartGame(profileId).Forget();
+}
+
+void GamePlayFlowManager::LoadGame(const LoadGameButtonPressed& eventData) {
+  StartGame(eventData.ProfileId).Forget();
+}
+
+Task<> GamePlayFlowManager::StartGame(std::string profileId) {
+  if (const std::shared_ptr<ProfileData> current = Service<IDataManager>()->CurrentProfile()) {
+    LogWarning("VJ: Career {} is open, so career {} is not loaded.", current->Id(), profileId);
+    co_return;
+  }
+  LoadingSceneManager::Show();
+  SelectCareer(profileId);
+
+  LogInfo("VJ: Loading data started.");
+  co_await Service<IDataManager>()->LoadData<InGameGeneralData>();
+  LogInfo("VJ: Loading data finished.");
+
+  LogInfo("VJ: Initializing in-game managers.");
+  co_await InitializeInGameManagers();
+  LogInfo("VJ: In-game managers initialized.");
+
+  LogInfo("VJ: Loading world setup.");
+  co_await LoadSavedWorld();
+  LogInfo("VJ: World setup loaded.");
+
+  LogInfo("VJ: Opening key binding UI.");
+
+  // Only the first career of a run finds it there.
+  if (Use<Scenes>().Find(SceneIDs::kSplashScreen)) {
+    LogInfo("VJ: Unloading splash screen.");
+    co_await Service<ISceneLoadManager>()->UnloadScene(SceneIDs::kSplashScreen, false);
+  }
+  LogInfo("VJ: Unloading main menu.");
+  _isCareerLoaded = true;
+}
+
+Task<> GamePlayFlowManager::InitializeInGameManagers() {
+  std::vector<Task<>> starts;
+  for (const Handle<IInGameManager>& manager : _inGameManagers) {
+    starts.push_back(InitializeInGameManager(manager));
+  }
+  return WhenAll(std::move(starts));
+}
+
+Task<> GamePlayFlowManager::InitializeInGameManager(Handle<IInGameManager> manager) {
+  co_await manager->InitializeOnGameStartAsync();
+  LoadingSceneManager::UpdateProgress("Initializing " + TypeNameOf(*manager), 100);
+}
+
+Task<> GamePlayFlowManager::LoadSavedWorld() {
+  GameClock()->PauseTime();
+  co_return;
+}
+
+void GamePlayFlowManager::ExitGame() {
+  _isCareerLoaded = false;
+  Service<IDataManager>()->ClearCurrentProfile();
+  DisposeInGameManagers();
+  PauseService::RemoveAllRequest();
+  LockSystem::ClearSystem();
+  Signals().Raise(OnExitedGame{});
+}
+
+void GamePlayFlowManager::ExitToMainMenu() {
+  ExitGame();
+}
+
+void GamePlayFlowManager::DisposeInGameManagers() {
+  for (const Handle<IInGameManager>& manager : _inGameManagers) {
+    Guarded([&manager] { manager->DisposeOnGameExit(); });
+  }
+  CareerScope().Reset();
+  Service<IDataManager>()->ExitingGame();
+}
+
+}  // namespace hg

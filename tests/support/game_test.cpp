@@ -1,0 +1,41 @@
+#include "game_test.h"
+
+#include "app/app_bootstrapper.h"
+#include "game/core/data/profiles.h"
+#include "game/core/game_flow.h"
+
+namespace hg {
+
+void GameTest::Boot() {
+  Await(StartApplication());
+  AwaitCareer();
+}
+
+void GameTest::Relaunch() {
+  Restart();
+  Boot();
+}
+
+void GameTest::SaveAndRelaunch() {
+  Service<IDataManager>()->SaveAllData();
+  Relaunch();
+}
+
+void GameTest::SwitchCareer(int slot) {
+  Service<IGamePlayFlowManager>()->ExitGame();
+  Frames();
+  if (FindProfile(std::to_string(slot))) {
+    Signals().Raise(LoadGameButtonPressed{std::to_string(slot)});
+  } else {
+    Signals().Raise(NewGameButtonPressed{slot});
+  }
+  AwaitCareer();
+}
+
+void GameTest::AwaitCareer() {
+  if (!RunUntil([] { return Service<IGamePlayFlowManager>()->IsCareerLoaded(); })) {
+    Fail("The career did not finish loading.");
+  }
+}
+
+}  // namespace hg

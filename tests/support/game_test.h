@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine_test.h"
+#include "game/core/services.h"
+
+namespace hg {
+
+// The real game, started the way the program starts it, with a new career loaded in slot 0. The career stands
+// before the wizard: there is no team yet and the clock is paused.
+class GameTest : public EngineTest {
+ protected:
+  // Override it with an empty body to prepare content, options or save files, then call Boot.
+  void SetUp() override { Boot(); }
+
+  // Starts the application and runs until its career is loaded.
+  void Boot();
+  // Quits without saving and boots again on the same data folder.
+  void Relaunch();
+  void SaveAndRelaunch();
+
+  // Leaves the career and loads the one with that profile id, which is created when its slot is free.
+  void SwitchCareer(int slot);
+  // Runs frames until the clock has told all its subscribers of the changes so far, and saved a new day.
+  void Settle() { Wait(1); }
+
+ private:
+  void AwaitCareer();
+};
+
+}  // namespace hg
