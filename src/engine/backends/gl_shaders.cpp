@@ -171,6 +171,8 @@ void main() {
 #ifdef CUTOUT
   if (color.a < 0.5) discard;
   color /= color.a;
+#elif defined(OPAQUE)
+  color.a = 1.0;
 #endif
 #ifdef LIT
   vec3 light = vAmbient + uSunColor * (vSun * Sunlight());

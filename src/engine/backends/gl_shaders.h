@@ -11,7 +11,7 @@ struct ShaderSource {
   std::string_view fragment;
 };
 
-// Switches: LIT, TEXTURED, KIT, CUTOUT, SKINNED, TWO_SIDED, SHADOWS (1 hard, 2 soft), LAMPS (count).
+// Switches: LIT, TEXTURED, KIT, OPAQUE, CUTOUT, SKINNED, TWO_SIDED, SHADOWS (1 hard, 2 soft), LAMPS (count).
 ShaderSource SurfaceShader();
 // Switch: SKINNED.
 ShaderSource ShadowShader();

@@ -64,8 +64,8 @@ class VirtualCamera final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   bool RunStage(CameraStage stage, float seconds);
-  void Follow(float seconds);
-  void Aim(float seconds);
+  bool Follow(float seconds);
+  bool Aim(float seconds);
 
   int _priority = 10;
   CameraState _state;

@@ -13,6 +13,8 @@ class Texture;
 
 // Where a camera stands and what it can see from there.
 struct View {
+  static View From(Vec3 position, Quat rotation, const Mat4& projection);
+
   // Whether any of a box may be in sight.
   bool Sees(const Bounds& local, const Mat4& toWorld) const;
   // The direction in which the camera sees a point.

@@ -17,7 +17,7 @@ class Renderer;
 // Everything enabled that takes part in a picture, in the order of enabling: Use<RenderScene>().
 class RenderScene final : public Object {
  public:
-  RenderScene();
+  RenderScene() { spriteMaterial.twoSided = true; }
 
   // Raised only for a frame that is really drawn.
   Event<std::vector<CanvasDraw>&> CollectingCanvases;

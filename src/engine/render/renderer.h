@@ -48,8 +48,6 @@ class Renderer : public Component {
   void SetColor(Color color) { _color = color; }
   void SetAlpha(float alpha) { _color.a = alpha; }
 
-  Bounds WorldBounds(const View& view);
-
   virtual Drawing Draw(const View& view) = 0;
   // For a renderer without a material.
   virtual const Material& DefaultMaterial() const;
@@ -115,7 +113,7 @@ class SkinnedMeshRenderer final : public MeshRenderer {
   Drawing Draw(const View& view) override;
 
  private:
-  void OnCreate() override { Bones(); }
+  void OnCreate() override;
 
   Handle<GameObject> _rootBone;
   std::vector<Bone> _bones;

@@ -11,6 +11,11 @@
 
 namespace hg {
 
+// 0..1 as a colour channel.
+inline std::uint8_t ToByte(float share) {
+  return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+}
+
 // 8-bit RGBA pixels with straight alpha. Row 0 is the bottom one.
 class Bitmap {
  public:
@@ -28,8 +33,8 @@ class Bitmap {
   void SetPixel(int x, int y, Color color);
   // Bilinear, clamped at the edges.
   Color Sample(Vec2 uv) const;
-  // Paints `source`, tinted and stretched over `area` (pixels), on top of this one.
-  void Draw(const Bitmap& source, Rect area, Color tint = {1, 1, 1, 1});
+  // Paints `source`, tinted and stretched over `area` (pixels), on top of this one. Masked, it leaves alpha alone.
+  void Draw(const Bitmap& source, Rect area, Color tint = Color::White(), bool masked = false);
 
  private:
   int _width = 0;
@@ -59,7 +64,7 @@ class Texture {
   // The pixels, to be changed now; they are uploaded again before the next drawing.
   Bitmap& Edit();
 
-  bool IsRenderTarget() const { return _isRenderTarget; }
+  bool IsRenderTarget() const { return _targetSize.x > 0; }
   int Revision() const { return _revision; }
 
   FilterMode filterMode = FilterMode::Trilinear;  // Bilinear keeps no mipmaps: best for atlases
@@ -69,7 +74,7 @@ class Texture {
   mutable Bitmap _pixels;
   mutable std::function<Bitmap()> _paint;
   int _revision = 0;
-  bool _isRenderTarget = false;
+  Vec2i _targetSize{0};
 };
 
 }  // namespace hg

@@ -1,0 +1,363 @@
+#include "engine/backends/gl_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/screen.h"
+
+namespace hg::gl {
+namespace {
+
+enum TextureUnit { kPictureUnit, kShadowUnit, kLogoUnit, kDigitsUnit };
+
+// A material's properties under its renderer's overrides.
+struct Properties {
+  explicit Properties(const DrawItem& item) : own(item.renderer->Properties()), material(*item.material) {}
+
+  Vec4 GetColor(std::string_view name, Color fallback = Color::White()) const {
+    return own.GetColor(name, material.GetColor(name, fallback)).ToVec4();
+  }
+  float GetFloat(std::string_view name) const { return own.GetFloat(name, material.GetFloat(name)); }
+  Vec4 GetVector(std::string_view name, Vec4 fallback = Vec4(0)) const {
+    return own.GetVector(name, material.GetVector(name, fallback));
+  }
+  std::shared_ptr<Texture> GetTexture(std::string_view name, std::shared_ptr<Texture> fallback = nullptr) const {
+    return own.GetTexture(name, material.GetTexture(name, std::move(fallback)));
+  }
+
+  const PropertyBlock& own;
+  const Material& material;
+};
+
+void Switch(GLenum feature, bool on) {
+  (on ? glEnable : glDisable)(feature);
+}
+
+void Clear(Color color, GLbitfield buffers) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(buffers);
+}
+
+// Equal signatures would paint the same shadow map.
+std::size_t SignatureOf(const ShadowPlan& plan) {
+  std::string bytes;
+  const auto add = [&bytes](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+  add(plan.view.toClip);
+  add(plan.mapSize);
+  for (const DrawItem& caster : plan.casters) {
+    add(reinterpret_cast<std::uintptr_t>(caster.drawing.geometry.get()));
+    add(caster.drawing.geometry->revision);
+    add(caster.indexCount);
+    add(caster.drawing.toWorld);
+    std::ranges::for_each(caster.drawing.bones, add);
+  }
+  return std::hash<std::string>()(bytes);
+}
+
+void SetCameraUniforms(Program& program, const FramePlan& plan) {
+  const Illumination& light = plan.light;
+  program.Set("uViewProjection", plan.view.toClip);
+  program.Set("uEye", plan.view.position);
+  program.Set("uToSun", light.toSun);
+  program.Set("uSunColor", light.sunColor);
+  program.Set("uAmbientSky", light.ambientSky);
+  program.Set("uAmbientGround", light.ambientGround);
+  program.Set("uHazeRange", light.hazeRange);
+  program.Set("uHazeColor", light.skyColors[1]);
+  program.Set("uFilter", light.filter);
+  if (!light.lampPlaces.empty()) {
+    program.SetArray("uLampPlaces", light.lampPlaces);
+    program.SetArray("uLampColors", light.lampColors);
+  }
+  if (plan.shadows) {
+    program.Set("uToShadow", ComposeMatrix(Vec3(0.5f), Quat(1, 0, 0, 0), Vec3(0.5f)) * plan.shadows->view.toClip);
+    program.Set("uShadowTexel", plan.shadows->texelMetres);
+    program.Set("uShadowStep", 1.0f / float(plan.shadows->mapSize));
+  }
+  program.Set("uShadowMap", int{kShadowUnit});
+  program.Set("uLogo", int{kLogoUnit});
+  program.Set("uDigits", int{kDigitsUnit});
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : _clearTexture(std::make_shared<Texture>(Bitmap(1, 1))),
+      _plainMask(std::make_shared<Texture>(Bitmap(1, 1, {1, 0, 0, 1}))) {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  glPolygonOffset(1, 1);
+}
+
+const Target& SceneRenderer::DrawScreen() {
+  _resources.FreeUnused();
+  CollectCanvases();
+  for (const Camera* camera : Use<RenderScene>().cameras) {
+    if (camera->targetTexture && camera->targetTexture->IsRenderTarget()) {
+      DrawCamera(*camera, _resources.TargetOf(camera->targetTexture), _textureWorkspace);
+    }
+  }
+  const Target& screen = Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size());
+  if (const Handle<Camera> main = Camera::Main()) {
+    DrawCamera(*main, screen, _screenWorkspace);
+  } else {
+    screen.Bind();
+    Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
+    DrawScreenCanvases(CanvasSpace::Camera, LayerMask::All(), screen);
+  }
+  DrawScreenCanvases(CanvasSpace::Overlay, LayerMask::All(), screen);
+  return screen;
+}
+
+const Target& SceneRenderer::DrawToTexture(const Camera& camera) {
+  CollectCanvases();
+  const Target& target = _resources.TargetOf(camera.targetTexture);
+  DrawCamera(camera, target, _textureWorkspace);
+  return target;
+}
+
+void SceneRenderer::CollectCanvases() {
+  _canvases.clear();
+  Use<RenderScene>().CollectingCanvases.Raise(_canvases);
+  std::ranges::stable_sort(_canvases, {}, &CanvasDraw::sortOrder);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, const Target& output, Workspace& workspace) {
+  const GraphicsSettings& settings = Use<GraphicsSettings>();
+  const Target* resolved = &output;
+  if (settings.maxSceneHeight > 0 && output.Size().y > settings.maxSceneHeight) {
+    const Vec2i size = glm::max(output.Size() * settings.maxSceneHeight / output.Size().y, 1);
+    resolved = &Target::Ensure(workspace.reduced, Target::Kind::ColorAndDepth, size);
+  }
+  const Target* drawn = resolved;
+  if (settings.antiAliasing > 1) {
+    drawn = &Target::Ensure(workspace.multisampled, Target::Kind::ColorAndDepth, resolved->Size(), settings.antiAliasing);
+  }
+  DrawScene(camera, *drawn, workspace);
+  LayerMask layers = camera.cullingMask;
+  for (const Handle<Camera>& overlay : camera.stack) {
+    if (overlay && overlay->IsActiveAndEnabled()) {
+      DrawScene(*overlay, *drawn, workspace);
+      layers = layers | overlay->cullingMask;
+    }
+  }
+  if (drawn != resolved) {
+    drawn->CopyTo(*resolved);
+  }
+  if (resolved != &output) {
+    resolved->CopyTo(output);
+  }
+  if (!camera.targetTexture) {
+    DrawScreenCanvases(CanvasSpace::Camera, layers, output);
+  }
+}
+
+void SceneRenderer::DrawScene(const Camera& camera, const Target& target, Workspace& workspace) {
+  const FramePlan plan = FramePlan::For(camera, _canvases);
+  if (plan.shadows) {
+    DrawShadows(*plan.shadows, workspace);
+  }
+  _prepared.clear();
+  target.Bind();
+  const Color background = camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
+  Clear(background, GL_DEPTH_BUFFER_BIT | (camera.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+  glDisable(GL_BLEND);
+  for (const DrawItem& item : plan.opaque) {
+    DrawSurface(item, plan, false);
+  }
+  glDepthMask(GL_FALSE);
+  if (camera.clear == CameraClear::Sky) {
+    DrawSky(plan);
+  }
+  glEnable(GL_BLEND);
+  for (const DrawItem& item : plan.transparent) {
+    if (item.canvas) {
+      glEnable(GL_DEPTH_TEST);
+      DrawCanvas(*item.canvas, plan.view.toClip, nullptr);
+    } else {
+      DrawSurface(item, plan, true);
+    }
+  }
+}
+
+void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
+  const Target& map = Target::Ensure(workspace.shadowMap, Target::Kind::Shadow, Vec2i(plan.mapSize));
+  const std::size_t signature = SignatureOf(plan);
+  if (signature != std::exchange(workspace.shadowSignature, signature)) {
+    map.Bind();
+    Clear({}, GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    for (const DrawItem& caster : plan.casters) {
+      Program& program = _resources.ProgramFor(ShadowShader(), caster.drawing.bones.empty() ? "" : "#define SKINNED\n");
+      program.Use();
+      program.Set("uViewProjection", plan.view.toClip);
+      DrawTriangles(program, caster, caster.material->twoSided);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, map.TextureId());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawSky(const FramePlan& plan) {
+  Program& program = _resources.ProgramFor(SkyShader(), "");
+  program.Use();
+  program.Set("uToDirection", glm::mat4_cast(plan.view.rotation) * glm::inverse(plan.view.projection));
+  program.Set("uSkyColors", glm::matrixCompMult(plan.light.skyColors, glm::outerProduct(plan.light.filter, Vec3(1))));
+  program.Set("uToSun", plan.light.toSun);
+  program.Set("uSunColor", plan.light.sunColor);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  _noVertices.Bind();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void SceneRenderer::DrawSurface(const DrawItem& item, const FramePlan& plan, bool isBlended) {
+  const Material& material = *item.material;
+  const Properties properties(item);
+  const bool isKit = material.shader == Shader::Kit;
+  std::shared_ptr<Texture> picture = item.drawing.picture;
+  if (!picture) {
+    picture = properties.GetTexture("_BaseMap", properties.GetTexture("_MainTex", isKit ? _plainMask : nullptr));
+  }
+  Program& program = SurfaceProgram(item, plan, picture != nullptr);
+  if (picture) {
+    _resources.BindTexture(kPictureUnit, picture, item.drawing.picture ? WrapMode::Clamp : picture->wrapMode);
+    program.Set("uTiling", properties.GetVector("_Tiling", {1, 1, 0, 0}));
+  }
+  if (isKit) {
+    SetKit(program, item);
+  }
+  Vec4 tint = properties.GetColor(material.colorProperty) * item.renderer->GetColor().ToVec4();
+  if (!isBlended) {
+    tint.a = 1;
+  }
+  program.Set("uTint", tint);
+  program.Set("uEmission", Vec3(properties.GetColor("_EmissionColor", Color::Black())));
+  program.Set("uOcclusion", material.blend == BlendMode::Additive ? 0.0f : 1.0f);
+  Switch(GL_DEPTH_TEST, material.depthTest);
+  DrawTriangles(program, item, material.twoSided);
+}
+
+Program& SceneRenderer::SurfaceProgram(const DrawItem& item, const FramePlan& plan, bool isTextured) {
+  const Material& material = *item.material;
+  const bool isLit = material.shader == Shader::Lit || material.shader == Shader::Kit;
+  const bool softShadows = Use<GraphicsSettings>().shadows == ShadowQuality::Soft;
+  std::string switches;
+  const auto define = [&switches](const char* name, std::size_t value) {
+    if (value != 0) {
+      switches += fmt::format("#define {} {}\n", name, value);
+    }
+  };
+  define("LIT", isLit);
+  define("TEXTURED", isTextured);
+  define("KIT", material.shader == Shader::Kit);
+  define("OPAQUE", material.blend == BlendMode::Opaque && item.renderer->GetColor().a >= 1);
+  define("CUTOUT", material.blend == BlendMode::Cutout);
+  define("SKINNED", !item.drawing.bones.empty());
+  define("TWO_SIDED", isLit && material.twoSided);
+  define("SHADOWS", isLit && plan.shadows ? 1 + softShadows : 0);
+  define("LAMPS", isLit ? plan.light.lampPlaces.size() : 0);
+  Program& program = _resources.ProgramFor(SurfaceShader(), switches);
+  program.Use();
+  if (std::ranges::find(_prepared, &program) == _prepared.end()) {
+    _prepared.push_back(&program);
+    SetCameraUniforms(program, plan);
+  }
+  return program;
+}
+
+void SceneRenderer::SetKit(Program& program, const DrawItem& item) {
+  const Properties kit(item);
+  _resources.BindTexture(kLogoUnit, kit.GetTexture("_TeamLogo", _clearTexture), WrapMode::Clamp);
+  _resources.BindTexture(kDigitsUnit, kit.GetTexture("_NumberTex", _clearTexture), WrapMode::Clamp);
+  program.Set("uTeamColors",
+              glm::mat3(Vec3(kit.GetColor("_TeamColor1")), Vec3(kit.GetColor("_TeamColor2")), Vec3(kit.GetColor("_TeamColor3"))));
+  program.Set("uLogoRect", kit.GetVector("_LogoRect"));
+  program.Set("uNumberRect", kit.GetVector("_NumberRect"));
+  program.Set("uNumberColor", kit.GetColor("_NumberColor"));
+  program.Set("uDigitCells", Vec4(kit.GetFloat("_Number1_X"), kit.GetFloat("_Number1_Y"), kit.GetFloat("_Number2_X"),
+                                  kit.GetFloat("_Number2_Y")));
+  program.Set("uDigitCount", kit.GetFloat("_Float") == 1 ? 1.0f : 2.0f);
+}
+
+void SceneRenderer::DrawTriangles(Program& program, const DrawItem& item, bool twoSided) {
+  const Drawing& drawing = item.drawing;
+  if (drawing.bones.empty()) {
+    program.Set("uModel", drawing.toWorld);
+  } else {
+    program.SetArray("uBones", drawing.bones);
+  }
+  Switch(GL_CULL_FACE, !twoSided);
+  glFrontFace(glm::determinant(glm::mat3(drawing.toWorld)) < 0 ? GL_CCW : GL_CW);
+  _resources.BindMesh(drawing.geometry);
+  Buffers::Draw(item.firstIndex, item.indexCount);
+}
+
+void SceneRenderer::DrawScreenCanvases(CanvasSpace space, LayerMask layers, const Target& target) {
+  const Vec2 size = target.Size();
+  target.Bind();
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  for (const CanvasDraw& canvas : _canvases) {
+    if (canvas.space == space && layers.Contains(canvas.layer)) {
+      DrawCanvas(canvas, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e4f, 1e4f), &target);
+    }
+  }
+}
+
+void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, const Target* backdrop) {
+  const DrawList& list = *canvas.list;
+  if (list.Batches().empty()) {
+    return;
+  }
+  glDisable(GL_CULL_FACE);
+  _canvasBuffers.Upload(std::as_bytes(std::span(list.Vertices())), list.Indices(), GL_STREAM_DRAW);
+  constexpr std::size_t kStride = sizeof(FlatVertex);
+  Buffers::Attribute(0, 4, GL_FLOAT, false, kStride, offsetof(FlatVertex, position));
+  Buffers::Attribute(1, 4, GL_FLOAT, false, kStride, offsetof(FlatVertex, color));
+  Buffers::Attribute(2, 4, GL_FLOAT, false, kStride, offsetof(FlatVertex, box.offset));
+  Buffers::Attribute(3, 4, GL_FLOAT, false, kStride, offsetof(FlatVertex, box.radius));
+  Buffers::Attribute(4, 1, GL_UNSIGNED_BYTE, false, kStride, offsetof(FlatVertex, paint));
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.blursBackdrop) {
+      if (backdrop) {
+        Blur(*backdrop);
+      }
+      continue;
+    }
+    const std::string switches =
+        fmt::format("{}{}", batch.texture ? "#define TEXTURED\n" : "", batch.clip ? "#define CLIPPED\n" : "");
+    Program& program = _resources.ProgramFor(FlatShader(), switches);
+    program.Use();
+    program.Set("uToClip", toClip * canvas.transform);
+    if (batch.texture) {
+      _resources.BindTexture(kPictureUnit, batch.texture, WrapMode::Clamp);
+    }
+    if (batch.clip) {
+      program.Set("uClip", Vec4(batch.clip->Min(), batch.clip->Max()));
+    }
+    Buffers::Draw(batch.firstIndex, batch.indexCount);
+  }
+}
+
+// Halves the picture a few times and doubles it back: each copy averages its neighbours.
+void SceneRenderer::Blur(const Target& target) {
+  std::vector<const Target*> steps{&target};
+  for (std::unique_ptr<Target>& step : _blurSteps) {
+    const Target& half = Target::Ensure(step, Target::Kind::Color, glm::max(steps.back()->Size() / 2, 1));
+    steps.back()->CopyTo(half);
+    steps.push_back(&half);
+  }
+  for (std::size_t i = steps.size() - 1; i > 0; --i) {
+    steps[i]->CopyTo(*steps[i - 1]);
+  }
+  target.Bind();
+}
+
+}  // namespace hg::gl

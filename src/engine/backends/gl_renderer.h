@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/backends/gl_resources.h"
+#include "engine/render/frame_plan.h"
+
+namespace hg::gl {
+
+// Draws the render scene with OpenGL ES 3.0.
+class SceneRenderer {
+ public:
+  SceneRenderer();
+
+  // Every camera with a target texture, then the main one, then the overlay canvases.
+  const Target& DrawScreen();
+  const Target& DrawToTexture(const Camera& camera);
+
+ private:
+  // What a camera needs besides the target that its picture ends up in.
+  struct Workspace {
+    std::unique_ptr<Target> multisampled;
+    std::unique_ptr<Target> reduced;
+    std::unique_ptr<Target> shadowMap;
+    std::size_t shadowSignature = 0;
+  };
+
+  void CollectCanvases();
+  void DrawCamera(const Camera& camera, const Target& output, Workspace& workspace);
+  void DrawScene(const Camera& camera, const Target& target, Workspace& workspace);
+  void DrawShadows(const ShadowPlan& plan, Workspace& workspace);
+  void DrawSky(const FramePlan& plan);
+  void DrawSurface(const DrawItem& item, const FramePlan& plan, bool isBlended);
+  Program& SurfaceProgram(const DrawItem& item, const FramePlan& plan, bool isTextured);
+  void SetKit(Program& program, const DrawItem& item);
+  void DrawTriangles(Program& program, const DrawItem& item, bool twoSided);
+  void DrawScreenCanvases(CanvasSpace space, LayerMask layers, const Target& target);
+  void DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, const Target* backdrop);
+  void Blur(const Target& target);
+
+  Resources _resources;
+  Buffers _canvasBuffers;
+  Buffers _noVertices;
+  std::unique_ptr<Target> _screen;
+  std::array<std::unique_ptr<Target>, 4> _blurSteps;
+  Workspace _screenWorkspace;
+  Workspace _textureWorkspace;
+  std::vector<CanvasDraw> _canvases;
+  // The programs that already have the present camera's uniforms.
+  std::vector<const Program*> _prepared;
+  std::shared_ptr<Texture> _clearTexture;
+  std::shared_ptr<Texture> _plainMask;
+};
+
+}  // namespace hg::gl

@@ -1,0 +1,246 @@
+#include "engine/backends/gl_resources.h"
+
+#include "engine/base/context.h"
+#include "engine/base/error.h"
+#include "engine/render/screen.h"
+
+namespace hg::gl {
+namespace {
+
+void AttachShader(GLuint program, GLenum kind, const std::string& switches, std::string_view body) {
+  const std::string text = fmt::format("#version 300 es\n{}precision highp float;\n{}", switches, body);
+  const char* start = text.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &start, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+    Fail("A shader does not compile: {}", log);
+  }
+}
+
+// Filtering straight alpha would give every edge a dark fringe.
+void UploadPremultiplied(Bitmap pixels) {
+  const std::uint8_t* end = pixels.Row(pixels.Height());
+  for (std::uint8_t* pixel = pixels.Row(0); pixel != end; pixel += 4) {
+    for (int channel = 0; pixel[3] != 255 && channel < 3; ++channel) {
+      pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.Row(0));
+}
+
+void SetSampling(FilterMode filter, WrapMode wrap) {
+  const GLint near = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  const bool isCheap = Use<GraphicsSettings>().anisotropicFiltering == 0;
+  const GLint mipmapped = isCheap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter == FilterMode::Trilinear ? mipmapped : near);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+}  // namespace
+
+Program::Program(ShaderSource source, const std::string& switches) : _id(glCreateProgram()) {
+  AttachShader(_id, GL_VERTEX_SHADER, switches, source.vertex);
+  AttachShader(_id, GL_FRAGMENT_SHADER, switches, source.fragment);
+  glLinkProgram(_id);
+  GLint linked = 0;
+  glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char log[2048] = {};
+    glGetProgramInfoLog(_id, sizeof(log), nullptr, log);
+    Fail("A shader does not link: {}", log);
+  }
+}
+
+Program::~Program() {
+  glDeleteProgram(_id);
+}
+
+void Program::SetArray(const char* name, std::span<const Vec3> values) {
+  glUniform3fv(Find(name), static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
+void Program::SetArray(const char* name, std::span<const Vec4> values) {
+  glUniform4fv(Find(name), static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
+void Program::SetArray(const char* name, std::span<const Mat4> values) {
+  glUniformMatrix4fv(Find(name), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
+}
+
+GLint Program::Find(const char* name) {
+  const auto [entry, isNew] = _uniforms.try_emplace(name);
+  if (isNew) {
+    entry->second = glGetUniformLocation(_id, name);
+  }
+  return entry->second;
+}
+
+Buffers::Buffers() {
+  glGenVertexArrays(1, &_array);
+  glGenBuffers(2, _buffers);
+}
+
+Buffers::~Buffers() {
+  glDeleteVertexArrays(1, &_array);
+  glDeleteBuffers(2, _buffers);
+}
+
+void Buffers::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage) const {
+  Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+}
+
+void Buffers::Attribute(GLuint index, int count, GLenum type, bool normalized, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, normalized, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+}
+
+void Buffers::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+Target::Target(Kind kind, Vec2i size, int samples) : _size(size), _samples(samples) {
+  glGenFramebuffers(1, &_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  if (samples > 0) {
+    AttachBuffer(_colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  } else {
+    const bool isShadow = kind == Kind::Shadow;
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, isShadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, size.x, size.y);
+    SetSampling(FilterMode::Bilinear, WrapMode::Clamp);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, isShadow ? GL_COMPARE_REF_TO_TEXTURE : GL_NONE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           _texture, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  if (kind == Kind::ColorAndDepth) {
+    AttachBuffer(_depthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  }
+}
+
+Target::~Target() {
+  glDeleteFramebuffers(1, &_framebuffer);
+  glDeleteTextures(1, &_texture);
+  glDeleteRenderbuffers(1, &_colorBuffer);
+  glDeleteRenderbuffers(1, &_depthBuffer);
+}
+
+Target& Target::Ensure(std::unique_ptr<Target>& target, Kind kind, Vec2i size, int samples) {
+  if (!target || target->_size != size || target->_samples != samples) {
+    target = std::make_unique<Target>(kind, size, samples);
+  }
+  return *target;
+}
+
+void Target::AttachBuffer(GLuint& buffer, GLenum format, GLenum attachment) const {
+  GLint mostSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+  glGenRenderbuffers(1, &buffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(_samples, mostSamples), format, _size.x, _size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void Target::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glViewport(0, 0, _size.x, _size.y);
+}
+
+void Target::CopyTo(GLuint framebuffer, Vec2i size) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    size == _size ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap Target::Read() const {
+  Bitmap picture(_size.x, _size.y);
+  Bind();
+  glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Row(0));
+  return picture;
+}
+
+Program& Resources::ProgramFor(ShaderSource source, const std::string& switches) {
+  std::unique_ptr<Program>& program = _programs[{source.vertex.data(), switches}];
+  if (!program) {
+    program = std::make_unique<Program>(source, switches);
+  }
+  return *program;
+}
+
+void Resources::BindMesh(const std::shared_ptr<const MeshGeometry>& geometry) {
+  StoredMesh& stored = _meshes[geometry.get()];
+  if (!stored.source.expired() && stored.revision == geometry->revision) {
+    stored.buffers.Bind();
+    return;
+  }
+  stored.source = geometry;
+  stored.revision = geometry->revision;
+  stored.buffers.Upload(std::as_bytes(std::span(geometry->vertices)), geometry->indices,
+                        geometry->revision == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+  constexpr std::size_t kStride = sizeof(MeshVertex);
+  Buffers::Attribute(0, 3, GL_FLOAT, false, kStride, offsetof(MeshVertex, position));
+  Buffers::Attribute(1, 3, GL_FLOAT, false, kStride, offsetof(MeshVertex, normal));
+  Buffers::Attribute(2, 2, GL_FLOAT, false, kStride, offsetof(MeshVertex, uv));
+  Buffers::Attribute(3, 4, GL_UNSIGNED_BYTE, true, kStride, offsetof(MeshVertex, color));
+  Buffers::Attribute(4, 2, GL_UNSIGNED_BYTE, true, kStride, offsetof(MeshVertex, glow));
+  Buffers::Attribute(5, 3, GL_UNSIGNED_BYTE, false, kStride, offsetof(MeshVertex, bone));
+}
+
+void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, WrapMode wrap) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  StoredTexture& stored = _textures[texture.get()];
+  if (texture->IsRenderTarget()) {
+    // Until its camera has drawn, there is no target; an empty picture stands in.
+    if (stored.target && !stored.source.expired()) {
+      glBindTexture(GL_TEXTURE_2D, stored.target->TextureId());
+      return;
+    }
+    stored.target.reset();
+  }
+  if (stored.id == 0) {
+    glGenTextures(1, &stored.id);
+  }
+  glBindTexture(GL_TEXTURE_2D, stored.id);
+  if (stored.source.expired() || stored.revision != texture->Revision()) {
+    stored.source = texture;
+    stored.revision = texture->Revision();
+    UploadPremultiplied(texture->Pixels().IsEmpty() ? Bitmap(1, 1) : texture->Pixels());
+    stored.hasMipmaps = false;
+  }
+  if (texture->filterMode == FilterMode::Trilinear && !std::exchange(stored.hasMipmaps, true)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  SetSampling(texture->filterMode, wrap);
+}
+
+Target& Resources::TargetOf(const std::shared_ptr<Texture>& texture) {
+  StoredTexture& stored = _textures[texture.get()];
+  stored.source = texture;
+  return Target::Ensure(stored.target, Target::Kind::ColorAndDepth, {texture->Width(), texture->Height()});
+}
+
+void Resources::FreeUnused() {
+  const auto isUnused = [](const auto& entry) { return entry.second.source.expired(); };
+  std::erase_if(_meshes, isUnused);
+  std::erase_if(_textures, isUnused);
+}
+
+}  // namespace hg::gl

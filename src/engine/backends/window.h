@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/render/screen.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace hg {
+
+class SdlInput;
+namespace gl {
+class SceneRenderer;
+}
+
+// The game's window and its OpenGL context; in a headless context, an off-screen one. Use<Window>() opens it, and
+// throws an Error that a player can act on when the machine cannot draw. Nothing else touches the graphics device.
+class Window final : public Object {
+ public:
+  Window();
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Plays in real time until the game or the player quits.
+  void Run();
+  // Draws the scene as it stands and waits until that is done.
+  void DrawNow();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Open();
+  void Close();
+  void FollowSettings();
+  void OnEvent(const SDL_Event& event);
+  void Present();
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  std::unique_ptr<gl::SceneRenderer> _renderer;
+  std::unique_ptr<SdlInput> _input;
+  ScreenMode _mode = ScreenMode::Windowed;
+  int _swapInterval = -1;
+};
+
+}  // namespace hg

@@ -1,0 +1,53 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+namespace hg {
+
+void DrawList::Clear() {
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  _clip.reset();
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture,
+                       std::span<const FlatVertex, 4> corners) {
+  static constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+  AddTriangles(texture, corners, kQuadIndices);
+}
+
+void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture,
+                            std::span<const FlatVertex> vertices,
+                            std::span<const std::uint32_t> indices) {
+  BatchFor(texture).indexCount += static_cast<std::uint32_t>(indices.size());
+  const auto base = static_cast<std::uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+  for (const std::uint32_t index : indices) {
+    _indices.push_back(base + index);
+  }
+}
+
+void DrawList::BlurBackdrop() {
+  _batches.emplace_back().blursBackdrop = true;
+}
+
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture) {
+  if (!_batches.empty()) {
+    Batch& last = _batches.back();
+    const bool sharesTexture = !texture || !last.texture || last.texture == texture;
+    if (!last.blursBackdrop && sharesTexture && last.clip == _clip) {
+      if (texture) {
+        last.texture = texture;
+      }
+      return last;
+    }
+  }
+  Batch& batch = _batches.emplace_back();
+  batch.texture = texture;
+  batch.clip = _clip;
+  batch.firstIndex = static_cast<std::uint32_t>(_indices.size());
+  return batch;
+}
+
+}  // namespace hg

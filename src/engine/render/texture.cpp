@@ -1,0 +1,111 @@
+#include "engine/render/texture.h"
+
+#include <utility>
+
+namespace hg {
+namespace {
+
+Color Premultiplied(Color color) {
+  return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
+Color Straight(Color color) {
+  return color.a > 0 ? Color{color.r / color.a, color.g / color.a, color.b / color.a, color.a} : color;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _bytes(std::size_t{4} * _width * _height) {
+  if (fill == Color::Clear() || IsEmpty()) {
+    return;
+  }
+  for (int x = 0; x < _width; ++x) {
+    SetPixel(x, 0, fill);
+  }
+  for (int y = 1; y < _height; ++y) {
+    std::copy(Row(0), Row(1), Row(y));
+  }
+}
+
+Color Bitmap::GetPixel(int x, int y) const {
+  if (IsEmpty()) {
+    return Color::Clear();
+  }
+  const std::uint8_t* pixel = Row(Clamp(y, 0, _height - 1)) + 4 * Clamp(x, 0, _width - 1);
+  return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+void Bitmap::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) {
+    return;
+  }
+  std::uint8_t* pixel = Row(y) + 4 * x;
+  pixel[0] = ToByte(color.r);
+  pixel[1] = ToByte(color.g);
+  pixel[2] = ToByte(color.b);
+  pixel[3] = ToByte(color.a);
+}
+
+Color Bitmap::Sample(Vec2 uv) const {
+  const float across = uv.x * float(_width) - 0.5f;
+  const float up = uv.y * float(_height) - 0.5f;
+  const int x = FloorToInt(across);
+  const int y = FloorToInt(up);
+  const auto alongRow = [&](int row) {
+    return Lerp(Premultiplied(GetPixel(x, row)), Premultiplied(GetPixel(x + 1, row)), across - float(x));
+  };
+  return Straight(Lerp(alongRow(y), alongRow(y + 1), up - float(y)));
+}
+
+void Bitmap::Draw(const Bitmap& source, Rect area, Color tint, bool masked) {
+  const Vec2i first = glm::max(Vec2i(glm::round(area.Min())), 0);
+  const Vec2i last = glm::min(Vec2i(glm::round(area.Max())), Vec2i(_width, _height));
+  for (int y = first.y; y < last.y; ++y) {
+    for (int x = first.x; x < last.x; ++x) {
+      const Vec2 uv{(float(x) + 0.5f - area.x) / area.width, (float(y) + 0.5f - area.y) / area.height};
+      const Color above = source.Sample(uv) * tint;
+      if (above.a <= 0) {
+        continue;
+      }
+      const Color below = GetPixel(x, y);
+      SetPixel(x, y,
+               masked ? Lerp(below, above, above.a).WithAlpha(below.a)
+                      : Straight(Premultiplied(above) + Premultiplied(below) * (1 - above.a)));
+    }
+  }
+}
+
+Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
+
+Texture::Texture(std::function<Bitmap()> paint) : _paint(std::move(paint)) {}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+  auto texture = std::make_shared<Texture>();
+  texture->_targetSize = glm::max(Vec2i(width, height), 1);
+  texture->filterMode = FilterMode::Bilinear;
+  return texture;
+}
+
+int Texture::Width() const {
+  return IsRenderTarget() ? _targetSize.x : Pixels().Width();
+}
+
+int Texture::Height() const {
+  return IsRenderTarget() ? _targetSize.y : Pixels().Height();
+}
+
+const Bitmap& Texture::Pixels() const {
+  if (_paint) {
+    _pixels = std::exchange(_paint, nullptr)();
+  }
+  return _pixels;
+}
+
+Bitmap& Texture::Edit() {
+  Pixels();
+  ++_revision;
+  return _pixels;
+}
+
+}  // namespace hg
