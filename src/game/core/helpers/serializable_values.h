@@ -50,6 +50,8 @@ class SerializableType {
   // Null when there is none.
   const TypeInfo* GetType() const { return _type; }
   void SetType(const TypeInfo* type);
+  // The simple name; empty when there is no type.
+  std::string Name() const { return _type ? _type->Name() : std::string(); }
   explicit operator bool() const { return _type != nullptr; }
   bool operator==(const SerializableType&) const = default;
 

@@ -1,0 +1,120 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace hg {
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+
+// A line break in a header would let its text forge further headers.
+bool HasLineBreak(const HttpHeaders::value_type& header) {
+  return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+// One request in flight. Destroying it abandons the request.
+class Transfer {
+ public:
+  explicit Transfer(const HttpRequest& request) : _maxReplyBytes(request.maxReplyBytes) {
+    CURL* easy = _easy.get();
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Without this, abandoning a request waits for its name look-up to end.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _errorText.data());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (request.method == HttpMethod::Post) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+    }
+    for (const auto& [name, value] : request.headers) {
+      // "Name:" would remove the header; "Name;" is the library's spelling of an empty one.
+      const std::string line = value.empty() ? name + ";" : name + ": " + value;
+      _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
+    curl_multi_add_handle(_multi.get(), easy);
+  }
+
+  ~Transfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  // Does whatever can be done without waiting; answers once the transfer has ended.
+  std::optional<HttpReply> Step() {
+    int running = 0;
+    if (const CURLMcode code = curl_multi_perform(_multi.get(), &running); code != CURLM_OK) {
+      return HttpReply{.error = curl_multi_strerror(code)};
+    }
+    if (running > 0) {
+      return std::nullopt;
+    }
+    int queued = 0;
+    const CURLMsg* outcome = curl_multi_info_read(_multi.get(), &queued);
+    return MakeReply(outcome != nullptr ? outcome->data.result : CURLE_FAILED_INIT);
+  }
+
+ private:
+  static std::size_t Receive(char* data, std::size_t, std::size_t size, void* owner) {
+    auto& transfer = *static_cast<Transfer*>(owner);
+    if (transfer._body.size() + size > transfer._maxReplyBytes) {
+      return CURL_WRITEFUNC_ERROR;
+    }
+    transfer._body.append(data, size);
+    return size;
+  }
+
+  HttpReply MakeReply(CURLcode code) {
+    long status = 0;
+    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    HttpReply reply{.status = static_cast<int>(status), .body = std::move(_body)};
+    if (code == CURLE_WRITE_ERROR) {
+      reply.result = HttpResult::DataProcessingError;
+      reply.error = fmt::format("The reply is larger than {} bytes", _maxReplyBytes);
+    } else if (code != CURLE_OK) {
+      reply.result = code == CURLE_BAD_CONTENT_ENCODING ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
+      reply.error = _errorText[0] != '\0' ? _errorText.data() : curl_easy_strerror(code);
+    } else if (status >= kFirstErrorStatus) {
+      reply.result = HttpResult::ProtocolError;
+      reply.error = fmt::format("HTTP {}", status);
+    } else {
+      reply.result = HttpResult::Success;
+    }
+    return reply;
+  }
+
+  std::size_t _maxReplyBytes;
+  std::string _body;
+  std::array<char, CURL_ERROR_SIZE> _errorText{};
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), &curl_easy_cleanup};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), &curl_multi_cleanup};
+};
+
+}  // namespace
+
+Task<HttpReply> SendHttp(HttpRequest request) {
+  if (std::ranges::any_of(request.headers, HasLineBreak)) {
+    co_return HttpReply{.error = "A header holds a line break"};
+  }
+  Transfer transfer(request);
+  while (true) {
+    if (std::optional<HttpReply> reply = transfer.Step()) {
+      co_return std::move(*reply);
+    }
+    co_await NextFrame();
+  }
+}
+
+}  // namespace hg

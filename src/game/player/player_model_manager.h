@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/object.h"
+
+namespace hg {
+
+struct FootballerData;
+class GameObject;
+class TeamData;
+
+// Builds the footballer who stands for the player in cut-scenes and previews.
+class PlayerModelManager {
+ public:
+  // A new object in the kit of the player's club, or of any club while he has none.
+  Handle<GameObject> GetPlayerFootballerModel() const;
+  // The forward whose id sorts first; for a club without forwards, the footballer whose id does.
+  std::shared_ptr<FootballerData> GetFirstForwardPlayerFootballer(const TeamData& team) const;
+  Handle<GameObject> Setup(const std::shared_ptr<FootballerData>& footballer) const;
+};
+
+}  // namespace hg

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "game/player/player_system.h"
+
+namespace hg {
+
+class PlayerSystemManager final : public Object, public IPlayerSystemManager, public IInGameManager {
+ public:
+  PlayerSystemManager();
+  ~PlayerSystemManager() override;
+
+  PlayerStatManager& StatManager() const override;
+  PlayerEffectManager& EffectManager() const override;
+  PlayerExchangeManager& ExchangeManager() const override;
+  PlayerHighScoreManager& HighScoreManager() const override;
+  hg::PlayerModelManager& PlayerModelManager() const override;
+  PlayerContractManager& ContractManager() const override;
+  PlayerEquipmentManager& EquipmentManager() const override;
+  hg::PlayerDataManager& PlayerDataManager() const override;
+
+  void SetPlayerController(Handle<IPlayerController> controller) override { _playerController = controller; }
+  void ClearPlayerController() override { _playerController = nullptr; }
+  Handle<IPlayerController> GetPlayerController() const override { return _playerController; }
+
+  Task<> InitializeOnGameStartAsync() override;
+  void DisposeOnGameExit() override;
+  void Dispose() override;
+
+ private:
+  struct Managers;
+
+  std::unique_ptr<Managers> _managers;
+  Handle<IPlayerController> _playerController;
+};
+
+}  // namespace hg
