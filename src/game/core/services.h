@@ -22,7 +22,7 @@ class IInitializable {
 };
 
 // A service that start-up creates once. Its class derives from Object too.
-class IManager : public IInitializable, public IService {
+class IManager : public IInitializable, public virtual IService {
  public:
   // Runs after every manager exists and is registered, so this is the place to fetch others; the constructor is not.
   void Initialize() override {}

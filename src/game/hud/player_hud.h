@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/tween/tween.h"
+#include "game/core/time/game_clock.h"
+#include "game/ui/ui_element.h"
+
+namespace hg {
+
+class CanvasGroup;
+class Image;
+class PlayerHUDFloatStatText;
+class Sprite;
+class Text;
+
+// The clock, the date and the player's nine counters: the template "hud/player_hud". It follows the stats while
+// hidden too.
+class PlayerHUDCanvas final : public UIElement, public ITimeSubscriber {
+ public:
+  static void Describe(Type<PlayerHUDCanvas>& type);
+  PlayerHUDCanvas();
+
+  // Fills the counters and registers with the UI manager, once.
+  void Initialize() override;
+  void Show() override;
+  void Hide() override;
+  // Fades the content out and leaves the object active.
+  void HideCanvasGroupWithoutInput();
+  void DestroyUI() override {}
+  void UpdateTime(DateTime time) override;
+
+  // Lends the money and diamond updates to a screen's own counters, until it gives them back.
+  void SetMoneyDiamondForShop(PlayerHUDFloatStatText* money, PlayerHUDFloatStatText* diamond);
+  void SetMoneyDiamondForPlayerHud(PlayerHUDFloatStatText* money, PlayerHUDFloatStatText* diamond);
+
+  // The touch controls and the side bar, which are for the walking player only.
+  void MovementObjectsActivate(bool active);
+  void CloseSettingsButton(bool closed);
+
+  static float CalculateFootballLevel();
+  static float CalculateFitnessLevel();
+
+ private:
+  using Counter = Handle<PlayerHUDFloatStatText>;
+  enum class Update { Fill, Animate };
+
+  void OnDisable() override { _fade.Kill(); }
+
+  void ShowClock();
+  void ShowStats(Update update);
+  void ShowWallet(Update update);
+
+  Handle<CanvasGroup> _content;
+  Handle<Text> _calendarText;
+  Handle<Text> _timeText;
+  Handle<Image> _dayNightIcon;
+  std::shared_ptr<Sprite> _daySprite;
+  std::shared_ptr<Sprite> _nightSprite;
+  Counter _energy;
+  Counter _hunger;
+  Counter _mood;
+  Counter _toilet;
+  Counter _fame;
+  Counter _matchCondition;
+  Counter _money;
+  Counter _diamond;
+  Counter _ticket;
+  Handle<GameObject> _movementObjects;
+  Handle<GameObject> _sideBar;
+  Handle<GameObject> _mobileParent;
+
+  Counter _borrowedMoney;
+  Counter _borrowedDiamond;
+  Tween _fade;
+  bool _isInitialized = false;
+};
+
+}  // namespace hg
