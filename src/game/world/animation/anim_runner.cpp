@@ -64,7 +64,7 @@ void PoolAnimRunner::Init() {
 }
 
 const PoolAnim* PoolAnimRunner::GetAnim(const std::string& name) const {
-  const auto* pool = Service<IAnimationPoolSystem>();
+  const auto pool = Service<IAnimationPoolSystem>();
   return pool ? pool->GetAnim(name) : nullptr;
 }
 

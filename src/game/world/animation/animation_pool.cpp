@@ -69,7 +69,7 @@ HG_REGISTER(AnimationLoadDataConfig, Asset)
 
 void AnimationLoadingSystem::Initialize() {
   _animationLoadDataConfig = LoadRequired<AnimationLoadDataConfig>("Animation Load Data");
-  if (auto* setups = Service<IWorldSetupManager>()) {
+  if (const auto setups = Service<IWorldSetupManager>()) {
     setups->OnSceneLoadTriggered.Subscribe(&_listening, [this](const std::string& setupID) { Preload(setupID); });
   }
 }
@@ -77,7 +77,7 @@ void AnimationLoadingSystem::Initialize() {
 void AnimationLoadingSystem::Preload(const std::string& setupID) const {
   const auto& scenes = _animationLoadDataConfig->PreloadedAnimationListPerScene;
   const auto scene = std::ranges::find(scenes, setupID, &AnimationLoadDataPerScene::sceneID);
-  const auto* pool = Service<IAnimationPoolSystem>();
+  const auto pool = Service<IAnimationPoolSystem>();
   if (scene == scenes.end() || !pool) {
     return;
   }

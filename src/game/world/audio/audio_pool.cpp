@@ -14,7 +14,7 @@ constexpr const char* kMainVolume = "MainVolume";
 class AudioPoolRoot final : public Component {
  private:
   void OnStart() override {
-    if (auto* audio = Service<IAudioManager>()) {
+    if (const auto audio = Service<IAudioManager>()) {
       audio->Init(Owner());
     }
   }
@@ -30,13 +30,13 @@ void WithSource(const IAudioManager& audio, std::string_view sourceName, Operati
 }  // namespace
 
 void PlaySound(std::string_view clipName) {
-  if (auto* audio = FindService<IAudioManager>()) {
+  if (const auto audio = FindService<IAudioManager>()) {
     audio->SpawnAudioSource(clipName);
   }
 }
 
 void PlaySound(std::string_view clipName, Vec3 position) {
-  if (auto* audio = FindService<IAudioManager>()) {
+  if (const auto audio = FindService<IAudioManager>()) {
     audio->SpawnAudioSource(clipName, position);
   }
 }

@@ -32,9 +32,9 @@ HG_REGISTER(MapCameraManager, Component)
 // Zooms an orthographic virtual camera out on narrow screens, so that the same width stays in view.
 class CameraResizer final : public Component {
  public:
-static void Describe(Type<CameraResizer>& type) {
-  type.Field("targetAspectRatio", &CameraResizer::_targetAspectRatio);
-}
+  static void Describe(Type<CameraResizer>& type) {
+    type.Field("targetAspectRatio", &CameraResizer::_targetAspectRatio);
+  }
 
  private:
   void OnCreate() override {
@@ -69,7 +69,7 @@ void Call(const ICameraManager::Callback& callback) {
 }  // namespace
 
 ICameraManager& MainCamera() {
-  auto* manager = FindService<ICameraManager>();
+  const auto manager = FindService<ICameraManager>();
   if (!manager) {
     Fail("There is no camera manager.");
   }

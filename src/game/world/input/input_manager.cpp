@@ -30,7 +30,7 @@ InputAction& Inputs::Actions::Get(std::string_view name) const {
 }
 
 Inputs& GetInputs() {
-  auto* manager = FindService<IInputManager>();
+  const auto manager = FindService<IInputManager>();
   if (!manager) {
     Fail("There is no input manager.");
   }

@@ -22,7 +22,7 @@ void KeyUILibrary::Initialize() {
 }
 
 std::shared_ptr<Sprite> KeyUILibrary::GetImageWithAction(std::string_view map, std::string_view action) const {
-  auto* input = FindService<IInputManager>();
+  const auto input = FindService<IInputManager>();
   return input ? GetImageWithKey(input->GetBinding(map, action, _currDevice)) : nullptr;
 }
 
@@ -65,7 +65,7 @@ void KeyUIRefresher::Describe(Type<KeyUIRefresher>& type) {
 HG_REGISTER(KeyUIRefresher, Component)
 
 void KeyUIRefresher::Init() {
-  if (auto* library = FindService<IKeyUILibrary>()) {
+  if (const auto library = FindService<IKeyUILibrary>()) {
     library->Subscribe(*this);
   }
   UpdateUI();
@@ -82,7 +82,7 @@ void KeyUIRefresher::SetKey(std::optional<std::string> key) {
 }
 
 void KeyUIRefresher::UpdateUI() {
-  const auto* library = FindService<IKeyUILibrary>();
+  const auto library = FindService<IKeyUILibrary>();
   if (!library) {
     return;
   }

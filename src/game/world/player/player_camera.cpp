@@ -4,7 +4,8 @@
 #include "engine/camera/camera_behaviours.h"
 #include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
-#include "game/hud/settings/game_settings.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/data/game_settings.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/touch_controls.h"
 #include "game/world/player/player_controller.h"
@@ -21,8 +22,8 @@ constexpr float kViewFollowRate = 15;
 constexpr float kDollyEnd = 5;
 
 float SensitivitySetting() {
-  auto* data = FindService<IDataManager>();
-  const auto settings = data ? data->GetData<GameSettings>("SettingsData") : nullptr;
+  const auto data = FindService<IDataManager>();
+  const auto settings = data ? data->GetData<GameSettings>(RootIDs::kSettingsData) : nullptr;
   return settings ? settings->MouseSensitivity : 1;
 }
 
@@ -151,7 +152,9 @@ void PlayerCameraControllerSystem::LockOnLook(Vec2 drag) {
 
 // The aim is stopped by giving it no input; its speeds are left alone, so it works again when the look is back on.
 void PlayerCameraControllerSystem::SteerPov(Vec2 degreesPerSecond) const {
-  const auto steer = [](AimAxis& axis, float speed) { axis.inputValue = axis.maxSpeed > 0 ? speed / axis.maxSpeed : 0; };
+  const auto steer = [](AimAxis& axis, float speed) {
+    axis.inputValue = axis.maxSpeed > 0 ? speed / axis.maxSpeed : 0;
+  };
   if (_pov) {
     steer(_pov->horizontal, degreesPerSecond.x);
     steer(_pov->vertical, -degreesPerSecond.y);

@@ -82,7 +82,7 @@ void PlayerController::Init() {
 }
 
 void PlayerController::ConstructSystem() {
-  if (auto* playerSystem = Service<IPlayerSystemManager>()) {
+  if (const auto playerSystem = Service<IPlayerSystemManager>()) {
     playerSystem->SetPlayerController(this);
   }
   _movementSystem->ConstructSystem();
@@ -99,7 +99,7 @@ void PlayerController::ConstructSystem() {
 }
 
 void PlayerController::DeconstructSystem() {
-  if (auto* playerSystem = Service<IPlayerSystemManager>()) {
+  if (const auto playerSystem = Service<IPlayerSystemManager>()) {
     playerSystem->ClearPlayerController();
   }
   std::ranges::for_each(Attachments(), &IPlayerAttachment::DeconstructSystem);
@@ -134,7 +134,7 @@ bool PlayerController::HasWorldInput() const {
 }
 
 void PlayerController::Pause() {
-  SetPaused(true);
+  _isPaused = true;
   _movementSystem->LockSystem();
   _cameraSystem->LockSystem();
   _interactionSystem->LockSystem();
@@ -142,7 +142,7 @@ void PlayerController::Pause() {
 }
 
 void PlayerController::Resume() {
-  SetPaused(false);
+  _isPaused = false;
   _movementSystem->UnlockSystem();
   _cameraSystem->UnlockSystem();
   _interactionSystem->UnlockSystem();

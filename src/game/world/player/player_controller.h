@@ -32,6 +32,7 @@ class PlayerController final : public Component,
 
   void Pause() override;
   void Resume() override;
+  bool IsPaused() const { return _isPaused; }
 
   void StartInteraction() override;
   void EndInteraction() override;
@@ -124,6 +125,7 @@ class PlayerController final : public Component,
 
   InputActivation _input;
   int _interactionCount = 0;
+  bool _isPaused = false;
   Task<> _movementControlsSwitch;
 };
 

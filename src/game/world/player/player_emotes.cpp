@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/pool.h"
+#include "engine/scene/object_pool.h"
 #include "game/quests/quest_signals.h"
 #include "game/world/animation/anim_runner.h"
 #include "game/world/audio/audio_manager.h"
@@ -24,9 +24,9 @@ constexpr BodyPart kArms[] = {BodyPart::RightHand, BodyPart::RightArm, BodyPart:
 // A random gesture: with the right hand half of the time, and with the left or with both a quarter each.
 class FlipEmote final : public PlayerEmote {
  public:
-static void Describe(Type<FlipEmote>& type) {
-  type.Field("rightAnims", &FlipEmote::_rightAnims).Field("leftAnims", &FlipEmote::_leftAnims);
-}
+  static void Describe(Type<FlipEmote>& type) {
+    type.Field("rightAnims", &FlipEmote::_rightAnims).Field("leftAnims", &FlipEmote::_leftAnims);
+  }
 
  private:
   InputAction& Key() const override { return GetInputs().Player.Emote2; }
@@ -76,22 +76,22 @@ HG_REGISTER(FlipEmote, PlayerEmote)
 // The thrown ball. It pushes whatever can be hit, and is gone after a few seconds.
 class EmoteBall final : public Component, public ICollisionListener {
  public:
-static void Describe(Type<EmoteBall>& type) {
-  type.Field("shootForce", &EmoteBall::_shootForce).Field("lifeTime", &EmoteBall::_lifeTime);
-  type.Field("hitInterval", &EmoteBall::_hitInterval).Field("forceAdjuster", &EmoteBall::_forceAdjuster);
-  type.Field("shootAudioId", &EmoteBall::_shootAudioId).Field("hitAudioId", &EmoteBall::_hitAudioId);
-  type.Field("hitParticlePrefab", &EmoteBall::_hitParticlePrefab);
-  type.Field("hitEffectTreshold", &EmoteBall::_hitEffectTreshold);
-  type.Field("hitAudioTreshold", &EmoteBall::_hitAudioTreshold);
-}
+  static void Describe(Type<EmoteBall>& type) {
+    type.Field("shootForce", &EmoteBall::_shootForce).Field("lifeTime", &EmoteBall::_lifeTime);
+    type.Field("hitInterval", &EmoteBall::_hitInterval).Field("forceAdjuster", &EmoteBall::_forceAdjuster);
+    type.Field("shootAudioId", &EmoteBall::_shootAudioId).Field("hitAudioId", &EmoteBall::_hitAudioId);
+    type.Field("hitParticlePrefab", &EmoteBall::_hitParticlePrefab);
+    type.Field("hitEffectTreshold", &EmoteBall::_hitEffectTreshold);
+    type.Field("hitAudioTreshold", &EmoteBall::_hitAudioTreshold);
+  }
 
-  // Ends when the ball's time is up.
   Task<> Shoot(Vec3 direction) {
     _nextHitTime = 0;
     Body().AddForce(direction * _shootForce, ForceMode::Impulse);
     PlaySound(_shootAudioId);
     co_await Delay(_lifeTime);
     Body().SetVelocity(Vec3(0));
+    ObjectPool::Return(&Owner());
   }
 
   void OnCollisionEnter(const Collision& collision) override {
@@ -115,16 +115,15 @@ static void Describe(Type<EmoteBall>& type) {
  private:
   static constexpr float kSoundInterval = 0.1f;
 
-  void OnCreate() override { _puffs = Pool<ParticleSystem>(_hitParticlePrefab, Owner().Parent()); }
   void OnFixedUpdate() override { _prevVelocity = Body().Velocity(); }
   Rigidbody& Body() const { return *GetComponent<Rigidbody>(); }
 
   Task<> Puff(Vec3 point, Vec3 normal) {
-    const Handle<ParticleSystem> puff = _puffs.Get();
+    const Handle<ParticleSystem> puff = ObjectPool::Spawn(_hitParticlePrefab);
     puff->Owner().SetPosition(point);
     puff->Owner().SetRotation(FromToRotation(kUp, normal));
     co_await WaitWhile([puff] { return puff && puff->IsPlaying(); });
-    _puffs.Release(puff);
+    ObjectPool::Return(puff ? &puff->Owner() : nullptr);
   }
 
   float _shootForce = 10;
@@ -137,7 +136,6 @@ static void Describe(Type<EmoteBall>& type) {
   float _hitEffectTreshold = 5;
   float _hitAudioTreshold = 10;
 
-  Pool<ParticleSystem> _puffs;
   Vec3 _prevVelocity{0};
   double _nextHitTime = 0;
   double _nextSoundTime = 0;
@@ -147,14 +145,12 @@ HG_REGISTER(EmoteBall, Component)
 // Throws a ball where the player looks.
 class ShootEmote final : public PlayerEmote {
  public:
-static void Describe(Type<ShootEmote>& type) {
-  type.Field("ball", &ShootEmote::_ball).Field("shootStartPosition", &ShootEmote::_shootStartPosition);
-  type.Field("cooldown", &ShootEmote::_cooldown);
-}
+  static void Describe(Type<ShootEmote>& type) {
+    type.Field("ball", &ShootEmote::_ball).Field("shootStartPosition", &ShootEmote::_shootStartPosition);
+    type.Field("cooldown", &ShootEmote::_cooldown);
+  }
 
  private:
-  void OnCreate() override { _balls = Pool<EmoteBall>(_ball, Owner().Parent()); }
-
   void OnUpdate() override {
     if (IsOn() && !_isReady) {
       _cooldownTimer += Time::Delta();
@@ -167,23 +163,21 @@ static void Describe(Type<ShootEmote>& type) {
   void Perform() override {
     _isReady = false;
     _cooldownTimer = 0;
-    Run(Throw());
+    Throw();
     SendQuestSignal("Player", "ThrowBall");
   }
 
-  Task<> Throw() {
-    const Handle<EmoteBall> ball = _balls.Get();
+  void Throw() {
+    const Handle<EmoteBall> ball = ObjectPool::Spawn(_ball);
     ball->Owner().SetPosition(_shootStartPosition->Position());
     Physics::IgnoreCollision(*ball->GetComponent<Collider>(), Player().GetCharacterController());
-    co_await ball->Shoot(MainCamera().CameraObject().Forward());
-    _balls.Release(ball);
+    ball->Shoot(MainCamera().CameraObject().Forward()).Forget();
   }
 
   Handle<EmoteBall> _ball;
   Handle<GameObject> _shootStartPosition;
   float _cooldown = 3;
 
-  Pool<EmoteBall> _balls;
   float _cooldownTimer = 0;
 };
 HG_REGISTER(ShootEmote, PlayerEmote)

@@ -3,7 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/reflect/type.h"
-#include "game/player/effects/effect_controller.h"
+#include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/world/input/touch_controls.h"
 #include "game/world/player/player_controller.h"

@@ -27,7 +27,7 @@ void GameWorldManager::OnCreate() {
 
 Task<> GameWorldManager::Arrive() {
   co_await Init();
-  if (auto* setups = Service<IWorldSetupManager>(); setups && !_isLeaving) {
+  if (const auto setups = Service<IWorldSetupManager>(); setups && !_isLeaving) {
     setups->OnWorldSceneLoad(this).Forget();
   }
 }

@@ -32,7 +32,7 @@ struct SetupData {
 class WorldSetupSaveData final : public BaseAbstractData {
  public:
   static void Describe(Type<WorldSetupSaveData>& type);
-  std::string RootID() const override;
+  std::string RootID() const override { return RootIDs::kInGameGeneralData; }
 
   std::string CurrentSetup;
 };

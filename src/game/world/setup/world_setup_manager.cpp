@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/world/setup/game_world.h"
 
@@ -12,7 +13,7 @@ namespace hg {
 namespace {
 
 ISceneLoadManager& SceneLoader() {
-  auto* loader = FindService<ISceneLoadManager>();
+  const auto loader = FindService<ISceneLoadManager>();
   if (!loader) {
     Fail("WorldSetupManager: Failed to get ISceneLoadManager from ServiceLocator");
   }
@@ -58,8 +59,8 @@ void WorldSetupManager::Initialize() {
 }
 
 Task<> WorldSetupManager::InitializeOnGameStartAsync() {
-  if (FindService<IDataManager>()) {
-    _saveData = GetOrCreateRecord<WorldSetupSaveData>();
+  if (const auto data = FindService<IDataManager>()) {
+    _saveData = data->GetOrCreateData<WorldSetupSaveData>();
   } else {
     LogError("WorldSetupManager: Failed to get IDataManager from ServiceLocator");
   }
@@ -126,8 +127,7 @@ Task<bool> WorldSetupManager::Load(std::string setupID, bool save, bool checksRe
     }
   }
   if (!setup->isAdditive || !setup->sceneName.empty()) {
-    co_await SceneLoader().LoadScene(setup->sceneName, LoadMode::Additive, /*isActiveScene=*/true,
-                                     /*showLoadingScreen=*/true, save);
+    co_await SceneLoader().LoadScene(setup->sceneName);
   }
   co_return true;
 }
@@ -140,7 +140,7 @@ Task<> WorldSetupManager::UnloadMain() {
   if (const Handle<IGameWorld> world = _mainSetup.world ? _mainSetup.world : FindWorld(_mainSetup.setupData)) {
     co_await world->DeconstructWorld();
   }
-  co_await SceneLoader().UnloadScene(_mainSetup.setupData->sceneName, /*showLoadingScreen=*/true);
+  co_await SceneLoader().UnloadScene(_mainSetup.setupData->sceneName);
 }
 
 Task<> WorldSetupManager::OnWorldSceneLoad(Handle<IGameWorld> world) {
@@ -152,7 +152,7 @@ Task<> WorldSetupManager::OnWorldSceneLoad(Handle<IGameWorld> world) {
     pair->world = world;
   }
   co_await world->ConstructWorld();
-  auto* data = FindService<IDataManager>();
+  const auto data = FindService<IDataManager>();
   if (data && _shouldSave && _mainSetup.setupData && _mainSetup.setupData->canSaveHere) {
     data->SaveAllData();
   }
@@ -198,7 +198,7 @@ Task<> WorldSetupManager::UnloadAdditiveSetup(std::string worldName) {
   if (pair.world) {
     co_await pair.world->DeconstructWorld();
   }
-  co_await SceneLoader().UnloadScene(pair.setupData->sceneName, /*showLoadingScreen=*/true);
+  co_await SceneLoader().UnloadScene(pair.setupData->sceneName);
 }
 
 WorldSetupManager::DataWorldPair* WorldSetupManager::FindAdditive(const std::string& name) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/object.h"
+
+// What the rest of the game asks about the townspeople. No place has any yet, so these services may be absent.
+namespace hg {
+
+class GameObject;
+
+class INpcController {
+ public:
+  virtual ~INpcController() = default;
+
+  virtual const std::string& NpcId() const = 0;
+  // The station he stands at.
+  virtual const std::string& StationId() const = 0;
+  virtual GameObject& GetSceneObject() const = 0;
+  // The object that his animations play on.
+  virtual GameObject* GetModel() const = 0;
+  virtual void SwitchToActionState() = 0;
+};
+
+class INpcWorldManager {
+ public:
+  virtual ~INpcWorldManager() = default;
+
+  // Those placed in the world that is loaded.
+  virtual std::vector<Handle<INpcController>> CurrentNpcs() const = 0;
+};
+
+class INPCDateManager {
+ public:
+  virtual ~INPCDateManager() = default;
+
+  // Both are empty while there is no date.
+  virtual std::string GetDatedNpcID() const = 0;
+  virtual std::string GetDateStationID() const = 0;
+};
+
+// The first NPC of the loaded world that matches; null when there is none.
+Handle<INpcController> FindNpc(const std::string& npcId);
+Handle<INpcController> FindNpcAtStation(const std::string& stationId);
+
+}  // namespace hg
