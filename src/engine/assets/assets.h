@@ -62,9 +62,10 @@ class Assets final : public Object {
  private:
   struct Entry;
 
-  std::shared_ptr<Asset> LoadMember(Entry& entry, const std::string& path, const Value& value);
-  std::shared_ptr<Asset> LoadWhole(Entry& entry);
-  const Value* BundleOf(Entry& entry);
+  // An empty `member` asks for the asset that the whole file is.
+  std::shared_ptr<Asset> LoadFrom(Entry& entry, const std::string& member);
+  std::shared_ptr<Asset> ReadAsset(Entry& entry, const std::string& member, const Value& value);
+  std::vector<std::shared_ptr<Asset>> LoadEvery(Entry& entry);
   std::shared_ptr<Asset> LoadFromScheme(std::string_view path);
   static std::shared_ptr<Asset> Named(std::shared_ptr<Asset> asset, std::string_view path);
 

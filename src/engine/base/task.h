@@ -36,6 +36,8 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void WhenDone(std::function<void()> continuation);
   // Makes `child` end with this task, unless it has an owner of its own.
   void Adopt(TaskState& child);
+  // Lets an adopted task run on, bound only to the owner of the task that awaits this one.
+  void Release(TaskState& child);
   void AllowAdoption() { _adoptable = true; }
 
   void BeginCoroutine(Lifeline owner);
@@ -49,13 +51,15 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
 
   Lifeline _owner;
   Lifeline _scope;
-  std::shared_ptr<TaskState> _parent;
+  std::weak_ptr<TaskState> _parent;
   std::coroutine_handle<> _suspendedFrame;
   std::vector<std::function<void()>> _continuations;
   std::exception_ptr _failure;
   bool _done = false;
   bool _stopped = false;
+  bool _isCoroutine = false;
   bool _adoptable = false;
+  bool _adopted = false;
   bool _failureSeen = false;
   bool _tracked = false;
 };

@@ -31,8 +31,19 @@ class Reader {
   // Finds the scene object or template that content refers to, as a `wanted`.
   virtual void* Resolve(const Value& reference, const TypeInfo& wanted);
 
-  // The members being read, outermost first, for error messages about JSON.
-  std::vector<std::string_view> path;
+  // Reads a member of a map, noting its name if that fails.
+  template <class Function>
+  void InMember(const std::string& name, const Function& read) {
+    try {
+      read();
+    } catch (...) {
+      path.push_back(name);
+      throw;
+    }
+  }
+
+  // After a failure: the members that were being read, innermost first.
+  std::vector<std::string> path;
 
  private:
   Source _source;

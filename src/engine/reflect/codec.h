@@ -157,9 +157,7 @@ struct MapCodec {
       Key key{};
       Codec<Key>::Read(key, KeyAsValue(member), reader);
       Item item{};
-      reader.path.push_back(member.first);
-      Codec<Item>::Read(item, member.second, reader);
-      reader.path.pop_back();
+      reader.InMember(member.first, [&] { Codec<Item>::Read(item, member.second, reader); });
       target[key] = std::move(item);
     }
   }

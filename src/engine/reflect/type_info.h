@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -134,6 +135,8 @@ class TypeInfo {
   // Inherited members are included; a base's fields come first.
   FieldRef FindField(void* object, std::string_view name) const;
   MethodRef FindMethod(void* object, std::string_view name) const;
+  // The field that content may give in place of the whole record; empty when there is none.
+  const std::string& ShorthandName() const;
   void ForEachField(void* object, const std::function<void(FieldRef)>& visit) const;
 
   void Read(void* object, const Value& value, Reader& reader) const;
@@ -156,8 +159,8 @@ class TypeInfo {
   void Register();
   template <class Visit>
   void WalkBasesFirst(void* object, const Visit& visit) const;
-  const void* Pristine() const;
-  bool HasTag(const Value& value) const;
+  bool IsLeftOut(const FieldInfo& field, const void* value) const;
+  void ReadMembers(void* object, const Value& value, Reader& reader) const;
 
   const std::type_info* _id = nullptr;
   std::string _name;
@@ -168,6 +171,8 @@ class TypeInfo {
   std::vector<FieldInfo> _fields;
   std::vector<MethodInfo> _methods;
   std::string _shorthand;
+  // The fields that are zero in a newly constructed object, found at the first save.
+  mutable std::optional<std::vector<const FieldInfo*>> _bornZero;
   std::shared_ptr<void> (*_create)() = nullptr;
   Object* (*_toObject)(void*) = nullptr;
   void* (*_fromObject)(Object*) = nullptr;

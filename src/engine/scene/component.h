@@ -63,6 +63,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scenes;
+  friend class TreeBuilder;
 
   enum Tick : std::uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kTickCount };
 
@@ -83,7 +84,7 @@ class Component : public Object {
   bool _created = false;
   bool _running = false;
   bool _started = false;
-  bool _doomed = false;
+  bool _finished = false;
   bool _wantsTick[kTickCount] = {true, true, true};
   int _tickSlot[kTickCount] = {-1, -1, -1};
 };

@@ -108,6 +108,7 @@ class Scenes final : public Object {
 
   void Doom(GameObject& object);
   void Doom(Component& component);
+  std::vector<Handle<Component>> DoomedComponents() const;
   void DestroyDoomed();
 
   std::vector<std::unique_ptr<Scene>> _scenes;

@@ -1,0 +1,329 @@
+#include "engine/assets/assets.h"
+
+#include <algorithm>
+
+#include "engine/base/files.h"
+#include "engine/reflect/json.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Filled before main.
+struct Extensions {
+  std::map<std::string, Assets::FileLoader> formats;
+  std::map<std::string, Assets::NameLoader> schemes;
+  Assets::ReferenceResolver resolveReference = nullptr;
+};
+
+Extensions& Known() {
+  static Extensions extensions;
+  return extensions;
+}
+
+Assets::FileLoader LoaderFor(const ContentFile& file) {
+  for (const std::string& key : {file.folder, file.extension}) {
+    if (const auto found = Known().formats.find(key); found != Known().formats.end()) {
+      return found->second;
+    }
+  }
+  return nullptr;
+}
+
+bool IsDataAsset(const ContentFile& file) {
+  return file.extension == ".yaml" && file.folder != "scenes" && file.folder != "locale" && !LoaderFor(file);
+}
+
+bool IsAtOrBelow(std::string_view path, std::string_view folder) {
+  return folder.empty() || path == folder || (path.starts_with(folder) && path[folder.size()] == '/');
+}
+
+class AssetReader final : public Reader {
+ public:
+  AssetReader() : Reader(Source::Content) {}
+
+  void* Resolve(const Value& reference, const TypeInfo& wanted) override {
+    return Known().resolveReference ? Known().resolveReference(reference, wanted) : Reader::Resolve(reference, wanted);
+  }
+};
+
+std::shared_ptr<Asset> LoadText(const ContentFile& file) {
+  auto asset = std::make_shared<TextAsset>();
+  asset->text = file.ReadBytes();
+  return asset;
+}
+
+}  // namespace
+
+HG_REGISTER(Asset)
+HG_REGISTER(TextAsset, Asset)
+HG_AT_STARTUP(Assets::AddFormat(".json", LoadText), Assets::AddFormat(".txt", LoadText))
+
+std::string ContentFile::ReadBytes() const { return ReadFile(location); }
+
+Value ContentFile::ReadYaml() const {
+  Value root = ParseYaml(ReadBytes(), DisplayName());
+  if (root.IsMap()) {
+    // Such keys are only a place to keep anchors. In a single asset they may be fields, which ReadAsset sorts out.
+    const bool isOneAsset = root.Find("$type") && !root.Find("assets");
+    std::erase_if(root.Members(), [&](const Value::Member& member) { return !isOneAsset && member.first.starts_with('_'); });
+  }
+  return root;
+}
+
+struct Assets::Entry {
+  ContentFile file;
+  std::optional<Value> parsed;
+  // By key within the file; the whole file's asset has the empty key.
+  std::map<std::string, std::shared_ptr<Asset>> loaded;
+
+  const Value& Yaml() { return parsed ? *parsed : parsed.emplace(file.ReadYaml()); }
+  const Value* Bundle() { return IsDataAsset(file) ? Yaml().Find("assets") : nullptr; }
+  std::string PathOf(const std::string& member) const { return member.empty() ? file.path : file.path + "/" + member; }
+};
+
+void Assets::AddFormat(std::string extensionOrFolder, FileLoader loader) {
+  Known().formats[std::move(extensionOrFolder)] = loader;
+}
+
+void Assets::AddScheme(std::string prefix, NameLoader loader) { Known().schemes[std::move(prefix)] = loader; }
+
+void Assets::SetReferenceResolver(ReferenceResolver resolver) { Known().resolveReference = resolver; }
+
+Assets::Assets() { Rescan(); }
+
+void Assets::Rescan() {
+  std::map<std::string, ContentFile> files;
+  for (const fs::path& root : App().Options().contentFolders) {
+    std::error_code absent;
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(root, absent)) {
+      const std::string relative = item.path().lexically_relative(root).replace_extension().string();
+      const std::size_t slash = relative.find('/');
+      if (item.is_regular_file() && slash != std::string::npos) {
+        files[relative] = {relative.substr(0, slash), relative.substr(slash + 1), item.path().extension(), item.path()};
+      }
+    }
+  }
+  for (auto& [name, file] : files) {
+    const auto [first, last] = _entries.equal_range(file.path);
+    const auto known = std::find_if(first, last, [&](const auto& entry) { return entry.second->file.folder == file.folder; });
+    if (known == last) {
+      _entries.emplace(file.path, std::make_shared<Entry>(file));
+    } else if (known->second->file.location != file.location) {
+      known->second = std::make_shared<Entry>(file);
+    }
+  }
+}
+
+const ContentFile* Assets::FindFile(std::string_view folder, std::string_view path) const {
+  for (auto [entry, last] = _entries.equal_range(path); entry != last; ++entry) {
+    if (entry->second->file.folder == folder) {
+      return &entry->second->file;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<const ContentFile*> Assets::Files(std::string_view folder) const {
+  std::vector<const ContentFile*> files;
+  for (const auto& [path, entry] : _entries) {
+    if (folder.empty() || entry->file.folder == folder) {
+      files.push_back(&entry->file);
+    }
+  }
+  return files;
+}
+
+std::shared_ptr<Asset> Assets::Named(std::shared_ptr<Asset> asset, std::string_view path) {
+  if (asset) {
+    asset->_assetPath = path;
+    asset->_assetName = path.substr(path.rfind('/') + 1);
+  }
+  return asset;
+}
+
+std::shared_ptr<Asset> Assets::ReadAsset(Entry& entry, const std::string& member, const Value& value) {
+  const Value& typeName = value.Find("$type") ? value.At("$type") : entry.Yaml().At("$type");
+  const TypeInfo* type = FromValue<TypePointer>(typeName, Reader::Source::Content);
+  const std::shared_ptr<void> object = type && type->CanCreate() ? type->Create() : nullptr;
+  auto* asAsset = object ? static_cast<Asset*>(type->Cast(object.get(), TypeOf<Asset>())) : nullptr;
+  if (!asAsset) {
+    typeName.Fail("this type is not an asset that can be created");
+  }
+  // Kept before it is read, so that assets may refer to each other.
+  const std::shared_ptr<Asset> asset = Named({object, asAsset}, entry.PathOf(member));
+  entry.loaded[member] = asset;
+  try {
+    AssetReader reader;
+    Value fields = value;
+    if (member.empty()) {
+      std::erase_if(fields.Members(), [&](const Value::Member& field) {
+        return field.first.starts_with('_') && !type->FindField(object.get(), field.first);
+      });
+    }
+    type->Read(object.get(), fields, reader);
+  } catch (...) {
+    entry.loaded.erase(member);
+    throw;
+  }
+  return asset;
+}
+
+std::shared_ptr<Asset> Assets::LoadFrom(Entry& entry, const std::string& member) {
+  if (const auto found = entry.loaded.find(member); found != entry.loaded.end()) {
+    return found->second;
+  }
+  if (const Value* bundle = entry.Bundle()) {
+    const Value* value = bundle->Find(member);
+    return value ? ReadAsset(entry, member, *value) : nullptr;
+  }
+  if (!member.empty()) {
+    return nullptr;
+  }
+  if (IsDataAsset(entry.file)) {
+    return ReadAsset(entry, member, entry.Yaml());
+  }
+  const FileLoader load = LoaderFor(entry.file);
+  return load ? entry.loaded[member] = Named(load(entry.file), entry.file.path) : nullptr;
+}
+
+std::vector<std::shared_ptr<Asset>> Assets::LoadEvery(Entry& entry) {
+  std::vector<std::shared_ptr<Asset>> assets;
+  if (const Value* bundle = entry.Bundle()) {
+    for (const auto& [member, value] : bundle->Members()) {
+      assets.push_back(LoadFrom(entry, member));
+    }
+  } else if (std::shared_ptr<Asset> asset = LoadFrom(entry, "")) {
+    assets.push_back(std::move(asset));
+  }
+  return assets;
+}
+
+std::shared_ptr<Asset> Assets::LoadFromScheme(std::string_view path) {
+  if (const auto found = _generated.find(path); found != _generated.end()) {
+    return found->second;
+  }
+  for (const auto& [prefix, load] : Known().schemes) {
+    if (path.starts_with(prefix)) {
+      return _generated[std::string(path)] = Named(load(path.substr(prefix.size())), path);
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Asset> Assets::Load(std::string_view path, const TypeInfo& type) {
+  if (std::shared_ptr<Asset> generated = LoadFromScheme(path)) {
+    return type.FromObject(generated.get()) ? generated : nullptr;
+  }
+  // The file of that very path first, then each shorter path as a file of several assets.
+  for (std::size_t end = path.size(); end != std::string_view::npos && end > 0; end = path.rfind('/', end - 1)) {
+    const std::string member(path.substr(std::min(end + 1, path.size())));
+    for (auto [entry, last] = _entries.equal_range(path.substr(0, end)); entry != last; ++entry) {
+      std::shared_ptr<Asset> asset = LoadFrom(*entry->second, member);
+      if (type.FromObject(asset.get())) {
+        return asset;
+      }
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Asset>> Assets::LoadAll(std::string_view path, const TypeInfo& type) {
+  std::vector<std::shared_ptr<Asset>> assets;
+  for (const auto& [filePath, entry] : _entries) {
+    if (!IsAtOrBelow(filePath, path) && !(IsAtOrBelow(path, filePath) && entry->Bundle())) {
+      continue;
+    }
+    for (std::shared_ptr<Asset>& asset : LoadEvery(*entry)) {
+      if (type.FromObject(asset.get()) && IsAtOrBelow(asset->AssetPath(), path)) {
+        assets.push_back(std::move(asset));
+      }
+    }
+  }
+  return assets;
+}
+
+std::vector<std::shared_ptr<Asset>> Assets::LoadFile(const ContentFile& file) {
+  for (auto [entry, last] = _entries.equal_range(file.path); entry != last; ++entry) {
+    if (entry->second->file.folder == file.folder) {
+      return LoadEvery(*entry->second);
+    }
+  }
+  return {};
+}
+
+void Assets::Unload(std::string_view path) {
+  const auto isUnused = [path](const auto& kept) { return kept.second.use_count() == 1 && kept.second->AssetPath() == path; };
+  std::erase_if(_generated, isUnused);
+  for (auto [entry, last] = _entries.equal_range(path); entry != last; ++entry) {
+    std::erase_if(entry->second->loaded, isUnused);
+  }
+}
+
+struct AssetLoad::State final : Object {
+  std::vector<std::shared_ptr<Asset>> results;
+  Task<> done;
+  bool released = false;
+
+  Task<> Finish(std::function<std::vector<std::shared_ptr<Asset>>()> load) {
+    co_await NextFrame();
+    if (!released) {
+      Guarded([&] { results = load(); });
+    }
+  }
+};
+
+AssetLoad AssetLoad::Begin(std::function<std::vector<std::shared_ptr<Asset>>()> load) {
+  AssetLoad handle;
+  handle._state = std::make_shared<State>();
+  handle._state->done = handle._state->Finish(std::move(load));
+  return handle;
+}
+
+AssetLoad AssetLoad::ByAddress(std::string address, const TypeInfo& type) {
+  return Begin([address = std::move(address), &type] {
+    std::vector<std::shared_ptr<Asset>> found = {Use<Assets>().Load(address, type)};
+    std::erase(found, nullptr);
+    return found;
+  });
+}
+
+AssetLoad AssetLoad::ByLabel(std::string label, const TypeInfo& type) {
+  return Begin([label = std::move(label), &type] { return Use<Assets>().LoadAll(label, type); });
+}
+
+bool AssetLoad::IsValid() const { return _state && !_state->released; }
+
+Task<> AssetLoad::Done() const { return _state ? _state->done : Task<>(); }
+
+const std::vector<std::shared_ptr<Asset>>& AssetLoad::Results() const {
+  static const std::vector<std::shared_ptr<Asset>> kNone;
+  return _state ? _state->results : kNone;
+}
+
+void AssetLoad::Release() {
+  if (!IsValid()) {
+    return;
+  }
+  _state->released = true;
+  while (!_state->results.empty()) {
+    const std::string path = _state->results.back()->AssetPath();
+    _state->results.pop_back();
+    Use<Assets>().Unload(path);
+  }
+}
+
+std::shared_ptr<Asset> detail::ReadAssetPath(const Value& path, const TypeInfo& type, const Reader& reader) {
+  std::shared_ptr<Asset> asset = Use<Assets>().Load(path.AsText(), type);
+  if (!asset && reader.IsContent()) {
+    path.Fail(fmt::format("there is no {} at \"{}\"", type.Name(), path.AsText()));
+  }
+  // A save may name content that a later version no longer has; that must not cost the rest of the file.
+  if (!asset) {
+    LogWarning("There is no {} at \"{}\".", type.Name(), path.AsText());
+  }
+  return asset;
+}
+
+}  // namespace hg

@@ -1,0 +1,94 @@
+#include "engine/base/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/error.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+ public:
+  OpenFile(fs::path path, int flags) : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0644)) {
+    Check(_descriptor, "open");
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(_descriptor); }
+
+  std::string ReadAll() const {
+    std::string text;
+    char buffer[1 << 16];
+    while (const std::size_t count = Check(read(_descriptor, buffer, sizeof(buffer)), "read")) {
+      text.append(buffer, count);
+    }
+    return text;
+  }
+
+  void WriteAll(std::string_view text) const {
+    while (!text.empty()) {
+      text.remove_prefix(Check(write(_descriptor, text.data(), text.size()), "write"));
+    }
+  }
+
+  void Flush() const { Check(fsync(_descriptor), "flush"); }
+
+ private:
+  std::size_t Check(ssize_t result, std::string_view action) const {
+    if (result < 0) {
+      Fail("Could not {} {}: {}", action, _path.string(), std::strerror(errno));
+    }
+    return static_cast<std::size_t>(result);
+  }
+
+  fs::path _path;
+  int _descriptor;
+};
+
+fs::path TemporaryFor(fs::path path) { return path += ".tmp"; }
+
+// Gives the file a second name, so that there is no moment at which the first is missing.
+void KeepAsBackup(const fs::path& path, const fs::path& backup) {
+  const fs::path temporary = TemporaryFor(backup);
+  fs::remove(temporary);
+  std::error_code noLinks;
+  fs::create_hard_link(path, temporary, noLinks);
+  if (noLinks) {
+    fs::copy_file(path, temporary);
+  }
+  fs::rename(temporary, backup);
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void WriteFileAtomically(const fs::path& path, std::string_view text, const fs::path& backup) {
+  const fs::path temporary = TemporaryFor(path);
+  try {
+    const fs::path folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+    {
+      const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+      file.WriteAll(text);
+      file.Flush();
+    }
+    if (!backup.empty() && fs::exists(path)) {
+      KeepAsBackup(path, backup);
+    }
+    fs::rename(temporary, path);
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
+  } catch (const std::exception& error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw Error(error.what());
+  }
+}
+
+}  // namespace hg

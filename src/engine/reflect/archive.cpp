@@ -1,0 +1,224 @@
+#include "engine/reflect/archive.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+#include "engine/reflect/json.h"
+
+namespace hg {
+namespace {
+
+// Below the readers' limit, so that whatever is written can be read. It also stops a record that contains itself.
+constexpr int kMaxDepth = 120;
+
+template <class Real>
+void AppendNumber(std::string& text, Real value) {
+  if (std::isnan(value)) {
+    text += "\"NaN\"";
+    return;
+  }
+  if (std::isinf(value)) {
+    text += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    return;
+  }
+  const std::size_t start = text.size();
+  fmt::format_to(std::back_inserter(text), "{}", value);
+  if (text.find_first_of(".e", start) == std::string::npos) {
+    text += ".0";
+  }
+}
+
+void AppendEscaped(std::string& text, std::string_view value) {
+  // Broken UTF-8 would make the whole file unreadable.
+  for (const char c : EncodeUtf8(DecodeUtf8(value))) {
+    if (c == '"' || c == '\\') {
+      text += {'\\', c};
+    } else if (c == '\n') {
+      text += "\\n";
+    } else if (static_cast<unsigned char>(c) < ' ') {
+      text += fmt::format("\\u{:04x}", c);
+    } else {
+      text += c;
+    }
+  }
+}
+
+void AppendQuoted(std::string& text, std::string_view value) {
+  text += '"';
+  if (std::ranges::all_of(value, [](signed char c) { return c >= ' ' && c != '"' && c != '\\'; })) {
+    text += value;
+  } else {
+    AppendEscaped(text, value);
+  }
+  text += '"';
+}
+
+std::string Indented(const Value& value, const std::string& indent) {
+  const std::string inner = indent + "  ";
+  std::vector<std::string> lines;
+  if (value.IsMap()) {
+    for (const auto& [key, member] : value.Members()) {
+      lines.push_back(inner + WriteJson(key) + ": " + Indented(member, inner));
+    }
+  } else if (value.IsList()) {
+    for (const Value& item : value.Items()) {
+      lines.push_back(inner + Indented(item, inner));
+    }
+  }
+  if (lines.empty()) {
+    return WriteJson(value);
+  }
+  return fmt::format("{}\n{}\n{}{}", value.IsMap() ? '{' : '[', Join(lines, ",\n"), indent, value.IsMap() ? '}' : ']');
+}
+
+}  // namespace
+
+void* Reader::Resolve(const Value& reference, const TypeInfo&) { reference.Fail("an object cannot be referred to here"); }
+
+void Writer::Separate() {
+  if (std::exchange(_needsComma, true)) {
+    _text += ',';
+  }
+}
+
+void Writer::Open(char bracket) {
+  if (++_depth > kMaxDepth) {
+    Fail("The data is nested too deeply to be written.");
+  }
+  Separate();
+  _text += bracket;
+  _needsComma = false;
+}
+
+void Writer::Close(char bracket) {
+  --_depth;
+  _text += bracket;
+  _needsComma = true;
+}
+
+void Writer::Null() {
+  Separate();
+  _text += "null";
+}
+
+void Writer::Bool(bool value) {
+  Separate();
+  _text += value ? "true" : "false";
+}
+
+void Writer::Integer(std::int64_t value) {
+  Separate();
+  char digits[24];
+  _text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+void Writer::Number(float value) {
+  Separate();
+  AppendNumber(_text, value);
+}
+
+void Writer::Number(double value) {
+  Separate();
+  AppendNumber(_text, value);
+}
+
+void Writer::Text(std::string_view value) {
+  Separate();
+  AppendQuoted(_text, value);
+}
+
+void Writer::Tree(const Value& value) {
+  if (value.IsMap()) {
+    Open('{');
+    for (const auto& [key, member] : value.Members()) {
+      Key(key);
+      Tree(member);
+    }
+    Close('}');
+  } else if (value.IsList()) {
+    Open('[');
+    for (const Value& item : value.Items()) {
+      Tree(item);
+    }
+    Close(']');
+  } else if (value.IsBool()) {
+    Bool(value.AsBool());
+  } else if (value.IsNumber()) {
+    const bool whole = value.IsText() ? ParseInteger(value.AsText()).has_value() : value.GetKind() == Value::Kind::Integer;
+    if (whole) {
+      Integer(value.AsInteger());
+    } else {
+      Number(value.AsNumber());
+    }
+  } else if (value.IsText()) {
+    Text(value.AsText());
+  } else {
+    Null();
+  }
+}
+
+void Writer::BeginMap(std::string_view tag) {
+  Open('{');
+  const bool asked = std::exchange(_tagNext, false);
+  if (!tag.empty() && (IsTagged() || asked)) {
+    Key("$type");
+    Text(tag);
+  }
+}
+
+void Writer::Key(std::string_view name) {
+  Text(name);
+  _text += ':';
+  _needsComma = false;
+}
+
+void Writer::EndMap() { Close('}'); }
+
+void Writer::BeginList(std::string_view tag) {
+  _listIsWrapped.push_back(IsTagged() && !tag.empty());
+  if (_listIsWrapped.back()) {
+    BeginMap(tag);
+    Key("$values");
+  }
+  Open('[');
+}
+
+void Writer::EndList() {
+  Close(']');
+  if (_listIsWrapped.back()) {
+    EndMap();
+  }
+  _listIsWrapped.pop_back();
+}
+
+Object* Copier::CopyOf(const Object* original) const {
+  const auto found = _copies.find(original);
+  return found == _copies.end() ? nullptr : found->second;
+}
+
+std::string WriteJson(const Value& value, bool indented) {
+  if (indented) {
+    return Indented(value, "");
+  }
+  Writer writer(JsonStyle::Plain);
+  writer.Tree(value);
+  return writer.TakeText();
+}
+
+void detail::ReadDocument(const ValueType& type, void* target, const Value& value, Reader::Source source) {
+  Reader reader(source);
+  try {
+    type.read(target, value, reader);
+  } catch (const Error& error) {
+    // A save is one line long, so the path of members says more than a position would.
+    if (reader.IsContent() || reader.path.empty()) {
+      throw;
+    }
+    Fail("{} (at {})", error.what(), fmt::join(reader.path.rbegin(), reader.path.rend(), "."));
+  }
+}
+
+}  // namespace hg

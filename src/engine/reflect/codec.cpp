@@ -1,0 +1,285 @@
+#include "engine/reflect/codec.h"
+
+#include "engine/base/context.h"
+#include "engine/base/text.h"
+
+namespace hg {
+namespace {
+
+template <class T>
+T Required(std::optional<T> parsed, const Value& value, std::string_view what) {
+  if (!parsed) {
+    value.Fail(fmt::format("\"{:.60}\" is not {}", value.AsText(), what));
+  }
+  return *parsed;
+}
+
+// Reads [a, b, ...], one number for all components, or a map with a member for each.
+void ReadComponents(float* components, std::initializer_list<const char*> names, const Value& value) {
+  if (value.IsList() && value.Items().size() != names.size()) {
+    value.Fail(fmt::format("expected {} numbers, found {}", names.size(), value.Items().size()));
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const Value* component = &value;
+    if (value.IsList()) {
+      component = &value.Items()[i];
+    } else if (value.IsMap()) {
+      component = value.Find(names.begin()[i]);
+    }
+    if (component) {
+      components[i] = component->AsFloat();
+    }
+  }
+}
+
+void WriteComponents(const float* components, std::initializer_list<const char*> names, std::string_view tag,
+                     Writer& writer) {
+  writer.BeginMap(tag);
+  for (const char* name : names) {
+    writer.Key(name);
+    writer.Number(*components++);
+  }
+  writer.EndMap();
+}
+
+// The type that a value asks for, and the part of the value that holds its fields.
+struct Tagged {
+  const TypeInfo* type;
+  const Value* fields;
+};
+
+const TypeInfo& RegisteredType(const std::string& name, const Value& where) {
+  const TypeInfo* type = TypeInfo::Find(name);
+  if (!type) {
+    where.Fail(fmt::format("there is no type \"{:.80}\"", name));
+  }
+  return *type;
+}
+
+Tagged Untag(const TypeInfo& declared, const Value& value, const Reader& reader) {
+  static const Value kNoFields;
+  if (const Value* tag = value.Find("$type")) {
+    const bool isDeclared = tag->AsText() == declared.Tag() || tag->AsText() == declared.Name();
+    return {isDeclared ? &declared : &RegisteredType(tag->AsText(), *tag), &value};
+  }
+  const bool namesAType = value.IsText() || (value.IsMap() && value.Members().size() == 1);
+  if (reader.IsContent() && namesAType) {
+    const std::string& name = value.IsText() ? value.AsText() : value.Members()[0].first;
+    const Value* fields = value.IsText() ? &kNoFields : &value.Members()[0].second;
+    const TypeInfo* named = declared.CanCreate() ? TypeInfo::Find(name) : &RegisteredType(name, value);
+    if (named && (named->IsA(declared) || !declared.CanCreate())) {
+      return {named, fields};
+    }
+  }
+  return {&declared, &value};
+}
+
+}  // namespace
+
+void Codec<bool>::Read(bool& target, const Value& value, Reader&) { target = value.AsBool(); }
+void Codec<bool>::Write(const bool& source, Writer& writer) { writer.Bool(source); }
+
+void Codec<float>::Read(float& target, const Value& value, Reader&) { target = value.AsFloat(); }
+void Codec<float>::Write(const float& source, Writer& writer) { writer.Number(source); }
+
+void Codec<double>::Read(double& target, const Value& value, Reader&) { target = value.AsNumber(); }
+void Codec<double>::Write(const double& source, Writer& writer) { writer.Number(source); }
+
+void Codec<std::string>::Read(std::string& target, const Value& value, Reader&) {
+  if (value.IsNull()) {
+    target.clear();
+  } else {
+    target = value.AsText();
+  }
+}
+void Codec<std::string>::Write(const std::string& source, Writer& writer) { writer.Text(source); }
+
+void Codec<DateTime>::Read(DateTime& target, const Value& value, Reader&) {
+  target = Required(DateTime::Parse(value.AsText()), value, "a date");
+}
+void Codec<DateTime>::Write(const DateTime& source, Writer& writer) { writer.Text(source.ToIso()); }
+
+void Codec<TimeSpan>::Read(TimeSpan& target, const Value& value, Reader&) {
+  target = Required(TimeSpan::Parse(value.AsText()), value, "a time span");
+}
+void Codec<TimeSpan>::Write(const TimeSpan& source, Writer& writer) { writer.Text(source.ToString()); }
+
+void Codec<Guid>::Read(Guid& target, const Value& value, Reader&) {
+  target = Required(Guid::Parse(value.AsText()), value, "a GUID");
+}
+void Codec<Guid>::Write(const Guid& source, Writer& writer) { writer.Text(source.ToString()); }
+
+void Codec<Vec2>::Read(Vec2& target, const Value& value, Reader&) { ReadComponents(&target.x, {"x", "y"}, value); }
+void Codec<Vec2>::Write(const Vec2& source, Writer& writer) { WriteComponents(&source.x, {"x", "y"}, "Vec2", writer); }
+
+void Codec<Vec3>::Read(Vec3& target, const Value& value, Reader&) { ReadComponents(&target.x, {"x", "y", "z"}, value); }
+void Codec<Vec3>::Write(const Vec3& source, Writer& writer) { WriteComponents(&source.x, {"x", "y", "z"}, "Vec3", writer); }
+
+void Codec<Vec4>::Read(Vec4& target, const Value& value, Reader&) {
+  ReadComponents(&target.x, {"x", "y", "z", "w"}, value);
+}
+void Codec<Vec4>::Write(const Vec4& source, Writer& writer) {
+  WriteComponents(&source.x, {"x", "y", "z", "w"}, "Vec4", writer);
+}
+
+void Codec<Vec2i>::Read(Vec2i& target, const Value& value, Reader& reader) {
+  Vec2 exact(target);
+  Codec<Vec2>::Read(exact, value, reader);
+  target = {RoundToInt(exact.x), RoundToInt(exact.y)};
+}
+void Codec<Vec2i>::Write(const Vec2i& source, Writer& writer) { Codec<Vec2>::Write(Vec2(source), writer); }
+
+void Codec<Quat>::Read(Quat& target, const Value& value, Reader& reader) {
+  Vec4 parts(0);
+  if (value.Find("w")) {
+    Codec<Vec4>::Read(parts, value, reader);
+    target = Quat(parts.w, parts.x, parts.y, parts.z);
+  } else {
+    ReadComponents(&parts.x, {"x", "y", "z"}, value);
+    target = Euler(Vec3(parts));
+  }
+}
+void Codec<Quat>::Write(const Quat& source, Writer& writer) {
+  const Vec4 parts(source.x, source.y, source.z, source.w);
+  WriteComponents(&parts.x, {"x", "y", "z", "w"}, "Quat", writer);
+}
+
+void Codec<Rect>::Read(Rect& target, const Value& value, Reader&) {
+  ReadComponents(&target.x, {"x", "y", "width", "height"}, value);
+}
+void Codec<Rect>::Write(const Rect& source, Writer& writer) {
+  WriteComponents(&source.x, {"x", "y", "width", "height"}, "Rect", writer);
+}
+
+void Codec<Color>::Read(Color& target, const Value& value, Reader& reader) {
+  if (value.IsText()) {
+    const bool mayBeNamed = reader.IsContent() && !value.AsText().starts_with('#') && Use<Palette>().Find;
+    const std::optional<Color> named = mayBeNamed ? Use<Palette>().Find(value.AsText()) : std::nullopt;
+    target = Required(named ? named : Color::Parse(value.AsText()), value, "a colour");
+  } else if (value.IsList() && value.Items().size() == 3) {
+    target.a = 1;
+    ReadComponents(&target.r, {"r", "g", "b"}, value);
+  } else {
+    ReadComponents(&target.r, {"r", "g", "b", "a"}, value);
+  }
+}
+void Codec<Color>::Write(const Color& source, Writer& writer) {
+  WriteComponents(&source.r, {"r", "g", "b", "a"}, "Color", writer);
+}
+
+void Codec<Value>::Read(Value& target, const Value& value, Reader&) { target = value; }
+void Codec<Value>::Write(const Value& source, Writer& writer) { writer.Tree(source); }
+
+void Codec<TypePointer>::Read(TypePointer& target, const Value& value, Reader&) {
+  target = value.IsNull() ? nullptr : &RegisteredType(value.AsText(), value);
+}
+void Codec<TypePointer>::Write(const TypePointer& source, Writer& writer) {
+  writer.Tree(source ? Value(source->Tag()) : Value());
+}
+
+namespace detail {
+
+std::int64_t ReadInteger(const Value& value, std::int64_t min, std::int64_t max) {
+  const std::int64_t integer = value.AsInteger();
+  if (integer < min || integer > max) {
+    value.Fail(fmt::format("{} lies outside {}..{}", integer, min, max));
+  }
+  return integer;
+}
+
+std::int64_t ReadEnum(const Value& value, const EnumInfo* names) {
+  if (value.IsList()) {
+    std::int64_t flags = 0;
+    for (const Value& flag : value.Items()) {
+      flags |= ReadEnum(flag, names);
+    }
+    return flags;
+  }
+  if (!names || value.IsNumber()) {
+    return value.AsInteger();
+  }
+  const std::optional<std::int64_t> named = names->Parse(value.AsText());
+  const std::optional<std::int64_t> parsed = named ? named : ParseInteger(value.AsText());
+  if (!parsed) {
+    std::vector<std::string> known;
+    for (const EnumInfo::Entry& entry : names->Entries()) {
+      known.push_back(entry.name);
+    }
+    value.Fail(fmt::format("\"{:.60}\" is not a {} ({})", value.AsText(), names->Name(), Join(known, ", ")));
+  }
+  return *parsed;
+}
+
+const Value::List& ListItems(const Value& value) {
+  static const Value::List kNone;
+  if (value.IsNull()) {
+    return kNone;
+  }
+  const Value* wrapped = value.Find("$values");
+  return wrapped ? wrapped->Items() : value.Items();
+}
+
+const Value::Map& MapMembers(const Value& value) {
+  static const Value::Map kNone;
+  return value.IsNull() ? kNone : value.Members();
+}
+
+Value KeyAsValue(const Value::Member& member) {
+  Value key = Value::Plain(member.first);
+  key.SetLocation(member.second.Location());
+  return key;
+}
+
+std::string KeyText(std::string json) { return json.starts_with('"') ? ParseJson(json).AsText() : json; }
+
+Created ReadNew(const TypeInfo& declared, const Value& value, Reader& reader) {
+  if (value.IsNull()) {
+    return {};
+  }
+  const auto [type, fields] = Untag(declared, value, reader);
+  // Checked before anything is constructed: a hostile file must not be able to create whatever it names.
+  if (!type->IsA(declared)) {
+    value.Fail(fmt::format("a {} is not registered as a {}", type->Name(), declared.Name()));
+  }
+  if (!type->CanCreate()) {
+    value.Fail(fmt::format("a {} cannot be created; name one of its kinds", type->Name()));
+  }
+  const std::shared_ptr<void> object = type->Create();
+  type->Read(object.get(), *fields, reader);
+  return {object, type->Cast(object.get(), declared)};
+}
+
+Created CopyNew(const TypeInfo& declared, Instance source, Copier& copier) {
+  const std::shared_ptr<void> object = source.type->Create();
+  source.type->Copy(object.get(), source.object, copier);
+  void* part = source.type->Cast(object.get(), declared);
+  if (!part) {
+    Fail("A {} is not registered as a {}.", source.type->Name(), declared.Name());
+  }
+  return {object, part};
+}
+
+void WriteInstance(const TypeInfo& declared, Instance source, Writer& writer) {
+  if (!source.type) {
+    writer.Null();
+    return;
+  }
+  // Refuse to write what could not be read back.
+  if (!source.type->IsA(declared)) {
+    Fail("A {} is not registered as a {}.", source.type->Name(), declared.Name());
+  }
+  if (source.type != &declared) {
+    writer.TagNextMap();
+  }
+  source.type->Write(source.object, writer);
+}
+
+Instance RequireRegistered(Instance instance, const std::type_info& id, const TypeInfo& declared) {
+  if (!instance.type && id != declared.Id()) {
+    Fail("The class {} is not registered.", SimpleName(id));
+  }
+  return {instance.type ? instance.type : &declared, instance.object};
+}
+
+}  // namespace detail
+}  // namespace hg

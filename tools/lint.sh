@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Checks formatting and the direction of includes. With --fix, formats instead of complaining.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+status=0
+
+refuse() {
+  if [ -n "$2" ]; then
+    printf '%s\n%s\n' "$1" "$2" >&2
+    status=1
+  fi
+}
+
+format=(--dry-run --Werror)
+[ "${1:-}" != --fix ] || format=(-i)
+find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 -n 50 -P "$(nproc)" clang-format-19 "${format[@]}" || status=1
+
+refuse "The engine must not include the game:" "$(grep -rnE '#include "(game|app)/' src/engine)"
+refuse "The game must not include the application:" "$(grep -rsn '#include "app/' src/game)"
+
+# Standard headers have no extension; fmt and glm are free for all.
+libraries='#include <[^>]*(\.h|\.hpp)>'
+refuse "Only the engine includes third-party libraries:" \
+  "$(grep -rsnE "$libraries" src/game src/app | grep -vE '<(fmt|glm)/')"
+
+engine_edges=$(grep -rE '^#include "engine/' src/engine |
+  sed -E 's|^src/engine/([^/]+)/[^:]*:#include "engine/([^/]+)/.*|\1 \2|' | sort -u)
+refuse "Engine folders must not include each other in a circle:" "$(tsort <<<"$engine_edges" 2>&1 >/dev/null)"
+
+[ $status -ne 0 ] || echo "Lint passed."
+exit $status
