@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/context.h"
+#include "engine/base/sandbox.h"
 #include "engine/base/task.h"
 #include "engine/scene/game_object.h"
 
@@ -52,7 +53,7 @@ class EngineTest : public testing::Test {
   ContextOptions options;
 
  private:
-  std::filesystem::path _folder;
+  Sandbox _sandbox;
   std::vector<std::string> _log;
   std::vector<std::string> _errors;
   int _spawned = 0;

@@ -1,0 +1,20 @@
+#include <cstdlib>
+
+#include "app/app_bootstrapper.h"
+#include "engine/backends/command_line.h"
+
+int main(int argc, char** argv) {
+  try {
+    hg::ContextOptions options = hg::PlayerOptions();
+    if (const std::optional<int> exitCode = hg::ParseCommandLine({argv + 1, argv + argc}, options)) {
+      return *exitCode;
+    }
+    hg::Context context(std::move(options));
+    hg::OpenLog();
+    hg::StartApplication().Forget();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "Homegrown cannot run: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,121 @@
+#include "engine/backends/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "engine/base/build_info.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSmallestSide = 200;
+constexpr int kLargestSide = 8192;
+
+fs::path XdgFolder(const char* variable, std::string_view underHome) {
+  const char* chosen = std::getenv(variable);
+  const char* home = std::getenv("HOME");
+  return (chosen && *chosen ? fs::path(chosen) : fs::path(home ? home : ".") / underHome) / "homegrown";
+}
+
+void AddSetting(std::string_view line, ContextOptions& options) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) {
+    Fail("A setting is written key=value.");
+  }
+  options.settings[std::string(Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));
+}
+
+void SetSize(const std::string& text, ContextOptions& options) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const auto side = [&](std::size_t index) {
+    const std::int64_t length = sides.size() == 2 ? ParseInteger(sides[index]).value_or(0) : 0;
+    if (length < kSmallestSide || length > kLargestSide) {
+      Fail("--size is written like 1280x720, with sides of {} to {}.", kSmallestSide, kLargestSide);
+    }
+    return static_cast<int>(length);
+  };
+  options.screenWidth = side(0);
+  options.screenHeight = side(1);
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(std::vector<std::string> arguments, ContextOptions& options) {
+  for (const std::string_view name : {"-console", "--render"}) {
+    if (std::erase(arguments, name) > 0) {
+      options.settings[std::string(name.substr(name.find_first_not_of('-')))] = "true";
+    }
+  }
+
+  CLI::App parser("Homegrown: a young footballer's career.", "homegrown");
+  std::string dataFolder = options.dataFolder;
+  std::vector<std::string> content;
+  std::vector<std::string> settings;
+  std::string size;
+  parser.add_option("--data-dir", dataFolder, "Where saves and the log are kept")->capture_default_str();
+  parser.add_option("--content", content, "A folder laid over the shipped content")->check(CLI::ExistingDirectory);
+  parser.add_option("--seed", options.seed, "The seed of all chance");
+  parser.add_option("--set", settings, "A setting, as key=value");
+  parser.add_option("--size", size, "The window's size, such as 1280x720");
+  parser.set_version_flag("--version", fmt::format("Homegrown {}", BuildInfo::Version()));
+
+  try {
+    // The parser takes its arguments from the back.
+    parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
+    for (const std::string& setting : settings) {
+      AddSetting(setting, options);
+    }
+    if (!size.empty()) {
+      SetSize(size, options);
+    }
+  } catch (const CLI::ParseError& error) {
+    return parser.exit(error);
+  } catch (const Error& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  options.dataFolder = dataFolder;
+  options.contentFolders.insert(options.contentFolders.end(), content.begin(), content.end());
+  return std::nullopt;
+}
+
+ContextOptions PlayerOptions() {
+  ContextOptions options = {.dataFolder = XdgFolder("XDG_DATA_HOME", ".local/share"),
+                            .contentFolders = BuildInfo::ShippedContent(),
+                            .seed = std::random_device()(),
+                            .headless = false};
+  const fs::path file = XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.conf";
+  int number = 0;
+  for (const std::string& line : Split(fs::exists(file) ? ReadFile(file) : "", '\n')) {
+    ++number;
+    try {
+      if (!Trim(line).empty() && !Trim(line).starts_with('#')) {
+        AddSetting(line, options);
+      }
+    } catch (const Error& error) {
+      Fail("{}:{}: {}", file.string(), number, error.what());
+    }
+  }
+  return options;
+}
+
+void OpenLog() {
+  fs::create_directories(App().DataFolder());
+  const auto file = std::make_shared<std::ofstream>(App().DataFolder() / "homegrown.log");
+  App().Logged.Subscribe(&App(), [file](LogLevel level, std::string_view message) {
+    static constexpr const char* kMarks[] = {"", "WARNING: ", "ERROR: "};
+    const std::string line = fmt::format("{}{}\n", kMarks[static_cast<int>(level)], message);
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+    *file << line << std::flush;
+  });
+}
+
+}  // namespace hg

@@ -1,0 +1,93 @@
+#include "support/engine_test.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/base/build_info.h"
+#include "engine/base/text.h"
+
+namespace hg {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+
+}  // namespace
+
+EngineTest::EngineTest() {
+  options = _sandbox.Options();
+  options.contentFolders.push_back(_sandbox.Folder() / "content");
+  Restart();
+}
+
+EngineTest::~EngineTest() {
+  Shutdown();
+  for (const std::string& error : _errors) {
+    ADD_FAILURE() << "The game logged an error: " << error;
+  }
+}
+
+void EngineTest::Restart() {
+  Shutdown();
+  _context = std::make_unique<Context>(options);
+  _context->Logged.Subscribe(_context.get(), [this](LogLevel level, std::string_view message) {
+    _log.emplace_back(message);
+    if (level == LogLevel::Error) {
+      _errors.emplace_back(message);
+    }
+  });
+}
+
+void EngineTest::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    _context->Step(kFrameSeconds);
+  }
+}
+
+void EngineTest::Wait(float seconds) { Frames(RoundToInt(seconds / kFrameSeconds)); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = RoundToInt(seconds / kFrameSeconds); !condition(); --left) {
+    if (left <= 0) {
+      return false;
+    }
+    Frames();
+  }
+  return true;
+}
+
+void EngineTest::WriteContent(const std::string& file, std::string_view text) {
+  const std::filesystem::path path = _sandbox.Folder() / "content" / file;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+  if (_context) {
+    Use<Assets>().Rescan();
+  }
+}
+
+Handle<GameObject> EngineTest::Spawn(std::string_view yaml, GameObject* parent) {
+  const std::string name = fmt::format("spawned_{}", ++_spawned);
+  WriteContent("templates/" + name + ".yaml", yaml);
+  return Instantiate(name, parent);
+}
+
+bool EngineTest::TakeError(std::string_view text) {
+  return std::erase_if(_errors, [text](const std::string& error) { return ContainsText(error, text); }) > 0;
+}
+
+bool EngineTest::WasLogged(std::string_view text) const {
+  return std::ranges::any_of(_log, [text](const std::string& line) { return ContainsText(line, text); });
+}
+
+std::filesystem::path EngineTest::Fixture(std::string_view name) { return BuildInfo::SourceFolder() / "tests/fixtures" / name; }
+
+std::string FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return "";
+}
+
+}  // namespace hg

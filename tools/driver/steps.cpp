@@ -1,0 +1,47 @@
+#include "driver/steps.h"
+
+#include "engine/base/text.h"
+
+namespace hg {
+
+const std::string& ScriptLine::Word(std::size_t index) const {
+  if (index >= words.size()) {
+    Fail("\"{}\" needs more arguments.", verb);
+  }
+  return words[index];
+}
+
+float ScriptLine::Number(std::size_t index) const {
+  const std::optional<double> number = ParseNumber(Word(index));
+  if (!number) {
+    Fail("\"{}\" is not a number.", Word(index));
+  }
+  return static_cast<float>(*number);
+}
+
+float ScriptLine::Number(std::size_t index, float fallback) const { return index < words.size() ? Number(index) : fallback; }
+
+bool ScriptLine::IsNumber(std::size_t index) const { return index < words.size() && ParseNumber(words[index]); }
+
+void Driver::Wait(float seconds) { Frames(RoundToInt(seconds / kFrameSeconds)); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = RoundToInt(seconds / kFrameSeconds); !condition(); --left) {
+    if (left <= 0) {
+      return false;
+    }
+    Frames(1);
+  }
+  return true;
+}
+
+Steps& Steps::All() {
+  static Steps all;
+  return all;
+}
+
+void Steps::Add(const std::string& verb, Step step) { All().steps[verb] = step; }
+void Steps::AddProbe(const std::string& subject, Probe probe) { All().probes[subject] = probe; }
+void Steps::AddReport(const std::string& title, Report report) { All().reports[title] = report; }
+
+}  // namespace hg
