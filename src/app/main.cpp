@@ -2,6 +2,7 @@
 
 #include "app/app_bootstrapper.h"
 #include "engine/backends/command_line.h"
+#include "engine/backends/window.h"
 
 int main(int argc, char** argv) {
   try {
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
     }
     hg::Context context(std::move(options));
     hg::OpenLog();
+    hg::Window& window = hg::Use<hg::Window>();
     hg::StartApplication().Forget();
+    window.Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "Homegrown cannot run: {}\n", error.what());

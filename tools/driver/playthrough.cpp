@@ -4,6 +4,7 @@
 
 #include "app/app_bootstrapper.h"
 #include "engine/backends/command_line.h"
+#include "engine/backends/window.h"
 #include "engine/base/build_info.h"
 #include "engine/base/scheduler.h"
 #include "engine/base/text.h"
@@ -24,7 +25,9 @@ std::string LoadedScenes() {
   return Join(names, ", ");
 }
 
-bool IsSceneLoaded(const std::string& name) { return Use<Scenes>().Find(name); }
+bool IsSceneLoaded(const std::string& name) {
+  return Use<Scenes>().Find(name);
+}
 
 }  // namespace
 
@@ -53,6 +56,9 @@ bool Playthrough::Play(const std::vector<Statement>& script) {
 void Playthrough::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     _context->Step(kFrameSeconds);
+    if (_options.settings.contains("render")) {
+      Use<Window>().DrawNow();
+    }
     CheckErrors();
   }
 }
