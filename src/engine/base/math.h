@@ -124,11 +124,13 @@ struct Rect {
   float width = 0;
   float height = 0;
 
+  static Rect At(Vec2 min, Vec2 size) { return {min.x, min.y, size.x, size.y}; }
   static Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
   Vec2 Min() const { return {x, y}; }
   Vec2 Max() const { return {x + width, y + height}; }
   Vec2 Size() const { return {width, height}; }
   Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+  Rect Grown(float margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
   bool Contains(Vec2 point) const;
   bool Overlaps(const Rect& other) const;
   bool operator==(const Rect&) const = default;

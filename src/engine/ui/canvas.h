@@ -14,6 +14,7 @@ namespace hg {
 class CanvasGroup;
 class Graphic;
 class Mask;
+class Painter;
 class RectTransform;
 class Selectable;
 
@@ -31,7 +32,6 @@ class Canvas final : public Component {
     Mask* mask = nullptr;
     Selectable* selectable = nullptr;
     std::vector<Graphic*> graphics;
-    bool handlesPointer = false;
     int end = 0;  // One past the last descendant.
 
     Vec3 position{0};
@@ -55,12 +55,12 @@ class Canvas final : public Component {
 
   // Screen pixels to the unit.
   float ScaleFactor() const;
-  Vec2 CanvasToScreen(Vec2 point) const;
-  Vec2 ScreenToCanvas(Vec2 screen) const;
+  // From the canvas's own object to canvas units, which count from the screen's bottom left corner.
+  Mat4 RootMatrix() const;
 
   void MarkStructureDirty();
   void MarkLayoutDirty() { _layoutDirty = true; }
-  void MarkPaintDirty() { _paintDirty = true; }
+  void MarkPaintDirty() { _placementDirty = true; }
 
   void UpdateLayout();
   // Brings layout and placement up to date.
@@ -80,7 +80,8 @@ class Canvas final : public Component {
   void FitToScreen();
   void Collect(GameObject& object, int parent);
   void Place();
-  void Paint();
+  bool TakeMoves();
+  void Paint(Painter& painter, int index);
 
   CanvasSpace _space = CanvasSpace::Overlay;
   int _sortOrder = 0;
@@ -91,6 +92,7 @@ class Canvas final : public Component {
   Vec2 _screenSize{0};
   bool _structureDirty = true;
   bool _layoutDirty = true;
+  bool _placementDirty = true;
   bool _paintDirty = true;
   bool _isLayingOut = false;
   int _layoutCount = 0;
@@ -107,6 +109,9 @@ class Canvases final : public Object {
 
  private:
   friend class Canvas;
+
+  void UpdateLayouts();
+  void AddDraws(std::vector<CanvasDraw>& draws);
 
   std::vector<Handle<Canvas>> _canvases;
 };

@@ -29,9 +29,6 @@ class UiInput {
   // Whether a text field has the keyboard.
   bool IsTyping() const;
 
-  // The control that a move from `from` leads to, or null.
-  Selectable* FindNeighbour(Selectable& from, MoveDirection direction) const;
-
   void Process();
 
  private:
@@ -57,10 +54,12 @@ class UiInput {
 
   void ProcessNavigation(const InputDevices& devices);
   std::optional<MoveDirection> ReadMove(const InputDevices& devices);
+  void RestoreFocus();
   void SetFocusVisible(bool visible);
 
   std::map<int, Pointer> _pointers;
   Handle<Selectable> _focused;
+  std::vector<Handle<Selectable>> _earlierFoci;  // So that closing a popup returns the focus to where it was.
   bool _isFocusVisible = false;
   std::optional<MoveDirection> _heldMove;
   float _untilRepeat = 0;
@@ -68,9 +67,6 @@ class UiInput {
 
 // Runs Use<UiInput>() once a frame.
 class EventSystem final : public Component {
- public:
-  static void Describe(Type<EventSystem>& type);
-
  private:
   void OnUpdate() override;
 };

@@ -12,13 +12,12 @@ class RectTransform;
 // Base of the components that a canvas keeps track of.
 class UiComponent : public Component {
  public:
-  RectTransform& GetRect();
+  RectTransform& GetRect() const;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
-  void MarkStructureDirty();
   void MarkPaintDirty();
   void MarkLayoutDirty();
 
@@ -73,8 +72,6 @@ class CanvasGroup final : public UiComponent {
 // Clips everything below its object to the object's rectangle.
 class Mask : public UiComponent {
  public:
-  static void Describe(Type<Mask>& type);
-
   // Drawn over the clipped children.
   virtual void PaintOverlay(Painter& /*painter*/, const Rect& /*area*/) {}
 };

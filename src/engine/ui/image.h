@@ -33,6 +33,7 @@ class Image : public Graphic, public ILayoutContent {
   void SetColor(Color color) override;
   // Takes a box style of the theme, dropping any colour set before.
   void SetStyle(std::string style);
+  float Radius() const { return Style().radius.value_or(0); }
   void SetBorder(float width, Color color);
 
   float FillAmount() const { return _fillAmount; }
@@ -60,7 +61,6 @@ class Image : public Graphic, public ILayoutContent {
   std::string _styleName;
   BoxStyle _style;
   std::shared_ptr<Sprite> _sprite;
-  std::shared_ptr<Texture> _texture;
   bool _isPicture = false;
   ImageFit _fit = ImageFit::Contain;
   FillMethod _fillMethod = FillMethod::None;

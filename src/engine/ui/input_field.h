@@ -47,9 +47,9 @@ class InputField : public Selectable {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnUpdate() override;
 
  private:
+  void OnUpdate() override;
   void Set(std::string text, bool notify);
   void Edit(const InputDevices& devices);
   bool Allows(char32_t character) const;

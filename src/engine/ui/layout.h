@@ -72,13 +72,11 @@ class LineLayout : public LayoutGroup {
 
 class HorizontalLayout final : public LineLayout {
  public:
-  static void Describe(Type<HorizontalLayout>& type);
   HorizontalLayout() : LineLayout(0, Alignment::Left, false) {}
 };
 
 class VerticalLayout final : public LineLayout {
  public:
-  static void Describe(Type<VerticalLayout>& type);
   VerticalLayout() : LineLayout(1, Alignment::Top, true) {}
 };
 

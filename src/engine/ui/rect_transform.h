@@ -117,6 +117,8 @@ class RectTransform final : public Component {
   bool IsStretched(int axis) const { return _anchorMin[axis] != _anchorMax[axis]; }
   bool HasOwnLength(int axis) const { return _isSizedByCode[axis] || _sizeDelta[axis] > 0; }
   void ExpandShortForms();
+  Mat4 ToCanvas() const;
+  void MarkStructureDirty();
   void AdoptTransformMove();
   void WritePosition();
 
@@ -141,12 +143,16 @@ class RectTransform final : public Component {
   Vec2 _size{0};
   Rect _parentArea;
   Vec2 _writtenPosition{0};
-  Vec2 _slot{0};                    // Where a layout group wants the pivot.
   std::optional<Vec2> _placedSlot;  // Only a new slot moves the object, so a tween may lead it away meanwhile.
 };
 
-// The object's rectangle; one is added if it has none.
+// The object's rectangle. One is added if it has none; on an object that only groups others it fills the parent.
 RectTransform& RectOf(GameObject& object);
 RectTransform& RectOf(Component& component);
+
+// Where a point of the canvas lies on an object; none when the object is scaled to nothing.
+std::optional<Vec2> ToLocalPlane(const Mat4& toCanvas, Vec2 point);
+// The upright rectangle around an object's area on its canvas.
+Rect BoundsOf(const Mat4& toCanvas, const Rect& area);
 
 }  // namespace hg

@@ -11,7 +11,7 @@ class Scrollbar;
 
 // Shows a part of its content, which is its first child unless named, and scrolls it by wheel, drag, right stick or
 // focus. The content is as wide (or, sideways, as high) as the view, and as long as it likes.
-class ScrollView : public Mask, public ILayoutContent, public IDragHandler, public IScrollHandler {
+class ScrollView : public Mask, public IDragHandler, public IScrollHandler {
  public:
   static void Describe(Type<ScrollView>& type);
 
@@ -35,8 +35,6 @@ class ScrollView : public Mask, public ILayoutContent, public IDragHandler, publ
   void OnEndDrag(const PointerEventData& event) override;
   void OnScroll(const PointerEventData& event) override;
   void PaintOverlay(Painter& painter, const Rect& area) override;
-  float PreferredWidth() override;
-  float PreferredHeight(float width) override;
 
   // With the normalized position.
   Event<float> Scrolled;
@@ -46,9 +44,9 @@ class ScrollView : public Mask, public ILayoutContent, public IDragHandler, publ
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnLateUpdate() override;
 
  private:
+  void OnLateUpdate() override;
   int AxisIndex() const { return static_cast<int>(_axis); }
   void ScrollByStick(float seconds);
 

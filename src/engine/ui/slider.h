@@ -49,7 +49,6 @@ class Slider : public Selectable, public IDragHandler {
 // A slider from 0 at the bottom to 1 at the top that a scroll view keeps in step with itself.
 class Scrollbar final : public Slider {
  public:
-  static void Describe(Type<Scrollbar>& type);
   using Slider::SetHandleShare;
 };
 

@@ -39,10 +39,22 @@ struct BoxStyle {
   std::optional<float> shadow;  // How far the drop shadow spreads.
 };
 
+// Lists a member of a component's own style as a field of the component.
+template <class Owner, class Style, class Member>
+void DescribeMember(Type<Owner>& type, std::string name, Style Owner::* style, Member Style::* member) {
+  type.Property(
+      std::move(name), [=](const Owner& owner) { return owner.*style.*member; },
+      [=](Owner& owner, const Member& value) { owner.*style.*member = value; });
+}
+
 // The look of every screen, read from the resource "UI/Theme".
 struct Theme : Asset {
   static void Describe(Type<Theme>& type);
   static const Theme& Current();
+
+  // An unknown name is logged and has no effect; so has an empty one, silently.
+  const TextStyle& FindText(const std::string& name) const;
+  const BoxStyle& FindBox(const std::string& name) const;
 
   std::map<std::string, TextStyle> texts;
   std::map<std::string, BoxStyle> boxes;
