@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
+#include "game/world/audio/audio_pool.h"
 
 namespace hg {
 
@@ -14,6 +15,7 @@ Task<> StartApplication() {
 
   GameManager& gameManager = Use<GameManager>();
   co_await gameManager.ApplicationInit();
+  AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
   co_await Delay(200ms);
   gameManager.StartGame();

@@ -9,12 +9,22 @@
 #include "game/core/time/sleep_cycle.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_skip.h"
+#include "game/world/animation/animation_pool.h"
+#include "game/world/audio/audio_pool.h"
+#include "game/world/camera/camera_manager.h"
+#include "game/world/camera/post_process.h"
+#include "game/world/input/input_group_stack.h"
+#include "game/world/input/key_prompts.h"
+#include "game/world/setup/world_setup_manager.h"
 
 namespace hg {
 
 void GameManager::AddApplicationServices() {
   // IServerTimeChecker
-  // ICameraManager
+  const Handle<CameraManager> camera = Instantiate("CameraManager")->GetComponent<CameraManager>();
+  KeepAcrossScenes(camera->Owner());
+  ServiceLocator::Instance().RegisterService<ICameraManager>(camera.Get());
+  RegisterManager(camera);
   // IRemoteConfigManager
   // IAnalyticsManager
   // IAdManager
@@ -31,16 +41,16 @@ void GameManager::AddGameManagers() {
   // IPlayerSystemManager
   // IFinanceManager
   // IMessengerComponent
-  // IInputManager
+  Add<IInputManager, InputManager>();
   Add<ISceneLoadManager, SceneLoadManager>();
   // IDailyLoginManager
   // IUIManager
-  // IAnimationPoolSystem
-  // IKeyUILibrary
+  Add<IAnimationPoolSystem, AnimationPoolSystem>();
+  Add<IKeyUILibrary, KeyUILibrary>();
   // ISpriteLibrary
-  // IAudioManager
+  Add<IAudioManager, AudioManager>();
   // ISettingManager
-  // IWorldSetupManager
+  Add<IWorldSetupManager, WorldSetupManager>();
   Add<ICalendarManager, CalendarManager>();
   // INotificationManager
   // IDialogBridge
@@ -50,7 +60,7 @@ void GameManager::AddGameManagers() {
   // IReminderManager
   Add<ISleepCycleManager, SleepCycleManager>();
   // IDialogLibraryManager
-  // IPostProcessManager
+  Add<IPostProcessManager, PostProcessManager>();
   // IRadialMenuManager
   // INewsFlashManager
   Add<ITimeSkipManager, TimeSkipManager>();
@@ -61,7 +71,7 @@ void GameManager::AddGameManagers() {
   // INPCDateManager
   // IIAPManager
   // IOfflineEarningManager
-  // IAnimationLoadingSystem
+  Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
   // IQuestManager
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/base/random.h"
 #include "engine/reflect/type.h"
 
 namespace hg {
@@ -164,7 +164,7 @@ class Synthesiser {
 
  private:
   std::size_t Count(float seconds) const { return static_cast<std::size_t>(std::lround(seconds * _rate)); }
-  float Noise() { return static_cast<float>(_random()) * (2.0f / std::minstd_rand::max()) - 1; }
+  float Noise() { return _random.Range(-1.0f, 1.0f); }
 
   float Oscillate(const SoundLayer& layer, float phase) {
     switch (layer.wave) {
@@ -207,8 +207,8 @@ class Synthesiser {
       }
       drift += (driftTarget - drift) * kBlock / (kDriftSeconds * _rate);
       const float pitch = Glide(hz, layer.toHz * hz / layer.hz, progress) * tuning * (1 + layer.vibrato * wobble);
-      const float target = layer.gain * Envelope(layer, time) * (1 - layer.tremolo * 0.5f * (wobble + 1)) *
-                           (1 - layer.drift * drift);
+      const float target =
+          layer.gain * Envelope(layer, time) * (1 - layer.tremolo * 0.5f * (wobble + 1)) * (1 - layer.drift * drift);
       const float loudnessStep = (target - loudness) / kBlock;
       if (layer.band > 0) {
         band.Tune(Glide(layer.band, layer.toBand, progress) * tuning, layer.bandSharpness, _rate);
@@ -228,7 +228,7 @@ class Synthesiser {
 
   float _rate;
   std::vector<float> _samples;
-  std::minstd_rand _random;  // Its own, so that playing a sound never changes the game's dice.
+  Random _random{1};  // Its own, so that playing a sound never changes the game's dice.
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/animation/animation_player.h"

@@ -61,7 +61,6 @@ class IAnimationPoolSystem {
 class AnimationPoolSystem final : public Object, public IAnimationPoolSystem, public IManager {
  public:
   void Initialize() override;
-  void Dispose() override {}
 
   const PoolAnim* GetAnim(const std::string& name) const override;
 

@@ -13,7 +13,6 @@ class AudioManager final : public Object, public IAudioManager, public IManager 
   // Makes the object that the pooled sources live under; it initialises the manager when it starts.
   static void CreatePoolRoot();
 
-  void Initialize() override {}
   void Dispose() override { _isInitialized = false; }
 
   float Volume() const override { return _volume; }

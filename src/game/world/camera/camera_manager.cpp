@@ -1,5 +1,6 @@
 #include "game/world/camera/camera_manager.h"
 
+#include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"

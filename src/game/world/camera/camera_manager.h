@@ -53,7 +53,6 @@ class CameraManager final : public Component, public ICameraManager, public IMan
   static void Describe(Type<CameraManager>& type);
 
   void Initialize() override { KeepAcrossScenes(Owner()); }
-  void Dispose() override {}
 
   Camera& Cam() const override { return *GetComponent<Camera>(); }
   Handle<VirtualCamera> CurrentVCam() const override { return _brain->LiveCamera(); }

@@ -19,9 +19,6 @@ class IPostProcessManager {
 // The game's look has none of these effects, so the requests change nothing.
 class PostProcessManager final : public Object, public IPostProcessManager, public IManager {
  public:
-  void Initialize() override {}
-  void Dispose() override {}
-
   void ResetChromaticAbberation() override {}
   void SetChromaticAbberation(float /*value*/) override {}
   void StartBlink(float /*duration*/, float /*value*/) override {}

@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/input/input_devices.h"
-#include "engine/render/texture.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
 namespace hg {

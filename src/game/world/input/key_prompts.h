@@ -49,7 +49,6 @@ class IKeyUILibrary {
 class KeyUILibrary final : public Object, public IKeyUILibrary, public IManager {
  public:
   void Initialize() override;
-  void Dispose() override {}
 
   std::shared_ptr<Sprite> GetImageWithAction(std::string_view map, std::string_view action) const override;
   std::shared_ptr<Sprite> GetImageWithKey(const std::optional<std::string>& key) const override;

@@ -1,6 +1,7 @@
 // State workers that any station may use. Content alone refers to them.
 
 #include "engine/base/time.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"

@@ -1,5 +1,6 @@
 #include "game/world/interaction/interaction_system.h"
 
+#include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/physics.h"
@@ -132,8 +133,7 @@ void InteractionSystem::Unfocus() {
 
 void InteractionSystem::Press(int index, const InputAction& key) {
   const Handle<InteracableBase> target = _currObj;
-  if (!target || index >= _eventCount || Time::Now() < _nextOpenTime || !_player->HasWorldInput() ||
-      IsClickOnUI(key)) {
+  if (!target || index >= _eventCount || Time::Now() < _nextOpenTime || !_player->HasWorldInput() || IsClickOnUI(key)) {
     return;
   }
   Unfocus();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_state.h"
+#include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
 #include "game/world/player/player_interface.h"
 
@@ -126,6 +127,7 @@ class PlayerPoseController final : public Component, public IPlayerSystemControl
 };
 
 enum class PlayerSocket { LeftHand, RightHand, Mouth, Head };
+HG_ENUM(PlayerSocket, LeftHand, RightHand, Mouth, Head)
 
 // Where the player holds things. A reset puts the object at its new parent's origin, or turns it like the parent.
 class PlayerSocketController final : public Component {
@@ -155,6 +157,5 @@ class PlayerSocketController final : public Component {
   Handle<GameObject> _mouthSocket;
   Handle<GameObject> _headBone;
 };
-HG_ENUM(PlayerSocket, LeftHand, RightHand, Mouth, Head)
 
 }  // namespace hg

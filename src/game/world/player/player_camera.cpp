@@ -1,10 +1,10 @@
 #include "game/world/player/player_camera.h"
 
+#include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/camera/camera_behaviours.h"
 #include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
-#include "game/core/data/data_manager.h"
 #include "game/core/data/game_settings.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/touch_controls.h"
@@ -22,8 +22,7 @@ constexpr float kViewFollowRate = 15;
 constexpr float kDollyEnd = 5;
 
 float SensitivitySetting() {
-  const auto data = FindService<IDataManager>();
-  const auto settings = data ? data->GetData<GameSettings>(RootIDs::kSettingsData) : nullptr;
+  const auto settings = GameSettings::Current();
   return settings ? settings->MouseSensitivity : 1;
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/player/player_controller.h"
 
+#include "engine/base/context.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
@@ -10,7 +11,6 @@
 #include "game/hud/player_hud.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_signals.h"
-#include "game/ui/effect_canvas.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/touch_controls.h"
 #include "game/world/interaction/interaction_menu.h"
@@ -38,7 +38,9 @@ void PlayerController::Describe(Type<PlayerController>& type) {
   type.Field("selfieCamData", &PlayerController::_selfieCamData).Field("modelFps", &PlayerController::_modelFps);
   type.Field("modelFullOn", &PlayerController::_modelFullOn).Field("playerHud", &PlayerController::_playerHud);
   type.Field("effectCanvas", &PlayerController::_effectCanvas);
-  type.Field("inventoryPanelGUI", &PlayerController::_inventoryPanelGUI).Field("phone", &PlayerController::_phone);
+  type.Field("inventoryPanelGUI", &PlayerController::_inventoryPanelGUI)
+      .Field("touchJoystick", &PlayerController::_touchJoystick)
+      .Field("phone", &PlayerController::_phone);
   type.Field("workScheduleManager", &PlayerController::_workScheduleManager);
   type.Field("characterCanvas", &PlayerController::_characterCanvas);
   type.Field("photoCamera", &PlayerController::_photoCamera).Field("cameraRoot", &PlayerController::_cameraRoot);
@@ -232,6 +234,9 @@ void PlayerController::ShowMovementControls(bool on) {
 
 Task<> PlayerController::ShowMovementControlsAtEndOfFrame(bool on) {
   co_await EndOfFrame();
+  if (_touchJoystick) {
+    _touchJoystick->SetActive(on);
+  }
   if (_playerHud) {
     _playerHud->MovementObjectsActivate(on);
   }

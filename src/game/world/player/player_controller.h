@@ -10,9 +10,9 @@
 
 namespace hg {
 
-class EffectCanvas;
 class InteractionStateUI;
 class InteractionSystem;
+class IUIElement;
 class PlayerEmoteController;
 class PlayerHUDCanvas;
 class PlayerMovementSystem;
@@ -115,8 +115,9 @@ class PlayerController final : public Component,
 
   // A player may go without any of these.
   Handle<PlayerHUDCanvas> _playerHud;
-  Handle<EffectCanvas> _effectCanvas;
+  Handle<IUIElement> _effectCanvas;
   Handle<IWorldSystemToGameWorld> _inventoryPanelGUI;
+  Handle<GameObject> _touchJoystick;
   Handle<IPlayerPhone> _phone;
   Handle<IPlayerAttachment> _workScheduleManager;
   Handle<IPlayerAttachment> _characterCanvas;

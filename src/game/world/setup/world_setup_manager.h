@@ -26,7 +26,6 @@ class WorldSetupManager final : public Object, public IWorldSetupManager, public
   static constexpr std::string_view kWorldSetupDataPath = "World Setup Datas";
 
   void Initialize() override;
-  void Dispose() override {}
   Task<> InitializeOnGameStartAsync() override;
   void DisposeOnGameExit() override;
 
