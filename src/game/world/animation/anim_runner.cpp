@@ -117,12 +117,12 @@ void PoolAnimRunner::PlayAction(const std::string& name, Callback onComplete) {
   if (animation && !animation->usePartialBody) {
     LogWarning("This animation not partial body. PlayAction only work with partial body enabled.");
   } else if (animation) {
-    PlayAnim(name, Bind(this, [this, onComplete] {
-               if (onComplete) {
-                 onComplete();
-               }
-               StopBodyParts();
-             }));
+    PlayAnim(name, [runner = Handle(this), onComplete] {
+      if (onComplete) {
+        onComplete();
+      }
+      runner->StopBodyParts();
+    });
   }
 }
 

@@ -62,16 +62,9 @@ void PlayerController::Init() {
   _characterController->ColliderHit.Subscribe(this, &PlayerController::Push);
 
   _interactionStateUI->Init();
-  if (_inventoryPanelGUI) {
-    _inventoryPanelGUI->Init();
-  }
   if (_playerHud) {
     _playerHud->Initialize();
     _playerHud->Show();
-  }
-  if (_effectCanvas) {
-    _effectCanvas->Initialize();
-    _effectCanvas->Show();
   }
   for (IPlayerAttachment* attachment : Attachments()) {
     attachment->Initialize(*this);
@@ -89,9 +82,6 @@ void PlayerController::ConstructSystem() {
   }
   _movementSystem->ConstructSystem();
   _playerAnimationController->ConstructSystem();
-  if (_inventoryPanelGUI) {
-    _inventoryPanelGUI->ConstructSystem();
-  }
   ActivateInput();
   std::ranges::for_each(Attachments(), &IPlayerAttachment::ConstructSystem);
   TakeFirstPersonControl();
@@ -326,7 +316,8 @@ void PlayerController::Push(const ControllerColliderHit& hit) const {
 }
 
 std::vector<IPlayerAttachment*> PlayerController::Attachments() const {
-  std::vector<IPlayerAttachment*> attachments{_characterCanvas.Get(), _phone.Get(), _workScheduleManager.Get()};
+  std::vector<IPlayerAttachment*> attachments{_inventoryPanelGUI.Get(), _effectCanvas.Get(), _characterCanvas.Get(),
+                                              _phone.Get(), _workScheduleManager.Get()};
   std::erase(attachments, nullptr);
   return attachments;
 }

@@ -12,7 +12,6 @@ namespace hg {
 
 class InteractionStateUI;
 class InteractionSystem;
-class IUIElement;
 class PlayerEmoteController;
 class PlayerHUDCanvas;
 class PlayerMovementSystem;
@@ -115,8 +114,8 @@ class PlayerController final : public Component,
 
   // A player may go without any of these.
   Handle<PlayerHUDCanvas> _playerHud;
-  Handle<IUIElement> _effectCanvas;
-  Handle<IWorldSystemToGameWorld> _inventoryPanelGUI;
+  Handle<IPlayerAttachment> _effectCanvas;
+  Handle<IPlayerAttachment> _inventoryPanelGUI;
   Handle<GameObject> _touchJoystick;
   Handle<IPlayerPhone> _phone;
   Handle<IPlayerAttachment> _workScheduleManager;

@@ -18,8 +18,8 @@ class PlayerPoseController;
 class PlayerSocketController;
 class PoolAnimRunner;
 
-// Something that the player carries from place to place and that lives with the world: the phone, the work
-// schedule, the character panel.
+// Something that the player carries from place to place and that lives with the world: the inventory, the effect
+// bars, the phone, the work schedule, the character panel.
 class IPlayerAttachment {
  public:
   virtual ~IPlayerAttachment() = default;
