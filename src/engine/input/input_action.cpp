@@ -154,7 +154,8 @@ ControlReading InputSystem::Read(const Control& control) const {
       return {value, DeviceKind::Touchscreen};
     }
   }
-  return {control.Read(_devices), control.device};
+  const bool isSteered = control.device == DeviceKind::Mouse && _devices.IsMouseVirtual();
+  return {control.Read(_devices), isSteered ? DeviceKind::Gamepad : control.device};
 }
 
 }  // namespace hg

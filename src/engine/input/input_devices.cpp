@@ -72,12 +72,10 @@ void InputDevices::BeginFrame() {
     touch.delta = {};
   }
 
-  while (!_queue.empty() &&
-         std::visit([this](const auto& event) { return Apply(event); }, _queue.front())) {
+  while (!_queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, _queue.front())) {
     _queue.pop_front();
   }
-  _captured = std::exchange(_captureRequested, false) && !IsDown(Key::LeftAlt) &&
-              _lastUsed != DeviceKind::Touchscreen;
+  _captured = std::exchange(_captureRequested, false) && !IsDown(Key::LeftAlt) && _lastUsed != DeviceKind::Touchscreen;
 }
 
 void InputDevices::ReleaseAll() {
@@ -113,6 +111,7 @@ bool InputDevices::Apply(const input_event::Button& event) {
   (event.down ? _pressed : _released).set(Index(event.key));
   if (event.down) {
     _lastUsed = DeviceOf(event.key);
+    _isMouseVirtual = _isMouseVirtual && _lastUsed != DeviceKind::Mouse;
   }
   return true;
 }
@@ -137,11 +136,21 @@ bool InputDevices::Apply(const input_event::MouseAt& event) {
   }
   _mousePosition = event.position;
   _lastTouchPosition.reset();
+  _isMouseVirtual = false;
   return true;
+}
+
+bool InputDevices::Apply(const input_event::VirtualMouse& event) {
+  const bool applied =
+      Apply(input_event::MouseAt{event.position}) && Apply(input_event::Button{Key::MouseLeft, event.down});
+  _isMouseVirtual = true;
+  _lastUsed = _lastUsed == DeviceKind::Mouse ? DeviceKind::Gamepad : _lastUsed;
+  return applied;
 }
 
 bool InputDevices::Apply(const input_event::MouseMoved& event) {
   _mouseDelta += event.delta;
+  _isMouseVirtual = false;
   return true;
 }
 

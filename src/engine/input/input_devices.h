@@ -53,6 +53,11 @@ struct MouseAt {
 struct MouseMoved {
   Vec2 delta;
 };
+// The mouse as a gamepad steers it.
+struct VirtualMouse {
+  Vec2 position;
+  bool down;
+};
 struct Scroll {
   Vec2 notches;
 };
@@ -70,10 +75,9 @@ struct GamepadPlugged {
 };
 }  // namespace input_event
 
-using InputEvent =
-    std::variant<input_event::Button, input_event::KeyRepeat, input_event::Text,
-                 input_event::MouseAt, input_event::MouseMoved, input_event::Scroll,
-                 input_event::StickAt, input_event::Finger, input_event::GamepadPlugged>;
+using InputEvent = std::variant<input_event::Button, input_event::KeyRepeat, input_event::Text, input_event::MouseAt,
+                                input_event::MouseMoved, input_event::VirtualMouse, input_event::Scroll,
+                                input_event::StickAt, input_event::Finger, input_event::GamepadPlugged>;
 
 // The state of keyboard, mouse, gamepad and touchscreen during this frame: Use<InputDevices>().
 // Gameplay reads actions (input_action.h); this is for the UI toolkit and for raw pointer work.
@@ -95,6 +99,8 @@ class InputDevices final : public Object {
   Vec2 MousePosition() const { return _mousePosition; }
   Vec2 MouseDelta() const { return _mouseDelta; }
   Vec2 ScrollDelta() const { return _scroll; }
+  // A gamepad moved the mouse last.
+  bool IsMouseVirtual() const { return _isMouseVirtual; }
 
   // The raw stick, up to length 1, with no dead zone.
   Vec2 StickValue(Stick stick) const { return _sticks[static_cast<int>(stick)]; }
@@ -139,6 +145,7 @@ class InputDevices final : public Object {
   bool Apply(const input_event::Text& event);
   bool Apply(const input_event::MouseAt& event);
   bool Apply(const input_event::MouseMoved& event);
+  bool Apply(const input_event::VirtualMouse& event);
   bool Apply(const input_event::Scroll& event);
   bool Apply(const input_event::StickAt& event);
   bool Apply(const input_event::Finger& event);
@@ -161,6 +168,7 @@ class InputDevices final : public Object {
   std::optional<Vec2> _lastTouchPosition;  // Where the pointer rests until the mouse moves again.
   int _gamepads = 0;
   DeviceKind _lastUsed = DeviceKind::Keyboard;
+  bool _isMouseVirtual = false;
   bool _captureRequested = false;
   bool _captured = false;
 };

@@ -23,6 +23,7 @@ bool IsClickOnUI(const InputAction& key) {
 }  // namespace
 
 void InteractionBaseUI::Describe(Type<InteractionBaseUI>& type) {
+  type.Field("uiItems", &InteractionBaseUI::_uiItems);
   type.Field("notDetectedImg", &InteractionBaseUI::_notDetectedImg);
   type.Field("detectedImg", &InteractionBaseUI::_detectedImg);
 }

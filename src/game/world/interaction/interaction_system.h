@@ -6,6 +6,26 @@
 
 namespace hg {
 
+class KeyUIRefresher;
+class Text;
+
+// A key's picture and what it does.
+class StateInteractionUIItem final : public Component {
+ public:
+  static void Describe(Type<StateInteractionUIItem>& type);
+
+  void EnableItem() const { Owner().SetActive(true); }
+  void DisableItem() const { Owner().SetActive(false); }
+  void FillItem(const std::string& action, const std::string& text, bool isHold, bool isLocked);
+  void ChangeText(const std::string& text, bool isHold);
+  void SetKey(const std::string& key);
+
+ private:
+  Handle<GameObject> _lockObject;
+  Handle<KeyUIRefresher> _iconRefresher;
+  Handle<Text> _message;
+};
+
 // The crosshair, which changes while something usable is under it.
 class InteractionBaseUI final : public Component {
  public:
@@ -15,8 +35,11 @@ class InteractionBaseUI final : public Component {
   void ClearUI() const { _detectedImg->SetActive(false); }
   void ShowCursor() const { _notDetectedImg->SetActive(true); }
   void HideCursor() const { _notDetectedImg->SetActive(false); }
+  // Fills the rows, if it has any, from the object's events.
+  void ShowUI(InteracableBase& interactable) const;
 
  private:
+  std::vector<Handle<StateInteractionUIItem>> _uiItems;
   Handle<GameObject> _notDetectedImg;
   Handle<GameObject> _detectedImg;
 };
