@@ -9,6 +9,8 @@
 #include "game/core/time/sleep_cycle.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_skip.h"
+#include "game/ui/panel_sequence_viewer.h"
+#include "game/ui/ui_registry.h"
 #include "game/world/animation/animation_pool.h"
 #include "game/world/audio/audio_pool.h"
 #include "game/world/camera/camera_manager.h"
@@ -37,14 +39,14 @@ void GameManager::AddGameManagers() {
   Add<IDataContainerManager, DataContainerManager>();
   Add<ITimeManager, TimeManager>();
   // IInventoryService
-  // IPanelSequentialViewer
+  Add<IPanelSequentialViewer, PanelSequentialViewer>();
   // IPlayerSystemManager
   // IFinanceManager
   // IMessengerComponent
   Add<IInputManager, InputManager>();
   Add<ISceneLoadManager, SceneLoadManager>();
   // IDailyLoginManager
-  // IUIManager
+  Add<IUIManager, UIManager>();
   Add<IAnimationPoolSystem, AnimationPoolSystem>();
   Add<IKeyUILibrary, KeyUILibrary>();
   // ISpriteLibrary

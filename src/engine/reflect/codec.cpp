@@ -1,10 +1,15 @@
 #include "engine/reflect/codec.h"
 
-#include "engine/base/context.h"
 #include "engine/base/text.h"
+#include "engine/reflect/color_names.h"
 
 namespace hg {
 namespace {
+
+ColorNames& KnownColorNames() {
+  static ColorNames names = nullptr;
+  return names;
+}
 
 template <class T>
 T Required(std::optional<T> parsed, const Value& value, std::string_view what) {
@@ -76,14 +81,26 @@ Tagged Untag(const TypeInfo& declared, const Value& value, const Reader& reader)
 
 }  // namespace
 
-void Codec<bool>::Read(bool& target, const Value& value, Reader&) { target = value.AsBool(); }
-void Codec<bool>::Write(const bool& source, Writer& writer) { writer.Bool(source); }
+void Codec<bool>::Read(bool& target, const Value& value, Reader&) {
+  target = value.AsBool();
+}
+void Codec<bool>::Write(const bool& source, Writer& writer) {
+  writer.Bool(source);
+}
 
-void Codec<float>::Read(float& target, const Value& value, Reader&) { target = value.AsFloat(); }
-void Codec<float>::Write(const float& source, Writer& writer) { writer.Number(source); }
+void Codec<float>::Read(float& target, const Value& value, Reader&) {
+  target = value.AsFloat();
+}
+void Codec<float>::Write(const float& source, Writer& writer) {
+  writer.Number(source);
+}
 
-void Codec<double>::Read(double& target, const Value& value, Reader&) { target = value.AsNumber(); }
-void Codec<double>::Write(const double& source, Writer& writer) { writer.Number(source); }
+void Codec<double>::Read(double& target, const Value& value, Reader&) {
+  target = value.AsNumber();
+}
+void Codec<double>::Write(const double& source, Writer& writer) {
+  writer.Number(source);
+}
 
 void Codec<std::string>::Read(std::string& target, const Value& value, Reader&) {
   if (value.IsNull()) {
@@ -92,28 +109,44 @@ void Codec<std::string>::Read(std::string& target, const Value& value, Reader&) 
     target = value.AsText();
   }
 }
-void Codec<std::string>::Write(const std::string& source, Writer& writer) { writer.Text(source); }
+void Codec<std::string>::Write(const std::string& source, Writer& writer) {
+  writer.Text(source);
+}
 
 void Codec<DateTime>::Read(DateTime& target, const Value& value, Reader&) {
   target = Required(DateTime::Parse(value.AsText()), value, "a date");
 }
-void Codec<DateTime>::Write(const DateTime& source, Writer& writer) { writer.Text(source.ToIso()); }
+void Codec<DateTime>::Write(const DateTime& source, Writer& writer) {
+  writer.Text(source.ToIso());
+}
 
 void Codec<TimeSpan>::Read(TimeSpan& target, const Value& value, Reader&) {
   target = Required(TimeSpan::Parse(value.AsText()), value, "a time span");
 }
-void Codec<TimeSpan>::Write(const TimeSpan& source, Writer& writer) { writer.Text(source.ToString()); }
+void Codec<TimeSpan>::Write(const TimeSpan& source, Writer& writer) {
+  writer.Text(source.ToString());
+}
 
 void Codec<Guid>::Read(Guid& target, const Value& value, Reader&) {
   target = Required(Guid::Parse(value.AsText()), value, "a GUID");
 }
-void Codec<Guid>::Write(const Guid& source, Writer& writer) { writer.Text(source.ToString()); }
+void Codec<Guid>::Write(const Guid& source, Writer& writer) {
+  writer.Text(source.ToString());
+}
 
-void Codec<Vec2>::Read(Vec2& target, const Value& value, Reader&) { ReadComponents(&target.x, {"x", "y"}, value); }
-void Codec<Vec2>::Write(const Vec2& source, Writer& writer) { WriteComponents(&source.x, {"x", "y"}, "Vec2", writer); }
+void Codec<Vec2>::Read(Vec2& target, const Value& value, Reader&) {
+  ReadComponents(&target.x, {"x", "y"}, value);
+}
+void Codec<Vec2>::Write(const Vec2& source, Writer& writer) {
+  WriteComponents(&source.x, {"x", "y"}, "Vec2", writer);
+}
 
-void Codec<Vec3>::Read(Vec3& target, const Value& value, Reader&) { ReadComponents(&target.x, {"x", "y", "z"}, value); }
-void Codec<Vec3>::Write(const Vec3& source, Writer& writer) { WriteComponents(&source.x, {"x", "y", "z"}, "Vec3", writer); }
+void Codec<Vec3>::Read(Vec3& target, const Value& value, Reader&) {
+  ReadComponents(&target.x, {"x", "y", "z"}, value);
+}
+void Codec<Vec3>::Write(const Vec3& source, Writer& writer) {
+  WriteComponents(&source.x, {"x", "y", "z"}, "Vec3", writer);
+}
 
 void Codec<Vec4>::Read(Vec4& target, const Value& value, Reader&) {
   ReadComponents(&target.x, {"x", "y", "z", "w"}, value);
@@ -127,7 +160,9 @@ void Codec<Vec2i>::Read(Vec2i& target, const Value& value, Reader& reader) {
   Codec<Vec2>::Read(exact, value, reader);
   target = {RoundToInt(exact.x), RoundToInt(exact.y)};
 }
-void Codec<Vec2i>::Write(const Vec2i& source, Writer& writer) { Codec<Vec2>::Write(Vec2(source), writer); }
+void Codec<Vec2i>::Write(const Vec2i& source, Writer& writer) {
+  Codec<Vec2>::Write(Vec2(source), writer);
+}
 
 void Codec<Quat>::Read(Quat& target, const Value& value, Reader& reader) {
   Vec4 parts(0);
@@ -151,10 +186,14 @@ void Codec<Rect>::Write(const Rect& source, Writer& writer) {
   WriteComponents(&source.x, {"x", "y", "width", "height"}, "Rect", writer);
 }
 
+void SetColorNames(ColorNames names) {
+  KnownColorNames() = names;
+}
+
 void Codec<Color>::Read(Color& target, const Value& value, Reader& reader) {
   if (value.IsText()) {
-    const bool mayBeNamed = reader.IsContent() && !value.AsText().starts_with('#') && Use<Palette>().Find;
-    const std::optional<Color> named = mayBeNamed ? Use<Palette>().Find(value.AsText()) : std::nullopt;
+    const bool mayBeNamed = reader.IsContent() && !value.AsText().starts_with('#') && KnownColorNames();
+    const std::optional<Color> named = mayBeNamed ? KnownColorNames()(value.AsText()) : std::nullopt;
     target = Required(named ? named : Color::Parse(value.AsText()), value, "a colour");
   } else if (value.IsList() && value.Items().size() == 3) {
     target.a = 1;
@@ -167,8 +206,12 @@ void Codec<Color>::Write(const Color& source, Writer& writer) {
   WriteComponents(&source.r, {"r", "g", "b", "a"}, "Color", writer);
 }
 
-void Codec<Value>::Read(Value& target, const Value& value, Reader&) { target = value; }
-void Codec<Value>::Write(const Value& source, Writer& writer) { writer.Tree(source); }
+void Codec<Value>::Read(Value& target, const Value& value, Reader&) {
+  target = value;
+}
+void Codec<Value>::Write(const Value& source, Writer& writer) {
+  writer.Tree(source);
+}
 
 void Codec<TypePointer>::Read(TypePointer& target, const Value& value, Reader&) {
   target = value.IsNull() ? nullptr : &RegisteredType(value.AsText(), value);
@@ -230,7 +273,9 @@ Value KeyAsValue(const Value::Member& member) {
   return key;
 }
 
-std::string KeyText(std::string json) { return json.starts_with('"') ? ParseJson(json).AsText() : json; }
+std::string KeyText(std::string json) {
+  return json.starts_with('"') ? ParseJson(json).AsText() : json;
+}
 
 Created ReadNew(const TypeInfo& declared, const Value& value, Reader& reader) {
   if (value.IsNull()) {

@@ -24,6 +24,8 @@ class UiInput {
 
   Selectable* Focused() const;
   void Focus(Selectable* control);
+  // For a control that is going away.
+  void Forget(Selectable& control);
   // The focus is drawn only while the player steers by keys or gamepad.
   bool IsFocusVisible() const { return _isFocusVisible; }
   // Whether a text field has the keyboard.
@@ -33,12 +35,11 @@ class UiInput {
 
  private:
   struct Press {
-    Handle<GameObject> pressed;
-    Handle<GameObject> dragged;
+    Handle<GameObject> pressed = nullptr;
+    Handle<GameObject> dragged = nullptr;
     Vec2 position{0};
     bool isDown = false;
     bool isDragging = false;
-    bool canClick = false;
   };
   struct Pointer {
     Vec2 position{0};
@@ -50,7 +51,7 @@ class UiInput {
   void ProcessTouches(const InputDevices& devices);
   PointerEventData Hover(int pointerId, Vec2 position, bool isPresent);
   void ProcessButton(PointerEventData event, bool wasPressed, bool isDown);
-  void Release(Press& press, PointerEventData event);
+  void Release(const Press& press, const PointerEventData& event);
 
   void ProcessNavigation(const InputDevices& devices);
   std::optional<MoveDirection> ReadMove(const InputDevices& devices);

@@ -13,13 +13,12 @@ class RectTransform;
 class UiComponent : public Component {
  public:
   RectTransform& GetRect() const;
+  void MarkPaintDirty();
+  void MarkLayoutDirty();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
-
-  void MarkPaintDirty();
-  void MarkLayoutDirty();
 
  private:
   friend class Canvas;

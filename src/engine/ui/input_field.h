@@ -46,7 +46,6 @@ class InputField : public Selectable {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnUpdate() override;

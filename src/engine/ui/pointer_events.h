@@ -22,7 +22,7 @@ struct PointerEventData {
   Vec2 pressPosition{0};
   Vec2 scrollDelta{0};
   bool dragging = false;
-  Handle<GameObject> hit;  // What is under the pointer.
+  Handle<GameObject> hit = nullptr;  // What is under the pointer.
 };
 
 // A component implements any of these interfaces to hear from the event system; its object's rectangle then catches
@@ -64,12 +64,12 @@ class PointerEvents : public UiComponent, public IHoverHandler, public IPressHan
  public:
   static void Describe(Type<PointerEvents>& type);
 
-  void OnPointerEnter(const PointerEventData& event) override;
-  void OnPointerMove(const PointerEventData& event) override;
-  void OnPointerExit(const PointerEventData& event) override;
-  void OnPointerDown(const PointerEventData& event) override;
-  void OnPointerUp(const PointerEventData& event) override;
-  void OnPointerClick(const PointerEventData& event) override;
+  void OnPointerEnter(const PointerEventData& event) override { PointerEnter.Raise(event); }
+  void OnPointerMove(const PointerEventData& event) override { PointerMove.Raise(event); }
+  void OnPointerExit(const PointerEventData& event) override { PointerExit.Raise(event); }
+  void OnPointerDown(const PointerEventData& event) override { PointerDown.Raise(event); }
+  void OnPointerUp(const PointerEventData& event) override { PointerUp.Raise(event); }
+  void OnPointerClick(const PointerEventData& event) override { PointerClick.Raise(event); }
 
   WiredEvent<const PointerEventData&> PointerEnter;
   WiredEvent<const PointerEventData&> PointerMove;

@@ -48,7 +48,9 @@ class ScrollView : public Mask, public IDragHandler, public IScrollHandler {
  private:
   void OnLateUpdate() override;
   int AxisIndex() const { return static_cast<int>(_axis); }
-  void ScrollByStick(float seconds);
+  // The content moves up, but to the left, as the offset grows.
+  float Sense() const { return _axis == Axis::Vertical ? 1 : -1; }
+  float StickSpeed();
 
   Axis _axis = Axis::Vertical;
   Handle<RectTransform> _content;

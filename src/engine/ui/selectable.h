@@ -27,7 +27,8 @@ class Selectable : public UiComponent, public IHoverHandler, public IPressHandle
 
   bool IsNavigable() const { return _navigable; }
   void SetNavigable(bool navigable) { _navigable = navigable; }
-  bool TakesFirstFocus() const { return _takesFirstFocus; }
+  // The focus begins on the highest rank.
+  int FocusRank() const { return int{_takesFirstFocus} - int{_takesLastFocus}; }
   // The image on its own object, or null.
   Image* GetImage() const;
   // The first text below it, or null.
@@ -59,6 +60,7 @@ class Selectable : public UiComponent, public IHoverHandler, public IPressHandle
   bool _interactable = true;
   bool _navigable = true;
   bool _takesFirstFocus = false;
+  bool _takesLastFocus = false;
   bool _dimsWhenDisabled = true;
   bool _isHovered = false;
   bool _isPressed = false;
@@ -122,11 +124,14 @@ class Toggle : public Selectable {
   Handle<ToggleGroup> _group;
   std::vector<Handle<GameObject>> _shownWhenOn;
   std::vector<Handle<GameObject>> _shownWhenOff;
+  Handle<GameObject> _onMark;  // The widget's own parts, apart from what a screen adds to the lists above.
+  Handle<GameObject> _offMark;
   // Styles of the theme for its image and its label.
   std::string _onStyle;
   std::string _offStyle;
   std::string _onTextStyle;
   std::string _offTextStyle;
+  Handle<Graphic> _tinted;  // Takes the label's colour.
 };
 
 }  // namespace hg

@@ -44,6 +44,8 @@ class AnimatedMonoGUITemplate : public Component {
   Handle<CanvasGroup> PanelCanvasGroup;
 
  private:
+  void OpenNow() { Open().Forget(); }
+  void CloseNow() { Close().Forget(); }
   void FinishAnimation();
   Task<> Animate(bool opens, float delay);
 

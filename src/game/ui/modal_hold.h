@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/base/object.h"
+#include "game/world/input/input_manager.h"
 
 namespace hg {
 
@@ -10,13 +11,13 @@ namespace hg {
 // However often it is taken, one release gives everything back.
 class ModalHold final : public Object {
  public:
-  void Take(const std::string& inputGroup = {});
+  void Take(std::string_view inputGroup = {});
   void Release();
   bool IsHeld() const { return _isHeld; }
 
  private:
   bool _isHeld = false;
-  std::string _inputCloseKey;
+  InputActivation _input;
 };
 
 }  // namespace hg

@@ -13,7 +13,7 @@ struct PanelSequentialViewerKeys {
 };
 
 // Shows the panels of a named sequence one after another, each when the one before is first closed.
-class IPanelSequentialViewer : public IInGameManager {
+class IPanelSequentialViewer : public IManager {
  public:
   // Starts the sequence at order 0.
   virtual void ActiveSequentialPanel(const std::string& key) = 0;

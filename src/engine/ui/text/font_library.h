@@ -36,6 +36,9 @@ struct GlyphRaster {
   float shift = 0;    // Of the pen to the right of a whole pixel.
 };
 
+// In any script; marks such as accents count.
+bool IsLetter(char32_t character);
+
 // Shapes and rasterises the game's typefaces. A font file that is missing is logged once and draws nothing.
 class FontLibrary {
  public:

@@ -33,7 +33,7 @@ class NewsFlashDataLibrary final : public Asset {
   std::vector<NewsFlashData> NewsFlashes;
 };
 
-class INewsFlashManager : public IInGameManager {
+class INewsFlashManager : public IManager {
  public:
   // Shows the next flash that is waiting, if there is one.
   virtual void OnNewsFlashClosed() = 0;

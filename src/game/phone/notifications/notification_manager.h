@@ -36,7 +36,7 @@ struct NotificationData {
 };
 
 // Keeps notifications until they fall due and have been seen, and then a short history of them.
-class INotificationManager : public IInGameManager {
+class INotificationManager : public IManager {
  public:
   using List = std::vector<std::shared_ptr<NotificationData>>;
 

@@ -34,7 +34,7 @@ class IRadialItemLockCondition {
 };
 
 // The town's wheel of shortcuts, which pauses the game while it is open.
-class IRadialMenuManager : public IInGameManager {
+class IRadialMenuManager : public IManager {
  public:
   virtual std::vector<Handle<IRadialMenuItem>> RadialMenuItems() const = 0;
   // An open wheel shows the change at once.

@@ -52,7 +52,7 @@ class SimpleReminder final : public IReminder {
 };
 
 // The board of reminders. Nothing on it is saved. Removing what is not there changes nothing.
-class IReminderManager : public IInGameManager {
+class IReminderManager : public IManager {
  public:
   // An id that its group already holds is logged and refused.
   virtual void AddReminder(std::shared_ptr<IReminder> reminder, ReminderAddMethod method) = 0;

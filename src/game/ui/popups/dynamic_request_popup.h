@@ -55,8 +55,6 @@ class DynamicRequestPopup final : public UIElement {
   void DestroyUI() override;
 
  private:
-  void ClearButtons();
-
   Handle<Text> _title;
   Handle<Text> _description;
   Handle<GameObject> _buttonParent;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/pool.h"
+#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
 namespace hg {
@@ -34,15 +34,12 @@ class PopUpText : public Component {
   float _duration = 1;
 
  private:
-  friend PopUpText& SpawnPopUpText(Handle<PopUpText> original, GameObject* parent);
-
   Text& Label();
   void StopTweens();
 
   Tween _moveTween;
   Tween _fadeInTween;
   Tween _fadeOutTween;
-  std::weak_ptr<Pool<PopUpText>> _pool;
 };
 
 // Moves in a straight line to its direction.

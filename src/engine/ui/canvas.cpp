@@ -1,0 +1,316 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/base/context.h"
+#include "engine/reflect/type.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_pass.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/selectable.h"
+
+namespace hg {
+
+HG_ENUM(CanvasSpace, Overlay, Camera, World)
+
+namespace {
+
+constexpr Vec2 kReferenceSize{1920, 1080};
+constexpr float kFocusRingGap = 6;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.Min(), b.Min());
+  return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+bool HandlesPointer(const GameObject& object) {
+  return std::ranges::any_of(object.Components(), [](const std::shared_ptr<Component>& component) {
+    Component* pointer = component.get();
+    return pointer->IsEnabled() && (dynamic_cast<IPressHandler*>(pointer) || dynamic_cast<IDragHandler*>(pointer) ||
+                                    dynamic_cast<IHoverHandler*>(pointer));
+  });
+}
+
+bool IsHit(const Canvas::Node& node, Vec2 point) {
+  if (!node.catchesPointer || (node.clip && !node.clip->Contains(point))) {
+    return false;
+  }
+  const std::optional<Vec2> local = ToLocalPlane(node.toCanvas, point);
+  if (!local || !node.area.Contains(*local)) {
+    return false;
+  }
+  for (const Graphic* graphic : node.graphics) {
+    if (graphic->CatchesPointer()) {
+      return graphic->Covers(node.area, *local);
+    }
+  }
+  return HandlesPointer(*node.object);
+}
+
+void PaintFocusRing(Painter& painter, const Canvas::Node& node) {
+  const Image* image = node.selectable->GetImage();
+  BoxStyle ring = Theme::Current().focusRing;
+  if (image && image->Radius() > 0) {
+    ring.radius = image->Radius() + kFocusRingGap;
+  }
+  PaintBox(painter, node.area.Grown(kFocusRingGap), ring);
+}
+
+}  // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+  type.Field("order", &Canvas::_sortOrder).Field("space", &Canvas::_space).Field("navigable", &Canvas::_navigable);
+}
+HG_REGISTER(Canvas, Component)
+
+void Canvas::SetSpace(CanvasSpace space) {
+  _space = space;
+  MarkLayoutDirty();
+}
+
+float Canvas::ScaleFactor() const {
+  if (_space == CanvasSpace::World) {
+    return 1;
+  }
+  const Vec2 scales = glm::max(Use<Screen>().Size(), 1.0f) / kReferenceSize;
+  return std::min(scales.x, scales.y);
+}
+
+Mat4 Canvas::RootMatrix() const {
+  Mat4 matrix(1);
+  if (_space != CanvasSpace::World) {
+    matrix[3] = Vec4(Use<Screen>().Size() / (2 * ScaleFactor()), 0, 1);
+  }
+  return matrix;
+}
+
+void Canvas::MarkStructureDirty() {
+  _structureDirty = true;
+}
+
+void Canvas::OnEnable() {
+  MarkStructureDirty();
+  Use<Canvases>()._canvases.push_back(this);
+}
+
+void Canvas::OnDisable() {
+  std::erase(Use<Canvases>()._canvases, this);
+  _nodes.clear();
+}
+
+void Canvas::FitToScreen() {
+  if (const Vec2 size = Use<Screen>().Size(); size != _screenSize) {
+    _screenSize = size;
+    _layoutDirty = true;
+  }
+  GameObject& object = Owner();
+  const Vec3 centre(_screenSize / 2.0f, 0);
+  const Vec3 scale = Vec3(ScaleFactor()) / (object.Parent() ? object.Parent()->WorldScale() : Vec3(1));
+  if (object.Position() != centre || object.LocalScale() != scale || object.Rotation() != Quat(1, 0, 0, 0)) {
+    object.SetLocalScale(scale);
+    object.SetRotation(Quat(1, 0, 0, 0));
+    object.SetPosition(centre);
+  }
+}
+
+void Canvas::UpdateLayout() {
+  if (_isLayingOut) {
+    return;
+  }
+  const bool isOnScreen = _space != CanvasSpace::World;
+  if (isOnScreen) {
+    FitToScreen();
+  }
+  // Nothing reports changes to a canvas that is switched off.
+  if (!_structureDirty && !_layoutDirty && IsActiveAndEnabled()) {
+    return;
+  }
+  _isLayingOut = true;
+  const ScopeExit done([this] {
+    _isLayingOut = _structureDirty = _layoutDirty = false;
+    _placementDirty = true;
+  });
+  if (_structureDirty && IsActiveAndEnabled()) {
+    _nodes.clear();
+    Collect(Owner(), -1);
+  }
+  RectTransform& root = RectOf(*this);
+  if (isOnScreen) {
+    root._pivot.reset();
+  }
+  LayoutPass::Run(root, isOnScreen ? std::optional(_screenSize / ScaleFactor()) : std::nullopt);
+  ++_layoutCount;
+}
+
+void Canvas::Collect(GameObject& object, int parent) {
+  Node node;
+  node.object = &object;
+  node.parent = parent;
+  node.rect = &RectOf(object);
+  for (const std::shared_ptr<Component>& component : object.Components()) {
+    auto* part = dynamic_cast<UiComponent*>(component.get());
+    if (!part || !part->IsActiveAndEnabled()) {
+      continue;
+    }
+    part->_paintedBy = this;
+    if (auto* graphic = dynamic_cast<Graphic*>(part)) {
+      node.graphics.push_back(graphic);
+    } else if (auto* selectable = dynamic_cast<Selectable*>(part)) {
+      node.selectable = selectable;
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(part)) {
+      node.group = group;
+    } else if (auto* mask = dynamic_cast<Mask*>(part)) {
+      node.mask = mask;
+    }
+  }
+
+  const int index = static_cast<int>(_nodes.size());
+  _nodes.push_back(std::move(node));
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    GameObject& child = object.Child(i);
+    // An inactive child needs its rectangle too: that is what reports its activation.
+    RectOf(child);
+    if (child.IsActiveInHierarchy() && !child.GetComponent<Canvas>()) {
+      Collect(child, index);
+    }
+  }
+  _nodes[index].end = static_cast<int>(_nodes.size());
+}
+
+std::span<const Canvas::Node> Canvas::Nodes() {
+  UpdateLayout();
+  if (TakeMoves() || _placementDirty) {
+    Place();
+    _placementDirty = false;
+    _paintDirty = true;
+  }
+  return _nodes;
+}
+
+bool Canvas::TakeMoves() {
+  bool moved = false;
+  for (size_t i = 1; i < _nodes.size(); ++i) {
+    Node& node = _nodes[i];
+    const GameObject& object = *node.object;
+    if (node.position != object.LocalPosition() || node.rotation != object.LocalRotation() ||
+        node.scale != object.LocalScale()) {
+      node.position = object.LocalPosition();
+      node.rotation = object.LocalRotation();
+      node.scale = object.LocalScale();
+      moved = true;
+    }
+  }
+  return moved;
+}
+
+void Canvas::Place() {
+  for (Node& node : _nodes) {
+    const Node* parent = node.parent < 0 ? nullptr : &_nodes[node.parent];
+    node.area = node.rect->Area();
+    node.toCanvas = parent ? parent->toCanvas * ComposeMatrix(node.position, node.rotation, node.scale) : RootMatrix();
+    node.opacity = parent ? parent->opacity : 1;
+    node.catchesPointer = !parent || parent->catchesPointer;
+    node.clip = parent ? parent->clip : std::nullopt;
+    if (parent && parent->mask) {
+      const Rect window = BoundsOf(parent->toCanvas, parent->area);
+      node.clip = node.clip ? Intersection(*node.clip, window) : window;
+    }
+    if (node.group) {
+      node.opacity *= node.group->Alpha();
+      node.catchesPointer &= node.group->CatchesPointer() && node.group->Alpha() > 0;
+    }
+    if (node.selectable && node.selectable->IsDimmed()) {
+      node.opacity *= Theme::Current().disabledOpacity;
+    }
+  }
+}
+
+GameObject* Canvas::HitTest(Vec2 screen) {
+  if (_space == CanvasSpace::World) {
+    return nullptr;
+  }
+  const Vec2 point = screen / ScaleFactor();
+  const std::span<const Node> nodes = Nodes();
+  const auto hit = std::find_if(nodes.rbegin(), nodes.rend(), [point](const Node& node) { return IsHit(node, point); });
+  return hit == nodes.rend() ? nullptr : hit->object.Get();
+}
+
+CanvasDraw Canvas::Draw() {
+  const bool isInWorld = _space == CanvasSpace::World;
+  if (!Nodes().empty() && std::exchange(_paintDirty, false)) {
+    _drawList.Clear();
+    Painter painter(_drawList, ScaleFactor(), isInWorld);
+    Paint(painter, 0);
+  }
+  const Mat4 toScreen = ComposeMatrix(Vec3(0), Quat(1, 0, 0, 0), Vec3(ScaleFactor(), ScaleFactor(), 1));
+  return {&_drawList, _space, isInWorld ? Owner().WorldMatrix() : toScreen, _sortOrder, Owner().Layer()};
+}
+
+void Canvas::Paint(Painter& painter, int index) {
+  const Node& node = _nodes[index];
+  if (node.opacity <= 0) {
+    return;
+  }
+  const auto begin = [&](float highlight, std::optional<Rect> clip) {
+    _drawList.SetClip(clip);
+    painter.Begin({node.toCanvas, node.opacity, highlight});
+  };
+
+  if (!node.clip || node.clip->Overlaps(BoundsOf(node.toCanvas, node.area))) {
+    for (Graphic* graphic : node.graphics) {
+      begin(node.selectable ? node.selectable->Highlight() : 0, node.clip);
+      graphic->Paint(painter, node.area);
+    }
+  }
+  for (int child = index + 1; child < node.end; child = _nodes[child].end) {
+    Paint(painter, child);
+  }
+  if (node.mask) {
+    begin(0, node.clip);
+    node.mask->PaintOverlay(painter, node.area);
+  }
+  if (node.selectable && node.selectable->IsSelected() && Use<UiInput>().IsFocusVisible()) {
+    begin(0, node.clip ? std::optional(node.clip->Grown(kFocusRingGap)) : std::nullopt);
+    PaintFocusRing(painter, node);
+  }
+}
+
+Canvases::Canvases() {
+  App().On(Phase::Layout).Subscribe(this, &Canvases::UpdateLayouts);
+  Use<RenderScene>().CollectingCanvases.Subscribe(this, &Canvases::AddDraws);
+}
+
+std::vector<Handle<Canvas>> Canvases::InDrawOrder() const {
+  std::vector<Handle<Canvas>> canvases = _canvases;
+  std::ranges::stable_sort(canvases, {}, [](const Handle<Canvas>& canvas) {
+    return std::pair(canvas->Space() == CanvasSpace::Overlay, canvas->SortOrder());
+  });
+  return canvases;
+}
+
+GameObject* Canvases::HitTest(Vec2 screen) const {
+  const std::vector<Handle<Canvas>> canvases = InDrawOrder();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    if (GameObject* hit = (*canvas)->HitTest(screen)) {
+      return hit;
+    }
+  }
+  return nullptr;
+}
+
+void Canvases::UpdateLayouts() {
+  for (const Handle<Canvas>& canvas : _canvases) {
+    Guarded([&canvas] { canvas->UpdateLayout(); });
+  }
+}
+
+void Canvases::AddDraws(std::vector<CanvasDraw>& draws) {
+  for (const Handle<Canvas>& canvas : InDrawOrder()) {
+    draws.push_back(canvas->Draw());
+  }
+}
+
+}  // namespace hg

@@ -1,0 +1,60 @@
+#include "game/ui/panel_sequence_viewer.h"
+
+#include "game/core/scenes/scene_loading.h"
+#include "game/world/setup/world_setup.h"
+
+namespace hg {
+namespace {
+
+bool IsTooEarlyToGreet() {
+  return GameClock()->IsPrologueTimeWithOffset(TimeSpan::FromDays(1));
+}
+
+}  // namespace
+
+void PanelSequentialViewer::AddElement(const std::string& key, IUIElement& element, int order) {
+  _containers.push_back({key, &element, order});
+  element.Hidden.Subscribe(this, &PanelSequentialViewer::OnHidden);
+}
+
+Task<> PanelSequentialViewer::InitializeOnGameStartAsync() {
+  SceneEvents().SceneLoadEnded.Subscribe(this, &PanelSequentialViewer::StartGreeting);
+  if (IsTooEarlyToGreet()) {
+    GameClock()->Subscribe(this, TimeChangeTypes::Day, true);
+  }
+  return {};
+}
+
+void PanelSequentialViewer::DisposeOnGameExit() {
+  GameClock()->Unsubscribe(this);
+  SceneEvents().SceneLoadEnded.Unsubscribe(this);
+}
+
+void PanelSequentialViewer::StartGreeting() {
+  const std::string world = Service<IWorldSetupManager>()->CurrMainWorldId();
+  if (IsTooEarlyToGreet() || world == SceneIDs::kTeamSelectionScene || world == SceneIDs::kStadiumScene) {
+    return;
+  }
+  SceneEvents().SceneLoadEnded.Unsubscribe(this);
+  ActiveSequentialPanel(PanelSequentialViewerKeys::kFirstViewer);
+}
+
+void PanelSequentialViewer::ShowNextPanel(const std::string& key, int order) {
+  const auto next = std::ranges::find_if(_containers, [&](const SequentialContainer& container) {
+    return container.Element && container.Key == key && container.Order == order;
+  });
+  if (next != _containers.end()) {
+    next->Element->Show();
+  }
+}
+
+void PanelSequentialViewer::OnHidden(IUIElement& element) {
+  element.Hidden.Unsubscribe(this, &PanelSequentialViewer::OnHidden);
+  const auto closed = std::ranges::find_if(
+      _containers, [&element](const SequentialContainer& container) { return container.Element == &element; });
+  if (closed != _containers.end()) {
+    ShowNextPanel(std::string(closed->Key), closed->Order + 1);
+  }
+}
+
+}  // namespace hg

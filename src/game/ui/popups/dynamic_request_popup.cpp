@@ -1,0 +1,77 @@
+#include "game/ui/popups/dynamic_request_popup.h"
+
+#include "engine/reflect/type.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_ids.h"
+
+namespace hg {
+
+void DynamicRequestPopupButton::Describe(Type<DynamicRequestPopupButton>& type) {
+  type.Field("buttonText", &DynamicRequestPopupButton::_buttonText);
+  type.Method("OnClick", &DynamicRequestPopupButton::OnClick);
+}
+HG_REGISTER(DynamicRequestPopupButton, Component)
+
+void DynamicRequestPopupButton::Initialize(const DynamicRequestPopupButtonData& data) {
+  _buttonText->SetText(data.Text);
+  _onClick = data.OnClick;
+}
+
+void DynamicRequestPopupButton::OnClick() {
+  // A copy runs, since the action may hand this button to another request.
+  if (const std::function<void()> action = _onClick) {
+    Guarded(action);
+  }
+  OnClickEvent.Raise();
+}
+
+void DynamicRequestPopup::Describe(Type<DynamicRequestPopup>& type) {
+  type.Field("title", &DynamicRequestPopup::_title).Field("description", &DynamicRequestPopup::_description);
+  type.Field("buttonParent", &DynamicRequestPopup::_buttonParent);
+  type.Field("buttonTemplate", &DynamicRequestPopup::_buttonTemplate);
+}
+HG_REGISTER(DynamicRequestPopup, UIElement)
+
+DynamicRequestPopup::DynamicRequestPopup() : UIElement(UIIDs::kDynamicRequestPopup, UIType::Popup) {}
+
+void DynamicRequestPopup::Initialize() {
+  _buttonPool = Pool<DynamicRequestPopupButton>([this] {
+    const Handle<DynamicRequestPopupButton> button = Instantiate(_buttonTemplate, _buttonParent);
+    button->OnClickEvent.Subscribe(this, &DynamicRequestPopup::Hide);
+    return button;
+  });
+}
+
+void DynamicRequestPopup::Show(const DynamicRequestPopupData& data) {
+  _buttonPool.ReleaseAll();
+  _description->SetText(data.Description);
+  _title->Owner().SetActive(!Trim(data.Title).empty());
+  _title->SetText(data.Title);
+  for (const DynamicRequestPopupButtonData& answer : data.Buttons) {
+    const Handle<DynamicRequestPopupButton> button = _buttonPool.Get();
+    button->Initialize(answer);
+    button->Owner().SetAsLastSibling();
+  }
+  Show();
+}
+
+void DynamicRequestPopup::Show() {
+  _hold.Take(ActionMapGroups::kUIPanelGroup);
+  UIElement::Show();
+}
+
+void DynamicRequestPopup::Hide() {
+  _hold.Release();
+  _buttonPool.ReleaseAll();
+  Hidden.Raise(*this);
+  Owner().SetActive(false);
+}
+
+void DynamicRequestPopup::DestroyUI() {
+  if (IsVisible()) {
+    Hide();
+  }
+  UIElement::DestroyUI();
+}
+
+}  // namespace hg

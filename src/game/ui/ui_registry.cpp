@@ -1,0 +1,202 @@
+#include "game/ui/ui_registry.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/text.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/core/signals.h"
+#include "game/world/setup/game_world.h"
+#include "game/world/setup/world_setup.h"
+
+namespace hg {
+
+void UIStorageSO::Describe(Type<UIStorageSO>& type) {
+  type.Field("folder", &UIStorageSO::_folder);
+}
+HG_REGISTER(UIStorageSO, Asset)
+
+Handle<GameObject> UIStorageSO::GetFromID(std::string_view id) const {
+  std::vector<const ContentFile*> files = Use<Assets>().Files("templates");
+  std::erase_if(files, [this](const ContentFile* file) { return !file->path.starts_with(_folder + "/"); });
+  if (files.empty()) {
+    LogError("UIStorageSO: MainUiObjects is null or empty.");
+    return nullptr;
+  }
+
+  // The file that is named after the id is tried first, which usually spares reading the others.
+  const std::string plainId = ReplaceAll(id, "_", "");
+  std::ranges::stable_partition(files, [&plainId](const ContentFile* file) {
+    return EqualsIgnoreCase(ReplaceAll(file->location.stem().string(), "_", ""), plainId);
+  });
+  for (const ContentFile* file : files) {
+    Handle<GameObject> original;
+    Guarded([&] { original = LoadTemplate(file->path); });
+    if (!original) {
+      LogWarning("UIStorageSO: Found a null UI object in MainUiObjects.");
+    } else if (const auto element = original->GetComponent<IUIElement>(); element && element->UIID() == id) {
+      return original;
+    }
+  }
+  LogWarning("UIStorageSO: No UI object found with ID '{}'.", id);
+  return nullptr;
+}
+
+void UIManager::Initialize() {
+  Signals().SubscribeTo<Signal::World::Constructed>(this, &UIManager::OnSetupChange);
+  SceneEvents().SceneUnloaded.Subscribe(this, &UIManager::UnregisterUIsWithOwner);
+}
+
+void UIManager::Dispose() {
+  SceneEvents().SceneUnloaded.Unsubscribe(this);
+  Destroy(std::exchange(_uiParent, nullptr));
+  Signals().UnsubscribeFrom<Signal::World::Constructed>(this);
+}
+
+Handle<IUIElement> UIManager::GetElement(std::string_view ui) {
+  const UIElementData* entry = Lookup(ui);
+  if (!entry) {
+    const Handle<GameObject> original = LoadRequired<UIStorageSO>("UI/UI Storage")->GetFromID(ui);
+    if (!original) {
+      LogError("UI with ID {} not found in UI Storage!", ui);
+      return nullptr;
+    }
+    CreateUIObject(*original);
+    entry = Lookup(ui);
+  }
+  return entry ? entry->Element : nullptr;
+}
+
+void UIManager::OpenUI(std::string_view ui) {
+  const Handle<IUIElement> element = GetElement(ui);
+  if (element && element->IsVisible()) {
+    LogInfo("{} is already opened! Call CloseUI firts!", ui);
+  } else if (element) {
+    element->Show();
+  }
+}
+
+void UIManager::CloseUI(std::string_view ui) {
+  if (const Handle<IUIElement> element = GetElement(ui)) {
+    element->Hide();
+  }
+}
+
+void UIManager::SwitchUI(std::string_view ui) {
+  if (const Handle<IUIElement> element = GetElement(ui)) {
+    CleanScreen(element->GetUIType());
+    OpenUI(ui);
+  }
+}
+
+void UIManager::AddUI(IUIElement& uIElement, std::string ownerID, bool destroyWhenUnregistered, bool hideOnRegister) {
+  Registry& registry = Trim(ownerID).empty() ? _mainUIs : _sceneUIs;
+  std::erase_if(registry, [](const UIElementData& entry) { return !entry.Element; });
+  if (!Find(registry, uIElement.UIID())) {
+    registry.push_back({std::string(uIElement.UIID()), std::move(ownerID), &uIElement, destroyWhenUnregistered});
+  }
+  if (hideOnRegister) {
+    uIElement.HideOnRegister();
+  } else {
+    OnShown(uIElement);
+  }
+  uIElement.Shown.Subscribe(this, &UIManager::OnShown);
+  uIElement.Hidden.Subscribe(this, &UIManager::OnHidden);
+}
+
+void UIManager::RemoveUI(std::string_view uIID) {
+  const UIElementData* found = Lookup(uIID);
+  if (!found) {
+    return;
+  }
+  const UIElementData entry = *found;
+  Registry& registry = Find(_sceneUIs, uIID) ? _sceneUIs : _mainUIs;
+  registry.erase(registry.begin() + (found - registry.data()));
+  OnHidden(*entry.Element);
+  entry.Element->Shown.Unsubscribe(this);
+  entry.Element->Hidden.Unsubscribe(this);
+  if (entry.DestroyOnUnregister) {
+    entry.Element->DestroyUI();
+  }
+}
+
+void UIManager::CleanScreen(UIType type) {
+  const std::vector<Handle<IUIElement>> up = _activeUIs;
+  for (auto element = up.rbegin(); element != up.rend(); ++element) {
+    if (*element && (*element)->GetUIType() == type) {
+      (*element)->Hide();
+    }
+  }
+}
+
+bool UIManager::IsElementPresent(std::string_view uiID) const {
+  return Find(_sceneUIs, uiID) || Find(_mainUIs, uiID);
+}
+
+const UIManager::UIElementData* UIManager::Find(const Registry& registry, std::string_view id) {
+  const auto found =
+      std::ranges::find_if(registry, [id](const UIElementData& entry) { return entry.Element && entry.Id == id; });
+  return found == registry.end() ? nullptr : &*found;
+}
+
+const UIManager::UIElementData* UIManager::Lookup(std::string_view id) const {
+  for (const Registry* registry : {&_sceneUIs, &_mainUIs}) {
+    if (const UIElementData* entry = Find(*registry, id)) {
+      return entry;
+    }
+  }
+  LogWarning("{} is not registered!", id);
+  return nullptr;
+}
+
+GameObject& UIManager::Parent() {
+  if (!_uiParent) {
+    _uiParent = GameObject::Create("UI Parent");
+    KeepAcrossScenes(*_uiParent);
+  }
+  return *_uiParent;
+}
+
+void UIManager::CreateUIObject(const GameObject& original) {
+  const Handle<GameObject> object = Instantiate(&original, &Parent());
+  for (const Handle<IUIElement>& element : object->GetComponentsInChildren<IUIElement>()) {
+    AddUI(*element, "", true, true);
+    element->Initialize();
+  }
+}
+
+void UIManager::UnregisterUIsWithOwner(const std::string& sceneName) {
+  const Registry entries = _sceneUIs;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->Element && entry->OwnerIdentifier == sceneName) {
+      RemoveUI(entry->Id);
+    }
+  }
+}
+
+void UIManager::OnShown(IUIElement& element) {
+  std::erase(_activeUIs, nullptr);
+  if (std::ranges::find(_activeUIs, &element, &Handle<IUIElement>::Get) == _activeUIs.end()) {
+    _activeUIs.push_back(&element);
+  }
+}
+
+void UIManager::OnHidden(IUIElement& element) {
+  std::erase(_activeUIs, &element);
+}
+
+void UIManager::OnSetupChange() {
+  const Handle<IWorldSetupManager> worlds = Service<IWorldSetupManager>();
+  const SetupData* setup = worlds->FindSetup(worlds->CurrMainWorldId());
+  if (!setup) {
+    return;
+  }
+  // Copies, since an element may open another.
+  for (const Registry& registry : {_mainUIs, _sceneUIs}) {
+    for (const UIElementData& entry : registry) {
+      if (entry.Element) {
+        Guarded([&] { entry.Element->OnSetupChange(setup->setupUIMask); });
+      }
+    }
+  }
+}
+
+}  // namespace hg

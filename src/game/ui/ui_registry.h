@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "game/ui/ui_manager.h"
+
+namespace hg {
+
+// Where the main UI elements come from: every template of one folder, each with its element on its root.
+class UIStorageSO final : public Asset {
+ public:
+  static void Describe(Type<UIStorageSO>& type);
+
+  // Null when no template has the id.
+  Handle<GameObject> GetFromID(std::string_view id) const;
+
+ private:
+  std::string _folder;
+};
+
+class UIManager final : public Object, public IUIManager {
+ public:
+  using IUIManager::GetElement;
+  using IUIManager::OpenUI;
+  using IUIManager::SwitchUI;
+
+  void Initialize() override;
+  void Dispose() override;
+
+  Handle<IUIElement> GetElement(std::string_view ui) override;
+  void OpenUI(std::string_view ui) override;
+  void CloseUI(std::string_view ui) override;
+  void SwitchUI(std::string_view ui) override;
+  void AddUI(IUIElement& uIElement, std::string ownerID, bool destroyWhenUnregistered, bool hideOnRegister) override;
+  void RemoveUI(std::string_view uIID) override;
+  void CleanScreen(UIType type) override;
+  bool IsElementPresent(std::string_view uiID) const override;
+
+ private:
+  struct UIElementData {
+    std::string Id;
+    std::string OwnerIdentifier;
+    Handle<IUIElement> Element;
+    bool DestroyOnUnregister = false;
+  };
+  // In the order of registration. An entry whose element was destroyed counts for nothing.
+  using Registry = std::vector<UIElementData>;
+
+  static const UIElementData* Find(const Registry& registry, std::string_view id);
+  // The scene's entry shadows the main one. A miss is logged.
+  const UIElementData* Lookup(std::string_view id) const;
+  GameObject& Parent();
+  void CreateUIObject(const GameObject& original);
+  void UnregisterUIsWithOwner(const std::string& sceneName);
+  void OnShown(IUIElement& element);
+  void OnHidden(IUIElement& element);
+  void OnSetupChange();
+
+  Registry _mainUIs;
+  Registry _sceneUIs;
+  // The elements that count as up, which need not mean visible.
+  std::vector<Handle<IUIElement>> _activeUIs;
+  Handle<GameObject> _uiParent;
+};
+
+}  // namespace hg

@@ -1,0 +1,193 @@
+// Steps and probes that read the screen and point at it.
+
+#include "engine/base/text.h"
+#include "engine/input/input_devices.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/navigation.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_element.h"
+#include "steps.h"
+
+namespace hg {
+namespace {
+
+constexpr float kFaintest = 0.05f;
+constexpr float kPatienceSeconds = 2;  // For a target to fade or slide in.
+
+// An object that the player can see, or could by scrolling.
+struct Sight {
+  GameObject* object;
+  std::string text;
+  Selectable* control;
+};
+
+// The topmost first.
+std::vector<Sight> Sights() {
+  std::vector<Sight> sights;
+  for (const Handle<Canvas>& canvas : Use<Canvases>().InDrawOrder()) {
+    for (const Canvas::Node& node : canvas->Nodes()) {
+      if (node.opacity < kFaintest || !ToLocalPlane(node.toCanvas, Vec2(0))) {
+        continue;
+      }
+      const Handle<Text> text = node.object->GetComponent<Text>();
+      const bool isLegible = text && text->IsActiveAndEnabled() && text->Alpha() >= kFaintest;
+      sights.push_back({node.object, isLegible ? ReplaceAll(text->VisibleText(), "\n", " ") : "", node.selectable});
+    }
+  }
+  std::ranges::reverse(sights);
+  return sights;
+}
+
+bool Reads(const std::string& text, const std::string& wanted) {
+  return ContainsText(ToLower(text), ToLower(wanted));
+}
+
+// A whole text is preferred to an object's path, and that to a part of a text.
+std::vector<GameObject*> Targets(const std::string& wanted) {
+  std::array<std::vector<GameObject*>, 3> ranked;
+  for (const Sight& sight : Sights()) {
+    if (EqualsIgnoreCase(sight.text, wanted)) {
+      ranked[0].push_back(sight.object);
+    } else if (("/" + sight.object->Path()).ends_with("/" + wanted)) {
+      ranked[1].push_back(sight.object);
+    } else if (Reads(sight.text, wanted)) {
+      ranked[2].push_back(sight.object);
+    }
+  }
+  const auto best = std::ranges::find_if(ranked, [](const auto& targets) { return !targets.empty(); });
+  return best == ranked.end() ? std::vector<GameObject*>() : *best;
+}
+
+// Where to point at the target, if nothing covers it; `obstacle` says otherwise what is in the way.
+std::optional<Vec2> Approach(GameObject& target, std::string& obstacle) {
+  RectTransform& rect = RectOf(target);
+  ScrollTo(rect);
+  const Vec2 point = rect.ScreenRect().Center();
+  const GameObject* hit = Use<UiInput>().Raycast(point);
+  const Handle<Selectable> control = target.GetComponentInParent<Selectable>();
+  const auto handler = target.GetComponentInParent<IPressHandler>().As<Component>();
+  if (!hit) {
+    obstacle = "nothing there catches the pointer";
+  } else if (!hit->IsChildOf(handler ? handler->Owner() : target) && !target.IsChildOf(*hit)) {
+    obstacle = fmt::format("it is covered by {}", hit->Path());
+  } else if (control && !control->IsInteractable()) {
+    obstacle = "it is disabled";
+  } else {
+    return point;
+  }
+  return std::nullopt;
+}
+
+// It waits for the target to come to rest, as a player would.
+Vec2 Locate(Driver& driver, const ScriptLine& line) {
+  if (line.IsNumber(0) && line.words.size() > 1) {
+    return {line.Number(0), line.Number(1)};
+  }
+  std::string obstacle = "it is not on screen";
+  std::optional<Vec2> place;
+  const auto isAtRest = [&] {
+    const std::optional<Vec2> before = std::exchange(place, std::nullopt);
+    std::vector<GameObject*> targets = Targets(line.Word(0));
+    std::ranges::stable_partition(
+        targets, [](GameObject* target) { return static_cast<bool>(target->GetComponentInParent<IPressHandler>()); });
+    for (auto target = targets.begin(); target != targets.end() && !place; ++target) {
+      place = Approach(**target, obstacle);
+    }
+    return place && before && glm::distance(*place, *before) < 1;
+  };
+  if (!driver.WaitUntil(isAtRest, kPatienceSeconds) && !place) {
+    Fail("Cannot point at \"{}\": {}.", line.Word(0), obstacle);
+  }
+  return *place;
+}
+
+void Hover(Driver& driver, const ScriptLine& line) {
+  Use<InputDevices>().Post(input_event::MouseAt{Locate(driver, line)});
+  driver.Frames(2);
+}
+
+void Click(Driver& driver, const ScriptLine& line) {
+  InputDevices& devices = Use<InputDevices>();
+  const Vec2 place = Locate(driver, line);
+  const auto set = [&](Key key, bool down) {
+    devices.Post(input_event::Button{key, down});
+    driver.Frames(2);
+  };
+  // A walking player holds Alt to get the pointer back.
+  const bool isCaptured = devices.IsPointerCaptured();
+  if (isCaptured) {
+    set(Key::LeftAlt, true);
+  }
+  devices.Post(input_event::MouseAt{place});
+  driver.Frames(1);
+  set(Key::MouseLeft, true);
+  set(Key::MouseLeft, false);
+  if (isCaptured) {
+    set(Key::LeftAlt, false);
+  }
+}
+
+bool IsTextShown(const std::string& wanted) {
+  return std::ranges::any_of(Sights(), [&wanted](const Sight& sight) { return Reads(sight.text, wanted); });
+}
+
+std::string DescribeControl(const Selectable& control) {
+  const Text* label = control.Label();
+  return fmt::format("{}{}{}{}", control.Owner().Path(), label ? " \"" + label->VisibleText() + "\"" : "",
+                     control.IsInteractable() ? "" : " (disabled)", control.IsSelected() ? " (focused)" : "");
+}
+
+bool HasFocus(const std::string& wanted) {
+  const Selectable* focused = Use<UiInput>().Focused();
+  return focused &&
+         (focused->Owner().Name() == wanted || (focused->Label() && Reads(focused->Label()->VisibleText(), wanted)));
+}
+
+std::vector<std::string> VisibleElements() {
+  std::vector<std::string> ids;
+  for (const Handle<IUIElement>& element : Use<Scenes>().FindComponents<IUIElement>()) {
+    if (element->IsVisible()) {
+      ids.emplace_back(element->UIID());
+    }
+  }
+  return ids;
+}
+
+bool IsElementVisible(const std::string& id) {
+  return std::ranges::count(VisibleElements(), id) > 0;
+}
+
+std::string ListTexts() {
+  std::vector<std::string> texts;
+  for (const Sight& sight : Sights()) {
+    if (!sight.text.empty()) {
+      texts.insert(texts.begin(), "\"" + sight.text + "\"");
+    }
+  }
+  return Join(texts, " ");
+}
+
+std::string ListControls() {
+  std::string list;
+  for (const Sight& sight : Sights()) {
+    if (sight.control) {
+      list.insert(0, "\n  " + DescribeControl(*sight.control));
+    }
+  }
+  return list;
+}
+
+HG_AT_STARTUP(Steps::Add("click", Click))
+HG_AT_STARTUP(Steps::Add("hover", Hover))
+HG_AT_STARTUP(Steps::AddProbe("text", IsTextShown))
+HG_AT_STARTUP(Steps::AddProbe("focus", HasFocus))
+HG_AT_STARTUP(Steps::AddProbe("ui", IsElementVisible))
+HG_AT_STARTUP(Steps::AddReport("screens", [] { return Join(VisibleElements(), ", "); }))
+HG_AT_STARTUP(Steps::AddReport("texts", ListTexts))
+HG_AT_STARTUP(Steps::AddReport("controls", ListControls))
+
+}  // namespace
+}  // namespace hg
