@@ -1,4 +1,4 @@
-#include <SDL_events.h>
+#include <SDL2/SDL_events.h>
 
 #include "engine/assets/assets.h"
 #include "engine/input/input_action.h"
