@@ -67,4 +67,5 @@ endfunction()
 
 hg_precompile_prelude(engine prelude.h)
 hg_precompile_prelude(game prelude.h)
+list(APPEND test_FLAGS -DGTEST_HAS_PTHREAD=1)  # as linking GoogleTest defines it
 hg_precompile_prelude(test prelude.h test_prelude.h)

@@ -138,6 +138,7 @@ auto Bind(Owner* owner, Function function) {
     if constexpr (std::is_member_function_pointer_v<Function>) {
       (void)(owner->*function)(std::forward<decltype(args)>(args)...);
     } else {
+      (void)owner;
       (void)function(std::forward<decltype(args)>(args)...);
     }
   };

@@ -19,7 +19,7 @@ bool View::Sees(const Bounds& local, const Mat4& toWorld) const {
   const Vec4 centre(local.Center(), 1);
   const Vec3 half = local.Size() * 0.5f;
   for (int axis = 0; axis < 3; ++axis) {
-    for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+    for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
       if (glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) < 0) {
         return false;
       }
@@ -30,7 +30,9 @@ bool View::Sees(const Bounds& local, const Mat4& toWorld) const {
 
 void Camera::Describe(Type<Camera>& type) {
   type.Field("orthographic", &Camera::orthographic).Field("orthographicSize", &Camera::orthographicSize);
-  type.Field("fieldOfView", &Camera::fieldOfView).Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip);
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClip", &Camera::nearClip)
+      .Field("farClip", &Camera::farClip);
   type.Field("depth", &Camera::depth).Field("clear", &Camera::clear).Field("backgroundColor", &Camera::backgroundColor);
   type.Field("cullingMask", &Camera::cullingMask).Field("rendererIndex", &Camera::rendererIndex);
   type.Field("targetSize", &Camera::_targetSize).Field("stack", &Camera::stack);

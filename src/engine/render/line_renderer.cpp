@@ -47,7 +47,7 @@ HG_REGISTER(LineRenderer, RibbonRenderer)
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {
   std::vector<Vec3> world;
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     world.push_back(worldSpace ? point : Owner().TransformPoint(point));
   }
   return world;

@@ -21,8 +21,7 @@ int AddPoint(Surface& surface, const Surface::Point& point) {
 
 Vec3 AreaNormal(const Surface& surface, const std::array<int, 3>& triangle) {
   const Vec3 first = surface.points[triangle[0]].position;
-  return glm::cross(surface.points[triangle[1]].position - first,
-                    surface.points[triangle[2]].position - first);
+  return glm::cross(surface.points[triangle[1]].position - first, surface.points[triangle[2]].position - first);
 }
 
 // Winds the triangle to agree with its corners' normals, so that callers need not.
@@ -31,8 +30,7 @@ void AddTriangle(Surface& surface, int a, int b, int c) {
   if (face == Vec3{0}) {
     return;
   }
-  const Vec3 outward =
-      surface.points[a].normal + surface.points[b].normal + surface.points[c].normal;
+  const Vec3 outward = surface.points[a].normal + surface.points[b].normal + surface.points[c].normal;
   if (glm::dot(face, outward) < 0) {
     std::swap(b, c);
   }
@@ -85,8 +83,8 @@ Surface Box(const MeshShape& shape, Vec3 size) {
       const int stepNext = 1 << next;
       const int stepLast = 1 << ((axis + 2) % 3);
       if ((corner & (stepNext | stepLast)) == 0) {
-        AddQuad(surface, corner * 3 + axis, (corner + stepNext) * 3 + axis,
-                (corner + stepNext + stepLast) * 3 + axis, (corner + stepLast) * 3 + axis);
+        AddQuad(surface, corner * 3 + axis, (corner + stepNext) * 3 + axis, (corner + stepNext + stepLast) * 3 + axis,
+                (corner + stepLast) * 3 + axis);
       }
       if (bevel > 0 && (corner & stepLast) == 0) {
         AddQuad(surface, corner * 3 + axis, corner * 3 + next, (corner + stepLast) * 3 + next,
@@ -201,8 +199,7 @@ Surface Sweep(const std::vector<Hoop>& hoops, int sides, Vec2 arc, bool capped =
   }
   if (capped) {
     AddCap(surface, hoops.front(), hoops[0].centre - hoops[1].centre, 0, sides);
-    AddCap(surface, hoops.back(), hoops[rows - 1].centre - hoops[rows - 2].centre,
-           (rows - 1) * columns, sides);
+    AddCap(surface, hoops.back(), hoops[rows - 1].centre - hoops[rows - 2].centre, (rows - 1) * columns, sides);
   }
   return surface;
 }
@@ -269,8 +266,7 @@ Surface Loft(const MeshShape& shape) {
   std::vector<Hoop> hoops;
   for (const LoftRing& ring : shape.rings) {
     const Quat turn = Euler(ring.rotate);
-    hoops.push_back(
-        {ring.at, turn * Vec3{ring.size.x / 2, 0, 0}, turn * Vec3{0, 0, ring.size.y / 2}, &ring});
+    hoops.push_back({ring.at, turn * Vec3{ring.size.x / 2, 0, 0}, turn * Vec3{0, 0, ring.size.y / 2}, &ring});
   }
   return Sweep(hoops, Sides(shape), shape.arc);
 }
@@ -280,7 +276,7 @@ Surface Disc(const MeshShape& shape, Vec3 size) {
   const Vec2 inner = shape.thickness > 0 ? glm::max(outer - 2 * shape.thickness, 0.0f) : Vec2{0};
   Surface surface;
   for (int side = 0; side <= Sides(shape); ++side) {
-    for (const Vec2 diameter : {inner, outer}) {
+    for (const Vec2& diameter : {inner, outer}) {
       const Vec3 at = PointOnHoop(FlatHoop(0, diameter), shape.arc, float(side) / float(Sides(shape)));
       AddPoint(surface, {at, kUp, Vec2{at.x, at.z} / outer + 0.5f});
     }
@@ -308,8 +304,7 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline) {
     const Vec2 c = outline[ear[2]];
     const bool holdsCorner = std::ranges::any_of(left, [&](int other) {
       const Vec2 p = outline[other];
-      return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
-             Turn(c, a, p) >= 0;
+      return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
     });
     if (Turn(a, b, c) < 0 || holdsCorner) {
       ++i;
@@ -338,7 +333,7 @@ Surface Prism(std::vector<Vec2> outline, float depth) {
   const std::vector<std::array<int, 3>> face = Triangulate(outline);
   for (const float end : {-1.0f, 1.0f}) {
     const int first = static_cast<int>(surface.points.size());
-    for (const Vec2 corner : outline) {
+    for (const Vec2& corner : outline) {
       AddPoint(surface, {{corner, end * depth / 2}, {0, 0, end}, (corner - low) / (high - low)});
     }
     for (const auto& [a, b, c] : face) {
@@ -419,8 +414,7 @@ Surface SmoothSurface(const MeshShape& shape, Vec3 size) {
     case ShapeKind::Sphere:
       return Sphere(shape, size);
     case ShapeKind::Cylinder:
-      return Sweep({FlatHoop(-size.y / 2, {size.x, size.z}),
-                    FlatHoop(size.y / 2, Vec2{size.x, size.z} * shape.taper)},
+      return Sweep({FlatHoop(-size.y / 2, {size.x, size.z}), FlatHoop(size.y / 2, Vec2{size.x, size.z} * shape.taper)},
                    Sides(shape), shape.arc);
     case ShapeKind::Capsule:
       return Capsule(shape, size);

@@ -249,7 +249,7 @@ Tween TweenLocalJump(TweenTarget target, Vec3 to, float height, int jumps, float
 Tween TweenPath(TweenTarget target, std::vector<Vec3> points, float seconds, PathShape shape) {
   return Follow(target.object, kPosition, seconds, [points = std::move(points), shape](Vec3 start, bool relative) {
     std::vector<Vec3> all{start};
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
       all.push_back(relative ? start + point : point);
     }
     return Along(Flatten(all, shape));
