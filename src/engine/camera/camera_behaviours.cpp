@@ -1,6 +1,5 @@
 #include "engine/camera/camera_behaviours.h"
 
-#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
 #include "engine/assets/assets.h"
