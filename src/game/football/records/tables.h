@@ -45,7 +45,8 @@ class LeagueTable final : public BaseAbstractData {
   std::string RootID() const override { return "LeagueCollection"; }
   std::shared_ptr<LeagueData> Get(const std::string& id) const;
   std::shared_ptr<LeagueData> GetLeagueFromTeam(const std::string& teamId) const;
-  // One that has clubs.
+  // A league without clubs counts as absent for these two.
+  std::shared_ptr<LeagueData> GetDivision(CountryCode country, int order) const;
   std::shared_ptr<LeagueData> GetRandomLeague() const;
 
   std::vector<std::shared_ptr<LeagueData>> Leagues;
