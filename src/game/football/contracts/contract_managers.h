@@ -57,7 +57,12 @@ class FootballContractManagerBase {
 // The contract with the player's club, and the weekly payments that come of it.
 class TeamContractManager final : public FootballContractManagerBase {
  public:
-  TeamContractManager() : FootballContractManagerBase("TeamContract") {}
+  static constexpr const char* kId = "TeamContract";
+
+  static std::shared_ptr<IContract> NewContract(std::vector<std::shared_ptr<IContractClause>> clauses,
+                                                std::vector<std::string> rewards, int length);
+
+  TeamContractManager() : FootballContractManagerBase(kId) {}
 
   void Agree(float salary, float goalBonus, float matchBonus, float signBonus,
              const FootballContractData& footballContractData, int length);
@@ -68,7 +73,12 @@ class TeamContractManager final : public FootballContractManagerBase {
 // Quests that begin anew at every transfer; meeting them brings better offers.
 class TransferContractManager final : public FootballContractManagerBase {
  public:
-  TransferContractManager() : FootballContractManagerBase("TransferContract") {}
+  static constexpr const char* kId = "TransferContract";
+
+  static std::shared_ptr<IContract> NewContract(std::vector<std::shared_ptr<IContractClause>> clauses,
+                                                std::vector<std::string> rewards);
+
+  TransferContractManager() : FootballContractManagerBase(kId) {}
 
   void Start(const FootballContractData& footballContractData);
   void Renew(bool isSuccess) override;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "game/core/time/game_clock.h"
 #include "game/football/records/nations.h"
 
 namespace hg {
 
 class IFootballSystemManager;
 class LeagueRunner;
+class LeagueTable;
 
 // Runs every league's season on the game clock. There are no runners until the player has a club.
 class ILeagueManager {
@@ -19,6 +23,26 @@ class ILeagueManager {
   // Null when the league is unknown or has no runner.
   virtual LeagueRunner* GetLeagueRunner(const std::string& leagueId) const = 0;
   virtual LeagueRunner* GetLeagueRunner(CountryCode country, int order) const = 0;
+};
+
+class LeagueManager final : public Object, public ILeagueManager, public ITimeSubscriber {
+ public:
+  LeagueManager();
+  ~LeagueManager() override;
+
+  void Initialize(IFootballSystemManager& footballManager) override;
+  void Dispose() override;
+  LeagueRunner* GetLeagueRunner(const std::string& leagueId) const override;
+  LeagueRunner* GetLeagueRunner(CountryCode country, int order) const override;
+
+  void UpdateTime(DateTime time) override;
+
+ private:
+  Task<> StartOnceTeamIsChosen(std::shared_ptr<LeagueTable> table);
+
+  // Lower divisions first: within one tick, the division above must see what the one below has just done.
+  std::vector<std::unique_ptr<LeagueRunner>> _leagueRunners;
+  Scope _startUp;
 };
 
 }  // namespace hg

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,7 +12,6 @@
 namespace hg {
 
 class BaseLeagueState;
-enum class SeasonEndStages;
 
 // Drives one league through its yearly cycle of states. All that must survive a load is in the league's record.
 class LeagueRunner final : public Object {
@@ -35,6 +33,9 @@ class LeagueRunner final : public Object {
   // The club's fixture `inMatch` places after the next one without a result.
   std::optional<LeagueMatchSchedule> GetNextMatchData(const std::string& teamId, int inMatch = 0) const;
 
+  // True until the stored state has been entered again.
+  bool IsRestoring() const { return _isRestoring; }
+
   void UpdateTime(DateTime time);
   void Dispose();
 
@@ -48,14 +49,15 @@ class LeagueRunner final : public Object {
   void LeagueEnd();
 
  private:
-  using StageTimes = std::map<SeasonEndStages, DateTime>;
-
-  void TransitionToState(std::string stateName, DateTime time, bool restoring);
-  StageTimes GetStageTimes() const;
+  void TransitionToState(std::string stateName, DateTime time);
+  void ResumeOffSeason(DateTime time);
+  void PassOffSeason(DateTime start, DateTime transferWindow, DateTime end);
 
   std::shared_ptr<hg::LeagueData> _leagueData;
   std::unique_ptr<BaseLeagueState> _state;
   std::shared_ptr<const LeagueYearMatchSchedule> _currentSchedule;
+  Scope _offSeason;
+  bool _isRestoring = false;
 };
 
 }  // namespace hg

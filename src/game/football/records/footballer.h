@@ -6,7 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/reflect/enum.h"
-#include "engine/reflect/type_info.h"
+#include "game/core/helpers/serializable_values.h"
 
 namespace hg {
 
@@ -18,9 +18,9 @@ HG_ENUM(FootballerPosition, Forward, Midfielder, Defender, Goalkeeper)
 struct FootballerModelData {
   static void Describe(Type<FootballerModelData>& type);
 
-  Color SkinColor = Color::Clear();
+  HexColor SkinColor;
   // Clear lets the footballer's id choose.
-  Color HairColor = Color::Clear();
+  HexColor HairColor;
   // 0 lets the id choose, 1 is none, n is part n - 1.
   int HairModel = 0;
   int BeardModel = 0;

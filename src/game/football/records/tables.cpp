@@ -18,6 +18,14 @@ std::shared_ptr<Record> FindById(const std::vector<std::shared_ptr<Record>>& rec
   return found == records.end() ? nullptr : *found;
 }
 
+template <class Record>
+std::shared_ptr<Record> Required(std::shared_ptr<Record> record, const char* kind, const std::string& id) {
+  if (!record) {
+    Fail("There is no {} \"{}\".", kind, id);
+  }
+  return record;
+}
+
 }  // namespace
 
 // A null in a damaged file is dropped on reading, so that nobody else has to look out for one.
@@ -48,6 +56,10 @@ std::shared_ptr<TeamData> TeamTable::Get(const std::string& teamId) const {
   return team ? *team : nullptr;
 }
 
+std::shared_ptr<TeamData> TeamTable::Require(const std::string& teamId) const {
+  return Required(Get(teamId), "team", teamId);
+}
+
 std::shared_ptr<TeamData> TeamTable::GetRandom() const {
   const int count = static_cast<int>(TeamDictionary.size());
   return count == 0 ? nullptr : (TeamDictionary.begin() + Rng().Range(0, count))->second;
@@ -61,6 +73,10 @@ HG_REGISTER(LeagueTable, BaseAbstractData)
 
 std::shared_ptr<LeagueData> LeagueTable::Get(const std::string& id) const {
   return FindById(Leagues, id);
+}
+
+std::shared_ptr<LeagueData> LeagueTable::Require(const std::string& id) const {
+  return Required(Get(id), "league", id);
 }
 
 std::shared_ptr<LeagueData> LeagueTable::GetLeagueFromTeam(const std::string& teamId) const {

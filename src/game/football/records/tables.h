@@ -9,8 +9,8 @@
 #include "game/core/helpers/rewards.h"
 #include "game/football/records/league.h"
 
-// The six tables of a career's football world. Each is the only record of its save root. Lookups answer null for an id
-// that is not there.
+// The six tables of a career's football world. Each is the only record of its save root. For an id that is not there
+// Get answers null and Require throws an Error.
 namespace hg {
 
 class FootballerTable final : public BaseAbstractData {
@@ -33,6 +33,7 @@ class TeamTable final : public BaseAbstractData {
 
   std::string RootID() const override { return "TeamCollection"; }
   std::shared_ptr<TeamData> Get(const std::string& teamId) const;
+  std::shared_ptr<TeamData> Require(const std::string& teamId) const;
   std::shared_ptr<TeamData> GetRandom() const;
 
   OrderedMap<std::string, std::shared_ptr<TeamData>> TeamDictionary;
@@ -44,6 +45,7 @@ class LeagueTable final : public BaseAbstractData {
 
   std::string RootID() const override { return "LeagueCollection"; }
   std::shared_ptr<LeagueData> Get(const std::string& id) const;
+  std::shared_ptr<LeagueData> Require(const std::string& id) const;
   std::shared_ptr<LeagueData> GetLeagueFromTeam(const std::string& teamId) const;
   // A league without clubs counts as absent for these two.
   std::shared_ptr<LeagueData> GetDivision(CountryCode country, int order) const;

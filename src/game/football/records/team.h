@@ -22,7 +22,7 @@ struct UniformData {
   }
 
   // The colours of the mask's red, green and blue.
-  std::vector<hg::Color> Color;
+  std::vector<HexColor> Color;
   std::vector<std::string> Player;
   std::vector<std::string> GoalKeeper;
   // Not saved.
@@ -33,9 +33,9 @@ struct UniformData {
 struct TeamVisualData {
   static void Describe(Type<TeamVisualData>& type);
 
-  hg::Color Color;
+  HexColor Color;
   // Also the club's second colour, where a screen needs one.
-  hg::Color NumberColor;
+  HexColor NumberColor;
   UniformData Uniform;
 };
 

@@ -1,0 +1,58 @@
+#include "game/football/league/league_manager.h"
+
+#include <algorithm>
+
+#include "engine/base/text.h"
+#include "game/football/football_system.h"
+#include "game/football/league/league_runner.h"
+#include "game/player/player_system.h"
+
+namespace hg {
+
+LeagueManager::LeagueManager() = default;
+LeagueManager::~LeagueManager() = default;
+
+void LeagueManager::Initialize(IFootballSystemManager& footballManager) {
+  GameClock()->Subscribe(this, TimeChangeTypes::Hour, /*listenAbove=*/true);
+  Run(_startUp, StartOnceTeamIsChosen(footballManager.Database().LeagueTable));
+}
+
+void LeagueManager::Dispose() {
+  GameClock()->Unsubscribe(this);
+  _startUp.Reset();
+  std::ranges::for_each(_leagueRunners, &LeagueRunner::Dispose);
+}
+
+Task<> LeagueManager::StartOnceTeamIsChosen(std::shared_ptr<LeagueTable> table) {
+  co_await WaitWhile([] { return Trim(PlayerTeamId()).empty(); });
+  std::vector<std::shared_ptr<LeagueData>> leagues = table->Leagues;
+  std::ranges::stable_sort(leagues, std::greater(), &LeagueData::Order);
+  for (const std::shared_ptr<LeagueData>& league : leagues) {
+    if (!league->Teams.empty()) {
+      // One damaged league must not keep the others from playing.
+      Guarded([&] { _leagueRunners.push_back(std::make_unique<LeagueRunner>(league)); });
+    }
+  }
+  if (const std::shared_ptr<LeagueData> league = table->GetLeagueFromTeam(PlayerTeamId())) {
+    PlayerStat<LeagueStat>().SetBaseValue(league->Id);
+  }
+}
+
+LeagueRunner* LeagueManager::GetLeagueRunner(const std::string& leagueId) const {
+  const auto found = std::ranges::find_if(
+      _leagueRunners, [&leagueId](const std::unique_ptr<LeagueRunner>& runner) { return runner->LeagueData().Id == leagueId; });
+  return found == _leagueRunners.end() ? nullptr : found->get();
+}
+
+LeagueRunner* LeagueManager::GetLeagueRunner(CountryCode country, int order) const {
+  const std::shared_ptr<LeagueData> league = FootballDatabase().LeagueTable->GetDivision(country, order);
+  return league ? GetLeagueRunner(league->Id) : nullptr;
+}
+
+void LeagueManager::UpdateTime(DateTime time) {
+  for (const std::unique_ptr<LeagueRunner>& runner : _leagueRunners) {
+    Guarded([&] { runner->UpdateTime(time); });
+  }
+}
+
+}  // namespace hg
