@@ -156,9 +156,9 @@ void LeagueRunner::ResumeOffSeason(DateTime time) {
 
 void LeagueRunner::PassOffSeason(DateTime start, DateTime transferWindow, DateTime end) {
   if (_leagueData->HasTeam(PlayerTeamId())) {
-    Run(_offSeason, ShowOffSeason({{SeasonEndStages::Start, start},
+    Run(_offSeason, ShowOffSeason({{{SeasonEndStages::Start, start},
                                    {SeasonEndStages::Transfer, transferWindow},
-                                   {SeasonEndStages::End, end}}));
+                                   {SeasonEndStages::End, end}}}));
   }
 }
 

@@ -8,11 +8,11 @@
 #include "game/economy/items/inventory.h"
 #include "game/football/football_system.h"
 #include "game/football/league/career_loaded.h"
-#include "game/football/league/match_rewards.h"
+#include "game/football/league/giver_manager.h"
 #include "game/match/rules/match_configs.h"
 #include "game/match/rules/match_stats.h"
 #include "game/match/rules/rule_generators.h"
-#include "game/match/match_signals.h"
+#include "game/match/stadium/match_result.h"
 #include "game/player/player_system.h"
 #include "game/world/setup/world_setup.h"
 
@@ -218,7 +218,7 @@ void PlayerLeagueLogic::OnPlayerMatchFinished(const OnMatchFinished& signal) {
   // The result first: a reward that fails must not lose it.
   ProcessMatchResult(fixture, result);
   _league.UpdateData();
-  GiverManager().Give(stats);
+  HonourPlayerForMatch(stats);
 }
 
 }  // namespace hg

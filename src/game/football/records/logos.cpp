@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
-#include "game/core/scenes/addressables.h"
+#include "game/core/scenes/addressable_sprites.h"
 
 namespace hg {
 
