@@ -9,6 +9,7 @@
 #include "game/core/time/sleep_cycle.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_skip.h"
+#include "game/football/football_manager.h"
 #include "game/ui/panel_sequence_viewer.h"
 #include "game/ui/ui_registry.h"
 #include "game/world/animation/animation_pool.h"
@@ -58,7 +59,7 @@ void GameManager::AddGameManagers() {
   // IDialogBridge
   // INPCManager
   // INpcWorldManager
-  // IFootballSystemManager
+  Add<IFootballSystemManager, FootbalManager>();
   // IReminderManager
   Add<ISleepCycleManager, SleepCycleManager>();
   // IDialogLibraryManager

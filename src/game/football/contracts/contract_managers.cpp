@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "game/football/contracts/player_contract_manager.h"
 #include "game/football/weekly_payment.h"

@@ -155,7 +155,7 @@ void PlayerLeagueLogic::CheckStatisticsTable() const {
     return;
   }
   const StashItemList& stash = PlayerStash().GetStashedItems();
-  const auto cups = std::ranges::find(stash, kManOfTheMatchCup, [](const auto& item) { return item->ItemData()->AssetName(); });
+  const auto cups = std::ranges::find(stash, kManOfTheMatchCup, [](const auto& item) { return item->ItemData()->Name; });
   const PlayerMatchHistory& season = _league.PlayerMatchHistory.value();
   statistics.Addition({season.Rating, season.PlayedMatchCount, season.Goals, cups == stash.end() ? 0 : (*cups)->Quantity()});
 }
