@@ -9,7 +9,20 @@
 #include "game/core/time/sleep_cycle.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_skip.h"
+#include "game/economy/finance/finance_manager.h"
+#include "game/economy/items/inventory_service.h"
 #include "game/football/football_manager.h"
+#include "game/player/player_system_manager.h"
+#include "game/services/ads/ad_manager.h"
+#include "game/services/analytics/analytics_manager.h"
+#include "game/services/analytics/analytics_senders.h"
+#include "game/services/daily_login/daily_login_manager.h"
+#include "game/services/network/internet_checker.h"
+#include "game/services/network/network_checkers.h"
+#include "game/services/remote_config/remote_config_manager.h"
+#include "game/services/store/iap_manager.h"
+#include "game/services/version_check/version_check.h"
+#include "game/services/watch_to_earn/watch_to_earn_manager.h"
 #include "game/ui/panel_sequence_viewer.h"
 #include "game/ui/ui_registry.h"
 #include "game/world/animation/animation_pool.h"
@@ -23,15 +36,15 @@
 namespace hg {
 
 void GameManager::AddApplicationServices() {
-  // IServerTimeChecker
+  Add<IServerTimeChecker, ServerTimeChecker>();
   const Handle<CameraManager> camera = Instantiate("CameraManager")->GetComponent<CameraManager>();
   KeepAcrossScenes(camera->Owner());
   ServiceLocator::Instance().RegisterService<ICameraManager>(camera.Get());
   RegisterManager(camera);
-  // IRemoteConfigManager
-  // IAnalyticsManager
-  // IAdManager
-  // IWatchToEarnManager
+  Add<IRemoteConfigManager, RemoteConfigManager>();
+  Add<IAnalyticsManager, AnalyticsManager>();
+  Add<IAdManager, AdManager>();
+  Add<IWatchToEarnManager, WatchToEarnManager>();
   Add<ISaveLoadManager, SaveLoadManager>();
   Add<IDataManager, DataManager>();
 }
@@ -39,14 +52,14 @@ void GameManager::AddApplicationServices() {
 void GameManager::AddGameManagers() {
   Add<IDataContainerManager, DataContainerManager>();
   Add<ITimeManager, TimeManager>();
-  // IInventoryService
+  RegisterManager(InventorySystemInstaller::Install().get());
   Add<IPanelSequentialViewer, PanelSequentialViewer>();
-  // IPlayerSystemManager
-  // IFinanceManager
+  Add<IPlayerSystemManager, PlayerSystemManager>();
+  Add<IFinanceManager, FinanceManager>();
   // IMessengerComponent
   Add<IInputManager, InputManager>();
   Add<ISceneLoadManager, SceneLoadManager>();
-  // IDailyLoginManager
+  Add<IDailyLoginManager, DailyLoginManager>();
   Add<IUIManager, UIManager>();
   Add<IAnimationPoolSystem, AnimationPoolSystem>();
   Add<IKeyUILibrary, KeyUILibrary>();
@@ -68,17 +81,22 @@ void GameManager::AddGameManagers() {
   // INewsFlashManager
   Add<ITimeSkipManager, TimeSkipManager>();
   // IPersonaleServiceManager
-  // INetworkConnectivityChecker
+  Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   // FsmRunnerManager
   // ISocialMediaManager
   // INPCDateManager
-  // IIAPManager
+  Add<IIAPManager, IAPManager>();
   // IOfflineEarningManager
   Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
   // IQuestManager
 }
 
 // These need the managers to be initialised, and are not managers themselves.
-void GameManager::AddLateServices() {}
+void GameManager::AddLateServices() {
+  Use<InternetCheckerManager>();
+  Use<VersionCheckerManager>();
+  Use<SocialSdkInitializer>().Initialize();
+  GameObject::Create("Session End Invoker")->AddComponent<SessionEndInvoker>();
+}
 
 }  // namespace hg

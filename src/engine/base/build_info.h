@@ -8,6 +8,8 @@ namespace hg {
 
 struct BuildInfo {
   static std::string_view Version();
+  // Grows with every version.
+  static int Number();
   static std::filesystem::path SourceFolder();
   static std::filesystem::path BuildFolder();
 

@@ -1,5 +1,7 @@
 #include "engine/online/online_back_ends.h"
 
+#include <SDL.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +70,13 @@ class LocalAppStore final : public IAppStore {
   void Initialize(const std::vector<StoreProductDefinition>&) override { Initialized.Raise(); }
   const std::vector<StoreProduct>& Products() const override { return _products; }
   void Purchase(const std::string& productId) override { PurchaseFailed.Raise(productId, "PurchasingUnavailable"); }
+  void OpenGamePage() override {
+    const std::string page = App().Setting("store.page_url");
+    LogInfo("Opening the store page \"{}\".", page);
+    if (!page.empty() && !App().Options().headless && SDL_OpenURL(page.c_str()) != 0) {
+      LogWarning("The store page could not be opened: {}", SDL_GetError());
+    }
+  }
 
  private:
   std::vector<StoreProduct> _products;

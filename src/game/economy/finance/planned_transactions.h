@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/reflect/enum.h"
+#include "engine/reflect/type_info.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
 

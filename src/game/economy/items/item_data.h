@@ -71,7 +71,7 @@ class IItemDataContainer : public IService {
 
 class ItemDataContainer final : public Asset, public IItemDataContainer {
  public:
-  static constexpr const char* KResourcePath = "ItemDataContainer";
+  static constexpr const char* kResourcePath = "ItemDataContainer";
   static void Describe(Type<ItemDataContainer>& type);
 
   using IItemDataContainer::Get;

@@ -11,7 +11,6 @@
 namespace hg {
 
 class Sprite;
-class Texture;
 
 enum class PlatformItemType { None, CleatsTexture };
 HG_ENUM(PlatformItemType, None, CleatsTexture)
@@ -33,8 +32,8 @@ class CleatsTextureItem final : public BasePlatformItem {
   static void Describe(Type<CleatsTextureItem>& type);
 
   std::shared_ptr<Sprite> RepresentativeSprite;
-  std::shared_ptr<Texture> BaseTexture;
-  std::shared_ptr<Texture> MaskTexture;
+  std::shared_ptr<Sprite> BaseTexture;
+  std::shared_ptr<Sprite> MaskTexture;
 };
 
 struct PlatformItemsList {

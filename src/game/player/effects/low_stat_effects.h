@@ -28,13 +28,8 @@ class LowStatEffect : public ModifierEffect {
 
  protected:
   void ApplyEffect(EffectController& effects, StatController& stats) override;
-  void RestoreEffect(EffectController& effects, StatController& stats) override;
   void RemoveEffect(StatController& stats) override;
   void CopySettingsTo(LowStatEffect& copy) const;
-
- private:
-  void HurryNeed() const;
-  void NotifyApplied() const;
 };
 
 class ExhaustedEffect final : public LowStatEffect {};
@@ -70,7 +65,7 @@ class LowStatEffectController final : public Object {
   LowStatEffectController(const StatController& stats, EffectController& effects);
 
  private:
-  void OnValueChanged(IStat& stat);
+  void OnValueChanged(const FloatStat& stat);
 
   EffectController& _effects;
   std::shared_ptr<LowStatEffectsContainer> _templates;

@@ -63,7 +63,7 @@ template <class T>
 class StatDependentUnlockStrategy : public RequirementCheckStrategy {
  public:
   SerializableType StatType;
-  T requiredValue{};
+  T RequiredValue{};
 };
 
 class FloatMinStatDependentUnlockStrategy final : public StatDependentUnlockStrategy<float> {

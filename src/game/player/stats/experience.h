@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -47,7 +45,8 @@ class LinearStatProgressionConfig final : public BaseStatProgressionConfig {
  private:
   int _beginningXpAmount = 0;
   int _xpIncrementValuePerLevel = 0;
-  std::map<int, int> _xpLevelingMap;
+  int _firstLevel = 0;
+  float _maxValue = 0;
 };
 
 // Requirements written out level by level. No skill uses one at present.
@@ -74,7 +73,8 @@ class StatXpProgressionHandler {
   int GetRandomizedXp() const;
 
   int StatXp() const { return _statXp; }
-  int CurrentXpThreshold() const { return _currentXpThreshold; }
+  // What the present level takes; 0 at the last.
+  int CurrentXpThreshold() const;
   // The points held before the last AddXp.
   int LastRecordedXp() const { return _lastRecordedXp; }
   // Level-ups that the player has not been shown yet.
@@ -82,14 +82,11 @@ class StatXpProgressionHandler {
   void DecreaseLevelUpAmount() { --_levelUpAmount; }
 
  private:
-  void ChangeLevel(float levels);
-  void UpdateXpThreshold();
   void Store() const;
 
   std::shared_ptr<const BaseStatProgressionConfig> _config;
   LimitedFloatStat& _stat;
   int _statXp = 0;
-  int _currentXpThreshold = 0;
   int _lastRecordedXp = 0;
   int _levelUpAmount = 0;
 };

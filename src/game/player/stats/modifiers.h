@@ -34,7 +34,7 @@ using ModifierList = std::vector<std::shared_ptr<IModifier>>;
 template <class T>
 class GenericStatModifier : public IModifier {
  public:
-  T value{};
+  T Value{};
 };
 
 // Which of a numeric stat's figures a modifier acts on.

@@ -38,7 +38,6 @@ class PlayerStatChangeOvertimeData final : public Asset {
 class UnsavedChangeOvertimeHandler : public Object, public ITimeSubscriber {
  public:
   explicit UnsavedChangeOvertimeHandler(const ChangeOvertimeInfo& info);
-  ~UnsavedChangeOvertimeHandler() override;
 
   void UpdateTime(DateTime now) override;
   // The ticks that would have fallen by `endTime`.

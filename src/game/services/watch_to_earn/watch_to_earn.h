@@ -37,7 +37,7 @@ struct WatchToEarnReward {
 // Show the ad first, through IAdManager, and claim when it reports completion.
 class IWatchToEarnManager : public IManager {
  public:
-  static constexpr int KNoWindow = -500;
+  static constexpr int kNoWindow = -500;
 
   virtual bool IsReady() const = 0;
   virtual const std::vector<WatchToEarnReward>& GetWatchToEarnRewards() const = 0;

@@ -1,0 +1,154 @@
+#include "game/services/daily_login/daily_login_manager.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/base/time.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/signals.h"
+#include "game/services/network/server_time.h"
+#include "game/services/store/giver_service.h"
+
+namespace hg {
+namespace {
+
+using SubKind = ProductBlockSubType;
+
+constexpr int kDaysOfAWeek = 7;
+constexpr std::pair<SubKind, const char*> kVendingMachineProducts[] = {{SubKind::Banana, "cons_banana"},
+                                                                       {SubKind::ChocolateBar, "cons_chocolate-bar"},
+                                                                       {SubKind::Coffee, "cons_coffee"},
+                                                                       {SubKind::DetoxDrink, "cons_detox-drink"},
+                                                                       {SubKind::EnergyDrink, "cons_energy-drink"},
+                                                                       {SubKind::GranolaBar, "cons_granola-bar"},
+                                                                       {SubKind::NutPack, "cons_nut-pack"},
+                                                                       {SubKind::OrangeJuice, "cons_orange-juice"},
+                                                                       {SubKind::ProteinBar, "cons_protein-bar"}};
+
+std::int64_t ServerTimestamp() {
+  return Service<IServerTimeChecker>()->GetTimestamp();
+}
+
+// The trusted time, as the device's time zone reads it.
+DateTime GetServerTimer() {
+  const int zoneMinutes = RoundToInt((Time::LocalNow() - Time::UtcNow()).TotalMinutes());
+  return DateTime::FromUnixSeconds(ServerTimestamp()).AddMinutes(zoneMinutes).AsUtc(false);
+}
+
+void GiveSnacks(const DailyLoginRewardBlock& block) {
+  for (const auto& [subType, itemName] : kVendingMachineProducts) {
+    if (subType == block.SubType) {
+      GiverService::AddItems(itemName, CeilToInt(block.Amount));
+      return;
+    }
+  }
+  LogError("Vending machine product not found for subtype: {}", EnumName(block.SubType));
+}
+
+void GiveBlock(const DailyLoginRewardBlock& block) {
+  if (block.Type == ProductBlockType::Money && block.SubType != SubKind::Ticket) {
+    GiverService::AddCurrency(block.SubType, block.Amount);
+  } else if (block.Type == ProductBlockType::Energy) {
+    GiverService::AddEnergy(block.Amount);
+  } else if (block.Type == ProductBlockType::Booster) {
+    GiverService::AddBoost(block.ModifierEffect.get());
+  } else if (block.Type == ProductBlockType::VendingMachineProduct) {
+    GiveSnacks(block);
+  }
+}
+
+}  // namespace
+
+void DailyLoginSaveData::Describe(Type<DailyLoginSaveData>& type) {
+  type.Field("LastCreated7DayRewardDate", &DailyLoginSaveData::LastCreated7DayRewardDate);
+  type.Field("CurrentWeekIndex", &DailyLoginSaveData::CurrentWeekIndex);
+  type.Field("DailyLoginRewards", &DailyLoginSaveData::DailyLoginRewards);
+}
+HG_REGISTER(DailyLoginSaveData, BaseAbstractData)
+HG_REGISTER(DailyLoginData, GameData)
+
+void DailyLoginManager::Initialize() {
+  _rewards = Load<DailyLoginRewardDataContainer>("DailyLoginRewardDataContainer");
+}
+
+Task<> DailyLoginManager::InitializeOnGameStartAsync() {
+  co_await Service<IDataManager>()->LoadData<DailyLoginData>();
+  _saveData = Service<IDataManager>()->GetOrCreateData<DailyLoginSaveData>();
+  Run(CareerScope(), CheckWeekOnceTimeIsKnown());
+}
+
+Task<> DailyLoginManager::CheckWeekOnceTimeIsKnown() {
+  co_await WaitUntil([] { return ServerTimestamp() != 0; });
+  if (WeekCount() > 0 && _saveData->LastCreated7DayRewardDate.AddDays(kDaysOfAWeek) < GetServerTimer()) {
+    StartNextWeek();
+  }
+}
+
+void DailyLoginManager::StartNextWeek() {
+  const int week = std::max(_saveData->CurrentWeekIndex, 0) + (_saveData->DailyLoginRewards.empty() ? 0 : 1);
+  _saveData->CurrentWeekIndex = week < WeekCount() ? week : 0;
+  _saveData->DailyLoginRewards.assign(GetDailyLoginRewards().size(), false);
+  _saveData->LastCreated7DayRewardDate = GetServerTimer();
+  LogInfo("Current Week Index 2: {}", _saveData->CurrentWeekIndex);
+  _saveData->UpdateSelf();
+}
+
+int DailyLoginManager::WeekCount() const {
+  return _rewards ? static_cast<int>(_rewards->WeeklyLoginRewardPools.size()) : 0;
+}
+
+// The table may have lost weeks since the index was saved.
+int DailyLoginManager::WeekIndex() const {
+  return std::max(_saveData->CurrentWeekIndex, 0) % std::max(WeekCount(), 1);
+}
+
+std::vector<DailyLoginRewardData> DailyLoginManager::GetDailyLoginRewards() const {
+  if (WeekCount() == 0) {
+    return {};
+  }
+  return _rewards->WeeklyLoginRewardPools[WeekIndex()].DailyLoginRewards;
+}
+
+const DailyLoginRewardData* DailyLoginManager::GetDailyLoginRewardData(int dayIndex) const {
+  if (!_rewards) {
+    LogError("DailyLoginRewardDataContainer is not loaded.");
+    return nullptr;
+  }
+  return _rewards->GetReward(WeekIndex(), dayIndex);
+}
+
+bool DailyLoginManager::HasDay(int dayIndex) const {
+  return dayIndex >= 0 && dayIndex < std::ssize(_saveData->DailyLoginRewards);
+}
+
+bool DailyLoginManager::IsDailyLoginRewardClaimed(int dayIndex) const {
+  return HasDay(dayIndex) && _saveData->DailyLoginRewards[dayIndex];
+}
+
+bool DailyLoginManager::CanDailyLoginRewardBeClaimed(int dayIndex) const {
+  return HasDay(dayIndex) && !IsDailyLoginRewardClaimed(dayIndex) &&
+         _saveData->LastCreated7DayRewardDate.AddDays(dayIndex) <= GetServerTimer();
+}
+
+void DailyLoginManager::ClaimDailyLoginReward(int dayIndex) {
+  if (!CanDailyLoginRewardBeClaimed(dayIndex)) {
+    return;
+  }
+  _saveData->DailyLoginRewards[dayIndex] = true;
+  _saveData->UpdateSelf();
+  GiveDailyLoginReward(dayIndex);
+  Signals().Raise(DailyLoginRewardsUpdated{});
+}
+
+void DailyLoginManager::GiveDailyLoginReward(int dayIndex) const {
+  const DailyLoginRewardData* day = GetDailyLoginRewardData(dayIndex);
+  if (!day) {
+    LogError("Daily login reward data not found for index: {}", dayIndex);
+  } else if (day->DailyLoginRewardBlocks.empty()) {
+    LogError("No product blocks found for daily login reward index: {}", dayIndex);
+  } else {
+    std::ranges::for_each(day->DailyLoginRewardBlocks, GiveBlock);
+  }
+}
+
+}  // namespace hg

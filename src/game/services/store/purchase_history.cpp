@@ -1,0 +1,47 @@
+#include "game/services/store/purchase_history.h"
+
+#include "engine/reflect/type.h"
+
+namespace hg {
+
+void StoreTransaction::Describe(Type<StoreTransaction>& type) {
+  type.Field("Amount", &StoreTransaction::Amount).Field("IsSaved", &StoreTransaction::IsSaved);
+  type.Field("TransactionTime", &StoreTransaction::TransactionTime).Field("days", &StoreTransaction::days);
+}
+
+void StorePurchaseData::Describe(Type<StorePurchaseData>& type) {
+  type.Field("StoreTransactionHistory", &StorePurchaseData::StoreTransactionHistory);
+}
+HG_REGISTER(StorePurchaseData, BaseAbstractData)
+HG_REGISTER(StoreData, GameData)
+
+std::string StorePurchaseData::KeyOf(const std::string& productId, const std::string& customId) {
+  return customId.empty() ? productId : productId + "+" + customId;
+}
+
+StorePurchaseData::Transactions& StorePurchaseData::Under(const std::string& key) {
+  for (auto& entry : StoreTransactionHistory) {
+    if (Transactions* transactions = entry.Find(key)) {
+      return *transactions;
+    }
+  }
+  return StoreTransactionHistory.emplace_back()[key];
+}
+
+void StorePurchaseData::ForEach(const std::function<void(const std::string&, StoreTransaction&)>& visit) {
+  for (auto& entry : StoreTransactionHistory) {
+    for (auto& [key, transactions] : entry) {
+      for (StoreTransaction& transaction : transactions) {
+        visit(key, transaction);
+      }
+    }
+  }
+}
+
+bool StorePurchaseData::Holds(const std::string& productId) {
+  bool found = false;
+  ForEach([&](const std::string& key, const StoreTransaction&) { found = found || ProductIdOf(key) == productId; });
+  return found;
+}
+
+}  // namespace hg
