@@ -1,0 +1,93 @@
+#include "game/town/map/map_point_kinds.h"
+
+#include "engine/assets/assets.h"
+#include "engine/ui/event_system.h"
+#include "game/match/stadium/skip_to_match.h"
+#include "game/player/player_system.h"
+#include "game/player/stats/stat_kinds.h"
+#include "game/town/map/map_manager.h"
+#include "game/ui/popups/floating_text_canvas.h"
+#include "game/ui/ui_element.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/audio/audio_manager.h"
+
+namespace hg {
+
+void ParentMapPoint::Describe(Type<ParentMapPoint>& type) {
+  type.Field("exitSprite", &ParentMapPoint::_exitSprite);
+  type.Field("mapCamera", &ParentMapPoint::_mapCamera).Field("areaCamera", &ParentMapPoint::_areaCamera);
+}
+HG_REGISTER(ParentMapPoint, MapPoint)
+
+void ParentMapPoint::OnClickUp() {
+  if (!AdmitsClick()) {
+    return;
+  }
+  _isSelected = !_isSelected;
+  _mapCamera->SetActive(!_isSelected);
+  _areaCamera->SetActive(_isSelected);
+  SetupVisuals();
+  Manager().ToggleInactiveParentMapPoints(!_isSelected);
+  SetAnimatorFlag("Selected", _isSelected);
+  PlaySound(kClickSound);
+}
+
+void StadiumMapPoint::Describe(Type<StadiumMapPoint>& type) {
+  type.Field("skipToMatchHandler", &StadiumMapPoint::_skipToMatchHandler);
+}
+HG_REGISTER(StadiumMapPoint, MapPoint)
+
+void StadiumMapPoint::Initialize(MapManager& manager) {
+  MapPoint::Initialize(manager);
+  _skipToMatchHandler->Initialize(Bind(&manager, &MapManager::ToggleMapPoints));
+}
+
+void StadiumMapPoint::OnClickUp() {
+  if (Use<UiInput>().IsPointerOverUI()) {
+    return;
+  }
+  if (PlayerStat<InjuredStat>().ModifiedValue()) {
+    ShowToast(Translate("Requirements/MatchJoinRequirements/Injury"));
+  } else if (!_skipToMatchHandler->HasMatchEvent()) {
+    ShowToast(Translate("Requirements/MatchJoinRequirements/NoMatch"));
+  } else if (GameTime() < ITimeManager::PrologueEndTime()) {
+    ShowToast(Translate("Requirements/MatchJoinRequirements/Prologue"));
+  } else {
+    _skipToMatchHandler->SkipMatch();
+    PlaySound(kClickSound);
+  }
+}
+
+HG_REGISTER(TrainingPanelMapPoint, MapPoint)
+
+void TrainingPanelMapPoint::OpenPanel(std::string_view id, const std::vector<std::shared_ptr<Asset>>& trainings) {
+  if (!AdmitsClick()) {
+    return;
+  }
+  const Handle<IUIElement> panel = UI().GetElement(id);
+  if (!panel) {
+    return;
+  }
+  PlaySound(kClickSound);
+  _whilePanelIsOpen.Reset();
+  panel->Shown.Subscribe(&_whilePanelIsOpen, [this] { Manager().ToggleMapPoints(false); });
+  panel->Hidden.Subscribe(&_whilePanelIsOpen, [this] {
+    _whilePanelIsOpen.Reset();
+    Manager().ToggleMapPoints(true);
+  });
+  panel.As<ITrainingSelectionPanel>()->ApplyData(trainings);
+  panel->Show();
+}
+
+void PracticeTypeMapPoint::Describe(Type<PracticeTypeMapPoint>& type) {
+  type.Field("training", &PracticeTypeMapPoint::_training);
+}
+HG_REGISTER(PracticeTypeMapPoint, TrainingPanelMapPoint)
+
+void TrainingMapPoint::Describe(Type<TrainingMapPoint>& type) {
+  type.Field("shooting", &TrainingMapPoint::_shooting).Field("positioning", &TrainingMapPoint::_positioning);
+  type.Field("dribbling", &TrainingMapPoint::_dribbling).Field("technique", &TrainingMapPoint::_technique);
+}
+HG_REGISTER(TrainingMapPoint, TrainingPanelMapPoint)
+
+}  // namespace hg

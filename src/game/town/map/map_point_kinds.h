@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/town/map/map_point.h"
+
+namespace hg {
+
+class SkipToMatchHandler;
+
+// Zooms the map in on its area, whose child points lie there, and out again.
+class ParentMapPoint final : public MapPoint {
+ public:
+  static void Describe(Type<ParentMapPoint>& type);
+
+  bool IsSelected() const override { return _isSelected; }
+  void OnClickUp() override;
+
+ private:
+  std::shared_ptr<Sprite> IconSprite() const override { return _isSelected ? _exitSprite : MapPoint::IconSprite(); }
+
+  std::shared_ptr<Sprite> _exitSprite;
+  Handle<GameObject> _mapCamera;
+  Handle<GameObject> _areaCamera;
+  bool _isSelected = false;
+};
+
+// Offers to skip ahead to the player's next match, or says why he cannot play.
+class StadiumMapPoint final : public MapPoint {
+ public:
+  static void Describe(Type<StadiumMapPoint>& type);
+
+  void Initialize(MapManager& manager) override;
+  void CheckStatus() override {}
+  void OnClickUp() override;
+
+ private:
+  Handle<SkipToMatchHandler> _skipToMatchHandler;
+};
+
+// What the two training points ask of the panel they open. The game has no such panel yet.
+class ITrainingSelectionPanel {
+ public:
+  virtual ~ITrainingSelectionPanel() = default;
+
+  virtual void ApplyData(const std::vector<std::shared_ptr<Asset>>& trainings) = 0;
+};
+
+// Opens a panel of trainings, during which the map does not react.
+class TrainingPanelMapPoint : public MapPoint {
+ protected:
+  void OpenPanel(std::string_view id, const std::vector<std::shared_ptr<Asset>>& trainings);
+
+ private:
+  Scope _whilePanelIsOpen;
+};
+
+class PracticeTypeMapPoint final : public TrainingPanelMapPoint {
+ public:
+  static void Describe(Type<PracticeTypeMapPoint>& type);
+
+  void OnClickUp() override { OpenPanel("TrainingLevelSelectionPanel", {_training}); }
+
+ private:
+  std::shared_ptr<Asset> _training;
+};
+
+class TrainingMapPoint final : public TrainingPanelMapPoint {
+ public:
+  static void Describe(Type<TrainingMapPoint>& type);
+
+  void OnClickUp() override {
+    OpenPanel("MobileTrainingSelectionPanel", {_shooting, _positioning, _dribbling, _technique});
+  }
+
+ private:
+  std::shared_ptr<Asset> _shooting;
+  std::shared_ptr<Asset> _positioning;
+  std::shared_ptr<Asset> _dribbling;
+  std::shared_ptr<Asset> _technique;
+};
+
+}  // namespace hg
