@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/ui/event_system.h"
-#include "game/match/stadium/skip_to_match.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/town/map/map_manager.h"
@@ -39,7 +38,7 @@ HG_REGISTER(StadiumMapPoint, MapPoint)
 
 void StadiumMapPoint::Initialize(MapManager& manager) {
   MapPoint::Initialize(manager);
-  _skipToMatchHandler->Initialize(Bind(&manager, &MapManager::ToggleMapPoints));
+  _skipToMatchHandler.Initialize(Bind(&manager, &MapManager::ToggleMapPoints));
 }
 
 void StadiumMapPoint::OnClickUp() {
@@ -48,12 +47,12 @@ void StadiumMapPoint::OnClickUp() {
   }
   if (PlayerStat<InjuredStat>().ModifiedValue()) {
     ShowToast(Translate("Requirements/MatchJoinRequirements/Injury"));
-  } else if (!_skipToMatchHandler->HasMatchEvent()) {
+  } else if (!_skipToMatchHandler.AreThereAnyMatchEvents()) {
     ShowToast(Translate("Requirements/MatchJoinRequirements/NoMatch"));
   } else if (GameTime() < ITimeManager::PrologueEndTime()) {
     ShowToast(Translate("Requirements/MatchJoinRequirements/Prologue"));
   } else {
-    _skipToMatchHandler->SkipMatch();
+    _skipToMatchHandler.SkipMatch();
     PlaySound(kClickSound);
   }
 }

@@ -4,11 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/match/skip_to_match.h"
 #include "game/town/map/map_point.h"
 
 namespace hg {
-
-class SkipToMatchHandler;
 
 // Zooms the map in on its area, whose child points lie there, and out again.
 class ParentMapPoint final : public MapPoint {
@@ -37,7 +36,7 @@ class StadiumMapPoint final : public MapPoint {
   void OnClickUp() override;
 
  private:
-  Handle<SkipToMatchHandler> _skipToMatchHandler;
+  SkipToMatchHandler _skipToMatchHandler;
 };
 
 // What the two training points ask of the panel they open. The game has no such panel yet.
