@@ -32,6 +32,7 @@
 #include "game/world/input/input_group_stack.h"
 #include "game/world/input/key_prompts.h"
 #include "game/world/setup/world_setup_manager.h"
+#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 
@@ -63,7 +64,7 @@ void GameManager::AddGameManagers() {
   Add<IUIManager, UIManager>();
   Add<IAnimationPoolSystem, AnimationPoolSystem>();
   Add<IKeyUILibrary, KeyUILibrary>();
-  // ISpriteLibrary
+  Add<ISpriteLibrary, SpriteLibrary>();
   Add<IAudioManager, AudioManager>();
   // ISettingManager
   Add<IWorldSetupManager, WorldSetupManager>();

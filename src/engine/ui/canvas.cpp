@@ -76,7 +76,18 @@ float Canvas::ScaleFactor() const {
     return 1;
   }
   const Vec2 scales = glm::max(Use<Screen>().Size(), 1.0f) / kReferenceSize;
+  if (_match) {
+    return std::pow(scales.x, 1 - *_match) * std::pow(scales.y, *_match);
+  }
   return std::min(scales.x, scales.y);
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+  if (_match != match) {
+    _match = match;
+    _screenSize = Vec2(0);
+    MarkLayoutDirty();
+  }
 }
 
 Mat4 Canvas::RootMatrix() const {

@@ -55,6 +55,8 @@ class Canvas final : public Component {
 
   // Screen pixels to the unit.
   float ScaleFactor() const;
+  // Makes exactly the reference width (0) or height (1) fit the screen, in place of whichever shows more.
+  void SetMatchWidthOrHeight(float match);
   // From the canvas's own object to canvas units, which count from the screen's bottom left corner.
   Mat4 RootMatrix() const;
 
@@ -86,6 +88,7 @@ class Canvas final : public Component {
   CanvasSpace _space = CanvasSpace::Overlay;
   int _sortOrder = 0;
   bool _navigable = true;
+  std::optional<float> _match;
 
   std::vector<Node> _nodes;
   DrawList _drawList;

@@ -29,6 +29,7 @@ class Selectable : public UiComponent, public IHoverHandler, public IPressHandle
   void SetNavigable(bool navigable) { _navigable = navigable; }
   // The focus begins on the highest rank.
   int FocusRank() const { return int{_takesFirstFocus} - int{_takesLastFocus}; }
+  void SetFirstFocus(bool isFirst) { _takesFirstFocus = isFirst; }
   // The image on its own object, or null.
   Image* GetImage() const;
   // The first text below it, or null.
