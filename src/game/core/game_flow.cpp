@@ -9,6 +9,7 @@
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
+#include "game/world/highlight/highlight.h"
 
 namespace hg {
 namespace {
@@ -125,6 +126,7 @@ void GamePlayFlowManager::ExitGame() {
   DisposeInGameManagers();
   PauseService::RemoveAllRequest();
   LockSystem::ClearSystem();
+  HighlightService::Clear();
   Signals().Raise(OnExitedGame{});
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
+#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 
@@ -15,7 +16,7 @@ void EffectBase::Describe(Type<EffectBase>& type) {
 HG_REGISTER(EffectBase)
 
 std::shared_ptr<Sprite> EffectBase::GetIcon() const {
-  return Load<Sprite>("Effect/" + EffectName);
+  return Service<ISpriteLibrary>()->GetSprite("Effect/" + EffectName);
 }
 
 void IEffectHolder::ApplyEffects(EffectController& controller) const {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
+#include "game/core/services.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/setup/game_world.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/highlight/highlight_path.h"
 
 #include "engine/base/time.h"
-#include "engine/navigation/navigation.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/reflect/type.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
