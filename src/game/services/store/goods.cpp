@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
+#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 namespace {
@@ -51,7 +52,7 @@ void ProductBlock::Describe(Type<ProductBlock>& type) {
 }
 
 std::shared_ptr<Sprite> CurrencyExtension::GetSprite(Currency currency) {
-  return Load<Sprite>("Currency/" + EnumName(currency));
+  return Service<ISpriteLibrary>()->GetSprite("Currency/" + EnumName(currency));
 }
 
 void PriceBlock::Describe(Type<PriceBlock>& type) {

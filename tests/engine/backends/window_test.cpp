@@ -1,0 +1,64 @@
+#include "engine/backends/window.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/picture_files.h"
+#include "engine/render/render_scene.h"
+#include "engine/base/files.h"
+#include "engine_test.h"
+
+namespace hg {
+namespace {
+
+class WindowTest : public EngineTest {
+ protected:
+  WindowTest() {
+    Use<Screen>().SetSize({128, 128});
+    Use<Window>();
+  }
+
+  static float Difference(Color a, Color b) { return glm::length((a - b).ToVec4()); }
+};
+
+TEST_F(WindowTest, TheSunLightsTheGroundExceptBehindABox) {
+  Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 4}}");
+  Spawn("{rotation: [45, 90, 0], Light: {shadowRadius: 8}}");
+  Spawn(R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}, {at: [0, 2, 0], color: "#FF0000"}]}})");
+
+  for (int level = 0; level < GraphicsSettings::kLevels; ++level) {
+    Use<GraphicsSettings>().SetQualityLevel(level);
+    const Bitmap picture = Use<Screen>().Capture();
+    EXPECT_GT(picture.GetPixel(64, 64).r, 0.9f);
+    EXPECT_LT(picture.GetPixel(64, 64).g, 0.05f);
+    EXPECT_LT(picture.GetPixel(96, 64).g, picture.GetPixel(32, 64).g - 0.1f) << level;
+  }
+}
+
+TEST_F(WindowTest, ACanvasShowsWhatACameraDrewIntoATexture) {
+  const auto portrait =
+      Spawn(R"(Camera: {targetSize: [16, 16], clear: SolidColor, backgroundColor: "#00FF00"})")->GetComponent<Camera>();
+  const auto corner = [](Vec2 share) {
+    return FlatVertex{.position = share * 64.0f, .uv = share, .box = {(share - 0.5f) * 64.0f, Vec2(32), 32}, .paint = Paint::Picture};
+  };
+  DrawList list;
+  list.AddQuad(portrait->targetTexture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](std::vector<CanvasDraw>& all) { all.push_back({&list}); });
+
+  SavePng(Use<Screen>().Capture(), DataFolder() / "shot.png");
+  const Bitmap picture = DecodePicture(ReadFile(DataFolder() / "shot.png"));
+  EXPECT_LT(Difference(picture.GetPixel(32, 32), {0, 1, 0, 1}), 0.01f);
+  EXPECT_LT(Difference(picture.GetPixel(3, 3), Color::Black()), 0.01f) << "the rounded corner";
+  EXPECT_LT(Difference(picture.GetPixel(32, 96), Color::Black()), 0.01f);
+}
+
+TEST_F(WindowTest, ABrokenPictureIsLoggedOnceAndDrawnAsNothing) {
+  WriteContent("art/broken.png", "not a picture");
+  Spawn("Camera: {clear: SolidColor}");
+  Spawn("{position: [0, 0, 1], SpriteRenderer: {sprite: broken, size: 5}}");
+
+  EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::Black());
+  EXPECT_TRUE(TakeError("art/broken.png"));
+  Use<Screen>().Capture();
+}
+
+}  // namespace
+}  // namespace hg
