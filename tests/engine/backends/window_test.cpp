@@ -1,10 +1,10 @@
 #include "engine/backends/window.h"
 
+#include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/render_scene.h"
-#include "engine/base/files.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {
@@ -22,7 +22,8 @@ class WindowTest : public EngineTest {
 TEST_F(WindowTest, TheSunLightsTheGroundExceptBehindABox) {
   Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 4}}");
   Spawn("{rotation: [45, 90, 0], Light: {shadowRadius: 8}}");
-  Spawn(R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}, {at: [0, 2, 0], color: "#FF0000"}]}})");
+  Spawn(
+      R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}, {at: [0, 2, 0], color: "#FF0000"}]}})");
 
   for (int level = 0; level < GraphicsSettings::kLevels; ++level) {
     Use<GraphicsSettings>().SetQualityLevel(level);
@@ -37,11 +38,13 @@ TEST_F(WindowTest, ACanvasShowsWhatACameraDrewIntoATexture) {
   const auto portrait =
       Spawn(R"(Camera: {targetSize: [16, 16], clear: SolidColor, backgroundColor: "#00FF00"})")->GetComponent<Camera>();
   const auto corner = [](Vec2 share) {
-    return FlatVertex{.position = share * 64.0f, .uv = share, .box = {(share - 0.5f) * 64.0f, Vec2(32), 32}, .paint = Paint::Picture};
+    return FlatVertex{
+        .position = share * 64.0f, .uv = share, .box = {(share - 0.5f) * 64.0f, Vec2(32), 32}, .paint = Paint::Picture};
   };
   DrawList list;
   list.AddQuad(portrait->targetTexture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
-  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](std::vector<CanvasDraw>& all) { all.push_back({&list}); });
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(),
+                                                  [&](std::vector<CanvasDraw>& all) { all.push_back({&list}); });
 
   SavePng(Use<Screen>().Capture(), DataFolder() / "shot.png");
   const Bitmap picture = DecodePicture(ReadFile(DataFolder() / "shot.png"));

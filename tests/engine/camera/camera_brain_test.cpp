@@ -2,7 +2,7 @@
 
 #include "engine/camera/camera_behaviours.h"
 #include "engine/render/camera.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {

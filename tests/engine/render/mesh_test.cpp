@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {

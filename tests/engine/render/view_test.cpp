@@ -1,7 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_plan.h"
 #include "engine/render/particle_system.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {
@@ -37,7 +37,8 @@ TEST_F(ViewTest, OnlyWhatIsInSightIsDrawnButShadowsFallFromBehind) {
 }
 
 TEST_F(ViewTest, ParticlesStopOnceTheLastHasGone) {
-  const auto particles = Spawn("ParticleSystem: {burst: 5, duration: 0.1, lifetime: 1}")->GetComponent<ParticleSystem>();
+  const auto particles =
+      Spawn("ParticleSystem: {burst: 5, duration: 0.1, lifetime: 1}")->GetComponent<ParticleSystem>();
   int stops = 0;
   particles->Stopped.Subscribe(&App(), [&stops] { ++stops; });
 
