@@ -6,6 +6,15 @@
 
 #include "engine/base/error.h"
 
+namespace hg {
+
+float Plane::DistanceAlong(const Ray& ray) const {
+  const float slope = glm::dot(normal, ray.direction);
+  return std::abs(slope) < 8.0f * std::numeric_limits<float>::denorm_min() ? 0 : -SignedDistance(ray.origin) / slope;
+}
+
+}  // namespace hg
+
 namespace hg::MathUtilities {
 namespace {
 
@@ -20,11 +29,7 @@ float Cross(Vec2 a, Vec2 b) {
 }  // namespace
 
 Vec3 GetIntersectionWithPlane(const Ray& ray, const Plane& plane) {
-  const float slope = glm::dot(plane.normal, ray.direction);
-  if (std::abs(slope) < 8.0f * std::numeric_limits<float>::denorm_min()) {
-    return Vec3(0.0f);
-  }
-  const float t = (-glm::dot(plane.normal, ray.origin) - plane.distance) / slope;
+  const float t = plane.DistanceAlong(ray);
   return t > 0.0f ? ray.origin + ray.direction * t : Vec3(0.0f);
 }
 

@@ -4,16 +4,26 @@
 
 #include "engine/base/math.h"
 
-// Geometry for aiming, ball flight and the goalkeeper's reach.
-namespace hg::MathUtilities {
+namespace hg {
 
 // The points p for which dot(normal, p) + distance is 0.
 struct Plane {
   static Plane Through(Vec3 point, Vec3 normal) { return {Normalized(normal), -glm::dot(Normalized(normal), point)}; }
+  static Plane Through(Vec3 a, Vec3 b, Vec3 c) { return Through(a, glm::cross(b - a, c - a)); }
+
+  // Positive on the side that the normal points to.
+  float SignedDistance(Vec3 point) const { return glm::dot(normal, point) + distance; }
+  // How far along the ray it lies: negative behind the ray's origin, and 0 for a ray that runs parallel to it.
+  float DistanceAlong(const Ray& ray) const;
 
   Vec3 normal = kUp;
   float distance = 0;
 };
+
+}  // namespace hg
+
+// Geometry for aiming, ball flight and the goalkeeper's reach.
+namespace hg::MathUtilities {
 
 // Where the ray meets the plane ahead of its origin; the zero vector when it does not.
 Vec3 GetIntersectionWithPlane(const Ray& ray, const Plane& plane);

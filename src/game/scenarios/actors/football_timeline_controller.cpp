@@ -1,0 +1,93 @@
+#include "game/scenarios/actors/football_timeline_controller.h"
+
+#include "engine/reflect/type.h"
+#include "game/core/helpers/random_picks.h"
+#include "game/football/football_system.h"
+#include "game/football/model_generator.h"
+#include "game/scenarios/actors/track_actors.h"
+#include "game/scenarios/scenario_manager.h"
+
+namespace hg {
+
+void FootballTimelineController::Describe(Type<FootballTimelineController>& type) {
+  type.Field("footballManager", &FootballTimelineController::footballManager);
+  type.Field("audioPlayer", &FootballTimelineController::_audioPlayer);
+}
+HG_REGISTER(FootballTimelineController, Component, ITimelinePlayer)
+
+void FootballTimelineController::Initialize(const MatchScenarioData& matchData,
+                                            std::shared_ptr<const ICutSceneData> scenarioData) {
+  if (matchData.PlayerTeam) {
+    _homeTeam = matchData.PlayerTeam;
+  }
+  if (matchData.OpponentTeam) {
+    _awayTeam = matchData.OpponentTeam;
+  }
+  _data = std::move(scenarioData);
+  PlayableDirector()->SetTimeline(_data->timelineAsset);
+  BindAssetToTrack(kFootballManagerSignalTrack, &footballManager->Owner());
+  BindAssetToTrack(kTimelineAudioPlayerSignalTrack, _audioPlayer);
+  BindCameraBrainToTrack();
+  CreateTrackAssets();
+}
+
+Handle<GameObject> FootballTimelineController::GetRandomFootballer(TeamType teamType,
+                                                                   FootballerPosition position) const {
+  const std::shared_ptr<TeamData>& team = teamType == TeamType::Home ? _homeTeam : _awayTeam;
+  const auto squad = team ? team->GetFootballerDatas() : std::vector<std::shared_ptr<FootballerData>>();
+  if (squad.empty()) {
+    Fail("The scenario's {} team has no footballers.", EnumName(teamType));
+  }
+  auto candidates = squad;
+  std::erase_if(candidates, [position](const auto& footballer) { return footballer->Position != position; });
+  std::shared_ptr<FootballerData> chosen = GetRandom(candidates);
+  if (!chosen) {
+    chosen = std::make_shared<FootballerData>(*GetRandom(squad));
+    chosen->Position = position;
+  }
+  return FootballSystem().ModelGenerator().GenerateFootballer(chosen, team->Id, ModelStyleCombine::Sport).Model;
+}
+
+Handle<PlayerFootballerTrackActor> FootballTimelineController::GetPlayer() const {
+  for (const Handle<GameObject>& spawned : _spawnedAssets) {
+    if (const auto player = spawned ? spawned->GetComponent<PlayerFootballerTrackActor>() : nullptr) {
+      return player;
+    }
+  }
+  return nullptr;
+}
+
+template <class Kind>
+const Kind* FootballTimelineController::FirstTrackData() const {
+  for (std::size_t i = 0; _data && i < _data->trackDatas.size(); ++i) {
+    if (const auto* kind = dynamic_cast<const Kind*>(_data->trackDatas[i].get())) {
+      return kind;
+    }
+  }
+  return nullptr;
+}
+
+void FootballTimelineController::UnbindGoalKeeper() const {
+  if (const auto* keeper = FirstTrackData<GoalKeeperTrackAssetData>()) {
+    Unbind(keeper->trackNames);
+    Unbind(keeper->modelTrackNames);
+  }
+}
+
+void FootballTimelineController::UnbindFootball() const {
+  if (const auto* ball = FirstTrackData<FootballTrackAssetData>()) {
+    Unbind(ball->trackNames);
+  }
+}
+
+void FootballTimelineController::UnbindCameraBrain() const {
+  Controller().UnbindObjectFromTrack(TimelineController::kCameraTrackName);
+}
+
+void FootballTimelineController::Unbind(const std::vector<std::string>& trackNames) const {
+  for (const std::string& name : trackNames) {
+    Controller().UnbindObjectFromTrack(name);
+  }
+}
+
+}  // namespace hg

@@ -1,0 +1,17 @@
+#include "game/scenarios/minigames/scenario_minigame.h"
+
+#include "engine/base/context.h"
+#include "engine/input/input_devices.h"
+#include "engine/reflect/type.h"
+#include "game/world/input/inputs.h"
+
+namespace hg {
+
+HG_REGISTER(ScenarioMinigameBase, Component)
+
+bool ScenarioMinigameBase::WasTapped() {
+  const PointerState pointer = Use<InputDevices>().Pointer();
+  return GetInputs().Player.Interact_1.WasPressedThisFrame() || (pointer.isTouch && pointer.wasPressed);
+}
+
+}  // namespace hg

@@ -1,0 +1,160 @@
+#include "game/scenarios/shooting/draw_to_shoot.h"
+
+#include "engine/base/context.h"
+#include "engine/base/time.h"
+#include "engine/input/input_devices.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/physics.h"
+#include "engine/reflect/type.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "game/scenarios/shooting/aiming.h"
+#include "game/scenarios/shooting/football.h"
+#include "game/scenarios/shooting/shooting_target.h"
+#include "game/ui/popups/floating_text_canvas.h"
+
+namespace hg {
+namespace {
+
+// Lines are read on this plane, which is where the goal stands.
+constexpr float kAimPlaneZ = 60;
+constexpr float kSampleSpacing = 0.1f;
+constexpr float kSampleRaise = 0.5f;
+constexpr std::size_t kFewestSamples = 3;
+constexpr float kShortestLine = 1;
+constexpr float kCurveTreshold = 0.8f;
+// A line whose middle is this far from its start, along x or y, gets the full bend.
+constexpr float kMaxDelta = 4;
+
+// Where the main camera sees a point against the aim plane.
+Vec3 GetWorldPosition(Vec3 point) {
+  const Handle<Camera> camera = Camera::Main();
+  const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(point));
+  return ray.PointAt(Plane::Through(kForward * kAimPlaneZ, kForward).DistanceAlong(ray));
+}
+
+}  // namespace
+
+DrawControllerState::DrawControllerState(ShootingController& controller, StateMachine& machine)
+    : ShootingStateBase(controller, machine) {
+  AlwaysLeadsTo<ShotState, ShootingIdleState>();
+}
+
+void DrawControllerState::Update() {
+  const PointerState pointer = Use<InputDevices>().Pointer();
+  if (pointer.wasPressed) {
+    Reset();
+    _isDrawing = true;
+  }
+  if (_isDrawing) {
+    DrawLine(pointer.position);
+  }
+  if (pointer.wasReleased) {
+    KickTheBall();
+  }
+}
+
+void DrawControllerState::Reset() {
+  _isDrawing = false;
+  LinePoints().clear();
+}
+
+void DrawControllerState::DrawLine(Vec2 pointer) {
+  const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(pointer));
+  if (!hit) {
+    return;
+  }
+  if (LinePoints().empty()) {
+    _lastPoint = LinePoints().emplace_back(hit->point);
+  } else if (glm::distance(hit->point, _lastPoint) > kSampleSpacing) {
+    _lastPoint = LinePoints().emplace_back(hit->point + kForward * kSampleRaise);
+  }
+}
+
+void DrawControllerState::KickTheBall() {
+  const std::vector<Vec3>& line = LinePoints();
+  if (line.size() < kFewestSamples || glm::distance(line.front(), line.back()) < kShortestLine) {
+    Reset();
+    ShowToast(Translate("UIMobilePort/Training/LineTooShort"));
+    return;
+  }
+  const Vec3 start = GetWorldPosition(line.front());
+  const Vec3 middle = GetWorldPosition(line[line.size() / 2]);
+  const Vec3 end = GetWorldPosition(line.back());
+  const TargetingData& targeting = _shootingController.targetingData;
+  const Vec3 scatter(RandomScatter(targeting.SizeAt(targeting.playerAccuracy)), 0);
+
+  ShootTrajectoryData& shot = _shootingController.trajectoryData;
+  shot.StartPosition = _shootingController.shootableItem->Owner().Position();
+  shot.EndPosition = end + scatter;
+  shot.EndPosition.y = std::max(shot.EndPosition.y, Football::kRadius);
+
+  // On the aim plane the line's middle lies far below the turf and level with the goal, so as a handle it would drive
+  // the ball into the ground and then straight up. Only its swerve is kept, and carried back to the middle of the
+  // flight. A curve goes half as far as its handle.
+  const Vec3 halfway = (shot.StartPosition + shot.EndPosition) / 2.0f;
+  const float depth = InverseLerp(Camera::Main()->Owner().Position().z, kAimPlaneZ, halfway.z);
+  const SpinningData& spin = _shootingController.spiningData;
+  Vec3 swerve = (middle - MathUtilities::ClosestPointOnEdge(start, end, middle)) * (2 * depth);
+  swerve = ClampMagnitude(swerve, spin.maxSpin * (1 + spin.playerSpinStat));
+  swerve.y = std::max(swerve.y, 0.0f);
+  shot.HandlePosition = halfway + swerve + Bend(start, middle + scatter);
+  _stateMachine.ChangeState<ShotState>();
+}
+
+Vec3 DrawControllerState::Bend(Vec3 start, Vec3 middle) const {
+  const Vec3 delta = glm::abs(middle - start);
+  if (std::max({delta.x, delta.y, delta.z}) < kCurveTreshold) {
+    return Vec3(0);
+  }
+  const SpinningData& spin = _shootingController.spiningData;
+  const Vec3 share(Sign(middle.x - start.x) * Clamp01(delta.x / kMaxDelta), Clamp01(delta.y / kMaxDelta), 0);
+  return share * (spin.maxSpin * spin.playerSpinStat);
+}
+
+std::vector<Vec3>& DrawControllerState::LinePoints() const {
+  return _shootingController.lineRenderer->points;
+}
+
+void ShootingHint::Describe(Type<ShootingHint>& type) {
+  type.Field("controller", &ShootingHint::_controller).Field("guide", &ShootingHint::_guide);
+  type.Field("drawPrompt", &ShootingHint::_drawPrompt).Field("aimPrompt", &ShootingHint::_aimPrompt);
+  type.Field("finger", &ShootingHint::_finger).Field("dots", &ShootingHint::_dots);
+  type.Field("strokeSeconds", &ShootingHint::_strokeSeconds);
+}
+HG_REGISTER(ShootingHint, Component)
+
+void ShootingHint::OnLateUpdate() {
+  const bool aims = _controller->IsAiming() && _controller->targetingHandler->IsActive();
+  const bool draws = _controller->IsAiming() && !aims && !_controller->spinHandler->IsActive();
+  _aimPrompt->SetActive(aims);
+  _drawPrompt->SetActive(draws);
+  _guide->SetActive(draws && _controller->lineRenderer->points.empty());
+  if (!_guide->IsActiveSelf()) {
+    return;
+  }
+  _elapsed += Time::Delta();
+  // The finger rests at the goal for a moment before it starts again.
+  const float stroke = SmoothStep(0, 1, Repeat(_elapsed / _strokeSeconds, 1.4f));
+  _finger->SetScreenPosition(GuidePoint(stroke));
+  for (int i = 0; i < _dots->ChildCount(); ++i) {
+    const float share = static_cast<float>(i + 1) / static_cast<float>(_dots->ChildCount());
+    _dots->Child(i).SetActive(share <= stroke);
+    RectOf(_dots->Child(i)).SetScreenPosition(GuidePoint(share));
+  }
+}
+
+// Towards the far side of the goal, with a little curl.
+Vec2 ShootingHint::GuidePoint(float share) const {
+  const Handle<Camera> camera = Camera::Main();
+  const Vec3 ball = _controller->shootableItem->Owner().Position();
+  const Vec3 center = _controller->target->Center();
+  const Vec3 corner = _controller->target->Corners().at(ball.x > center.x + 2 ? 1 : 2)->Position();
+  const Vec3 from = camera->WorldToScreenPoint(ball);
+  const Vec3 to = camera->WorldToScreenPoint(Lerp(center, corner, 0.7f));
+  const Vec3 handle(to.x, Lerp(from.y, to.y, 0.35f), 0);
+  return MathUtilities::EvaluatePositionOnBezier(from, handle, to, share);
+}
+
+}  // namespace hg

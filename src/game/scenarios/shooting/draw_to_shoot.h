@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "game/scenarios/shooting/shooting_controller.h"
+
+namespace hg {
+
+class RectTransform;
+
+// The player draws a line at the goal and lets go. Its end is where the shot is aimed, and its swerve bends it.
+class DrawControllerState final : public ShootingStateBase {
+ public:
+  DrawControllerState(ShootingController& controller, StateMachine& machine);
+
+  void Enter() override { Reset(); }
+  void Exit() override { Reset(); }
+  // The button may be let go unseen during the pause.
+  void OnPause() override { Reset(); }
+  void Update() override;
+
+ private:
+  void Reset();
+  void DrawLine(Vec2 pointer);
+  void KickTheBall();
+  // How much further than the drawn swerve the player's technique bends the shot.
+  Vec3 Bend(Vec3 start, Vec3 middle) const;
+  // The samples, in the world; they are the line that is shown.
+  std::vector<Vec3>& LinePoints() const;
+
+  bool _isDrawing = false;
+  Vec3 _lastPoint{0};
+};
+
+// Shows how to shoot until the player starts: a prompt, and a finger that traces a line from the ball to the goal.
+class ShootingHint final : public Component {
+ public:
+  static void Describe(Type<ShootingHint>& type);
+
+ private:
+  void OnEnable() override { _elapsed = 0; }
+  void OnLateUpdate() override;
+  Vec2 GuidePoint(float share) const;
+
+  Handle<ShootingController> _controller;
+  Handle<GameObject> _drawPrompt;
+  Handle<GameObject> _aimPrompt;
+  Handle<GameObject> _guide;
+  Handle<RectTransform> _finger;
+  // Its children mark the way.
+  Handle<GameObject> _dots;
+  float _strokeSeconds = 1;
+  float _elapsed = 0;
+};
+
+}  // namespace hg
