@@ -132,7 +132,7 @@ Handle<GameObject> FootballSystemModelGenerator::GenerateFootballerModel(const F
   const std::size_t idLength = footballerData.Id.size();
   const Color hairColor = looks.HairColor == Color::Clear()
                               ? *Color::Parse(kFallbackHairColors[idLength % kFallbackHairColors.size()])
-                              : looks.HairColor;
+                              : Color(looks.HairColor);
   if (const Handle<GameObject> hair = ShowOnePart(*model, "Hair_", looks.HairModel, idLength)) {
     Tint(*hair, {"_Color", "_BaseColor"}, hairColor);
   }
@@ -202,9 +202,9 @@ LogoCallback FootballSystemModelGenerator::OnLogoSpriteLoad(FootballerPosition p
     block.SetTexture("_TeamLogo", TextureOf(logo));
     block.SetTexture("_MainTex", TextureOf(UniformMask(*team, position)));
     block.SetColor("_NumberColor", team->VisualData.NumberColor);
-    const std::vector<Color>& colors = team->VisualData.Uniform.Color;
+    const auto& colors = team->VisualData.Uniform.Color;
     for (std::size_t i = 0; i < kTeamColorCount; ++i) {
-      block.SetColor(fmt::format("_TeamColor{}", i + 1), i < colors.size() ? colors[i] : Color::White());
+      block.SetColor(fmt::format("_TeamColor{}", i + 1), i < colors.size() ? Color(colors[i]) : Color::White());
     }
     SetFootballerNumberProperties(block, footballerNo);
 

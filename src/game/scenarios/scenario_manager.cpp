@@ -1,5 +1,6 @@
 #include "game/scenarios/scenario_manager.h"
 
+#include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "game/core/runtime/cursor_service.h"
 #include "game/scenarios/actors/football_timeline_controller.h"
