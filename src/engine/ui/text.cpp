@@ -165,6 +165,11 @@ Color Text::GetColor() const {
   return _style.color ? *_style.color : Style().color.value_or(Color::White());
 }
 
+void Text::SetOutlineColor(Color color) {
+  _style.outlineColor = color;
+  Invalidate();
+}
+
 void Text::SetColor(Color color) {
   if (_style.color != color) {
     _style.color = color;

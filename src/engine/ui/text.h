@@ -36,6 +36,7 @@ class Text : public Graphic, public ILayoutContent {
 
   Color GetColor() const override;
   void SetColor(Color color) override;
+  void SetOutlineColor(Color color);
   float FontSize() const;
   void SetFontSize(float size);
   void SetFont(FontFace font);

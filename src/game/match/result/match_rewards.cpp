@@ -1,0 +1,113 @@
+#include "game/match/result/match_rewards.h"
+
+#include <numeric>
+
+#include "engine/localization/localization.h"
+#include "engine/reflect/type.h"
+#include "game/economy/finance/finance.h"
+#include "game/match/pre_match/boosts.h"
+#include "game/match/rules/match_stats.h"
+#include "game/player/player_system.h"
+
+namespace hg {
+namespace {
+
+constexpr char kBonusPayment[] = "PlayerBonus";
+constexpr float kMoodPerMatch = 10;
+
+// A boost's multiplier is a divisor: 2 adds half.
+float Share(float amount, float multiplier) {
+  return multiplier == 0 ? 0 : amount / multiplier;
+}
+
+}  // namespace
+
+void FameChangeDataHolder::Describe(Type<FameChangeDataHolder>& type) {
+  type.Field("FamePerPosition", &FameChangeDataHolder::FamePerPosition)
+      .Field("FamePerGoal", &FameChangeDataHolder::FamePerGoal)
+      .Field("FamePerWin", &FameChangeDataHolder::FamePerWin)
+      .Field("FamePerFailedPositions", &FameChangeDataHolder::FamePerFailedPositions)
+      .Field("FamePerLoss", &FameChangeDataHolder::FamePerLoss)
+      .Field("FamePerDraw", &FameChangeDataHolder::FamePerDraw);
+}
+
+void MoodChangeDataHolder::Describe(Type<MoodChangeDataHolder>& type) {
+  type.Field("MoodPerWin", &MoodChangeDataHolder::MoodPerWin)
+      .Field("MoodPerLoss", &MoodChangeDataHolder::MoodPerLoss)
+      .Field("MoodPerDraw", &MoodChangeDataHolder::MoodPerDraw);
+}
+
+void EndOfMatchRewardHolder::Describe(Type<EndOfMatchRewardHolder>& type) {
+  type.Field("MatchRatingRewards", &EndOfMatchRewardHolder::MatchRatingRewards)
+      .Field("FameChangeData", &EndOfMatchRewardHolder::FameChangeData)
+      .Field("MoodChangeData", &EndOfMatchRewardHolder::MoodChangeData)
+      .Field("RatingForManOfTheMatch", &EndOfMatchRewardHolder::RatingForManOfTheMatch);
+}
+HG_REGISTER(EndOfMatchRewardHolder, Asset)
+
+RewardArray EndOfMatchRewardHolder::GetRewardForRatingBase(float rating) const {
+  const auto above = MatchRatingRewards.upper_bound(rating);
+  return above == MatchRatingRewards.begin() ? RewardArray() : std::prev(above)->second;
+}
+
+MatchRewards::MatchRewards(const MatchStats& stats, const FameChangeDataHolder& fame, const MatchRewardTerms& terms) {
+  using enum MatchResultRewardType;
+  const auto addCount = [this](const char* term, int count, MatchResultRewardType type, float moneyEach,
+                               float fameEach) {
+    if (const auto value = static_cast<float>(count); count > 0) {
+      _lines.push_back({Translate(term), value, type, moneyEach * value, fameEach * value});
+    }
+  };
+  const MatchPlayerStats& player = *stats.PlayerStats;
+  addCount("UI/MatchResult/Positions", player.TotalScenarioCount, Position, 0, fame.FamePerPosition);
+  addCount("UI/MatchResult/Goals", player.GoalsScored, Goal, terms.goalBonus, fame.FamePerGoal);
+  addCount("UI/MatchResult/MissedOpportunities", player.UnsuccessfulScenarioCount, FailedPosition, 0,
+           fame.FamePerFailedPositions);
+  if (stats.PlayersLead() > 0) {
+    _lines.push_back({Translate("UI/MatchResult/Won"), 0, Result, terms.matchBonus, fame.FamePerWin});
+  } else if (stats.PlayersLead() < 0) {
+    _lines.push_back({Translate(kLostTerm), 0, Result, 0, fame.FamePerLoss});
+  }
+  AddPreMatchBuff(terms);
+  if (terms.shopMultiplier) {
+    _lines.push_back({Translate("UI/MatchResult/ShopBooster"), 0, Result, Money() * (*terms.shopMultiplier - 1), 0});
+  }
+}
+
+void MatchRewards::AddPreMatchBuff(const MatchRewardTerms& terms) {
+  MatchResultRewardData line{Translate("UI/MatchResult/PreMatchBuff")};
+  if (terms.statBoost) {
+    for (const PreMatchEarnStatData& entry : terms.statBoost->StatDatas) {
+      if (entry.StatType.GetType() == &TypeOf<FameStat>()) {
+        line.EarnedFameAmount = entry.AddValue + Share(line.EarnedFameAmount + Fame(), entry.Multiplier);
+      }
+    }
+  }
+  if (terms.moneyBoost) {
+    line.EarnedMoneyAmount = terms.moneyBoost->AddValue + Share(Money(), terms.moneyBoost->Multiplier);
+  }
+  _lines.push_back(std::move(line));
+}
+
+float MatchRewards::Money() const {
+  return std::transform_reduce(_lines.begin(), _lines.end(), 0.0f, std::plus(),
+                               std::mem_fn(&MatchResultRewardData::EarnedMoneyAmount));
+}
+
+float MatchRewards::Fame() const {
+  return std::transform_reduce(_lines.begin(), _lines.end(), 0.0f, std::plus(),
+                               std::mem_fn(&MatchResultRewardData::EarnedFameAmount));
+}
+
+void MatchRewards::Pay() {
+  ++_timesPaid;
+  const auto finance = Service<IFinanceManager>();
+  if (const auto bonus = finance->GetPlannedTransaction(kBonusPayment)) {
+    bonus->Amount = Money() * static_cast<float>(_timesPaid);
+    finance->UpdatePlannedTransaction(*bonus);
+  }
+  PlayerStat<FameStat>().AddValue(Fame());
+  PlayerStat<MoodStat>().AddValue(kMoodPerMatch);
+}
+
+}  // namespace hg

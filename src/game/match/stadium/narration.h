@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "game/football/records/footballer.h"
+#include "game/match/rules/match_action.h"
+#include "game/match/rules/match_stats.h"
+
+namespace hg {
+
+// The player's side has its club's colour; the other side whichever of its own differs most from that.
+Color NarrationColor(const MatchStats& stats, TeamType team);
+// Bold and coloured. A colour too dark to read on the panel is lightened.
+std::string ColorText(std::string_view text, Color color);
+// A coloured name from that side which the line has not used yet, as long as there is one.
+std::string GetFootballerName(const MatchStats& stats, MatchActionDialogue& line, TeamType team,
+                              FootballerPosition position);
+
+}  // namespace hg
