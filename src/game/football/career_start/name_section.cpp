@@ -1,0 +1,55 @@
+#include "game/football/career_start/name_section.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/text.h"
+#include "engine/ui/input_field.h"
+#include "game/core/helpers/random_picks.h"
+#include "game/football/career_start/page_selector.h"
+#include "game/football/career_start/strip_sections.h"
+
+namespace hg {
+
+void NameSection::Describe(Type<NameSection>& type) {
+  type.Field("nameInputField", &NameSection::_nameInputField).Field("nameListFolder", &NameSection::_nameListFolder);
+  type.Method("SuggestName", &NameSection::SuggestName);
+}
+HG_REGISTER(NameSection, BaseSection)
+
+const std::string& NameSection::Name() const {
+  return _nameInputField->GetText();
+}
+
+void NameSection::SuggestName() {
+  const std::vector<std::string>& names = NamesOf(_pageSelector->NationalitySection()->Country());
+  if (!names.empty()) {
+    _nameInputField->SetText(GetRandom(names));
+  }
+}
+
+void NameSection::OnInitialize() {
+  constexpr int kMaxNameLength = 32;
+  _nameInputField->SetText("");
+  _nameInputField->SetCharacterLimit(kMaxNameLength);
+  _nameInputField->SetValidator([](char32_t typed) { return typed == ' ' || IsLetterOrDigit(typed); });
+  _nameInputField->ValueChanged.Subscribe(this, &NameSection::ApplyPageRule);
+}
+
+void NameSection::OnBecameVisible() {
+  ApplyPageRule();
+  if (Name().empty()) {
+    _nameInputField->Activate();
+  }
+}
+
+const std::vector<std::string>& NameSection::NamesOf(CountryCode nation) {
+  std::vector<std::string>& names = _countryCodeNames[nation];
+  if (names.empty()) {
+    if (const std::shared_ptr<TextAsset> list = Load<TextAsset>(_nameListFolder + "/" + EnumName(nation))) {
+      names = Split(list->text, '\n');
+      std::erase(names, "");
+    }
+  }
+  return names;
+}
+
+}  // namespace hg
