@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text/font_library.h"
 #include "game/core/helpers/random_picks.h"
 #include "game/football/career_start/page_selector.h"
 #include "game/football/career_start/strip_sections.h"
@@ -30,7 +31,7 @@ void NameSection::OnInitialize() {
   constexpr int kMaxNameLength = 32;
   _nameInputField->SetText("");
   _nameInputField->SetCharacterLimit(kMaxNameLength);
-  _nameInputField->SetValidator([](char32_t typed) { return typed == ' ' || IsLetterOrDigit(typed); });
+  _nameInputField->SetValidator([](char32_t typed) { return typed == ' ' || IsLetter(typed) || (typed >= '0' && typed <= '9'); });
   _nameInputField->ValueChanged.Subscribe(this, &NameSection::ApplyPageRule);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"

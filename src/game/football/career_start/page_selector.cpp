@@ -146,9 +146,8 @@ void PageSelector::Submit() {
 void PageSelector::OnExitClicked() {
   _exitButton->SetInteractable(false);
   const std::string profileId = Service<IDataManager>()->CurrentProfile()->Id();
-  Service<IGamePlayFlowManager>()->ExitGame();
-  Service<IDataManager>()->DeleteCareer(profileId);
   Service<IGamePlayFlowManager>()->ExitToMainMenu();
+  Service<IDataManager>()->DeleteCareer(profileId);
 }
 
 void IntroSelectionPanelGUI::Describe(Type<IntroSelectionPanelGUI>& type) {

@@ -2,7 +2,9 @@
 
 #include "game/football/football_system.h"
 #include "game/football/transfers/transfers.h"
+#include "game/football/weekly_payment.h"
 #include "game/player/player_system.h"
+#include "game/town/map/house_data.h"
 
 namespace hg {
 
@@ -15,6 +17,15 @@ void SignFirstContract(const SelectionCompletedArgs& args) {
   stats.GetOrAddStat<TechniqueStat>()->SetBaseValue(static_cast<float>(args.Technique));
   stats.GetOrAddStat<NameStat>()->SetBaseValue(args.Name);
   stats.GetOrAddStat<NationalityStat>()->SetBaseValue(EnumName(args.NationCode));
+}
+
+void MoveIntoFirstHome(const HouseData& house) {
+  ReplaceWeeklyPayment("HouseRent", -house.RentAmount, "Common/House Rent");
+  const Handle<OwnedHousesStat> houses = PlayerStatController().GetOrAddStat<OwnedHousesStat>();
+  std::vector<std::string> names = houses->BaseValue();
+  names.push_back(house.Name);
+  houses->SetBaseValue(std::move(names));
+  PlayerStatController().GetOrAddStat<LocationStat>()->SetBaseValue("UI/Map/CheapHouse");
 }
 
 }  // namespace hg

@@ -8,6 +8,8 @@
 
 namespace hg {
 
+class HouseData;
+
 // Everything the player chose in the wizard.
 struct SelectionCompletedArgs {
   static constexpr const char* kDefaultPlayerName = "Player";
@@ -33,5 +35,7 @@ struct TeamSelected {
 
 // Signs the player for one season on the club's base terms, and gives him his name, nation and skills.
 void SignFirstContract(const SelectionCompletedArgs& args);
+// Rents the house and puts him there.
+void MoveIntoFirstHome(const HouseData& house);
 
 }  // namespace hg

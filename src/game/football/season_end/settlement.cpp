@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
 #include "game/core/platform.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
@@ -11,6 +9,7 @@
 #include "game/football/transfers/transfers.h"
 #include "game/phone/news/news_flash.h"
 #include "game/player/player_system.h"
+#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 
@@ -56,7 +55,7 @@ void CrownChampion(const LeagueData& league) {
   Service<INewsFlashManager>()->Schedule({
       .NewsTitleText = "Newsflash/NewsTitle/LeagueChampion",
       .NewsInfoText = "Newsflash/NewsInfo/LeagueChampion",
-      .NewsImage = Load<Sprite>("NewsFlash/LeagueChampion"),
+      .NewsImage = Service<ISpriteLibrary>()->GetSprite("NewsFlash/LeagueChampion"),
       .ExpirationDate = league.ImportantDate(LeagueState::kNextLastChange).AddDays(kDaysInTheNews),
       .ScheduledDate = league.ImportantDate(LeagueState::kEnd),
   });

@@ -1,0 +1,47 @@
+#include "engine/assets/assets.h"
+#include "game/core/time/game_clock.h"
+#include "game/football/career_start/page_selector.h"
+#include "game/town/map/house_data.h"
+#include "game/world/setup/world_setup.h"
+
+namespace hg {
+namespace {
+
+// Not a member: loading the flat destroys the handler.
+Task<> GoHome() {
+  if (co_await Service<IWorldSetupManager>()->LoadSetup("HomeScene", true)) {
+    GameClock()->ResumeTime();
+  }
+}
+
+}  // namespace
+
+// Turns the wizard's result into a career, presents the player to his club and sends him home.
+class SectionCompleteHandler final : public Component {
+ public:
+  static void Describe(Type<SectionCompleteHandler>& type) {
+    type.Field("panel", &SectionCompleteHandler::_panel);
+    type.Field("cheapHouseData", &SectionCompleteHandler::_cheapHouseData);
+  }
+
+ private:
+  void OnEnable() override { _panel->SelectionCompleted().Subscribe(this, &SectionCompleteHandler::OnSectionComplete); }
+
+  void OnDisable() override {
+    if (_panel) {
+      _panel->SelectionCompleted().Unsubscribe(this);
+    }
+  }
+
+  void OnSectionComplete(const SelectionCompletedArgs& args) {
+    SignFirstContract(args);
+    MoveIntoFirstHome(*_cheapHouseData);
+    hg::Run(CareerScope(), GoHome());
+  }
+
+  Handle<IntroSelectionPanelGUI> _panel;
+  std::shared_ptr<HouseData> _cheapHouseData;
+};
+HG_REGISTER(SectionCompleteHandler, Component)
+
+}  // namespace hg

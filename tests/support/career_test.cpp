@@ -1,0 +1,31 @@
+#include "career_test.h"
+
+#include "engine/assets/assets.h"
+#include "game/core/time/game_clock.h"
+#include "game/football/career_start/selection.h"
+#include "game/football/football_system.h"
+#include "game/town/map/house_data.h"
+#include "game/world/setup/world_setup.h"
+
+namespace hg {
+
+void CareerTest::SetUp() {
+  Boot();
+  JoinClub("TR-06");
+}
+
+void CareerTest::JoinClub(const std::string& teamId) {
+  SignFirstContract({.Name = "Sam Rivers",
+                     .LeagueData = FootballDatabase().LeagueTable->GetLeagueFromTeam(teamId),
+                     .Positioning = 53,
+                     .Shooting = 53,
+                     .Dribbling = 52,
+                     .Technique = 52,
+                     .TeamData = FootballDatabase().TeamTable->Require(teamId)});
+  MoveIntoFirstHome(*LoadRequired<HouseData>("Houses/CheapHouse"));
+  Await(Service<IWorldSetupManager>()->LoadSetup("HomeScene", false));
+  GameClock()->ResumeTime();
+  Settle();
+}
+
+}  // namespace hg
