@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,25 @@ class INpcController {
   // The object that his animations play on.
   virtual GameObject* GetModel() const = 0;
   virtual void SwitchToActionState() = 0;
+  // How well he gets on with the player.
+  virtual float SocialScore() const { return 0; }
+};
+
+// Something the player can do with an NPC.
+class INPCAction {
+ public:
+  virtual ~INPCAction() = default;
+
+  // Why it cannot be done now, in the player's language; none when it can.
+  virtual std::optional<std::string> FailedRequirementDescription() const = 0;
+};
+
+class INPCManager {
+ public:
+  virtual ~INPCManager() = default;
+
+  // The key itself when it names nobody.
+  virtual std::string GetNPCName(const std::string& nameKey) const = 0;
 };
 
 class INpcWorldManager {

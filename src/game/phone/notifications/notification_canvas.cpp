@@ -1,0 +1,115 @@
+#include "game/phone/notifications/notification_canvas.h"
+
+#include "engine/base/time.h"
+#include "engine/input/input_action.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/object_pool.h"
+#include "engine/ui/rect_transform.h"
+#include "game/world/audio/audio_manager.h"
+#include "game/world/input/inputs.h"
+
+namespace hg {
+namespace {
+
+constexpr float kStackStep = 1.1f;  // In card heights.
+
+}  // namespace
+
+void NotificationCanvas::Describe(Type<NotificationCanvas>& type) {
+  type.Field("notificationCardPrefab", &NotificationCanvas::_notificationCardPrefab);
+  type.Field("notificationsShowButton", &NotificationCanvas::_notificationsShowButton);
+  type.Field("notificationCardPanel", &NotificationCanvas::_notificationCardPanel);
+  type.Field("updateInterval", &NotificationCanvas::_updateInterval).Method("ToggleList", &NotificationCanvas::ToggleList);
+}
+HG_REGISTER(NotificationCanvas, UIElement)
+
+NotificationCanvas::NotificationCanvas() : UIElement(kId, UIType::Popup) {}
+
+void NotificationCanvas::Show() {
+  Owner().SetActive(true);
+  _notificationsShowButton->Owner().SetActive(true);
+  InputAction& shortcut = GetInputs().Shortcuts.Notification;
+  shortcut.Performed.Unsubscribe(this);
+  shortcut.Performed.Subscribe(this, &NotificationCanvas::ToggleList);
+  _closeAction = shortcut.Clone();
+  _closeAction->Performed.Subscribe(this, &NotificationCanvas::ToggleList);
+  _isPaused = false;
+  UnregisterFromPauseService();
+  RegisterToPauseService();
+}
+
+void NotificationCanvas::Hide() {
+  SetListShowing(false);
+  ReturnPopUps();
+  Owner().SetActive(false);
+  GetInputs().Shortcuts.Notification.Performed.Unsubscribe(this);
+  _closeAction = nullptr;
+  UnregisterFromPauseService();
+}
+
+void NotificationCanvas::Pause() {
+  SetListShowing(false);
+  _isPaused = true;
+}
+
+void NotificationCanvas::ToggleList() {
+  // The shortcut and its copy may both report one press.
+  if (std::exchange(_lastToggleFrame, Time::FrameCount()) != Time::FrameCount()) {
+    SetListShowing(!_isListShowing && !_isPaused);
+  }
+}
+
+void NotificationCanvas::OnUpdate() {
+  if (Time::Now() - _lastPoll <= _updateInterval) {
+    return;
+  }
+  _lastPoll = Time::Now();
+  ForgetFinishedPopUps();
+  if (std::shared_ptr<NotificationData> due = Service<INotificationManager>()->Get(); due && _isListShowing) {
+    _notificationCardPanel->ShowNewNotification(std::move(due));
+  } else if (due) {
+    ShowNotification(std::move(due));
+  }
+  _notificationsShowButton->Owner().SetActive(_popUps.empty() && !_isListShowing);
+}
+
+void NotificationCanvas::ShowNotification(std::shared_ptr<NotificationData> notification) {
+  for (const Handle<NotificationCard>& older : _popUps) {
+    RectTransform& rect = RectOf(*older);
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, kStackStep * rect.Height()));
+  }
+  const Handle<NotificationCard> card = ObjectPool::Spawn(_notificationCardPrefab, &Owner());
+  RectOf(*card).SetAnchoredPosition(RectOf(*_notificationsShowButton).AnchoredPosition());
+  PlaySound(EnumName(notification->Type));
+  card->Set(std::move(notification), false);
+  card->Show(0);
+  _popUps.push_back(card);
+}
+
+void NotificationCanvas::SetListShowing(bool showing) {
+  if (std::exchange(_isListShowing, showing) == showing) {
+    return;
+  }
+  if (showing) {
+    ReturnPopUps();
+    _notificationsShowButton->Owner().SetActive(false);
+    _notificationCardPanel->Show();
+    _closeAction->Enable();
+  } else {
+    _notificationCardPanel->Hide();
+    _closeAction->Disable();
+  }
+}
+
+void NotificationCanvas::ForgetFinishedPopUps() {
+  std::erase_if(_popUps, [](const Handle<NotificationCard>& card) { return !card || !card->Owner().IsActiveSelf(); });
+}
+
+void NotificationCanvas::ReturnPopUps() {
+  ForgetFinishedPopUps();
+  for (const Handle<NotificationCard>& card : std::exchange(_popUps, {})) {
+    ObjectPool::Return(&card->Owner());
+  }
+}
+
+}  // namespace hg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/core/runtime/pause_service.h"
+#include "game/phone/notifications/notification_cards.h"
+#include "game/ui/ui_element.h"
+
+namespace hg {
+
+class InputAction;
+
+// Pops up each notification as it falls due, and opens the history on the player's shortcut or at a click on the bell.
+class NotificationCanvas final : public UIElement, public IPausable {
+ public:
+  static constexpr char kId[] = "NotificationCanvas";
+
+  static void Describe(Type<NotificationCanvas>& type);
+  NotificationCanvas();
+
+  void Show() override;
+  void Hide() override;
+  void Pause() override;
+  void Resume() override { _isPaused = false; }
+
+  // Does nothing while the game is paused.
+  void ToggleList();
+  bool IsNotificationListShowing() const { return _isListShowing; }
+
+ private:
+  void OnUpdate() override;
+  void ShowNotification(std::shared_ptr<NotificationData> notification);
+  void SetListShowing(bool showing);
+  void ForgetFinishedPopUps();
+  void ReturnPopUps();
+
+  Handle<NotificationCard> _notificationCardPrefab;
+  Handle<NotificationsShowButton> _notificationsShowButton;
+  Handle<NotificationCardPanel> _notificationCardPanel;
+  float _updateInterval = 0.1f;
+
+  // A copy of the shortcut, so that the same key closes the list whichever action maps are on.
+  std::shared_ptr<InputAction> _closeAction;
+  std::vector<Handle<NotificationCard>> _popUps;
+  double _lastPoll = 0;
+  std::int64_t _lastToggleFrame = -1;
+  bool _isListShowing = false;
+  bool _isPaused = false;
+};
+
+}  // namespace hg

@@ -1,0 +1,92 @@
+// The quick-menu entries and lock conditions that content can put in a scene.
+
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/scene/wired_event.h"
+#include "game/core/time/game_clock.h"
+#include "game/economy/items/inventory.h"
+#include "game/npc/npc_world.h"
+#include "game/phone/notifications/notification_manager.h"
+#include "game/town/radial_menu/radial_menu.h"
+
+namespace hg {
+namespace {
+
+// Puts an entry on the menu while it is enabled.
+class RadialMenuItemRegistrar final : public Component, public IRadialMenuItem {
+ public:
+  static void Describe(Type<RadialMenuItemRegistrar>& type) {
+    type.Field("nameKey", &RadialMenuItemRegistrar::_nameKey).Field("icon", &RadialMenuItemRegistrar::_icon);
+    type.Field("isLocked", &RadialMenuItemRegistrar::_isLocked).Field("onUse", &RadialMenuItemRegistrar::_onUse);
+    type.Field("lockConditions", &RadialMenuItemRegistrar::_lockConditions);
+  }
+
+  std::string NameKey() const override { return _nameKey; }
+  std::shared_ptr<Sprite> Icon() const override { return _icon; }
+  bool IsLocked() const override { return _isLocked; }
+  bool IsLockedWithConditions() override {
+    return _lockConditions.empty() ? _isLocked : std::ranges::any_of(_lockConditions, &IRadialItemLockCondition::IsLocked);
+  }
+  void Use() override { _onUse.Raise(); }
+
+ private:
+  void OnEnable() override { RegisterToRadialMenuManager(); }
+  void OnDisable() override { UnregisterFromRadialMenuManager(); }
+
+  std::string _nameKey;
+  std::shared_ptr<Sprite> _icon;
+  bool _isLocked = false;
+  std::vector<std::shared_ptr<IRadialItemLockCondition>> _lockConditions;
+  WiredEvent<> _onUse;
+};
+HG_REGISTER(RadialMenuItemRegistrar, Component, IRadialMenuItem)
+
+// Locked until the player owns the item. A name that the catalogue does not know locks nothing.
+class CheckForBoughtItemCondition final : public IRadialItemLockCondition {
+ public:
+  static void Describe(Type<CheckForBoughtItemCondition>& type) {
+    type.Field("itemId", &CheckForBoughtItemCondition::_itemId).Shorthand();
+  }
+
+  bool IsLocked() override {
+    if (!FindService<IInventoryService>()) {
+      return true;
+    }
+    const std::shared_ptr<ItemData> item = ItemCatalogue().Get(_itemId);
+    return item && !PlayerStash().Exists(item->Guid);
+  }
+
+ private:
+  std::string _itemId;
+};
+HG_REGISTER(CheckForBoughtItemCondition, IRadialItemLockCondition)
+
+// Locked during a date.
+class CheckForDateCondition final : public IRadialItemLockCondition {
+ public:
+  bool IsLocked() override {
+    const Handle<INPCDateManager> dates = FindService<INPCDateManager>();
+    return dates && !dates->GetDatedNpcID().empty();
+  }
+};
+HG_REGISTER(CheckForDateCondition, IRadialItemLockCondition)
+
+// Locked during the prologue, and says so each time it is asked.
+class PrologLockCondition final : public IRadialItemLockCondition {
+ public:
+  bool IsLocked() override {
+    if (!GameClock()->IsPrologueTime()) {
+      return false;
+    }
+    Service<INotificationManager>()->Send({.Title = "Prolog Lock",
+                                           .Description = "Schedule will Open at 1.8.2025",
+                                           .Date = GameTime(),
+                                           .Type = NotificationType::Warning});
+    return true;
+  }
+};
+HG_REGISTER(PrologLockCondition, IRadialItemLockCondition)
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ui/radial/radial_controller.h"
+
+// The wheels of things to do with a townsperson. No place has any townspeople yet, so nothing opens them.
+namespace hg {
+
+class Button;
+class INpcController;
+class PointerEvents;
+class Text;
+
+// Says why a highlighted choice is locked, and has a button to leave.
+class NPCActionRadialSelectionController : public RadialSelectionController {
+ public:
+  static void Describe(Type<NPCActionRadialSelectionController>& type);
+  NPCActionRadialSelectionController();
+
+  // Runs when the close button is pressed, before the menu hides.
+  void AssignExitAction(std::function<void()> exitAction) { _exitAction = std::move(exitAction); }
+  // Sets each choice's info to why its action is locked, or to nothing.
+  void UpdateSelectionDataInfo();
+  virtual void SetInteractedNPC(INpcController& npc);
+
+ protected:
+  using RadialSelectionController::RadialSelectionController;
+
+  void OnCreate() override;
+  void OnOpened() override;
+  void OnClosed() override;
+  void SelectionOnHighlighted(Selection& selection) override;
+
+  Handle<INpcController> _interactedNPC;
+
+ private:
+  void Exit();
+
+  Handle<GameObject> _infoTextParent;
+  Handle<Text> _infoText;
+  Handle<Button> _closeButton;
+  std::function<void()> _exitAction;
+};
+
+class InviteActionRadialSelectionController final : public NPCActionRadialSelectionController {
+ public:
+  InviteActionRadialSelectionController();
+};
+
+// Also shows the social score and, on the opening after an action raised it, the gain.
+class RomanceActionRadialSelectionController final : public NPCActionRadialSelectionController {
+ public:
+  static void Describe(Type<RomanceActionRadialSelectionController>& type);
+  RomanceActionRadialSelectionController();
+
+  void SetInteractedNPC(INpcController& npc) override;
+  void OnSocialScoreUpdated();
+
+ protected:
+  void OnOpened() override;
+  void OnClosed() override;
+
+ private:
+  void ReadScore();
+  void DisplayDifferenceInSocialScore();
+
+  Handle<Text> _npcScoreText;
+  Handle<Text> _differenceDisplayText;
+  float _score = 0;
+  int _difference = 0;
+};
+
+}  // namespace hg

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/pool.h"
+#include "game/ui/radial/radial_parts.h"
+
+namespace hg {
+
+// The slice that a direction points into, of `count` that begin at `zRotation` and run anticlockwise. A direction on
+// the line between two belongs to the earlier one.
+int SliceAt(Vec2 direction, int count, float zRotation);
+
+// A wheel of choices. Pointing picks a slice; the choice is pressed with the primary button and confirmed when that is
+// released over the same slice.
+class RadialSelection final : public Component {
+ public:
+  enum class AnimationType { ZoomIn, ZoomOut };
+  // A player who picks up a gamepad steers a MouseAndTouch wheel with the stick too.
+  enum class ControlType { MouseAndTouch, Gamepad, CustomVector };
+
+  static void Describe(Type<RadialSelection>& type);
+
+  void CreateAndArrangeButtons(const std::vector<std::shared_ptr<Selection>>& selections);
+  void Open();
+  void Close();
+  bool MenuOpened() const { return _menuOpened; }
+
+  // While the cursor is hidden the wheel ignores input.
+  void SwitchCursorVisibility(bool visible);
+  // The button under the cursor, and the one that is pressed.
+  Handle<RadialButton> ActiveSegment() const { return _activeSegment; }
+  Handle<RadialButton> SelectedSegment() const { return _selectedSegment; }
+
+  Vec2 CustomInputVector{0};
+  Event<> Opened;
+  Event<> Closed;
+
+ private:
+  void OnUpdate() override;
+  bool UsesGamepad() const;
+  Vec2 GetInputVector();
+  void MoveCursor();
+  void Activate(RadialButton& button);
+  void Press();
+  void Release();
+  void Play(const std::string& sound);
+
+  float _lerpAmount = 0.145f;  // Of the way that is left, each frame.
+  AnimationType _openAnimation = AnimationType::ZoomIn;
+  AnimationType _closeAnimation = AnimationType::ZoomOut;
+  float _size = 1;
+  float _pieThickness = 85;  // The radius on which the buttons stand.
+  bool _snapSelection = true;
+  bool _tiltTowardsMouse = true;
+  float _tiltAmount = 15;
+  bool _useSeparator = true;
+  ControlType _control = ControlType::MouseAndTouch;
+  float _zRotation = 0;
+  Handle<GameObject> _separatorTemplate;
+  Handle<GameObject> _buttonParent;
+  Handle<GameObject> _separatorParent;
+  Handle<RadialCursor> _cursor;
+  std::string _hoverSound = "RadialMenuHover";
+  std::string _clickedSound = "RadialMenuClick";
+
+  bool _menuOpened = false;
+  std::vector<Handle<RadialButton>> _buttons;
+  Handle<RadialButton> _activeSegment;
+  Handle<RadialButton> _selectedSegment;
+  Vec2 _menuCenter{0};
+  Vec2 _lastPush{0};
+  float _audioCooldown = 0;
+  std::optional<Pool<GameObject>> _separatorPool;
+};
+
+}  // namespace hg
