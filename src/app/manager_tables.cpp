@@ -25,6 +25,10 @@
 #include "game/services/watch_to_earn/watch_to_earn_manager.h"
 #include "game/ui/panel_sequence_viewer.h"
 #include "game/ui/ui_registry.h"
+#include "game/phone/news/news_flash_manager.h"
+#include "game/phone/notifications/notification_queue.h"
+#include "game/town/radial_menu/radial_menu_manager.h"
+#include "game/town/reminders/reminder_manager.h"
 #include "game/world/animation/animation_pool.h"
 #include "game/world/audio/audio_pool.h"
 #include "game/world/camera/camera_manager.h"
@@ -69,17 +73,17 @@ void GameManager::AddGameManagers() {
   // ISettingManager
   Add<IWorldSetupManager, WorldSetupManager>();
   Add<ICalendarManager, CalendarManager>();
-  // INotificationManager
+  Add<INotificationManager, NotificationManager>();
   // IDialogBridge
   // INPCManager
   // INpcWorldManager
   Add<IFootballSystemManager, FootbalManager>();
-  // IReminderManager
+  Add<IReminderManager, ReminderManager>();
   Add<ISleepCycleManager, SleepCycleManager>();
   // IDialogLibraryManager
   Add<IPostProcessManager, PostProcessManager>();
-  // IRadialMenuManager
-  // INewsFlashManager
+  Add<IRadialMenuManager, RadialMenuManager>();
+  Add<INewsFlashManager, NewsFlashManager>();
   Add<ITimeSkipManager, TimeSkipManager>();
   // IPersonaleServiceManager
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();

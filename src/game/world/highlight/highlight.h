@@ -43,6 +43,8 @@ class HighlightableAgent : public Component, public IHighlightable {
   const std::string& Id() const override { return _id; }
   void Highlight() override { _highlightEvent.Raise(); }
   void Unhighlight() override { _unhighlightEvent.Raise(); }
+  // Only while it is not registered.
+  void SetId(std::string id) { _id = std::move(id); }
   void HighlightIfNeeded() { HighlightService::HighlightIfNeeded(*this); }
   virtual void RegisterSelf();
   virtual void UnregisterSelf();

@@ -1,0 +1,158 @@
+#include "game/economy/panels/inventory_panel.h"
+
+#include "engine/input/input_action.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/runtime/cursor_service.h"
+#include "game/economy/items/item_templates.h"
+#include "game/player/player_system.h"
+#include "game/ui/popups/floating_text_canvas.h"
+#include "game/world/input/inputs.h"
+
+namespace hg {
+namespace {
+
+constexpr float kFullEnergy = 100;
+
+std::shared_ptr<AmplifierConsumableVirtualItem> AsFood(const StashItem& item) {
+  return std::dynamic_pointer_cast<AmplifierConsumableVirtualItem>(item.ItemData()->VirtualItemPrefab);
+}
+
+}  // namespace
+
+void InventoryItemGUI::Describe(Type<InventoryItemGUI>& type) {
+  type.Field("iconImage", &InventoryItemGUI::_iconImage).Field("quantityText", &InventoryItemGUI::_quantityText);
+  type.Field("nameText", &InventoryItemGUI::_nameText).Field("hungerEffectGUI", &InventoryItemGUI::_hungerEffectGUI);
+  type.Field("toiletEffectGUI", &InventoryItemGUI::_toiletEffectGUI).Method("Use", &InventoryItemGUI::OnUseButtonClicked);
+}
+HG_REGISTER(InventoryItemGUI, Component)
+
+void InventoryItemGUI::Set(std::shared_ptr<StashItem> item) {
+  _stashItem = std::move(item);
+  _nameText->SetText(_stashItem->ItemData()->LocalizedDisplayName());
+  _iconImage->SetSprite(_stashItem->ItemData()->Icon);
+  const std::shared_ptr<AmplifierConsumableVirtualItem> food = AsFood(*_stashItem);
+  _hungerEffectGUI->Set("hunger", static_cast<int>(food->HungerPoint), StatEffectGUI::Comparison::Positive);
+  _toiletEffectGUI->Set("toilet", static_cast<int>(food->ToiletPoint), StatEffectGUI::Comparison::Negative);
+  OnQuantityChanged(_stashItem->Quantity());
+  _stashItem->QuantityChanged.Subscribe(this, &InventoryItemGUI::OnQuantityChanged);
+}
+
+void InventoryItemGUI::Release() {
+  if (const std::shared_ptr<StashItem> item = std::exchange(_stashItem, nullptr)) {
+    item->QuantityChanged.Unsubscribe(this);
+  }
+}
+
+void InventoryItemGUI::OnQuantityChanged(int quantity) {
+  _quantityText->SetText(quantity < 2 ? "" : std::to_string(quantity));
+}
+
+void InventoryItemGUI::OnUseButtonClicked() {
+  if (!_stashItem) {
+    return;
+  }
+  const std::string& name = _stashItem->ItemData()->Name;
+  const bool isEnergyDrink = name == "cons_energy-drink" || name == "cons_energy-drink_50";
+  if (isEnergyDrink && PlayerSystem().StatManager().GetEnergy() >= kFullEnergy) {
+    ShowToast(Translate("UIMobilePort/EnergyFull"));
+  } else {
+    ItemSubmitted.Raise(*this);
+  }
+}
+
+void InventoryPanelGUI::Describe(Type<InventoryPanelGUI>& type) {
+  type.Field("playerController", &InventoryPanelGUI::_playerController);
+  type.Field("closeButton", &InventoryPanelGUI::_closeButton).Field("emptyNote", &InventoryPanelGUI::_emptyNote);
+  type.Field("itemLabels", &InventoryPanelGUI::_itemLabels);
+  type.Field("overrideInputActions", &InventoryPanelGUI::_overrideInputActions);
+  type.Method("Open", &InventoryPanelGUI::Open).Method("Close", &InventoryPanelGUI::Close);
+}
+HG_REGISTER(InventoryPanelGUI, LayoutPanelTemplate<InventoryItemGUI>, IWorldSystemToGameWorld, IPlayerAttachment)
+
+void InventoryPanelGUI::Initialize(IPlayerController& owner) {
+  _playerController = &owner;
+  Init();
+}
+
+void InventoryPanelGUI::Init() {
+  if (_closeAction) {
+    return;
+  }
+  InputAction& shortcut = GetInputs().Shortcuts.Inventory;
+  shortcut.Performed.Subscribe(this, &InventoryPanelGUI::OnToggleInventoryPerformed);
+  _closeAction = shortcut.Clone();
+  _closeAction->Performed.Subscribe(this, &InventoryPanelGUI::Close);
+  PlayerStash().InventoryChanged.Subscribe(this, &InventoryPanelGUI::ReCreateInventory);
+}
+
+void InventoryPanelGUI::DeconstructSystem() {
+  GetInputs().Shortcuts.Inventory.Performed.Unsubscribe(this);
+  GetInputs().UI.Exit.Performed.Unsubscribe(this);
+  _input.Close();
+}
+
+Task<> InventoryPanelGUI::Open() {
+  if (IsOpen() && !IsClosing()) {
+    co_return;
+  }
+  CursorService::ShowCursorRequest(this);
+  CursorService::FreeCursorRequest(this);
+  _playerController->StartInteraction();
+  ReCreateInventory();
+  _closeAction->Enable();
+
+  // A close that comes first cancels the rest.
+  co_await LayoutPanelTemplate::Open();
+  _closeButton->SetInteractable(true);
+  _input.Open(ActionMapGroups::kUIPanelGroup, _overrideInputActions);
+  GetInputs().UI.Exit.Performed.Subscribe(this, &InventoryPanelGUI::Close);
+}
+
+Task<> InventoryPanelGUI::Close() {
+  if (!IsOpen() || IsClosing()) {
+    co_return;
+  }
+  CursorService::HideCursorRequest(this);
+  CursorService::LockCursorRequest(this);
+  _closeButton->SetInteractable(false);
+  _playerController->EndInteraction();
+  GetInputs().UI.Exit.Performed.Unsubscribe(this);
+  _input.Close();
+  _closeAction->Disable();
+
+  co_await LayoutPanelTemplate::Close();
+  Flush();
+}
+
+void InventoryPanelGUI::OnGet(InventoryItemGUI& item) {
+  item.ItemSubmitted.Subscribe(this, &InventoryPanelGUI::OnItemSubmitted);
+}
+
+void InventoryPanelGUI::OnRelease(InventoryItemGUI& item) {
+  item.ItemSubmitted.Unsubscribe(this);
+  item.Release();
+}
+
+void InventoryPanelGUI::OnToggleInventoryPerformed() {
+  (IsOpen() ? Close() : Open()).Forget();
+}
+
+void InventoryPanelGUI::ReCreateInventory() {
+  Flush();
+  for (const std::shared_ptr<StashItem>& item : PlayerStash().GetStashedItems()) {
+    const auto isListed = [&item](const std::string& label) { return item->ItemData()->HasLabel(label); };
+    if (std::ranges::any_of(_itemLabels, isListed) && AsFood(*item)) {
+      Get()->Set(item);
+    }
+  }
+  _emptyNote->SetActive(ActiveItems().empty());
+}
+
+void InventoryPanelGUI::OnItemSubmitted(InventoryItemGUI& entry) {
+  const std::shared_ptr<StashItem> item = entry.Item();
+  AsFood(*item)->Use(this, PlayerStash());
+  LogInfo("Used {}", item->ItemData()->Name);
+}
+
+}  // namespace hg

@@ -1,0 +1,98 @@
+#include "game/economy/panels/shop_panel.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/economy/finance/finance.h"
+#include "game/economy/items/shop_rules.h"
+
+namespace hg {
+namespace {
+
+std::string GetOwnInfo(const ItemData& item, const IInventoryComponent& stash) {
+  const std::shared_ptr<StashItem> owned = stash.Find(item.Guid);
+  if (!owned) {
+    return "Not owned";
+  }
+  if (!item.IsStackable) {
+    return "Owned";
+  }
+  return owned->HasRoom() ? fmt::format("Owned: {}", owned->Quantity()) : "Can't own more";
+}
+
+}  // namespace
+
+void ShopItemGUI::Describe(Type<ShopItemGUI>& type) {
+  type.Field("icon", &ShopItemGUI::_icon).Field("nameText", &ShopItemGUI::_nameText);
+  type.Field("priceText", &ShopItemGUI::_priceText).Field("ownInfoText", &ShopItemGUI::_ownInfoText);
+  type.Method("Buy", &ShopItemGUI::Buy);
+}
+HG_REGISTER(ShopItemGUI, Component)
+
+void ShopItemGUI::Initialize(std::shared_ptr<ItemData> item, const IInventoryComponent& stash, double money) {
+  _itemData = std::move(item);
+  _icon->SetSprite(_itemData->Icon);
+  _nameText->SetText(_itemData->LocalizedDisplayName());
+  OnBought(stash);
+  OnMoneyChanged(money);
+}
+
+void ShopItemGUI::OnMoneyChanged(double money) {
+  const double price = _itemData->Price;
+  _priceText->SetText(fmt::format("<color={}>{}</color>", money >= price ? "green" : "red", ToText(price)));
+}
+
+void ShopItemGUI::OnBought(const IInventoryComponent& stash) {
+  _ownInfoText->SetText(GetOwnInfo(*_itemData, stash));
+}
+
+void ShopPanelGUI::Describe(Type<ShopPanelGUI>& type) {
+  type.Method("Open", &ShopPanelGUI::Open).Method("Close", &ShopPanelGUI::Close);
+}
+HG_REGISTER(ShopPanelGUI, LayoutPanelTemplate<ShopItemGUI>)
+
+Handle<ShopPanelGUI> ShopPanelGUI::Find() {
+  return Service<IInventoryService>()->Root()->GetComponentInChildren<ShopPanelGUI>();
+}
+
+Task<> ShopPanelGUI::Open(std::shared_ptr<ItemVendor> vendor) {
+  if (IsOpen()) {
+    return {};
+  }
+  const IInventoryComponent& stash = PlayerStash();
+  ItemList offers = vendor->GetAll();
+  std::ranges::stable_sort(offers, {}, [&stash](const std::shared_ptr<ItemData>& item) {
+    return std::tuple(!stash.Exists(item->Guid), item->Name, item->Price);
+  });
+  for (const std::shared_ptr<ItemData>& item : offers) {
+    Get()->Initialize(item, stash, Service<IFinanceManager>()->CurrentMoney());
+  }
+  return LayoutPanelTemplate::Open();
+}
+
+Task<> ShopPanelGUI::Close() {
+  if (IsOpen() && !IsClosing()) {
+    co_await LayoutPanelTemplate::Close();
+    Flush();
+  }
+}
+
+void ShopPanelGUI::OnGet(ShopItemGUI& item) {
+  item.WantsBuy.Subscribe(this, &ShopPanelGUI::OnWantsBuy);
+  Service<IFinanceManager>()->OnMoneyChanged.Subscribe(&item, [&item](float money, float) { item.OnMoneyChanged(money); });
+}
+
+void ShopPanelGUI::OnRelease(ShopItemGUI& item) {
+  item.WantsBuy.Unsubscribe(this);
+  Service<IFinanceManager>()->OnMoneyChanged.Unsubscribe(&item);
+}
+
+void ShopPanelGUI::OnWantsBuy(ShopItemGUI& sender) {
+  const BuyResult result = ShopExtensions::Buy(*sender.Item(), PlayerStash(), *Service<IFinanceManager>());
+  if (result == BuyResult::Success) {
+    sender.OnBought(PlayerStash());
+  } else {
+    LogInfo("{}", EnumName(result));
+  }
+}
+
+}  // namespace hg
