@@ -23,7 +23,8 @@ std::shared_ptr<AmplifierConsumableVirtualItem> AsFood(const StashItem& item) {
 void InventoryItemGUI::Describe(Type<InventoryItemGUI>& type) {
   type.Field("iconImage", &InventoryItemGUI::_iconImage).Field("quantityText", &InventoryItemGUI::_quantityText);
   type.Field("nameText", &InventoryItemGUI::_nameText).Field("hungerEffectGUI", &InventoryItemGUI::_hungerEffectGUI);
-  type.Field("toiletEffectGUI", &InventoryItemGUI::_toiletEffectGUI).Method("Use", &InventoryItemGUI::OnUseButtonClicked);
+  type.Field("toiletEffectGUI", &InventoryItemGUI::_toiletEffectGUI)
+      .Method("Use", &InventoryItemGUI::OnUseButtonClicked);
 }
 HG_REGISTER(InventoryItemGUI, Component)
 

@@ -28,9 +28,9 @@ HG_REGISTER(StatEffectGUI, Component)
 void StatEffectGUI::Set(const std::string& statName, int amount, Comparison comparison) {
   _iconImage->SetSprite(_spriteContainer->Get(statName));
   const bool isGain = comparison == Comparison::Positive;
-  _amountText->SetText(comparison == Comparison::None
-                           ? std::to_string(amount)
-                           : fmt::format("<color={}>{}{}</color>", isGain ? "green" : "red", isGain ? '+' : '-', amount));
+  _amountText->SetText(comparison == Comparison::None ? std::to_string(amount)
+                                                      : fmt::format("<color={}>{}{}</color>", isGain ? "green" : "red",
+                                                                    isGain ? '+' : '-', amount));
 }
 
 void StatEffectGUI::Clear() {

@@ -78,7 +78,8 @@ Task<> ShopPanelGUI::Close() {
 
 void ShopPanelGUI::OnGet(ShopItemGUI& item) {
   item.WantsBuy.Subscribe(this, &ShopPanelGUI::OnWantsBuy);
-  Service<IFinanceManager>()->OnMoneyChanged.Subscribe(&item, [&item](float money, float) { item.OnMoneyChanged(money); });
+  Service<IFinanceManager>()->OnMoneyChanged.Subscribe(&item,
+                                                       [&item](float money, float) { item.OnMoneyChanged(money); });
 }
 
 void ShopPanelGUI::OnRelease(ShopItemGUI& item) {

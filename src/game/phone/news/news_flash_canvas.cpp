@@ -29,7 +29,9 @@ std::shared_ptr<Sprite> NewsFlashBrands::GetBrandSprite(CountryCode country) con
 void NewsFlashCanvas::Describe(Type<NewsFlashCanvas>& type) {
   using Self = NewsFlashCanvas;
   type.Field("masthead", &Self::_masthead).Field("headline", &Self::_headline).Field("body", &Self::_body);
-  type.Field("picture", &Self::_picture).Field("paper", &Self::_paper).Field("newsFlashBrands", &Self::_newsFlashBrands);
+  type.Field("picture", &Self::_picture)
+      .Field("paper", &Self::_paper)
+      .Field("newsFlashBrands", &Self::_newsFlashBrands);
   type.Field("centerPositionOffset", &Self::_centerPositionOffset);
   type.Field("rotationAnimationAmount", &Self::_rotationAnimationAmount);
   type.Field("animationDuration", &Self::_animationDuration);
@@ -39,7 +41,8 @@ HG_REGISTER(NewsFlashCanvas, UIElement)
 NewsFlashCanvas::NewsFlashCanvas() : UIElement(UIIDs::kNewsFlashCanvas, UIType::Popup) {}
 
 void NewsFlashCanvas::ApplyData(const NewsFlashData& flash) {
-  const std::shared_ptr<LeagueData> league = PlayerStat<LeagueStat>().ModifiedValue().empty() ? nullptr : PlayerLeague();
+  const std::shared_ptr<LeagueData> league =
+      PlayerStat<LeagueStat>().ModifiedValue().empty() ? nullptr : PlayerLeague();
   const std::shared_ptr<Sprite> brand = league ? _newsFlashBrands->GetBrandSprite(league->Country) : nullptr;
   _masthead->SetSprite(brand ? brand : _newsFlashBrands->GetBrandSprite(CountryCode::UK));
 

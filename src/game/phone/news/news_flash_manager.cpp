@@ -36,7 +36,8 @@ Task<> NewsFlashManager::InitializeOnGameStartAsync() {
   std::vector<NewsFlashData> schedule;
   for (const ScheduledNewsFlash& saved : _container->ScheduledNewsFlashes) {
     const std::shared_ptr<Sprite> picture = saved.NewsImage.empty() ? nullptr : Load<Sprite>(saved.NewsImage);
-    schedule.push_back({saved.NewsTitleText, saved.NewsInfoText, picture, {}, saved.ExpirationDate, saved.ScheduledDate});
+    schedule.push_back(
+        {saved.NewsTitleText, saved.NewsInfoText, picture, {}, saved.ExpirationDate, saved.ScheduledDate});
   }
   _scheduledNewsFlashes.insert(_scheduledNewsFlashes.begin(), schedule.begin(), schedule.end());
   Store();
@@ -71,9 +72,12 @@ void NewsFlashManager::UpdateTime(DateTime now) {
   if (_scheduledNewsFlashes.empty()) {
     return;
   }
-  const auto isDue = [now](const NewsFlashData& flash) { return now > flash.ScheduledDate && now < flash.ExpirationDate; };
+  const auto isDue = [now](const NewsFlashData& flash) {
+    return now > flash.ScheduledDate && now < flash.ExpirationDate;
+  };
   std::ranges::copy_if(_scheduledNewsFlashes, std::back_inserter(_newsFlashesToShow), isDue);
-  if (std::erase_if(_scheduledNewsFlashes, [&](const auto& flash) { return isDue(flash) || now > flash.ExpirationDate; })) {
+  if (std::erase_if(_scheduledNewsFlashes,
+                    [&](const auto& flash) { return isDue(flash) || now > flash.ExpirationDate; })) {
     Store();
   }
   OnNewsFlashClosed();

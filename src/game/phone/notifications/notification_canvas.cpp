@@ -19,7 +19,8 @@ void NotificationCanvas::Describe(Type<NotificationCanvas>& type) {
   type.Field("notificationCardPrefab", &NotificationCanvas::_notificationCardPrefab);
   type.Field("notificationsShowButton", &NotificationCanvas::_notificationsShowButton);
   type.Field("notificationCardPanel", &NotificationCanvas::_notificationCardPanel);
-  type.Field("updateInterval", &NotificationCanvas::_updateInterval).Method("ToggleList", &NotificationCanvas::ToggleList);
+  type.Field("updateInterval", &NotificationCanvas::_updateInterval)
+      .Method("ToggleList", &NotificationCanvas::ToggleList);
 }
 HG_REGISTER(NotificationCanvas, UIElement)
 

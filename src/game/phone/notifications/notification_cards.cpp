@@ -151,7 +151,8 @@ NotificationCard& NotificationCardPanel::AddCard(std::shared_ptr<NotificationDat
 }
 
 void NotificationsShowButton::Describe(Type<NotificationsShowButton>& type) {
-  type.Field("lineImage", &NotificationsShowButton::_lineImage).Field("iconImage", &NotificationsShowButton::_iconImage);
+  type.Field("lineImage", &NotificationsShowButton::_lineImage)
+      .Field("iconImage", &NotificationsShowButton::_iconImage);
 }
 HG_REGISTER(NotificationsShowButton, Component)
 

@@ -31,7 +31,8 @@ Task<> NotificationManager::InitializeOnGameStartAsync() {
   _isInitialized = true;
   _isPaused = false;
   const List early = _container->Notifications;
-  _container = Service<IDataContainerManager>()->GetCustomContainer<NotificationDataContainer>("NotificationDataContainer");
+  _container =
+      Service<IDataContainerManager>()->GetCustomContainer<NotificationDataContainer>("NotificationDataContainer");
   std::erase(_container->Notifications, nullptr);
   std::erase(_container->SeenNotifications, nullptr);
   for (const std::shared_ptr<NotificationData>& data : early) {

@@ -26,7 +26,8 @@ class RadialMenuItemRegistrar final : public Component, public IRadialMenuItem {
   std::shared_ptr<Sprite> Icon() const override { return _icon; }
   bool IsLocked() const override { return _isLocked; }
   bool IsLockedWithConditions() override {
-    return _lockConditions.empty() ? _isLocked : std::ranges::any_of(_lockConditions, &IRadialItemLockCondition::IsLocked);
+    return _lockConditions.empty() ? _isLocked
+                                   : std::ranges::any_of(_lockConditions, &IRadialItemLockCondition::IsLocked);
   }
   void Use() override { _onUse.Raise(); }
 

@@ -23,7 +23,8 @@ void RadialSelectionController::CreateButtons(std::vector<SelectionData> choices
                                               Handle<SelectionUIVisual> buttonTemplate) {
   DisposeSelections();
   for (SelectionData& choice : choices) {
-    const auto selection = std::make_shared<Selection>(std::move(choice), buttonTemplate ? buttonTemplate : _buttonTemplate);
+    const auto selection =
+        std::make_shared<Selection>(std::move(choice), buttonTemplate ? buttonTemplate : _buttonTemplate);
     _selections.push_back(selection);
   }
   _radialSelection->CreateAndArrangeButtons(_selections);

@@ -1,6 +1,7 @@
 #include "game/ui/radial/radial_selection.h"
 
 #include "engine/base/context.h"
+#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
@@ -50,7 +51,9 @@ void RadialSelection::Describe(Type<RadialSelection>& type) {
   type.Field("tiltAmount", &Self::_tiltAmount).Field("control", &Self::_control).Field("zRotation", &Self::_zRotation);
   type.Field("useSeparator", &Self::_useSeparator).Field("separatorTemplate", &Self::_separatorTemplate);
   type.Field("buttonParent", &Self::_buttonParent).Field("separatorParent", &Self::_separatorParent);
-  type.Field("cursor", &Self::_cursor).Field("hoverSound", &Self::_hoverSound).Field("clickedSound", &Self::_clickedSound);
+  type.Field("cursor", &Self::_cursor)
+      .Field("hoverSound", &Self::_hoverSound)
+      .Field("clickedSound", &Self::_clickedSound);
 }
 HG_REGISTER(RadialSelection, Component)
 
