@@ -12,6 +12,7 @@ Task<> StartApplication() {
 
   co_await LoadingSceneManager::Initialize();
   LoadingSceneManager::Show();
+  KeepAcrossScenes(*Instantiate("EventSystem"));
 
   GameManager& gameManager = Use<GameManager>();
   co_await gameManager.ApplicationInit();
