@@ -1,6 +1,5 @@
 #include "game/core/game_flow.h"
 
-#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
@@ -10,6 +9,9 @@
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
 #include "game/world/highlight/highlight.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/input/input_manager.h"
+#include "game/world/setup/world_setup.h"
 
 namespace hg {
 namespace {
@@ -91,6 +93,7 @@ Task<> GamePlayFlowManager::StartGame(std::string profileId) {
   co_await LoadSavedWorld();
   LogInfo("VJ: World setup loaded.");
 
+  UI().OpenUI(UIIDs::kKeyBindingUI);
   LogInfo("VJ: Opening key binding UI.");
 
   // Only the first career of a run finds it there.
@@ -116,12 +119,19 @@ Task<> GamePlayFlowManager::InitializeInGameManager(Handle<IInGameManager> manag
 }
 
 Task<> GamePlayFlowManager::LoadSavedWorld() {
-  GameClock()->PauseTime();
-  co_return;
+  const auto saved = Service<IDataManager>()->GetData<WorldSetupSaveData>(RootIDs::kInGameGeneralData);
+  const std::string setup = saved->CurrentSetup.empty() ? SceneIDs::kTeamSelectionScene : saved->CurrentSetup;
+  if (setup == SceneIDs::kTeamSelectionScene) {
+    // The wizard lets the clock run once it has brought the player home.
+    GameClock()->PauseTime();
+  }
+  return Service<IWorldSetupManager>()->LoadSetupImmediate(setup, /*save=*/false);
 }
 
 void GamePlayFlowManager::ExitGame() {
   _isCareerLoaded = false;
+  Service<IWorldSetupManager>()->LeaveWorld();
+  Service<IInputManager>()->ResetInputActionMaps();
   Service<IDataManager>()->ClearCurrentProfile();
   DisposeInGameManagers();
   PauseService::RemoveAllRequest();
@@ -132,6 +142,7 @@ void GamePlayFlowManager::ExitGame() {
 
 void GamePlayFlowManager::ExitToMainMenu() {
   ExitGame();
+  Service<IWorldSetupManager>()->LoadSetupImmediate(SceneIDs::kMainMenuScene, /*save=*/false).Forget();
 }
 
 void GamePlayFlowManager::DisposeInGameManagers() {

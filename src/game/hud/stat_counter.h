@@ -9,6 +9,7 @@
 namespace hg {
 
 class Image;
+class PopUpText;
 class Text;
 
 // A number that flashes, points an arrow and drops its difference when it changes. Screens with a currency header of
@@ -27,14 +28,16 @@ class PlayerHUDFloatStatText final : public Component {
 
  private:
   float Share() const { return _currentValue / _maxValueOfGradient; }
-  void ShowSettled();
+  void SettleText();
+  void SettleBar();
   void AnimateArrow(bool worsening);
   void AnimateBar();
   void AnimateText(bool worsening);
   void ShowDelta(float difference, bool worsening);
 
   Handle<Text> _statText;
-  Handle<GameObject> _popUpTemplate;
+  Handle<PopUpText> _popUpTemplate;
+  float _popUpFontSize = 15;
   Gradient _gradient;
   Handle<Image> _upArrow;
   Handle<Image> _downArrow;

@@ -1,9 +1,11 @@
 #include "game/core/data/data_manager.h"
 
+#include "engine/base/text.h"
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/signals.h"
+#include "game/hud/menus/corrupted_save.h"
 
 namespace hg {
 
@@ -81,10 +83,24 @@ void DataManager::SaveAllData() {
   const ScopeExit reset([this] { _repeatPending = false; });
   do {
     _repeatPending = false;
+    if (const std::vector<std::string> broken = EntriesWithoutRoot(); !broken.empty()) {
+      ReportCorruptedSave("Can not save data at indices: " + Join(broken, ", "));
+      return;
+    }
     WriteAllRoots();
     Signals().Raise(OnSaveAllCompleted{});
   } while (_repeatPending);
   SaveEvents().SaveCompleted.Raise();
+}
+
+std::vector<std::string> DataManager::EntriesWithoutRoot() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, root] : _loadedDatas) {
+    if (!root) {
+      ids.push_back(id);
+    }
+  }
+  return ids;
 }
 
 void DataManager::WriteAllRoots() {

@@ -110,6 +110,7 @@ class DataManager final : public Object, public IDataManager {
   bool DeleteCareer(const std::string& profileId) override;
 
  private:
+  std::vector<std::string> EntriesWithoutRoot() const;
   void WriteRoot(const std::string& id);
   void WriteAllRoots();
 

@@ -4,6 +4,7 @@
 #include "engine/reflect/type.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/save_storage.h"
+#include "game/services/network/server_time.h"
 
 namespace hg {
 
@@ -70,7 +71,11 @@ std::string GameData::KeyOf(const BaseAbstractData& record) const {
   return type ? type->Name() : TypeNameOf(record);
 }
 
-void GameData::StampSaveTime() {}
+void GameData::StampSaveTime() {
+  if (const Handle<IServerTimeChecker> trustedTime = FindService<IServerTimeChecker>()) {
+    LastSaveTimeTicks = trustedTime->GetTime().Ticks();
+  }
+}
 
 void GameData::TidyAfterRead() {
   for (const auto& [key, record] : Records(_datas)) {

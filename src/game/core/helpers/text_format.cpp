@@ -7,6 +7,8 @@
 #include "engine/base/context.h"
 #include "engine/base/text.h"
 #include "engine/localization/localization.h"
+#include "game/core/services.h"
+#include "game/world/input/input_manager.h"
 
 namespace hg {
 namespace {
@@ -61,8 +63,14 @@ std::string WithTwoDecimals(double value) {
   return FormatNumber(value, "0.##", Use<Localization>().GetCulture());
 }
 
-std::string KeyPicture(std::string_view /*section*/) {
-  return {};
+// Empty for anything but the "Map.Action" of a bound action.
+std::string KeyPicture(std::string_view section) {
+  const std::vector<std::string> names = Split(section, '.');
+  if (names.size() < 2) {
+    return {};
+  }
+  const std::string key = Service<IInputManager>()->GetBinding(names[0], names[1], InputScheme::KeyboardMouse);
+  return key.empty() ? key : fmt::format(R"(<sprite="KeyBoard" name="{}">)", ToCamelCase(key));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/context.h"
 #include "game/core/runtime/listener_list.h"
+#include "game/ui/ui_manager.h"
 
 namespace hg {
 namespace {
@@ -51,11 +52,13 @@ void SlowMotionService::Unregister(ISlowable* slowable) {
 void SlowMotionService::SlowDown() {
   State().isActive = true;
   State().slowables.ForEach([](ISlowable& slowable) { slowable.SlowDown(SlowMotionAmount()); });
+  UI().OpenUI(UIIDs::kSlowMotionTimerCanvas);
 }
 
 void SlowMotionService::ResetTime() {
   State().isActive = false;
   State().slowables.ForEach([](ISlowable& slowable) { slowable.ResetSlowMotion(); });
+  UI().CloseUI(UIIDs::kSlowMotionTimerCanvas);
 }
 
 }  // namespace hg

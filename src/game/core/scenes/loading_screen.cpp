@@ -1,5 +1,8 @@
 #include "game/core/scenes/loading_screen.h"
 
+#include "engine/reflect/type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/scenes/scene_loading.h"
 
@@ -8,6 +11,28 @@ namespace {
 
 constexpr char kLoadingScene[] = "LoadingScene";
 constexpr char kCanvasTemplate[] = "Prefabs/UI/LoadingCanvas";
+
+class LoadingScreen final : public Component {
+ public:
+  static void Describe(Type<LoadingScreen>& type) {
+    type.Field("progressBar", &LoadingScreen::_progressBar);
+    type.Field("progressDescription", &LoadingScreen::_progressDescription);
+  }
+
+  void SetProgress(float progress) { _progressBar->SetFillAmount(Clamp01(progress)); }
+  void SetDescription(const std::string& description) {
+    if (_progressDescription) {
+      _progressDescription->SetText(description);
+    } else {
+      LogWarning("The progress description text is not assigned in the loading screen.");
+    }
+  }
+
+ private:
+  Handle<Image> _progressBar;
+  Handle<Text> _progressDescription;
+};
+HG_REGISTER(LoadingScreen, Component)
 
 struct LoadingState {
   Handle<GameObject> canvas;
@@ -55,6 +80,12 @@ void LoadingSceneManager::Show() {
   SceneEvents().SceneGroupLoaded.Subscribe(&State().showing, HideUnlessSaving);
 }
 
-void LoadingSceneManager::UpdateProgress(const std::string&, float) {}
+void LoadingSceneManager::UpdateProgress(const std::string& description, float progress) {
+  if (IsShowing()) {
+    const Handle<LoadingScreen> screen = State().canvas->GetComponent<LoadingScreen>();
+    screen->SetProgress(progress);
+    screen->SetDescription(description);
+  }
+}
 
 }  // namespace hg

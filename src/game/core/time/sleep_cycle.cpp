@@ -2,14 +2,16 @@
 
 #include <optional>
 
-#include "engine/base/log.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
+#include "game/phone/notifications/notification_manager.h"
+#include "game/player/player_system.h"
 
 namespace hg {
 namespace {
 
 constexpr int kMorningHour = 6;
+constexpr float kEnergyPerHour = 10;
 
 struct Refusal {
   const char* title;
@@ -31,7 +33,11 @@ std::optional<Refusal> RefusalAt(DateTime now) {
 }
 
 void Notify(const Refusal& refusal) {
-  LogInfo("{}: {}", refusal.title, refusal.description);
+  Service<INotificationManager>()->Send({.Title = refusal.title,
+                                         .Description = refusal.description,
+                                         .Date = GameTime(),
+                                         .Type = NotificationType::Warning,
+                                         .IsSave = true});
 }
 
 }  // namespace
@@ -55,6 +61,7 @@ void SleepCycleManager::Sleep(std::function<void()> completeAction) {
   const DateTime now = GameTime();
   const DateTime wakeUp = WakeUpTime(now);
   GameClock()->SetTime(wakeUp);
+  PlayerStat<EnergyStat>().AddValue(static_cast<float>((wakeUp - now).TotalHours()) * kEnergyPerHour);
   if (completeAction) {
     completeAction();
   }

@@ -1,13 +1,27 @@
 #include "game/core/time/time_skip.h"
 
+#include "game/core/signals.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
 #include "game/core/time/sleep_cycle.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/setup/game_world.h"
+#include "game/world/setup/world_setup.h"
 
 namespace hg {
 
 Task<> TimeSkipManager::InitializeOnGameStartAsync() {
+  _timeSkipPanel = UI().GetElement<ITimeSkipEntry>(UIIDs::kTimeSkipPanel);
+  Signals().SubscribeTo<Signal::World::Constructed>(
+      &CareerScope(), [this](const Signal::World::Constructed& signal) { OnWorldConstructed(signal.WorldName); });
   return {};
+}
+
+void TimeSkipManager::OnWorldConstructed(const std::string& worldName) {
+  const SetupData* setup = Service<IWorldSetupManager>()->GetSetupData(worldName);
+  if (_timeSkipPanel) {
+    _timeSkipPanel->SetOffered(setup && setup->canTimeSkip);
+  }
 }
 
 void TimeSkipManager::DisposeOnGameExit() {

@@ -39,6 +39,7 @@ class TimeSkipManager final : public Object, public ITimeSkipManager, public IIn
   void TimeSkip(DateTime endTime) override;
 
  private:
+  void OnWorldConstructed(const std::string& worldName);
   Task<> LockForAMoment();
 
   Handle<ITimeSkipEntry> _timeSkipPanel;

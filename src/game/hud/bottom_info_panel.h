@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "game/core/helpers/serializable_values.h"
+#include "engine/scene/component.h"
+
+namespace hg {
+
+class Image;
+class IStat;
+class Text;
+
+// One stat of a bottom info panel. A change that comes while the panel is closed is animated when it opens.
+class PlayerHudButtonBar final : public Component {
+ public:
+  static void Describe(Type<PlayerHudButtonBar>& type);
+
+  void UpdateInfo(const SerializableType& statType);
+  void Open();
+  void Close() { _isOpen = false; }
+  void PlayAnimation();
+
+ private:
+  void OnStatChanged();
+
+  Handle<Text> _statName;
+  Handle<Text> _statValue;
+  Handle<GameObject> _progressBar;
+  Handle<Image> _filler;
+
+  Handle<IStat> _stat;
+  Scope _listening;
+  Tween _animation;
+  bool _shouldAnimate = false;
+  bool _isOpen = false;
+};
+
+// A drawer of stat bars at the bottom of the HUD. At most one is open.
+class PlayerHudBottomInfoPanel final : public Component {
+ public:
+  static void Describe(Type<PlayerHudBottomInfoPanel>& type);
+
+  void Initialize();
+  void UpdateInfo();
+  void Toggle();
+  void Open();
+  void Close();
+
+ private:
+  void SetOpen(bool open);
+
+  // "Map.Action" of the key that toggles it, if any does.
+  std::string _action;
+  std::vector<SerializableType> _statTypes;
+  Handle<GameObject> _barParent;
+  Handle<PlayerHudButtonBar> _barTemplate;
+
+  std::vector<Handle<PlayerHudButtonBar>> _bars;
+  bool _isOpen = false;
+};
+
+struct PlayerHudInfoPanelOpened {
+  Handle<PlayerHudBottomInfoPanel> OpenedPanel;
+};
+
+}  // namespace hg

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/scene/component.h"
+
+namespace hg {
+
+class InputAction;
+
+// Lets the exit and cancel keys press the button on its object, whatever input group is on, as long as nothing covers
+// that button. So one press closes the topmost screen and no other.
+class BackKeyButton final : public Component {
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Task<> PressUnlessCovered();
+
+  std::array<std::shared_ptr<InputAction>, 2> _keys;
+};
+
+}  // namespace hg

@@ -1,0 +1,138 @@
+#include "game/hud/menus/main_menu.h"
+
+#include "engine/localization/localization.h"
+#include "engine/reflect/type.h"
+#include "engine/ui/text.h"
+#include "game/core/data/profiles.h"
+#include "game/core/data/save_storage.h"
+#include "game/core/signals.h"
+#include "game/ui/popups/are_you_sure_popup.h"
+#include "game/ui/popups/floating_text_canvas.h"
+#include "game/ui/ui_manager.h"
+
+namespace hg {
+namespace {
+
+constexpr char kOwnerId[] = "MainMenuController";
+
+// A folder with files is somebody's career, even when its profile is gone.
+bool IsSlotFree(int slot, const std::vector<std::string>& saves) {
+  const std::string id = std::to_string(slot);
+  const bool hasFolder = std::ranges::count(saves, SaveFolderOf(id)) > 0;
+  return !FindProfile(id) && !(hasFolder && Service<ISaveLoadManager>()->IsSaveValid(SaveFolderOf(id)));
+}
+
+}  // namespace
+
+void MainMenu::Describe(Type<MainMenu>& type) {
+  type.Field("maxSaves", &MainMenu::_maxSaves).Field("input", &MainMenu::_input);
+  type.Method("OnNewGameClicked", &MainMenu::OnNewGameClicked)
+      .Method("OnLoadGameClicked", &MainMenu::OnLoadGameClicked)
+      .Method("OnQuitClicked", &MainMenu::OnQuitClicked);
+}
+HG_REGISTER(MainMenu, UIElement)
+
+MainMenu::MainMenu() : UIElement(UIIDs::kMainMenu, UIType::Menu) {}
+
+void MainMenu::Show() {
+  _input->SetInteractable(true);
+  UIElement::Show();
+}
+
+void MainMenu::OnNewGameClicked() {
+  const std::vector<std::string> saves = Service<ISaveLoadManager>()->GetAllSaves();
+  for (int slot = 0; slot < _maxSaves; ++slot) {
+    if (IsSlotFree(slot, saves)) {
+      _input->SetInteractable(false);
+      Signals().Raise(NewGameButtonPressed{slot});
+      return;
+    }
+  }
+  ShowToast(Translate("UI/MainMenu/SlotsFull"));
+}
+
+void MainMenu::OnLoadGameClicked() { UI().SwitchUI(UIIDs::kLoadGameMenu); }
+
+void MainMenu::OnQuitClicked() { App().RequestQuit(); }
+
+void LoadSelectBG::Describe(Type<LoadSelectBG>& type) {
+  type.Field("label", &LoadSelectBG::_label).Field("details", &LoadSelectBG::_details);
+  type.Method("OnLoadClicked", &LoadSelectBG::OnLoadClicked).Method("OnDeleteClicked", &LoadSelectBG::OnDeleteClicked);
+}
+HG_REGISTER(LoadSelectBG, Component)
+
+void LoadSelectBG::Initialize(const std::string& profileId) {
+  _profileId = profileId;
+  Owner().SetName(SaveFolderOf(profileId));
+  const std::shared_ptr<ProfileData> profile = FindProfile(profileId);
+  const bool isNamed = profile && !profile->PlayerName.empty();
+  _label->SetText(isNamed ? profile->PlayerName : Translate("UI/MainMenu/Unnamed"));
+  const std::string slot = Translate("UI/MainMenu/Slot", std::stoi(profileId) + 1);
+  _details->SetText(profile ? slot + "   " + profile->LastLoadDate.ToString("dd.MM.yyyy HH:mm") : slot);
+}
+
+void LoadSelectBG::OnLoadClicked() { Signals().Raise(LoadGameButtonPressed{_profileId}); }
+
+void LoadSelectBG::OnDeleteClicked() { AskToConfirm({"UI/MainMenu/Delete_Desc"}, Bind(this, &LoadSelectBG::Delete)); }
+
+void LoadSelectBG::Delete() {
+  if (Service<IDataManager>()->DeleteCareer(_profileId)) {
+    Signals().Raise(OnSaveDeleted{});
+  } else {
+    ShowToast(Translate("UI/MainMenu/DeleteFailed"));
+  }
+}
+
+void LoadGameMenu::Describe(Type<LoadGameMenu>& type) {
+  type.Field("entryTemplate", &LoadGameMenu::_entryTemplate).Field("entriesParent", &LoadGameMenu::_entriesParent);
+  type.Field("emptyNote", &LoadGameMenu::_emptyNote);
+  type.Method("OnBackButtonClicked", &LoadGameMenu::OnBackButtonClicked);
+}
+HG_REGISTER(LoadGameMenu, UIElement)
+
+LoadGameMenu::LoadGameMenu() : UIElement(UIIDs::kLoadGameMenu, UIType::Menu) {}
+
+void LoadGameMenu::Show() {
+  UIElement::Show();
+  Signals().UnsubscribeFrom<OnSaveDeleted>(this);
+  Signals().SubscribeTo<OnSaveDeleted>(this, &LoadGameMenu::BuildEntries);
+  BuildEntries();
+}
+
+void LoadGameMenu::Hide() {
+  Signals().UnsubscribeFrom<OnSaveDeleted>(this);
+  UIElement::Hide();
+}
+
+void LoadGameMenu::OnBackButtonClicked() { UI().SwitchUI(UIIDs::kMainMenu); }
+
+void LoadGameMenu::BuildEntries() {
+  _entries.ReleaseAll();
+  for (const std::string& folder : Service<ISaveLoadManager>()->GetAllSaves()) {
+    if (const std::optional<std::string> profileId = ProfileIdOf(folder)) {
+      _entries.Get()->Initialize(*profileId);
+    }
+  }
+  _emptyNote->SetActive(_entries.InUse().empty());
+}
+
+void MainMenuController::Describe(Type<MainMenuController>& type) {
+  type.Field("mainMenu", &MainMenuController::_mainMenu).Field("loadGameMenu", &MainMenuController::_loadGameMenu);
+}
+HG_REGISTER(MainMenuController, Component)
+
+void MainMenuController::OnStart() {
+  UI().AddUI(*_mainMenu, kOwnerId, /*destroyWhenUnregistered=*/false, /*hideOnRegister=*/true);
+  UI().AddUI(*_loadGameMenu, kOwnerId, /*destroyWhenUnregistered=*/false, /*hideOnRegister=*/true);
+  _isRegistered = true;
+  UI().OpenUI(UIIDs::kMainMenu);
+}
+
+void MainMenuController::OnDestroy() {
+  if (_isRegistered) {
+    UI().RemoveUI(UIIDs::kMainMenu);
+    UI().RemoveUI(UIIDs::kLoadGameMenu);
+  }
+}
+
+}  // namespace hg
