@@ -3,11 +3,13 @@
 #include "app/game_manager.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
+#include "game/hud/quality/quality_resolver.h"
 #include "game/world/audio/audio_pool.h"
 
 namespace hg {
 
 Task<> StartApplication() {
+  QualityResolver::Initialize();
   Use<Scenes>().Load(SceneIDs::kSplashScreen, LoadMode::Single);
 
   co_await LoadingSceneManager::Initialize();

@@ -14,6 +14,7 @@
 #include "game/football/football_manager.h"
 #include "game/phone/news/news_flash_manager.h"
 #include "game/phone/notifications/notification_queue.h"
+#include "game/hud/settings/setting_manager.h"
 #include "game/player/player_system_manager.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/analytics/analytics_manager.h"
@@ -41,6 +42,8 @@
 namespace hg {
 
 void GameManager::AddApplicationServices() {
+  KeepAcrossScenes(*Instantiate("DeveloperConsole"));
+  Instantiate("Bug Reporter");
   Add<IServerTimeChecker, ServerTimeChecker>();
   const Handle<CameraManager> camera = Instantiate("CameraManager")->GetComponent<CameraManager>();
   KeepAcrossScenes(camera->Owner());
@@ -70,7 +73,7 @@ void GameManager::AddGameManagers() {
   Add<IKeyUILibrary, KeyUILibrary>();
   Add<ISpriteLibrary, SpriteLibrary>();
   Add<IAudioManager, AudioManager>();
-  // ISettingManager
+  Add<ISettingManager, SettingManager>();
   Add<IWorldSetupManager, WorldSetupManager>();
   Add<ICalendarManager, CalendarManager>();
   Add<INotificationManager, NotificationManager>();
@@ -98,6 +101,7 @@ void GameManager::AddGameManagers() {
 
 // These need the managers to be initialised, and are not managers themselves.
 void GameManager::AddLateServices() {
+  Instantiate("FeedbackAndDebugSystem");
   Use<InternetCheckerManager>();
   Use<VersionCheckerManager>();
   Use<SocialSdkInitializer>().Initialize();

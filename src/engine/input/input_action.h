@@ -81,6 +81,7 @@ class InputActionMap {
 
   const std::string& Name() const { return _name; }
   InputAction* FindAction(std::string_view name) const;
+  const std::vector<std::shared_ptr<InputAction>>& Actions() const { return _actions; }
 
   void Enable();
   void Disable();

@@ -91,6 +91,13 @@ std::vector<std::string> Localization::TermsStartingWith(std::string_view prefix
 
 std::string Localization::Language() const { return Find("Language/Name").value_or(_code); }
 
+std::string Localization::NameOf(const std::string& code) const {
+  if (code == _code) {
+    return Language();
+  }
+  return ReadTerms(code).try_emplace("Language/Name", code).first->second;
+}
+
 std::vector<std::string> Localization::LanguageCodes() const {
   std::vector<std::string> codes;
   for (const ContentFile* file : Use<Assets>().Files("locale")) {

@@ -26,6 +26,8 @@ class Localization final : public Object {
 
   // "English", "en".
   std::string Language() const;
+  // What a language that ships calls itself.
+  std::string NameOf(const std::string& code) const;
   const std::string& LanguageCode() const { return _code; }
   std::vector<std::string> LanguageCodes() const;
   const Culture& GetCulture() const { return _culture; }

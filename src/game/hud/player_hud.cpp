@@ -50,7 +50,7 @@ void PlayerHUDCanvas::Describe(Type<PlayerHUDCanvas>& type) {
   type.Field("energy", &Hud::_energy).Field("hunger", &Hud::_hunger).Field("mood", &Hud::_mood);
   type.Field("toilet", &Hud::_toilet).Field("fame", &Hud::_fame).Field("matchCondition", &Hud::_matchCondition);
   type.Field("money", &Hud::_money).Field("diamond", &Hud::_diamond).Field("ticket", &Hud::_ticket);
-  type.Field("movementObjects", &Hud::_movementObjects).Field("sideBar", &Hud::_sideBar);
+  type.Field("sideBar", &Hud::_sideBar);
   type.Field("mobileParent", &Hud::_mobileParent);
   type.Method("CloseSettingsButton", &Hud::CloseSettingsButton);
 }
@@ -131,7 +131,6 @@ void PlayerHUDCanvas::SetMoneyDiamondForPlayerHud(PlayerHUDFloatStatText* money,
 }
 
 void PlayerHUDCanvas::MovementObjectsActivate(bool active) {
-  _movementObjects->SetActive(active);
   _sideBar->SetActive(active);
 }
 

@@ -35,7 +35,7 @@ class PlayerHUDCanvas final : public UIElement, public ITimeSubscriber {
   void SetMoneyDiamondForShop(PlayerHUDFloatStatText* money, PlayerHUDFloatStatText* diamond);
   void SetMoneyDiamondForPlayerHud(PlayerHUDFloatStatText* money, PlayerHUDFloatStatText* diamond);
 
-  // The touch controls and the side bar, which are for the walking player only.
+  // The side bar is for the walking player only.
   void MovementObjectsActivate(bool active);
   void CloseSettingsButton(bool closed);
 
@@ -67,7 +67,6 @@ class PlayerHUDCanvas final : public UIElement, public ITimeSubscriber {
   Counter _money;
   Counter _diamond;
   Counter _ticket;
-  Handle<GameObject> _movementObjects;
   Handle<GameObject> _sideBar;
   Handle<GameObject> _mobileParent;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/player/player_system.h"
-#include "game/world/sprite_library.h"
+#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 namespace {

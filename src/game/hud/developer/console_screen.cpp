@@ -7,11 +7,12 @@
 #include "engine/console/console.h"
 #include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/time/game_clock.h"
 #include "game/player/player_system.h"
-#include "game/services/analytics/analytics.h"
+#include "game/services/analytics/analytics_senders.h"
 #include "game/world/input/input_manager.h"
 
 namespace hg {
@@ -159,7 +160,7 @@ class DebugOptions final : public Component {
     Fill<EnergyStat, MoodStat, HungerStat, ToiletStat, FameStat, CharismaStat, ShootingStat, DribblingStat,
          TechniqueStat, PositioningStat, MatchConditionStat, StaminaStat, AgilityStat, FitnessStat, HealthStat>();
   }
-  void TestEvent() { SendAnalytics(AnalyticEvents::BasicEvent(1)); }
+  void TestEvent() { Use<Scenes>().FindComponent<SessionEndInvoker>()->SendTestEvent(); }
 
  private:
   static void Pass(const InputField& amount, TimeChangeTypes unit) {

@@ -38,7 +38,7 @@ Task<> FeedbackReporter::Send(std::string headline, std::string comment, std::sh
   WriteFileAtomically(folder / "report.txt",
                       fmt::format("{}\n\n{}\n\nVersion {}\n", headline, comment, BuildInfo::Version()));
   if (screenshot) {
-    WriteFileAtomically(folder / "screenshot.png", EncodePng(screenshot->Pixels()));
+    SavePng(screenshot->Pixels(), folder / "screenshot.png");
   }
   LogInfo("The feedback report is in {}", folder.string());
 }

@@ -27,6 +27,7 @@ class Inputs {
 
   // Null when there is none.
   InputActionMap* FindMap(std::string_view name);
+  const std::vector<InputActionMap>& Maps() const { return _maps; }
 
   class Actions {
    public:
