@@ -1,5 +1,6 @@
 #include "game/hud/key_binding_ui.h"
 
+#include "engine/base/context.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/rect_transform.h"

@@ -1,5 +1,6 @@
 #include "game/hud/time_skip_dial.h"
 
+#include "engine/base/context.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/object_pool.h"

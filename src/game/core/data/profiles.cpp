@@ -1,5 +1,6 @@
 #include "game/core/data/profiles.h"
 
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "game/football/football_system.h"
