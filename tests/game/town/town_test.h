@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "game/core/time/game_clock.h"
+#include "game/player/player_system.h"
+#include "game/player/stats/stat_kinds.h"
+#include "game/world/setup/world_setup.h"
+#include "support/game_test.h"
+
+namespace hg {
+
+// A career whose clock stands still unless something passes time.
+class TownTest : public GameTest {
+ protected:
+  void GoTo(const std::string& setup) {
+    ASSERT_TRUE(Await(Service<IWorldSetupManager>()->LoadSetup(setup, false)));
+    Wait(3);
+    GameClock()->PauseTime();
+  }
+
+  template <class T>
+  static Handle<T> Find(std::string_view object) {
+    return Use<Scenes>().FindObject(object, Search::IncludeInactive)->GetComponent<T>();
+  }
+};
+
+}  // namespace hg
