@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/app_bootstrapper.h"
+#include "engine/backends/window.h"
+#include "engine/base/sandbox.h"
+#include "engine/input/input_devices.h"
+#include "game/core/game_flow.h"
+#include "game/core/time/game_clock.h"
+#include "game/world/setup/world_setup.h"
+
+namespace hg {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+void RunUntil(const std::function<bool()>& condition) {
+  for (int frame = 0; frame < 3600 && !condition(); ++frame) {
+    App().Step(kFrame);
+  }
+}
+
+// A new career with its clock running, at the place, where the player walks in circles if he can.
+void Visit(const std::string& place) {
+  const Task<> start = StartApplication();
+  RunUntil([&] { return start.IsDone() && Service<IGamePlayFlowManager>()->IsCareerLoaded(); });
+  const Task<> journey = Service<IWorldSetupManager>()->LoadSetup(place, false);
+  RunUntil([&] { return journey.IsDone(); });
+  const Task<> arrival = DelayRealtime(3s);
+  RunUntil([&] { return arrival.IsDone(); });
+  GameClock()->ResumeTimeForce();
+  Use<InputDevices>().Post(input_event::Button{Key::W, true});
+  App().On(Phase::EndOfFrame).Subscribe(&App(), [] { Use<InputDevices>().Post(input_event::MouseMoved{{20, 0}}); });
+}
+
+void FrameAtHome(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    context.Step(kFrame);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK(FrameAtHome)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+// At 1280x720; the argument is the quality level.
+void DrawnFrame(benchmark::State& state, const char* place) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit(place);
+  Use<GraphicsSettings>().SetQualityLevel(static_cast<int>(state.range()));
+  Use<Window>().DrawNow();
+  for (auto _ : state) {
+    context.Step(2 * kFrame);
+    Use<Window>().DrawNow();
+  }
+  state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK_CAPTURE(DrawnFrame, Home, "HomeScene")->Arg(0)->Arg(1)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, Map, "MapScene")->Arg(0)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hg
