@@ -45,6 +45,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
   type.Field("characterCanvas", &PlayerController::_characterCanvas);
   type.Field("photoCamera", &PlayerController::_photoCamera).Field("cameraRoot", &PlayerController::_cameraRoot);
   type.Method("StartInteraction", &PlayerController::StartInteraction);
+  type.Method("EndInteraction", static_cast<void (PlayerController::*)()>(&PlayerController::EndInteraction));
   type.Method("StartFpsControl", &PlayerController::StartFpsControl);
   type.Method("ChangePlayerAppearance", &PlayerController::ChangePlayerAppearance);
   type.Method("HidePlayerHUD", &PlayerController::HidePlayerHUD);
