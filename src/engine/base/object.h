@@ -131,12 +131,12 @@ Handle(T*) -> Handle<T>;
 //   popup->SetAction(Bind(this, &Door::Open));   popup->SetAction(Bind(this, [this] { Open(); }));
 template <class Owner, class Function>
 auto Bind(Owner* owner, Function function) {
-  return [owner, life = LifeOf(owner), function = std::move(function)](auto&&... args) mutable {
-    if (life.HasEnded()) {
+  return [owner = Handle<Owner>(owner), function = std::move(function)](auto&&... args) mutable {
+    if (!owner) {
       return;
     }
     if constexpr (std::is_member_function_pointer_v<Function>) {
-      (void)(owner->*function)(std::forward<decltype(args)>(args)...);
+      (void)(owner.Get()->*function)(std::forward<decltype(args)>(args)...);
     } else {
       (void)owner;
       (void)function(std::forward<decltype(args)>(args)...);
