@@ -11,6 +11,8 @@
 #include "game/core/time/time_skip.h"
 #include "game/economy/finance/finance_manager.h"
 #include "game/economy/items/inventory_service.h"
+#include "game/dialogue/dialog_bridge.h"
+#include "game/quests/quest_manager.h"
 #include "game/football/football_manager.h"
 #include "game/phone/news/news_flash_manager.h"
 #include "game/phone/notifications/notification_queue.h"
@@ -77,13 +79,13 @@ void GameManager::AddGameManagers() {
   Add<IWorldSetupManager, WorldSetupManager>();
   Add<ICalendarManager, CalendarManager>();
   Add<INotificationManager, NotificationManager>();
-  // IDialogBridge
+  Add<IDialogBridge, DialogBridge>();
   // INPCManager
   // INpcWorldManager
   Add<IFootballSystemManager, FootbalManager>();
   Add<IReminderManager, ReminderManager>();
   Add<ISleepCycleManager, SleepCycleManager>();
-  // IDialogLibraryManager
+  Add<IDialogLibraryManager, DialogLibraryManager>();
   Add<IPostProcessManager, PostProcessManager>();
   Add<IRadialMenuManager, RadialMenuManager>();
   Add<INewsFlashManager, NewsFlashManager>();
@@ -96,7 +98,7 @@ void GameManager::AddGameManagers() {
   Add<IIAPManager, IAPManager>();
   // IOfflineEarningManager
   Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
-  // IQuestManager
+  Add<IQuestManager, QuestManager>();
 }
 
 // These need the managers to be initialised, and are not managers themselves.

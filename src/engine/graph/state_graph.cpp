@@ -73,6 +73,7 @@ void StateGraph::OnStart() {
     Stop(false);
   } else {
     EnterState(StartState());
+    FollowTransitions();
   }
 }
 
@@ -115,22 +116,31 @@ void StateGraph::LeaveState() {
 }
 
 void StateGraph::OnTick() {
-  const std::shared_ptr<GraphState> state = _current;
-  if (state->_status == TaskStatus::Running) {
+  if (const std::shared_ptr<GraphState> state = _current; state && state->_status == TaskStatus::Running) {
     Guarded([&] { state->OnUpdate(); });
   }
-  if (_current != state) {
-    return;
-  }
-  const bool finished = state->_status != TaskStatus::Running;
-  for (const GraphTransition& transition : state->transitions) {
-    if (transition.when ? transition.when->Check() : finished) {
-      EnterState(transition.to);
+  FollowTransitions();
+}
+
+// States that finish as they are entered are passed at once, so that no save can catch the graph in one of them and
+// run its actions again on loading. The bound leaves the rest of an endless loop to later ticks.
+void StateGraph::FollowTransitions() {
+  for (std::size_t hops = 0; hops <= _states.size() && _current && !IsPaused(); ++hops) {
+    const std::shared_ptr<GraphState> state = _current;
+    const bool finished = state->_status != TaskStatus::Running;
+    const auto taken = std::ranges::find_if(state->transitions, [finished](const GraphTransition& transition) {
+      return transition.when ? transition.when->Check() : finished;
+    });
+    if (taken == state->transitions.end()) {
+      if (finished && state->transitions.empty()) {
+        Stop(state->_status == TaskStatus::Success);
+      }
       return;
     }
-  }
-  if (finished && state->transitions.empty()) {
-    Stop(state->_status == TaskStatus::Success);
+    EnterState(taken->to);
+    if (_current && _current->_status == TaskStatus::Running) {
+      return;
+    }
   }
 }
 

@@ -57,7 +57,7 @@ class ActionState final : public GraphState {
   ActionList _actions;
 };
 
-// A state machine. It takes at most one transition a tick, and ends when a state without transitions finishes.
+// A state machine. It ends when a state without transitions finishes.
 class StateGraph final : public Graph {
  public:
   static void Describe(Type<StateGraph>& type);
@@ -82,6 +82,7 @@ class StateGraph final : public Graph {
   void OnPause() override;
   void OnStop() override { LeaveState(); }
   void LeaveState();
+  void FollowTransitions();
 
   std::string _start;
   OrderedMap<std::string, std::shared_ptr<GraphState>> _states;

@@ -51,6 +51,19 @@ class INpcWorldManager {
   virtual std::vector<Handle<INpcController>> CurrentNpcs() const = 0;
 };
 
+// The player's standing with one NPC.
+struct SocialStanding {
+  float score = 0;
+  std::vector<std::string> tags;
+};
+
+class INPCManager {
+ public:
+  virtual ~INPCManager() = default;
+  // None for an unknown id.
+  virtual std::optional<SocialStanding> GetSocialStanding(const std::string& npcId) const = 0;
+};
+
 class INPCDateManager {
  public:
   virtual ~INPCDateManager() = default;

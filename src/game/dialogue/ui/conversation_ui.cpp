@@ -1,5 +1,6 @@
 #include "game/dialogue/ui/conversation_ui.h"
 
+#include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/input/input_action.h"
 #include "engine/ui/event_system.h"

@@ -10,10 +10,14 @@
 #include "game/phone/news/news_flash.h"
 #include "game/player/player_system.h"
 #include "game/world/utilities/sprite_library.h"
+#include "game/quests/quests.h"
 
 namespace hg {
 
-void StartWinterBreak(const LeagueData& league) {}
+void StartWinterBreak(const LeagueData& league) {
+  const std::string skipTime = league.ImportantDate("SecondHalf").AddDays(-3).ToString("MM/dd/yyyy HH:mm:ss");
+  Service<IQuestManager>()->StartQuest("LeagueSystem", "FirstHalf_OnExit", {{"SkipTime", skipTime}});
+}
 
 void SortIntoFinalTable(LeagueData& league) {
   if (!league.BasicHistory) {
