@@ -11,7 +11,9 @@ namespace hg {
 
 HG_REGISTER(DialogModifier)
 
-void SetStartingNode::Describe(Type<SetStartingNode>& type) { type.Field("tag", &SetStartingNode::NodeTag).Shorthand(); }
+void SetStartingNode::Describe(Type<SetStartingNode>& type) {
+  type.Field("tag", &SetStartingNode::NodeTag).Shorthand();
+}
 HG_REGISTER(SetStartingNode, DialogModifier)
 
 void SetStartingNode::ModifyDialog(DialogController& controller, DialogBundle& bundle) {
@@ -70,11 +72,17 @@ void DialogBranch::Describe(Type<DialogBranch>& type) {
 }
 HG_REGISTER(DialogBranch)
 
-void DialogBranch::SetController(DialogController* controller) { _controller = controller; }
+void DialogBranch::SetController(DialogController* controller) {
+  _controller = controller;
+}
 
-std::shared_ptr<DialogBranch> DialogBranch::Copy() const { return Clone(*this); }
+std::shared_ptr<DialogBranch> DialogBranch::Copy() const {
+  return Clone(*this);
+}
 
-bool DialogBranch::IsSaved() const { return !DontSaveThisBranch && !Trim(DialogBranchID).empty(); }
+bool DialogBranch::IsSaved() const {
+  return !DontSaveThisBranch && !Trim(DialogBranchID).empty();
+}
 
 void DialogBranch::ApplyData(const DialogBranchData& data) {
   DialogBranchID = data.DialogBranchID;
@@ -120,7 +128,9 @@ std::shared_ptr<DialogBranch> FindBranch(const DialogBranchList& branches, std::
   return found == branches.end() ? nullptr : *found;
 }
 
-void DialogData::Describe(Type<DialogData>& type) { type.Field("branches", &DialogData::DialogBranches).Shorthand(); }
+void DialogData::Describe(Type<DialogData>& type) {
+  type.Field("branches", &DialogData::DialogBranches).Shorthand();
+}
 
 void DialogData::SetController(DialogController* controller) const {
   for (const std::shared_ptr<DialogBranch>& branch : DialogBranches) {
@@ -128,6 +138,8 @@ void DialogData::SetController(DialogController* controller) const {
   }
 }
 
-DialogData DialogData::Copy() const { return *Clone(*this); }
+DialogData DialogData::Copy() const {
+  return *Clone(*this);
+}
 
 }  // namespace hg

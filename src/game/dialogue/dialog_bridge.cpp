@@ -20,10 +20,14 @@ std::shared_ptr<DialogBranch> CopyOfBranch(const DialogBranchList& branches, std
 
 }  // namespace
 
-void DialogPool::Describe(Type<DialogPool>& type) { type.Field("id", &DialogPool::PoolID).Field("trees", &DialogPool::DialogIDs); }
+void DialogPool::Describe(Type<DialogPool>& type) {
+  type.Field("id", &DialogPool::PoolID).Field("trees", &DialogPool::DialogIDs);
+}
 HG_REGISTER(DialogPool, Asset)
 
-std::shared_ptr<DialogueTree> DialogPool::GetRandomDailogTree() const { return GetRandom(DialogIDs); }
+std::shared_ptr<DialogueTree> DialogPool::GetRandomDailogTree() const {
+  return GetRandom(DialogIDs);
+}
 
 void DialogTreeHolder::Describe(Type<DialogTreeHolder>& type) {
   type.Field("id", &DialogTreeHolder::DialogTreeId).Field("tree", &DialogTreeHolder::DialogTree);
@@ -78,11 +82,17 @@ void DialogBridge::Dispose() {
   _library = nullptr;
 }
 
-Handle<DialogUser> DialogBridge::CurrentUser() const { return _currentController ? _currentController->DialogUser : nullptr; }
+Handle<DialogUser> DialogBridge::CurrentUser() const {
+  return _currentController ? _currentController->DialogUser : nullptr;
+}
 
-Handle<DialogUIBase> DialogBridge::CurrentUI() const { return _currentController ? _currentController->CurrentDialogUI() : nullptr; }
+Handle<DialogUIBase> DialogBridge::CurrentUI() const {
+  return _currentController ? _currentController->CurrentDialogUI() : nullptr;
+}
 
-Handle<DialogUIBase> DialogBridge::DefaultDialogUI() const { return UI().GetElement<DialogUIBase>(UIIDs::kConversationDialogUI); }
+Handle<DialogUIBase> DialogBridge::DefaultDialogUI() const {
+  return UI().GetElement<DialogUIBase>(UIIDs::kConversationDialogUI);
+}
 
 void DialogBridge::StartDialog(DialogController& controller, std::shared_ptr<DialogBranch> branch) {
   if (_isActive || !branch) {
@@ -149,7 +159,9 @@ void DialogLibraryData::Describe(Type<DialogLibraryData>& type) {
 }
 HG_REGISTER(DialogLibraryData, Asset)
 
-void DialogLibraryManager::Initialize() { _dialogLibrary = LoadRequired<DialogLibraryData>("DialogLibraryData"); }
+void DialogLibraryManager::Initialize() {
+  _dialogLibrary = LoadRequired<DialogLibraryData>("DialogLibraryData");
+}
 
 std::shared_ptr<DialogBranch> DialogLibraryManager::GetDialogBranch(std::string_view dialogBranchID) const {
   return CopyOfBranch(_dialogLibrary->dialogs, dialogBranchID);

@@ -118,14 +118,16 @@ class DialogLibraryData final : public Asset {
 class IDialogLibraryManager : public IManager {
  public:
   virtual std::shared_ptr<DialogBranch> GetDialogBranch(std::string_view dialogBranchID) const = 0;
-  virtual std::shared_ptr<DialogBranch> GetDialogBranch(std::string_view questID, std::string_view dialogBranchID) const = 0;
+  virtual std::shared_ptr<DialogBranch> GetDialogBranch(std::string_view questID,
+                                                        std::string_view dialogBranchID) const = 0;
 };
 
 class DialogLibraryManager final : public Object, public IDialogLibraryManager {
  public:
   void Initialize() override;
   std::shared_ptr<DialogBranch> GetDialogBranch(std::string_view dialogBranchID) const override;
-  std::shared_ptr<DialogBranch> GetDialogBranch(std::string_view questID, std::string_view dialogBranchID) const override;
+  std::shared_ptr<DialogBranch> GetDialogBranch(std::string_view questID,
+                                                std::string_view dialogBranchID) const override;
 
  private:
   std::shared_ptr<DialogLibraryData> _dialogLibrary;

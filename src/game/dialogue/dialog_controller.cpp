@@ -62,10 +62,13 @@ void DialogController::InitializeBranches() {
   ReorderBranches();
 }
 
-void DialogController::ReorderBranches() { std::ranges::stable_sort(_dialogBranches, std::greater(), &DialogBranch::GetPriority); }
+void DialogController::ReorderBranches() {
+  std::ranges::stable_sort(_dialogBranches, std::greater(), &DialogBranch::GetPriority);
+}
 
 bool DialogController::IsDialogAvailable() const {
-  return (OverrideBranch && OverrideBranch->IsAvailable()) || std::ranges::any_of(_dialogBranches, &DialogBranch::IsAvailable);
+  return (OverrideBranch && OverrideBranch->IsAvailable()) ||
+         std::ranges::any_of(_dialogBranches, &DialogBranch::IsAvailable);
 }
 
 std::shared_ptr<DialogBranch> DialogController::GetNextDialogBranch() {

@@ -49,7 +49,9 @@ void DialogUser::Describe(Type<DialogUser>& type) {
 }
 HG_REGISTER(DialogUser, Component)
 
-Vec3 DialogUser::DialoguePosition() const { return (Transform ? *Transform : Owner()).TransformPoint(Offset); }
+Vec3 DialogUser::DialoguePosition() const {
+  return (Transform ? *Transform : Owner()).TransformPoint(Offset);
+}
 
 const std::shared_ptr<DialogUserDataContainer>& DialogUser::GetData() {
   if (!_dialogUserData) {

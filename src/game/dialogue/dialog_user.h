@@ -74,7 +74,9 @@ class DialogUser : public Component, public IDialogueActor {
   bool GetBool(const std::string& id, bool fallback) { return GetData()->GetBoolData(id, fallback); }
   int GetInt(const std::string& id, int fallback) { return GetData()->GetIntData(id, fallback); }
   float GetFloat(const std::string& id, float fallback) { return GetData()->GetFloatData(id, fallback); }
-  std::string GetString(const std::string& id, std::string fallback) { return GetData()->GetStringData(id, std::move(fallback)); }
+  std::string GetString(const std::string& id, std::string fallback) {
+    return GetData()->GetStringData(id, std::move(fallback));
+  }
   void SetBool(const std::string& id, bool value) { GetData()->AddUpdateBoolData(id, value); }
   void SetInt(const std::string& id, int value) { GetData()->AddUpdateIntData(id, value); }
   void SetFloat(const std::string& id, float value) { GetData()->AddUpdateFloatlData(id, value); }

@@ -70,7 +70,9 @@ bool SocialPrerequest::CheckPrequisites() const {
   if (!standing) {
     return false;
   }
-  const auto isHeld = [&](const std::string& tag) { return tag.empty() || std::ranges::count(standing->tags, tag) > 0; };
+  const auto isHeld = [&](const std::string& tag) {
+    return tag.empty() || std::ranges::count(standing->tags, tag) > 0;
+  };
   const bool inRange = (socialScore < 0 || standing->score >= static_cast<float>(socialScore)) &&
                        (MaxsocialScore < 0 || standing->score <= static_cast<float>(MaxsocialScore));
   return (inRange && std::ranges::all_of(tags, isHeld)) != isNot;
@@ -112,7 +114,8 @@ void QuestDependency::Describe(Type<QuestDependency>& type) {
 }
 
 void QuestPrerequest::Describe(Type<QuestPrerequest>& type) {
-  type.Field("blockerTags", &QuestPrerequest::blockerTags).Field("questDependencys", &QuestPrerequest::questDependencys);
+  type.Field("blockerTags", &QuestPrerequest::blockerTags)
+      .Field("questDependencys", &QuestPrerequest::questDependencys);
   type.Field("eventPrerequestLevels", &QuestPrerequest::eventPrerequestLevels);
 }
 

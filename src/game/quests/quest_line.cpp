@@ -32,7 +32,9 @@ DateTime StartOfPeriod(QuestTimeType kind, DateTime time) {
 
 }  // namespace
 
-DateTime GetStartOfWeek(DateTime time) { return time.Date().AddDays(-((static_cast<int>(time.DayOfWeek()) + 6) % 7)); }
+DateTime GetStartOfWeek(DateTime time) {
+  return time.Date().AddDays(-((static_cast<int>(time.DayOfWeek()) + 6) % 7));
+}
 
 void FixedQuest::Describe(Type<FixedQuest>& type) {
   type.Field("date", &FixedQuest::date).Field("groupId", &FixedQuest::groupId).Field("questId", &FixedQuest::questId);
@@ -45,7 +47,9 @@ void TimePeriodData::Describe(Type<TimePeriodData>& type) {
 void YearlyQuestLineData::Describe(Type<YearlyQuestLineData>& type) {
   using Self = YearlyQuestLineData;
   type.Field("year", &Self::year).Field("points", &Self::totalRandomQuestPoint);
-  type.Field("months", &Self::mounthlyQuestDatas).Field("weeks", &Self::weeklyQuestDatas).Field("days", &Self::dailyQuestDatas);
+  type.Field("months", &Self::mounthlyQuestDatas)
+      .Field("weeks", &Self::weeklyQuestDatas)
+      .Field("days", &Self::dailyQuestDatas);
   type.Field("yearlyPoints", &Self::yearlyQuestPoints).Field("monthlyPoints", &Self::mounthlyQuestPoints);
   type.Field("weeklyPoints", &Self::weeklyQuestPoints).Field("dailyPoints", &Self::dailyQuestPoints);
 }
@@ -101,7 +105,8 @@ void FixedEventHandler::UpdateTime(DateTime time) {
   }
 }
 
-YearlyQuestLineController::YearlyQuestLineController(std::shared_ptr<YearlyQuestLineData> year, QuestRunnerGenerator& generator)
+YearlyQuestLineController::YearlyQuestLineController(std::shared_ptr<YearlyQuestLineData> year,
+                                                     QuestRunnerGenerator& generator)
     : _gameYearQuestData(std::move(year)), _runnerGenerator(generator) {}
 
 void YearlyQuestLineController::UpdateTime(DateTime time) {
@@ -116,7 +121,8 @@ void YearlyQuestLineController::UpdateTime(DateTime time) {
   }
 }
 
-std::vector<YearlyQuestLineController::AvailableQuest> YearlyQuestLineController::EvaluateQuests(QuestTimeType kind) const {
+std::vector<YearlyQuestLineController::AvailableQuest> YearlyQuestLineController::EvaluateQuests(
+    QuestTimeType kind) const {
   std::vector<AvailableQuest> available;
   for (const std::shared_ptr<GeneratedPoolQuest>& quest : _runnerGenerator.Pool().QuestsOf(kind)) {
     if (const int priority = quest->CheckQuestAvailability(QuestHistory()); priority >= 0) {

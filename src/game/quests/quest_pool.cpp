@@ -57,10 +57,14 @@ void PoolQuestGroup::Init() {
   AdoptQuests(generatedPoolQuests, GroupId);
 }
 
-void QuestPool::Describe(Type<QuestPool>& type) { type.Field("groups", &QuestPool::_poolQuestGroups).AfterRead(&QuestPool::Init); }
+void QuestPool::Describe(Type<QuestPool>& type) {
+  type.Field("groups", &QuestPool::_poolQuestGroups).AfterRead(&QuestPool::Init);
+}
 HG_REGISTER(QuestPool, Asset)
 
-void QuestPool::Init() { std::ranges::for_each(_poolQuestGroups, &PoolQuestGroup::Init); }
+void QuestPool::Init() {
+  std::ranges::for_each(_poolQuestGroups, &PoolQuestGroup::Init);
+}
 
 std::shared_ptr<PoolQuest> QuestPool::FindQuest(std::string_view groupId, std::string_view questId) const {
   for (const PoolQuestGroup& group : _poolQuestGroups) {

@@ -23,7 +23,8 @@ void QuestRunnerDataEntry::Describe(Type<QuestRunnerDataEntry>& type) {
 
 void QuestRunnerData::Describe(Type<QuestRunnerData>& type) {
   type.Namespace(kNamespace);
-  type.Field("nextRunnerId", &QuestRunnerData::nextRunnerId).Field("runnerDataEntries", &QuestRunnerData::runnerDataEntries);
+  type.Field("nextRunnerId", &QuestRunnerData::nextRunnerId)
+      .Field("runnerDataEntries", &QuestRunnerData::runnerDataEntries);
 }
 HG_REGISTER(QuestRunnerData, BaseAbstractData)
 
@@ -49,7 +50,8 @@ void QuestRunnerData::UpdateEntry(std::uint64_t runnerId, std::string blackboard
 }
 
 void QuestRunnerData::RemoveEntry(std::uint64_t runnerId) {
-  std::erase_if(runnerDataEntries, [runnerId](const QuestRunnerDataEntry& entry) { return entry.runnerId == runnerId; });
+  std::erase_if(runnerDataEntries,
+                [runnerId](const QuestRunnerDataEntry& entry) { return entry.runnerId == runnerId; });
   UpdateSelf();
 }
 
@@ -68,13 +70,15 @@ void ActiveQuests::Describe(Type<ActiveQuests>& type) {
 void QuestHistoryData::Describe(Type<QuestHistoryData>& type) {
   type.Namespace(kNamespace);
   type.Field("runnerDataEntries", &QuestHistoryData::_entries);
-  type.Field("currentQuestTags", &QuestHistoryData::_currentQuestTags).Field("activeQuests", &QuestHistoryData::_activeQuests);
+  type.Field("currentQuestTags", &QuestHistoryData::_currentQuestTags)
+      .Field("activeQuests", &QuestHistoryData::_activeQuests);
 }
 HG_REGISTER(QuestHistoryData, BaseAbstractData)
 
 const QuestHistoryDataEntry* QuestHistoryData::FindEntry(const std::string& groupId, const std::string& questId) const {
-  const auto found = std::ranges::find_if(
-      _entries, [&](const QuestHistoryDataEntry& entry) { return entry.groupId == groupId && entry.questId == questId; });
+  const auto found = std::ranges::find_if(_entries, [&](const QuestHistoryDataEntry& entry) {
+    return entry.groupId == groupId && entry.questId == questId;
+  });
   return found == _entries.end() ? nullptr : &*found;
 }
 
@@ -159,7 +163,8 @@ void QuestHistoryData::RemoveQuestTags(const std::vector<std::string>& tags) {
 }
 
 bool QuestHistoryData::CheckTags(const std::vector<std::string>& tags) const {
-  return tags.empty() || std::ranges::any_of(tags, [this](const std::string& tag) { return _currentQuestTags.contains(tag); });
+  return tags.empty() ||
+         std::ranges::any_of(tags, [this](const std::string& tag) { return _currentQuestTags.contains(tag); });
 }
 
 void QuestHistoryData::ClearQuestTags() {
@@ -167,6 +172,8 @@ void QuestHistoryData::ClearQuestTags() {
   UpdateSelf();
 }
 
-QuestHistoryData& QuestHistory() { return *Service<IDataManager>()->GetOrCreateData<QuestHistoryData>(); }
+QuestHistoryData& QuestHistory() {
+  return *Service<IDataManager>()->GetOrCreateData<QuestHistoryData>();
+}
 
 }  // namespace hg

@@ -8,7 +8,9 @@
 namespace hg {
 namespace {
 
-bool IsRetired(const std::string& questId) { return questId == "ItsATrap" || questId == "FinishTheFight"; }
+bool IsRetired(const std::string& questId) {
+  return questId == "ItsATrap" || questId == "FinishTheFight";
+}
 
 void ApplyOverride(const BlackBoardDataOverrideEntry& entry, Blackboard& variables) {
   const auto assign = [&]<class T>(const T& value) {
@@ -40,7 +42,8 @@ void QuestRunner::Init(std::uint64_t id, std::shared_ptr<PoolQuest> quest, const
   for (const BlackBoardDataOverrideEntry& entry : overrides) {
     ApplyOverride(entry, variables);
   }
-  _questFSM->StateEntered.Subscribe(this, [this](const std::string& state) { _questFSM->variables.Set(kCurrentStateVarId, state); });
+  _questFSM->StateEntered.Subscribe(
+      this, [this](const std::string& state) { _questFSM->variables.Set(kCurrentStateVarId, state); });
   _questFSM->Finished.Subscribe(this, [this](bool success) { Ended.Raise(success); });
 }
 

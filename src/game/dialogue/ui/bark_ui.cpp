@@ -56,7 +56,9 @@ Task<> BarkDialogUI::HideLater() {
   Hide();
 }
 
-void BarkDialogUI::MultipleChoiceRequest(const ChoiceRequest& request) { request.SelectOption(request.options.front().index); }
+void BarkDialogUI::MultipleChoiceRequest(const ChoiceRequest& request) {
+  request.SelectOption(request.options.front().index);
+}
 
 void DialogIndicatorUI::Describe(Type<DialogIndicatorUI>& type) {
   type.Field("controller", &DialogIndicatorUI::_dialogController).Field("offset", &DialogIndicatorUI::_offset);

@@ -36,7 +36,9 @@ void DialogOptionButton::Initialize(DialogUIBase& ui, const ChoiceOption& option
   _numberText->SetText(FormatNumber(option.index + 1, "0", Use<Localization>().GetCulture()));
 }
 
-void DialogOptionButton::OnClicked() { _dialogUI->OptionSelected(_index); }
+void DialogOptionButton::OnClicked() {
+  _dialogUI->OptionSelected(_index);
+}
 
 void ConversationDialogUI::Describe(Type<ConversationDialogUI>& type) {
   using Self = ConversationDialogUI;

@@ -25,12 +25,14 @@ void TypeWriterEffectBase::Describe(Type<TypeWriterEffectBase>& type) {
   type.Field("audioSource", &Self::_audioSource).Field("usePlayOneShot", &Self::_usePlayOneShot);
   type.Field("interruptAudioClip", &Self::_interruptAudioClip);
   type.Field("stopAudioOnSilentCharacters", &Self::_stopAudioOnSilentCharacters);
-  type.Field("stopAudioOnPauseCodes", &Self::_stopAudioOnPauseCodes).Field("silentCharacters", &Self::_silentCharacters);
+  type.Field("stopAudioOnPauseCodes", &Self::_stopAudioOnPauseCodes)
+      .Field("silentCharacters", &Self::_silentCharacters);
   type.Field("fullPauseCharacters", &Self::_fullPauseCharacters).Field("fullPauseDuration", &Self::_fullPauseDuration);
   type.Field("quarterPauseCharacters", &Self::_quarterPauseCharacters);
   type.Field("quarterPauseDuration", &Self::_quarterPauseDuration);
   type.Field("removeDuplicateTypewriterEffects", &Self::_removeDuplicateTypewriterEffects);
-  type.Field("playOnEnable", &Self::_playOnEnable).Field("waitOneFrameBeforeStarting", &Self::_waitOneFrameBeforeStarting);
+  type.Field("playOnEnable", &Self::_playOnEnable)
+      .Field("waitOneFrameBeforeStarting", &Self::_waitOneFrameBeforeStarting);
 }
 HG_REGISTER(TypeWriterEffectBase, Component)
 

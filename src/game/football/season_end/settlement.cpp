@@ -9,8 +9,8 @@
 #include "game/football/transfers/transfers.h"
 #include "game/phone/news/news_flash.h"
 #include "game/player/player_system.h"
-#include "game/world/utilities/sprite_library.h"
 #include "game/quests/quests.h"
+#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 

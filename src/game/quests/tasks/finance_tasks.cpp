@@ -51,9 +51,7 @@ class HasMoneyTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_result, finance.HasMoney(Get(_amount)));
-  }
+  void Call(IFinanceManager& finance) override { Set(_result, finance.HasMoney(Get(_amount))); }
 
   Param<float> _amount;
   Param<bool> _result;
@@ -62,14 +60,10 @@ HG_REGISTER(HasMoneyTask, FinanceTaskBase)
 
 class CurrentMoneyTask final : public FinanceTaskBase {
  public:
-  static void Describe(Type<CurrentMoneyTask>& type) {
-    type.Field("currentMoney", &CurrentMoneyTask::_currentMoney);
-  }
+  static void Describe(Type<CurrentMoneyTask>& type) { type.Field("currentMoney", &CurrentMoneyTask::_currentMoney); }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_currentMoney, finance.CurrentMoney());
-  }
+  void Call(IFinanceManager& finance) override { Set(_currentMoney, finance.CurrentMoney()); }
 
   Param<float> _currentMoney;
 };
@@ -83,9 +77,7 @@ class EarnMoneyTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    finance.EarnMoney({Get(_topic), Get(_amount), Get(_description)});
-  }
+  void Call(IFinanceManager& finance) override { finance.EarnMoney({Get(_topic), Get(_amount), Get(_description)}); }
 
   Param<TransactionTopic> _topic;
   Param<float> _amount;
@@ -95,23 +87,17 @@ HG_REGISTER(EarnMoneyTask, FinanceTaskBase)
 
 class SetMoneyTask final : public FinanceTaskBase {
  public:
-  static void Describe(Type<SetMoneyTask>& type) {
-    type.Field("transaction", &SetMoneyTask::_transaction);
-  }
+  static void Describe(Type<SetMoneyTask>& type) { type.Field("transaction", &SetMoneyTask::_transaction); }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    finance.SetMoney(Get(_transaction));
-  }
+  void Call(IFinanceManager& finance) override { finance.SetMoney(Get(_transaction)); }
 
   Param<MoneyTransaction> _transaction;
 };
 HG_REGISTER(SetMoneyTask, FinanceTaskBase)
 
 class CheckNegativeMoneyTask final : public FinanceTaskBase {
-  void Call(IFinanceManager& finance) override {
-    finance.CheckNegativeMoney();
-  }
+  void Call(IFinanceManager& finance) override { finance.CheckNegativeMoney(); }
 };
 HG_REGISTER(CheckNegativeMoneyTask, FinanceTaskBase)
 
@@ -143,9 +129,7 @@ class InvestTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    finance.Invest(Get(_investmentId), Get(_amount));
-  }
+  void Call(IFinanceManager& finance) override { finance.Invest(Get(_investmentId), Get(_amount)); }
 
   Param<std::string> _investmentId;
   Param<float> _amount;
@@ -160,9 +144,7 @@ class CanInvestTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_result, finance.CanInvest(Get(_investmentId), Get(_amount)));
-  }
+  void Call(IFinanceManager& finance) override { Set(_result, finance.CanInvest(Get(_investmentId), Get(_amount))); }
 
   Param<std::string> _investmentId;
   Param<float> _amount;
@@ -177,9 +159,7 @@ class GetPlayerInvestsTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_invests, finance.GetPlayerInvests(Get(_old)));
-  }
+  void Call(IFinanceManager& finance) override { Set(_invests, finance.GetPlayerInvests(Get(_old))); }
 
   Param<bool> _old;
   Param<std::vector<PlayerInvestment>> _invests;
@@ -193,9 +173,7 @@ class CalculateCreditScoreTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_creditScore, finance.CalculateCreditScore());
-  }
+  void Call(IFinanceManager& finance) override { Set(_creditScore, finance.CalculateCreditScore()); }
 
   Param<float> _creditScore;
 };
@@ -208,18 +186,14 @@ class CalculateCreditAmountTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_creditAmount, finance.CalculateCreditAmount());
-  }
+  void Call(IFinanceManager& finance) override { Set(_creditAmount, finance.CalculateCreditAmount()); }
 
   Param<float> _creditAmount;
 };
 HG_REGISTER(CalculateCreditAmountTask, FinanceTaskBase)
 
 class UseCreditTask final : public FinanceTaskBase {
-  void Call(IFinanceManager& finance) override {
-    finance.UseCredit();
-  }
+  void Call(IFinanceManager& finance) override { finance.UseCredit(); }
 };
 HG_REGISTER(UseCreditTask, FinanceTaskBase)
 
@@ -247,9 +221,7 @@ class GetPlannedTransactionsTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_transactions, finance.GetPlannedTransaction());
-  }
+  void Call(IFinanceManager& finance) override { Set(_transactions, finance.GetPlannedTransaction()); }
 
   Param<PlannedTransactionList> _transactions;
 };
@@ -262,9 +234,7 @@ class AddPlannedTransactionTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    finance.AddPlannedTransaction(Get(_transaction));
-  }
+  void Call(IFinanceManager& finance) override { finance.AddPlannedTransaction(Get(_transaction)); }
 
   Param<PlannedTransaction> _transaction;
 };
@@ -277,9 +247,7 @@ class RemovePlannedTransactionTask final : public FinanceTaskBase {
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    finance.RemovePlannedTransaction(Get(_id));
-  }
+  void Call(IFinanceManager& finance) override { finance.RemovePlannedTransaction(Get(_id)); }
 
   Param<std::string> _id;
 };
@@ -288,13 +256,12 @@ HG_REGISTER(RemovePlannedTransactionTask, FinanceTaskBase)
 class TryCancelPlannedTransactionWithFeeTask final : public FinanceTaskBase {
  public:
   static void Describe(Type<TryCancelPlannedTransactionWithFeeTask>& type) {
-    type.Field("id", &TryCancelPlannedTransactionWithFeeTask::_id).Field("result", &TryCancelPlannedTransactionWithFeeTask::_result);
+    type.Field("id", &TryCancelPlannedTransactionWithFeeTask::_id)
+        .Field("result", &TryCancelPlannedTransactionWithFeeTask::_result);
   }
 
  private:
-  void Call(IFinanceManager& finance) override {
-    Set(_result, finance.TryCancelPlannedTranctionWithFee(Get(_id)));
-  }
+  void Call(IFinanceManager& finance) override { Set(_result, finance.TryCancelPlannedTranctionWithFee(Get(_id))); }
 
   Param<std::string> _id;
   Param<bool> _result;

@@ -14,13 +14,16 @@
 namespace hg {
 namespace {
 
-std::string PlayerLeagueId() { return PlayerStat<LeagueStat>().ModifiedValue(); }
+std::string PlayerLeagueId() {
+  return PlayerStat<LeagueStat>().ModifiedValue();
+}
 
 // After the season's last fixture the opponent is empty and the time is left alone.
 class GetPlayerNextMatchTask final : public ActionTask {
  public:
   static void Describe(Type<GetPlayerNextMatchTask>& type) {
-    type.Field("PlayerTeamID", &GetPlayerNextMatchTask::_playerTeamId).Field("EnemyTeamID", &GetPlayerNextMatchTask::_enemyTeamId);
+    type.Field("PlayerTeamID", &GetPlayerNextMatchTask::_playerTeamId)
+        .Field("EnemyTeamID", &GetPlayerNextMatchTask::_enemyTeamId);
     type.Field("matchTime", &GetPlayerNextMatchTask::_matchTime);
   }
 
@@ -69,7 +72,9 @@ HG_REGISTER(GetLeagueDateTask, SavableActionTaskBase)
 
 class GetPlayerLeagueTask final : public SavableActionTaskBase {
  public:
-  static void Describe(Type<GetPlayerLeagueTask>& type) { type.Field("league", &GetPlayerLeagueTask::_league).Shorthand(); }
+  static void Describe(Type<GetPlayerLeagueTask>& type) {
+    type.Field("league", &GetPlayerLeagueTask::_league).Shorthand();
+  }
 
  private:
   void OnExecute() override {
@@ -86,7 +91,8 @@ class SetMatchDataTask final : public SavableActionTaskBase {
  public:
   static void Describe(Type<SetMatchDataTask>& type) {
     type.Field("HomeTeamId", &SetMatchDataTask::_homeTeamId).Field("AwayTeamId", &SetMatchDataTask::_awayTeamId);
-    type.Field("HasEarlyPosition", &SetMatchDataTask::_hasEarlyPosition).Field("MatchRuleGenerator", &SetMatchDataTask::_generator);
+    type.Field("HasEarlyPosition", &SetMatchDataTask::_hasEarlyPosition)
+        .Field("MatchRuleGenerator", &SetMatchDataTask::_generator);
   }
 
  private:

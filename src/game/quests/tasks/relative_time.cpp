@@ -8,7 +8,9 @@ namespace {
 // In the order of DateTimeType.
 using DateParts = std::array<int, 5>;
 
-DateParts PartsOf(DateTime time) { return {time.Minute(), time.Hour(), time.Day(), time.Month(), time.Year()}; }
+DateParts PartsOf(DateTime time) {
+  return {time.Minute(), time.Hour(), time.Day(), time.Month(), time.Year()};
+}
 
 DateTime Added(DateTime time, DateTimeType part, int amount) {
   switch (part) {
@@ -28,7 +30,8 @@ DateTime Added(DateTime time, DateTimeType part, int amount) {
 
 }  // namespace
 
-HG_AT_STARTUP(Blackboard::AddType<RelativeTimeData>("RelativeTimeData"), Blackboard::AddType<InternalTime>("InternalTime"))
+HG_AT_STARTUP(Blackboard::AddType<RelativeTimeData>("RelativeTimeData"),
+              Blackboard::AddType<InternalTime>("InternalTime"))
 
 void RelativeTimeDataEntry::Describe(Type<RelativeTimeDataEntry>& type) {
   type.Field("timeType", &RelativeTimeDataEntry::timeType).Field("relativeType", &RelativeTimeDataEntry::relativeType);
@@ -59,7 +62,9 @@ DateTime RelativeTimeData::CalculateRealTime(const Blackboard& variables) const 
 }
 
 void InternalTimeAdd::Describe(Type<InternalTimeAdd>& type) {
-  type.Field("minutes", &InternalTimeAdd::minutes).Field("hours", &InternalTimeAdd::hours).Field("days", &InternalTimeAdd::days);
+  type.Field("minutes", &InternalTimeAdd::minutes)
+      .Field("hours", &InternalTimeAdd::hours)
+      .Field("days", &InternalTimeAdd::days);
   type.Field("weeks", &InternalTimeAdd::weeks).Field("months", &InternalTimeAdd::months);
 }
 
@@ -80,7 +85,9 @@ bool InternalReservation::Matches(DateTime time) const {
 }
 
 void InternalTime::Describe(Type<InternalTime>& type) {
-  type.Field("type", &InternalTime::type).Field("addTime", &InternalTime::addTime).Field("startOf", &InternalTime::startOf);
+  type.Field("type", &InternalTime::type)
+      .Field("addTime", &InternalTime::addTime)
+      .Field("startOf", &InternalTime::startOf);
   type.Field("reservation", &InternalTime::reservation).Field("exactTime", &InternalTime::exactTime);
 }
 

@@ -7,7 +7,9 @@ namespace hg {
 
 HG_AT_STARTUP(Blackboard::AddType<SavedTasks>("SavedTasks"), Blackboard::AddType<SavedTaskLists>("SavedTaskLists"))
 
-void TaskContainer::Describe(Type<TaskContainer>& type) { type.Field("Id", &TaskContainer::Id).Field("Task", &TaskContainer::Task); }
+void TaskContainer::Describe(Type<TaskContainer>& type) {
+  type.Field("Id", &TaskContainer::Id).Field("Task", &TaskContainer::Task);
+}
 
 void TaskListContainer::Describe(Type<TaskListContainer>& type) {
   type.Field("Id", &TaskListContainer::Id).Field("Task", &TaskListContainer::Task);
@@ -19,7 +21,9 @@ void SavableActionTaskBase::Describe(Type<SavableActionTaskBase>& type) {
 }
 HG_REGISTER(SavableActionTaskBase, ActionTask)
 
-bool SavableActionTaskBase::CheckSaved() { return _saveTask && _tasks.Edit(Variables()).contains(Get(_saveId)); }
+bool SavableActionTaskBase::CheckSaved() {
+  return _saveTask && _tasks.Edit(Variables()).contains(Get(_saveId));
+}
 
 void SavableActionTaskBase::OnStop() {
   if (_saveTask && !CheckSaved()) {
@@ -78,7 +82,9 @@ HG_REGISTER(RemoveSavedEntryTask, ActionTask)
 // Forgets a list that a SaveTaskWrapper recorded.
 class RemoveTask final : public ActionTask {
  public:
-  static void Describe(Type<RemoveTask>& type) { type.Field("Tasks", &RemoveTask::_tasks).Field("Id", &RemoveTask::_id); }
+  static void Describe(Type<RemoveTask>& type) {
+    type.Field("Tasks", &RemoveTask::_tasks).Field("Id", &RemoveTask::_id);
+  }
 
  private:
   void OnExecute() override {

@@ -34,7 +34,9 @@ class SignalWrapperTask final : public ActionTask {
   }
 
  private:
-  void OnExecute() override { _worker.StartWorker(_groupId, _signal, [this] { OnSignal(); }); }
+  void OnExecute() override {
+    _worker.StartWorker(_groupId, _signal, [this] { OnSignal(); });
+  }
   void OnStop() override { _worker.StopWorker(); }
 
   void OnSignal() {
@@ -93,7 +95,9 @@ HG_REGISTER(SignalWrapperStringTask, ActionTask)
 // A condition that a signal makes true.
 class SignalCondition : public ConditionTask {
  public:
-  static void Describe(Type<SignalCondition>& type) { type.Field("RestartCondition", &SignalCondition::_restartCondition); }
+  static void Describe(Type<SignalCondition>& type) {
+    type.Field("RestartCondition", &SignalCondition::_restartCondition);
+  }
 
  protected:
   bool _result = false;
@@ -109,7 +113,8 @@ HG_REGISTER(SignalCondition, ConditionTask)
 class QuestSignalConditionTask final : public SignalCondition {
  public:
   static void Describe(Type<QuestSignalConditionTask>& type) {
-    type.Field("signalGroup", &QuestSignalConditionTask::_signalGroup).Field("signalId", &QuestSignalConditionTask::_signalId);
+    type.Field("signalGroup", &QuestSignalConditionTask::_signalGroup)
+        .Field("signalId", &QuestSignalConditionTask::_signalId);
   }
 
  private:
@@ -142,7 +147,9 @@ class ValueSignalCondition : public SignalCondition {
   bool _isNot = false;
 
  private:
-  void OnEnable() override { _worker.StartWorker(Get(_groupId), Get(_signal), [this](const T& value) { OnSignal(value); }); }
+  void OnEnable() override {
+    _worker.StartWorker(Get(_groupId), Get(_signal), [this](const T& value) { OnSignal(value); });
+  }
   void OnDisable() override { _worker.StopWorker(); }
 
   Param<std::string> _groupId;
@@ -158,7 +165,9 @@ class QuestSignalConditionFloatTask final : public ValueSignalCondition<float> {
   }
 
  private:
-  void OnSignal(const float& value) override { _result = Compare(value, Get(_compareMode), Get(_signalData)) != _isNot; }
+  void OnSignal(const float& value) override {
+    _result = Compare(value, Get(_compareMode), Get(_signalData)) != _isNot;
+  }
 
   Param<CompareMode> _compareMode;
 };

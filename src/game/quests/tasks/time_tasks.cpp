@@ -14,12 +14,15 @@ class IngameTimeWrapperTask final : public ActionTask, public ITimeSubscriber {
   static void Describe(Type<IngameTimeWrapperTask>& type) {
     using Self = IngameTimeWrapperTask;
     type.Field("enterTimeManual", &Self::_enterTimeManual).Field("timeData", &Self::_timeData);
-    type.Field("realWorkTime", &Self::_realWorkTime).Field("subType", &Self::_subType).Field("timedTask", &Self::_timedTask);
+    type.Field("realWorkTime", &Self::_realWorkTime)
+        .Field("subType", &Self::_subType)
+        .Field("timedTask", &Self::_timedTask);
   }
 
   void UpdateTime(DateTime time) override {
     const InternalTime wanted = Get(_timeData);
-    if (wanted.type == InternalTimeType::InternalReservation ? wanted.reservation.Matches(time) : time >= Get(_realWorkTime)) {
+    if (wanted.type == InternalTimeType::InternalReservation ? wanted.reservation.Matches(time)
+                                                             : time >= Get(_realWorkTime)) {
       FinishWait();
     }
   }
@@ -119,7 +122,9 @@ HG_REGISTER(RandomTimeWaitTask, ActionTask)
 class IngameDateTimeChecker final : public ConditionTask, public ITimeSubscriber {
  public:
   static void Describe(Type<IngameDateTimeChecker>& type) {
-    type.Field("dateTime", &IngameDateTimeChecker::_dateTime).Shorthand().Field("subType", &IngameDateTimeChecker::_subType);
+    type.Field("dateTime", &IngameDateTimeChecker::_dateTime)
+        .Shorthand()
+        .Field("subType", &IngameDateTimeChecker::_subType);
   }
 
   void UpdateTime(DateTime time) override { _result = _result || time >= _checkTime; }
