@@ -18,6 +18,7 @@ objects:
   - {name: World, GameWorldManager: {worldName: HomeScene, worldSystemObjs: [Player]}}
   - {name: Floor, position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
   - {template: world/player})");
+    WriteContent("scenes/TeamSelectionScene.yaml", "objects: [{GameWorldManager: {worldName: TeamSelectionScene}}]");
     Boot();
     Await(Service<IWorldSetupManager>()->LoadSetup("HomeScene", false));
     ASSERT_TRUE(RunUntil([] { return Player().GetCameraSystem().Enabled() && Player().HasWorldInput(); }));
