@@ -166,8 +166,8 @@ std::string BindingSet::DisplayText(int index) const {
 std::string BindingSet::DisplayText(DeviceKind device) const {
   for (std::size_t head = 0; head < _entries.size(); head = EndOf(head)) {
     const auto& controls = _entries[EndOf(head) - 1].controls;
-    if (std::ranges::count(controls, device, &Control::device) > 0) {
-      return DisplayText(static_cast<int>(head));
+    if (const auto control = std::ranges::find(controls, device, &Control::device); control != controls.end()) {
+      return _entries[head].role == Role::Plain ? control->DisplayText() : DisplayText(static_cast<int>(head));
     }
   }
   return {};

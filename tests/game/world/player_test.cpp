@@ -1,6 +1,7 @@
 #include "engine/camera/camera_behaviours.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/graphic.h"
+#include "game/core/data/game_settings.h"
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/world/camera/camera_manager.h"
@@ -19,6 +20,11 @@ struct Limp final : EffectBase, IMovementSpeedMultiplier, ISprintBlocker {
 
 class PlayerTest : public WorldTest {
  protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    GameSettings::Current()->MouseSensitivity = 1;
+  }
+
   static Vec3 Position() { return Player().Owner().Position(); }
   static Vec3 View() {
     const Vec3 angles = MainCamera().CameraObject().EulerAngles();
