@@ -1,0 +1,91 @@
+#include "engine/assets/assets.h"
+
+#include "engine/assets/preferences.h"
+#include "engine/base/files.h"
+#include "engine/localization/localization.h"
+#include "support/engine_test.h"
+
+namespace hg {
+namespace {
+
+class Dish final : public Asset {
+ public:
+  static void Describe(Type<Dish>& type) {
+    type.Field("price", &Dish::price).Field("side", &Dish::side).Field("title", &Dish::title);
+  }
+
+  int price = 0;
+  std::shared_ptr<Dish> side;
+  Term title;
+};
+HG_REGISTER(Dish, Asset)
+
+using AssetsTest = EngineTest;
+
+TEST_F(AssetsTest, AssetsAreSharedAndFoldersLoadInAStableOrder) {
+  WriteContent("resources/Menu/Soups.yaml", "{$type: Dish, assets: {tomato: {side: Menu/Bread}, leek: {side: {price: 2}}}}");
+  WriteContent("resources/Menu/Bread.yaml", "{$type: Dish, price: 1}");
+  WriteContent("resources/Menus.yaml", "$type: Dish");
+
+  std::vector<std::string> paths;
+  for (const std::shared_ptr<Dish>& dish : LoadAll<Dish>("Menu")) {
+    paths.push_back(dish->AssetPath());
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"Menu/Bread", "Menu/Soups/tomato", "Menu/Soups/leek"}));
+  EXPECT_EQ(Load<Dish>("Menu/Soups/tomato")->side, Load<Dish>("Menu/Bread"));
+  EXPECT_EQ(Load<Dish>("Menu/Soups/leek")->side->price, 2);
+  EXPECT_FALSE(Load<Dish>("Menu/Soups/pea"));
+  EXPECT_FALSE(Load<TextAsset>("Menu/Bread"));
+}
+
+TEST_F(AssetsTest, AMissingAssetOrTermNamesItsLineEveryTime) {
+  WriteContent("resources/A.yaml", "$type: Dish\nside: Nowhere");
+  WriteContent("resources/B.yaml", "$type: Dish\n\ntitle: No/Such");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(FailureOf([] { Load<Dish>("A"); }), "resources/A.yaml:2: there is no Dish at \"Nowhere\"");
+    EXPECT_EQ(FailureOf([] { Load<Dish>("B"); }), "resources/B.yaml:3: there is no term \"No/Such\"");
+  }
+}
+
+TEST_F(AssetsTest, ReleasingAnAsynchronousLoadFreesTheAsset) {
+  WriteContent("resources/Pie.yaml", "$type: Dish");
+  AssetLoad load = AssetLoad::ByAddress("Pie", TypeOf<Dish>());
+  EXPECT_FALSE(load.Result<Dish>());
+  Await(load.Done());
+  const std::weak_ptr<Dish> pie = load.Result<Dish>();
+  EXPECT_FALSE(pie.expired());
+  load.Release();
+  EXPECT_TRUE(pie.expired());
+}
+
+TEST_F(AssetsTest, PreferencesSurviveARestartAndADamagedFileIsSetAside) {
+  Use<Preferences>().SetFloat("Volume", -std::numeric_limits<float>::infinity());
+  Use<Preferences>().SetInt("Quality", 0);
+  Restart();
+  EXPECT_EQ(Use<Preferences>().GetFloat("Volume"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(Use<Preferences>().GetInt("Quality", 2), 0);
+
+  WriteFileAtomically(DataFolder() / "preferences.json", "{\"Quality\":");
+  Restart();
+  EXPECT_EQ(Use<Preferences>().GetInt("Quality", 2), 2);
+  EXPECT_EQ(ReadFile(DataFolder() / "preferences.json.corrupt"), "{\"Quality\":");
+}
+
+TEST_F(AssetsTest, TheChosenLanguageIsRememberedAndFallsBackToEnglish) {
+  WriteContent("locale/en/test.yaml", "Test: {Hello: Hello, Bye: Bye, Blank: \"\"}");
+  WriteContent("locale/xx/test.yaml", "{Test/Hello: Salut, Language/DecimalSeparator: \",\"}");
+  int changes = 0;
+  Use<Localization>().LanguageChanged.Subscribe(&App(), [&] { ++changes; });
+  EXPECT_FALSE(Use<Localization>().SetLanguageCode("zz"));
+  EXPECT_TRUE(Use<Localization>().SetLanguageCode("xx"));
+  EXPECT_EQ(changes, 1);
+
+  Restart();
+  EXPECT_EQ(Translate("Test/Hello") + Translate("Test/Bye"), "SalutBye");
+  EXPECT_EQ(FormatNumber(1.5, "F1", Use<Localization>().GetCulture()), "1,5");
+  EXPECT_EQ(Use<Localization>().Find("Test/Blank"), "");
+  EXPECT_EQ(Use<Localization>().Find("Test/Missing"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,102 @@
+#include "engine/base/date_time.h"
+#include "engine/base/files.h"
+#include "engine/base/guid.h"
+#include "engine/base/ordered_map.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "support/engine_test.h"
+
+namespace hg {
+namespace {
+
+TEST(TextTest, NumbersFollowTheirPatterns) {
+  const std::tuple<float, const char*, const char*> cases[] = {
+      {6.6f, "", "6.6"},     {7, "", "7"},          {2.5f, "0.##", "2.5"},         {2.999f, "0.##", "3"},
+      {6.65f, "F1", "6.7"},  {-0.04f, "F1", "0.0"}, {1234567, "C0", "$1,234,567"}, {-1200, "C0", "-$1,200"},
+      {999.5f, "N0", "1,000"}, {5, "00", "05"},     {0.256f, "P0", "26%"},         {0, "0.#", "0"}};
+  for (const auto& [value, pattern, text] : cases) {
+    EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+  }
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(TextTest, PlaceholdersSurviveStrayBraces) {
+  EXPECT_EQ(FormatText("{1} {0:F1} { {2} {x} }", 1.25, "a"), "a 1.3 { {2} {x} }");
+  EXPECT_EQ(FormatText("{{0}} {0", 1), "{0} {0");
+}
+
+TEST(TextTest, WordsCaseAndBrokenUtf8) {
+  EXPECT_EQ(SplitWords(R"( say "two \"big\" words" "" )"), (std::vector<std::string>{"say", "two \"big\" words", ""}));
+  EXPECT_EQ(ToUpper("çağrı łukasz 1@"), "ÇAĞRI ŁUKASZ 1@");
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("é⚽🍕")), "é⚽🍕");
+  EXPECT_EQ(DecodeUtf8("a\xE2\x9A"), U"a\uFFFD");
+}
+
+TEST(DateTimeTest, CalendarArithmeticAndText) {
+  const DateTime start(2025, 7, 31, 15);
+  EXPECT_EQ(start.Ticks(), 638'895'708'000'000'000);
+  EXPECT_EQ(start.DayOfWeek(), DayOfWeek::Thursday);
+  EXPECT_EQ(start.AddMonths(7), DateTime(2026, 2, 28, 15));
+  EXPECT_EQ(start.ToString("ddd dd MMM yyyy 'at' h:mm tt"), "Thu 31 Jul 2025 at 3:00 PM");
+  EXPECT_EQ(DateTime::MaxValue().ToIso(), "9999-12-31T23:59:59.9999999");
+  EXPECT_EQ(DateTime::Parse("2025-07-31T18:00:00.25+03:00")->ToIso(), "2025-07-31T15:00:00.25Z");
+  EXPECT_THROW(DateTime::MinValue().AddDays(-1), Error);
+  for (const char* text : {"2025-02-30", "2025-07-31T24:00:00", "2025-07", "99999999999-01-01", "2025-07-31x"}) {
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
+  }
+  for (const TimeSpan span : {TimeSpan(26, 3, 4), -TimeSpan(5), TimeSpan::MinValue(), TimeSpan::MaxValue()}) {
+    EXPECT_EQ(TimeSpan::Parse(span.ToString()), span) << span.ToString();
+  }
+}
+
+TEST(MathTest, EulerAnglesTurnAboutZThenXThenY) {
+  EXPECT_LT(glm::distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
+  EXPECT_LT(glm::distance(Euler(90, 90, 90) * kRight, kRight), 1e-5f);
+  EXPECT_LT(glm::distance(ToEuler(Euler(-20, 200, -30)), Vec3(340, 200, 330)), 1e-3f);
+  EXPECT_LT(Angle(Euler(ToEuler(Euler(90, 40, 10))), Euler(90, 40, 10)), 0.1f);
+  EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
+}
+
+TEST(RandomTest, IntegerRangesExcludeTheirTop) {
+  Random random(7);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    seen.insert(random.Range(-1, 2));
+  }
+  EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+  EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+TEST(GuidTest, TheFirstGroupsAreLittleEndian) {
+  const std::optional<Guid> guid = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+  EXPECT_EQ(guid->bytes[0], 0x33);
+  EXPECT_EQ(guid->bytes[8], 0x88);
+  EXPECT_EQ(guid->ToString(), "00112233-4455-6677-8899-aabbccddeeff");
+}
+
+TEST(OrderedMapTest, KeepsItsOrderAndItsIndexThroughAnErase) {
+  OrderedMap<std::string, int> map = {{"z", 1}, {"a", 2}, {"m", 3}};
+  map.erase("z");
+  map["b"] = 4;
+  EXPECT_EQ(map.begin()->first, "a");
+  EXPECT_EQ(map.at("m"), 3);
+  EXPECT_EQ(std::prev(map.end())->first, "b");
+}
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndItsBackup) {
+  const auto file = DataFolder() / "career/save.json";
+  const auto backup = DataFolder() / "career/save_backup.json";
+  WriteFileAtomically(file, "first", backup);
+  WriteFileAtomically(file, "second", backup);
+  std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+
+  EXPECT_THROW(WriteFileAtomically(file, "third", backup), Error);
+  EXPECT_EQ(ReadFile(file), "second");
+  EXPECT_EQ(ReadFile(backup), "first");
+}
+
+}  // namespace
+}  // namespace hg

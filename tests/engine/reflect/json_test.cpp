@@ -1,0 +1,110 @@
+#include "engine/reflect/json.h"
+
+#include "engine/base/text.h"
+#include "support/engine_test.h"
+
+namespace hg {
+namespace {
+
+enum class Foot { Left, Right };
+HG_ENUM(Foot, Left, Right)
+
+struct Clause {
+  static void Describe(Type<Clause>& type) { type.Namespace("Deal").Field("Years", &Clause::years); }
+  virtual ~Clause() = default;
+  int years = 2;
+};
+HG_REGISTER(Clause)
+
+struct BonusClause : Clause {
+  static void Describe(Type<BonusClause>& type) {
+    type.Namespace("Deal").Field("Amount", &BonusClause::amount);
+    type.BeforeRead([](BonusClause&, Value& written) {
+      if (const Value* old = written.Find("Sum")) {
+        written["Amount"] = Value(*old);
+      }
+    });
+  }
+  float amount = 0;
+};
+HG_REGISTER(BonusClause, Clause)
+
+struct Stranger {
+  Stranger() { ADD_FAILURE() << "A file made an object that no field asked for."; }
+};
+HG_REGISTER(Stranger)
+
+struct Deal {
+  static void Describe(Type<Deal>& type) {
+    type.Field("Name", &Deal::name).Field("Foot", &Deal::foot).Field("Signed", &Deal::signedOn);
+    type.Field("Clauses", &Deal::clauses).Field("Goals", &Deal::goals).Field("Notes", &Deal::notes);
+  }
+  std::string name = "new";
+  Foot foot = Foot::Left;
+  DateTime signedOn;
+  std::vector<std::shared_ptr<Clause>> clauses;
+  OrderedMap<int, float> goals;
+  std::optional<std::vector<std::string>> notes;
+};
+
+using JsonTest = EngineTest;
+
+TEST_F(JsonTest, SavesAreTaggedAndLeaveOutOnlyTheZerosThatComeBack) {
+  const auto bonus = std::make_shared<BonusClause>();
+  bonus->years = 0;
+  Deal deal = {.name = "Zoë \"9\"\n", .clauses = {bonus, nullptr}, .goals = {{9, 6.6f}, {1, 2}}};
+  const std::string json = ToJson(deal);
+  EXPECT_EQ(json,
+            R"({"$type":"Deal, Homegrown","Name":"Zoë \"9\"\n","Clauses":{"$type":"List<Deal.Clause>","$values":)"
+            R"([{"$type":"Deal.BonusClause, Homegrown","Years":0},null]},)"
+            R"("Goals":{"$type":"Map<int,float>","9":6.6,"1":2.0}})");
+  EXPECT_EQ(ToJson(FromJson<Deal>(json)), json);
+
+  deal.notes.emplace();
+  deal.goals[2] = -std::numeric_limits<float>::infinity();
+  for (const JsonStyle style : {JsonStyle::Tagged, JsonStyle::Plain}) {
+    EXPECT_EQ(ToJson(FromJson<Deal>(ToJson(deal, style))), ToJson(deal));
+  }
+}
+
+TEST_F(JsonTest, OldFilesAreMigratedAndUnknownMembersIgnored) {
+  const Deal deal = FromJson<Deal>(R"({"Gone":1,"Foot":"Right","Clauses":[{"$type":"BonusClause","Sum":5}]})");
+  EXPECT_EQ(deal.name, "new");
+  EXPECT_EQ(deal.foot, Foot::Right);
+  EXPECT_EQ(dynamic_cast<BonusClause&>(*deal.clauses.at(0)).amount, 5);
+}
+
+TEST_F(JsonTest, BadJsonNamesTheFileAndThePlace) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "deal.json:1:1:"},
+      {"{\"Name\":\n \"cut", "deal.json:2:6:"},
+      {R"({"Name": nope})", "deal.json:1:10:"},
+      {std::string(5000, '[') + std::string(5000, ']'), "deal.json:1:129:"},
+      {R"({"Clauses":[{"Years":"two"}]})", "deal.json: expected a whole number, found \"two\" (at Clauses.Years)"},
+      {R"({"Clauses":[{"Years":3000000000}]})", "lies outside"},
+      {R"({"Clauses":[{"$type":"Nobody"}]})", "there is no type \"Nobody\""},
+      {R"({"Clauses":[{"$type":"Stranger"}]})", "a Stranger is not registered as a Clause"},
+      {R"({"Signed":"2025-13-01"})", "is not a date (at Signed)"}};
+  for (const auto& [text, message] : cases) {
+    const std::string failure = FailureOf([&] { FromJson<Deal>(text, "deal.json"); });
+    EXPECT_TRUE(ContainsText(failure, message)) << failure;
+  }
+}
+
+TEST_F(JsonTest, BadContentNamesTheFileAndTheLine) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"Name: a\nNmae: b", "deal.yaml:2: Deal has no field \"Nmae\""},
+      {"Name: a\nName: b", "deal.yaml:2: \"Name\" is written twice"},
+      {"\n\nFoot: Middle", "deal.yaml:3: \"Middle\" is not a Foot"},
+      {"Clauses:\n  - BonusClause: {Amount: \"5\"}", "deal.yaml:2: expected a number"},
+      {"Notes: [a, b", "deal.yaml:1:"},
+      {"Notes: &loop [*loop]", "deal.yaml:1: an alias cannot"},
+      {"Notes: " + std::string(5000, '['), "deal.yaml:1"}};
+  for (const auto& [text, message] : cases) {
+    const std::string failure = FailureOf([&] { FromValue<Deal>(ParseYaml(text, "deal.yaml"), Reader::Source::Content); });
+    EXPECT_TRUE(failure.starts_with(message)) << failure;
+  }
+}
+
+}  // namespace
+}  // namespace hg

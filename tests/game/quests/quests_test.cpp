@@ -1,0 +1,169 @@
+#include "game/quests/quests.h"
+
+#include "game/core/time/game_clock.h"
+#include "game/economy/finance/finance.h"
+#include "game/football/football_system.h"
+#include "game/football/league/league_manager.h"
+#include "game/quests/quest_records.h"
+#include "game/quests/quest_signals.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+int Payments(const std::string& description) {
+  const auto logs = Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::All, 10'000, 0, TransactionType::All);
+  return static_cast<int>(std::ranges::count(logs, description, &MoneyTransactionLog::Description));
+}
+
+class QuestTest : public CareerTest {
+ protected:
+  void SetUp() override {}
+
+  // Starts a career whose pool is one group "Test", written as its `onRequest` and `generated` keys.
+  void BootWith(const std::string& group) {
+    WriteContent("resources/Quest System/Quest Pool.yaml", "$type: QuestPool\ngroups:\n- id: Test\n" + group);
+    CareerTest::SetUp();
+  }
+  static std::uint64_t Start(const std::string& id) { return Service<IQuestManager>()->StartQuest("Test", id); }
+  void PassHours(int hours) {
+    GameClock()->PassTime(hours, TimeChangeTypes::Hour);
+    Settle();
+  }
+  void Reload() {
+    SaveAndRelaunch();
+    Settle();
+  }
+};
+
+TEST_F(QuestTest, TheFirstQuestsOpenTheBonusAccountAndPayForTheFirstWinOnce) {
+  CareerTest::SetUp();
+  Reload();
+  SendQuestSignal("League", "MatchWin");
+  Frames(2);
+  Reload();
+  EXPECT_EQ(Payments("Quests/FirstWin"), 0);
+  PassHours(10);
+  Reload();
+  PassHours(24);
+
+  EXPECT_EQ(Payments("Quests/FirstWin"), 1);
+  EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Tutorial", "Quest_World_FirstFlow"), 1);
+  EXPECT_FALSE(QuestHistory().CheckTags("Newcomer"));
+  EXPECT_FALSE(QuestHistory().IsQuestActive("LeagueSystem", "TrainingWatcher"));
+  const auto& plans = Service<IFinanceManager>()->GetPlannedTransaction();
+  EXPECT_EQ(std::ranges::count(plans, "PlayerBonus", &PlannedTransaction::ID), 1);
+}
+
+TEST_F(QuestTest, ADeadlineOutlastsALoadAndATagOutlastsItsFirstHolder) {
+  BootWith(R"(
+  onRequest:
+  - id: Timed
+    tags: [Busy]
+    fsm:
+      variables: {fresh: true, deadline: {DateTime: }}
+      states:
+        wait:
+          $type: QuestStepBasicNode
+          totalTime: {noTimeLimit: false, hours: 3}
+          isFirstEnter: $fresh
+          deadLine_rt: $deadline
+          task: {SignalWrapperTask: {groupId: Test, signal: Never}}
+  - {id: Endless, tags: [Busy], fsm: {states: {wait: {actions: [SignalWrapperTask: {groupId: Test, signal: Never}]}}}}
+)");
+  Start("Timed");
+  const std::uint64_t endless = Start("Endless");
+  EXPECT_EQ(Start("Unknown"), 0u);
+  PassHours(2);
+  Reload();
+  EXPECT_TRUE(QuestHistory().IsQuestActive("Test", "Timed"));
+  PassHours(1);
+  EXPECT_FALSE(QuestHistory().IsQuestActive("Test", "Timed"));
+  EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Test", "Timed"), 0);
+  EXPECT_TRUE(QuestHistory().CheckTags("Busy"));
+
+  Service<IQuestManager>()->StopAndDestroyQuest(endless);
+  EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Test", "Endless"), 1);
+  EXPECT_FALSE(QuestHistory().CheckTags("Busy"));
+  EXPECT_GT(Start("Endless"), endless);
+}
+
+TEST_F(QuestTest, ARecordedTaskRunsAgainAtEachLoadUntilItIsRemoved) {
+  BootWith(R"(
+  onRequest:
+  - id: Saver
+    fsm:
+      states:
+        record: {actions: [EarnMoneyTask: {Amount: 1, Description: Recorded, saveTask: true, saveId: a}], transitions: [wait]}
+        wait:
+          transitions: [{to: forget, when: {QuestSignalConditionStringTask: {groupId: T, signal: Go, signalData: home, isNot: true}}}]
+        forget: {actions: [RemoveSavedEntryTask: [a], SignalWrapperTask: {groupId: T, signal: Never}]}
+)");
+  Start("Saver");
+  SendQuestSignal("T", "Go", "home");
+  Frames(2);
+  Reload();
+  EXPECT_EQ(Payments("Recorded"), 2);
+  SendQuestSignal("T", "Go", "away");
+  Frames(2);
+  Reload();
+  EXPECT_EQ(Payments("Recorded"), 2);
+}
+
+TEST_F(QuestTest, AWatcherHoldsTheClockAtTheDeadlineOnlyWhileItRuns) {
+  BootWith(R"(
+  onRequest:
+  - id: Curfew
+    fsm:
+      variables: {curfew: {DeadlineTaskData: }}
+      states:
+        watch:
+          actions:
+          - DeadlineTimePauseTask: $curfew
+          - EnableDeadlinePauseTask: &arm
+              setTaskData: $curfew
+              isForcesetDeadlineData: true
+              relativeDeadlineTimeData: [{timeType: Hour, relativeType: InternalReservation, amount: 17}, {relativeType: InternalReservation}]
+          transitions: [{to: armAgain, when: {QuestSignalConditionTask: {signalGroup: T, signalId: Leave}}}]
+        armAgain: {actions: [EnableDeadlinePauseTask: *arm]}
+)");
+  Start("Curfew");
+  PassHours(4);
+  EXPECT_EQ(GameTime(), DateTime(2025, 7, 31, 17));
+  EXPECT_TRUE(GameClock()->IsTimePaused());
+  SendQuestSignal("T", "Leave");
+  Frames(2);
+  EXPECT_FALSE(GameClock()->IsTimePaused());
+}
+
+TEST_F(QuestTest, DatedAndPeriodicQuestsStartWithinTheirBudgetsOverAYear) {
+  WriteContent("resources/instant.yaml", "{$type: StateGraph, states: {done: {}}}");
+  WriteContent("resources/Quest System/Generator/Player Timeline.yaml", R"(
+$type: PlayerQuestLineData
+fixedQuests: [{date: 2025-09-05, groupId: Test, questId: Dated}]
+_budgets: &budgets {dailyPoints: [2, 3], weeklyPoints: [9, 10], monthlyPoints: [1, 2], yearlyPoints: [9, 10]}
+years: [{<<: *budgets, year: 2025}, {<<: *budgets, year: 2026}]
+)");
+  const auto quest = [](const char* id, const char* kind, int points, int priority, const char* more = "repeatType: Infinitly") {
+    return fmt::format("  - {{id: {}, fsm: instant, timeType: {}, questPoint: {}, {}, prerequest: {{eventPrerequestLevels: [{{priority: {}}}]}}}}\n",
+                       id, kind, points, more, priority);
+  };
+  BootWith("  onRequest: [{id: Dated, fsm: instant}]\n  generated:\n" + quest("TooDear", "Daily", 3, 9) +
+           quest("Daily", "Daily", 2, 7) + quest("CrowdedOut", "Daily", 1, 5) + quest("Weekly", "Weekly", 1, 1) +
+           quest("Twice", "Monthly", 1, 1, "repeatCount: 2") + quest("Yearly", "Yearly", 1, 2) +
+           quest("Second", "Yearly", 1, 1));
+  // The leagues would take the player to the stadium.
+  GameClock()->Unsubscribe(dynamic_cast<ITimeSubscriber*>(&FootballSystem().LeagueManager()));
+  for (int day = 0; day < 365; ++day) {
+    PassHours(24);
+  }
+  // New Year's Day only hands over to the next year, whose first week began in the old one.
+  const std::pair<const char*, int> expected[] = {{"Dated", 1},   {"TooDear", 0}, {"Daily", 364}, {"CrowdedOut", 0},
+                                                  {"Weekly", 53}, {"Twice", 2},   {"Yearly", 2},  {"Second", 0}};
+  for (const auto& [id, starts] : expected) {
+    EXPECT_EQ(QuestHistory().GetQuestGeneratedTimes("Test", id), starts) << id;
+  }
+}
+
+}  // namespace
+}  // namespace hg
