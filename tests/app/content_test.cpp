@@ -8,6 +8,13 @@ namespace {
 
 using ContentTest = EngineTest;
 
+// A fragment refers to objects around it, so it is checked where it is nested.
+void LoadUnlessFragment(const ContentFile& file) {
+  if (!ParseYaml(file.ReadBytes(), file.DisplayName()).Find("_fragment")) {
+    LoadTemplate(file.path);
+  }
+}
+
 TEST_F(ContentTest, EveryFileLoads) {
   Use<Localization>();
   for (const ContentFile* file : Use<Assets>().Files()) {
@@ -15,7 +22,7 @@ TEST_F(ContentTest, EveryFileLoads) {
       if (file->folder == "scenes") {
         Use<Scenes>().Validate(file->path);
       } else if (file->folder == "templates") {
-        LoadTemplate(file->path);
+        LoadUnlessFragment(*file);
       } else if (file->folder != "locale" && Use<Assets>().LoadFile(*file).empty()) {
         Fail("nothing loads this kind of file");
       }

@@ -35,22 +35,6 @@ class INPCAction {
   virtual std::optional<std::string> FailedRequirementDescription() const = 0;
 };
 
-class INPCManager {
- public:
-  virtual ~INPCManager() = default;
-
-  // The key itself when it names nobody.
-  virtual std::string GetNPCName(const std::string& nameKey) const = 0;
-};
-
-class INpcWorldManager {
- public:
-  virtual ~INpcWorldManager() = default;
-
-  // Those placed in the world that is loaded.
-  virtual std::vector<Handle<INpcController>> CurrentNpcs() const = 0;
-};
-
 // The player's standing with one NPC.
 struct SocialStanding {
   float score = 0;
@@ -60,8 +44,19 @@ struct SocialStanding {
 class INPCManager {
  public:
   virtual ~INPCManager() = default;
+
+  // The key itself when it names nobody.
+  virtual std::string GetNPCName(const std::string& nameKey) const = 0;
   // None for an unknown id.
   virtual std::optional<SocialStanding> GetSocialStanding(const std::string& npcId) const = 0;
+};
+
+class INpcWorldManager {
+ public:
+  virtual ~INpcWorldManager() = default;
+
+  // Those placed in the world that is loaded.
+  virtual std::vector<Handle<INpcController>> CurrentNpcs() const = 0;
 };
 
 class INPCDateManager {
