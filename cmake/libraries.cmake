@@ -1,7 +1,7 @@
 # The third-party libraries. Only the engine's targets see their headers.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(THIRD_PARTY REQUIRED sdl2 SDL2_image epoxy freetype2 harfbuzz openal bullet-float64 yaml-cpp libcurl libmd fmt)
+pkg_check_modules(THIRD_PARTY REQUIRED sdl2 SDL2_image epoxy freetype2 harfbuzz openal bullet-float64 yaml-cpp libcurl libmd zlib fmt)
 find_library(SIMDJSON_LIBRARY simdjson REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

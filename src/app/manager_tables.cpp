@@ -4,6 +4,7 @@
 #include "game/core/data/data_container.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/save_storage.h"
+#include "game/core/runtime/fsm_runner.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/sleep_cycle.h"
@@ -92,7 +93,7 @@ void GameManager::AddGameManagers() {
   Add<ITimeSkipManager, TimeSkipManager>();
   // IPersonaleServiceManager
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
-  // FsmRunnerManager
+  Add<FsmRunnerManager>();
   // ISocialMediaManager
   // INPCDateManager
   Add<IIAPManager, IAPManager>();
