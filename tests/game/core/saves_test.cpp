@@ -1,0 +1,222 @@
+#include <filesystem>
+
+#include "career_test.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/reflect/json.h"
+#include "game/core/data/data_container.h"
+#include "game/core/data/game_settings.h"
+#include "game/core/data/profiles.h"
+#include "game/core/data/save_storage.h"
+#include "game/core/game_flow.h"
+#include "game/core/runtime/pause_service.h"
+#include "game/core/time/game_clock.h"
+#include "game/football/football_system.h"
+#include "game/player/player_system.h"
+#include "game/world/setup/world_setup.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Diary final : CustomDataContainer {
+  static void Describe(Type<Diary>& type) { type.Field("pages", &Diary::pages); }
+  int pages = 7;
+};
+HG_REGISTER(Diary, CustomDataContainer)
+
+// Its first shape called the field "Score".
+struct Trophy final : BaseAbstractData {
+  static void Describe(Type<Trophy>& type) {
+    type.Field("Points", &Trophy::points).BeforeRead([](Trophy&, Value& json) {
+      if (const Value* score = json.Find("Score")) {
+        json["Points"] = Value(*score);
+      }
+    });
+  }
+  std::string RootID() const override { return RootIDs::kInGameGeneralData; }
+  int CurrVersion() const override { return 2; }
+  int points = 0;
+};
+HG_REGISTER(Trophy, BaseAbstractData)
+
+struct SaveSpy final : Object, ISaveListener {
+  void OnBeforeSave(const std::string&) override { onRoot(); }
+  void OnBeforeSaveAll() override { ++passes; }
+  std::function<void()> onRoot = [] {};
+  int passes = 0;
+};
+
+class SavesTest : public CareerTest {
+ protected:
+  static Handle<IDataManager> Data() { return Service<IDataManager>(); }
+  static Handle<IDataContainerManager> Containers() { return Service<IDataContainerManager>(); }
+  static int Mark() { return Containers()->GetIntData("Test", "mark", -1); }
+  static void SaveMark(int mark) {
+    Containers()->SetData("Test", "mark", mark);
+    Data()->SaveAllData();
+  }
+  fs::path General() const { return DataFolder() / "Save_0/GeneralData.json"; }
+};
+
+TEST_F(SavesTest, ACareerComesBackWhereAndWhenItWasSaved) {
+  GameClock()->SetTime({2025, 7, 31, 19, 30});
+  PlayerStat<MoneyStat>().SetBaseValue(1234);
+  Containers()->SetData("Test", "name", "Sam");
+  Containers()->GetCustomContainer<Diary>("Diary")->pages = 0;
+  GameSettings::Current()->MusicVolume = 0;
+  SaveAndRelaunch();
+
+  EXPECT_EQ(Service<IWorldSetupManager>()->CurrMainWorldId(), "HomeScene");
+  EXPECT_EQ(StartOfHour(GameTime()), DateTime(2025, 7, 31, 19));
+  EXPECT_FALSE(GameClock()->IsTimePaused());
+  EXPECT_EQ(Containers()->GetStringData("Test", "name", ""), "Sam");
+  EXPECT_EQ(Containers()->GetCustomContainer<Diary>("Diary")->pages, 0);
+  EXPECT_EQ(GameSettings::Current()->MusicVolume, 0);
+  EXPECT_EQ(Data()->CurrentProfile()->Money, 1234);
+  EXPECT_EQ(Data()->CurrentProfile()->TeamName, PlayerTeam()->Name);
+}
+
+TEST_F(SavesTest, ARootIsOneLineOfTaggedJson) {
+  Data()->SaveAllData();
+  const std::string text = ReadFile(General());
+  EXPECT_FALSE(ContainsText(text, "\n"));
+  const Value root = ParseJson(text);
+  EXPECT_EQ(root.Members().front().first, "$type");
+  const Value& clock = root.At("_datas").At("TimeManagerData");
+  EXPECT_EQ(clock.At("RootID").AsText(), "InGameGeneralData");
+  EXPECT_TRUE(clock.At("Time").AsText().starts_with("2025-07-31T15:"));
+  EXPECT_FALSE(clock.Find("Version"));
+  EXPECT_TRUE(root.At("_datas").At("DataContainerManagerData").At("containers").At("$values").IsList());
+}
+
+TEST_F(SavesTest, AVersionedRecordIsMigratedAsItIsRead) {
+  Data()->GetOrCreateData<Trophy>()->points = 9;
+  Data()->SaveAllData();
+  WriteFileAtomically(General(), ReplaceAll(ReadFile(General()), R"("Points":9)", R"("Score":9)"));
+  Relaunch();
+  EXPECT_EQ(Data()->GetOrCreateData<Trophy>()->points, 9);
+  EXPECT_EQ(Data()->GetOrCreateData<Trophy>()->Version, 2);
+}
+
+TEST_F(SavesTest, ADamagedFileFallsBackToItsBackupAndIsKept) {
+  fs::path aside = General();
+  for (const std::string damage : {"", "null", "\x01garbage", R"({"$type":"InGameGeneralData","_datas":{"Time)",
+                                   R"({"$type":"Profiles"})"}) {
+    SCOPED_TRACE(damage);
+    SaveMark(1);
+    SaveMark(2);
+    WriteFileAtomically(General(), damage);
+    Relaunch();
+    EXPECT_EQ(Mark(), 1);
+    Data()->SaveAllData();
+    EXPECT_EQ(ReadFile(aside += ".corrupt"), damage);
+  }
+
+  SaveMark(3);
+  SaveMark(4);
+  fs::remove(General());
+  Relaunch();
+  EXPECT_EQ(Mark(), 3);
+}
+
+TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {
+  const fs::path settings = DataFolder() / "SettingsData.json";
+  WriteFileAtomically(settings, "main");
+  WriteFileAtomically(BackupPathOf(settings), "backup");
+  Relaunch();
+  EXPECT_TRUE(TakeError("Failed to load backup file: "));
+  Data()->SaveAllData();
+  Data()->SaveAllData();
+  EXPECT_EQ(ReadFile(DataFolder() / "SettingsData.json.corrupt"), "main");
+  EXPECT_EQ(ReadFile(DataFolder() / "SettingsData_backup.json.corrupt"), "backup");
+}
+
+TEST_F(SavesTest, RequestsDuringAPassGiveOneMorePass) {
+  SaveSpy spy;
+  int completions = 0;
+  SaveEvents().SaveCompleted.Subscribe(&spy, [&] { ++completions; });
+  spy.onRoot = [&spy] {
+    if (spy.passes == 1) {
+      Data()->SaveAllData();
+    }
+  };
+  Data()->RegisterListener(&spy);
+  Data()->SaveAllData();
+  EXPECT_EQ(spy.passes, 2);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SavesTest, AFailedPassReachesTheCallerAndBlocksNoLaterSave) {
+  SaveSpy spy;
+  spy.onRoot = [] {
+    Data()->SaveAllData();
+    Fail("The disk is full.");
+  };
+  Data()->RegisterListener(&spy);
+  EXPECT_EQ(FailureOf([] { Data()->SaveAllData(); }), "The disk is full.");
+
+  Data()->UnRegisterListener(&spy);
+  Containers()->SetData("Test", "mark", 5);
+  Data()->SaveData(RootIDs::kInGameGeneralData);
+  Relaunch();
+  EXPECT_EQ(Mark(), 5);
+}
+
+TEST_F(SavesTest, AnUnknownTeamDoesNotStopTheSave) {
+  PlayerStat<TeamStat>().SetBaseValue("nowhere");
+  Data()->SaveAllData();
+  EXPECT_EQ(Data()->CurrentProfile()->TeamName, "");
+}
+
+TEST_F(SavesTest, CareersShareNothingAndLeavingDropsAllButTheGlobalRoots) {
+  SaveMark(1);
+  PauseService::Pause(this);
+  SwitchCareer(1);
+  EXPECT_EQ(Mark(), -1);
+  EXPECT_FALSE(PauseService::IsPaused());
+  EXPECT_TRUE(GameClock()->IsTimePaused());
+  EXPECT_EQ(Service<IWorldSetupManager>()->CurrMainWorldId(), "TeamSelectionScene");
+
+  SwitchCareer(0);
+  EXPECT_EQ(Mark(), 1);
+  Service<IGamePlayFlowManager>()->ExitGame();
+  EXPECT_FALSE(Data()->FindGameData(RootIDs::kInGameGeneralData));
+  EXPECT_TRUE(Data()->FindGameData(RootIDs::kSettingsData));
+}
+
+TEST_F(SavesTest, StartUpLoadsTheFirstRealCareerEvenWithoutItsProfile) {
+  SaveMark(1);
+  fs::rename(DataFolder() / "Save_0", DataFolder() / "Save_2");
+  for (const char* empty : {"Save_0", "Save_1", "Save backups"}) {
+    fs::create_directory(DataFolder() / empty);
+  }
+  Relaunch();
+  EXPECT_EQ(Data()->CurrentProfile()->SaveSlot, 2);
+  EXPECT_EQ(Mark(), 1);
+  EXPECT_FALSE(FindProfile("0"));
+  EXPECT_EQ(Service<ISaveLoadManager>()->GetAllSaves(), (std::vector<std::string>{"Save backups", "Save_2"}));
+}
+
+TEST_F(SavesTest, AProfileWithoutFilesDoesNotBlockANewCareer) {
+  SaveMark(1);
+  fs::remove_all(DataFolder() / "Save_0");
+  Relaunch();
+  EXPECT_EQ(Mark(), -1);
+}
+
+TEST_F(SavesTest, DeletingACareerIsLastingAndTouchesNothingElse) {
+  SwitchCareer(1);
+  Data()->SaveAllData();
+  SwitchCareer(0);
+  EXPECT_FALSE(Data()->DeleteCareer("1/.."));
+  EXPECT_TRUE(TakeError("is not a profile id"));
+  EXPECT_TRUE(Data()->DeleteCareer("1"));
+  Relaunch();
+  EXPECT_FALSE(FindProfile("1"));
+  EXPECT_EQ(Service<ISaveLoadManager>()->GetAllSaves(), std::vector<std::string>{"Save_0"});
+}
+
+}  // namespace
+}  // namespace hg

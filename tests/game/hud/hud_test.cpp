@@ -1,0 +1,162 @@
+#include "career_test.h"
+#include "engine/base/time.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/data/game_settings.h"
+#include "game/core/data/profiles.h"
+#include "game/core/game_flow.h"
+#include "game/core/helpers/rewards.h"
+#include "game/hud/developer/command_line_processor.h"
+#include "game/hud/developer/feedback_panel.h"
+#include "game/hud/menus/corrupted_save.h"
+#include "game/hud/player_hud.h"
+#include "game/hud/quality/quality_resolver.h"
+#include "game/hud/stat_counter.h"
+#include "game/hud/time_skip_dial.h"
+#include "game/player/player_system.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/audio/audio_manager.h"
+#include "engine/base/files.h"
+#include "engine/reflect/type.h"
+
+namespace hg {
+namespace {
+
+class HudTest : public CareerTest {
+ protected:
+  template <class T>
+  static Handle<T> Part(std::string_view screen, std::string_view name) {
+    return Use<Scenes>().FindObject(screen)->FindDescendant(name)->GetComponent<T>();
+  }
+  static void Press(std::string_view screen, std::string_view button) { Part<Button>(screen, button)->Press(); }
+  static std::string Counter(std::string_view name) {
+    return Part<PlayerHUDFloatStatText>("PlayerHUD", name)->GetText();
+  }
+};
+
+TEST_F(HudTest, BorrowedCountersAreFilledAndTheHudCatchesUpAfterwards) {
+  const Handle<PlayerHUDCanvas> hud = UI().GetElement<PlayerHUDCanvas>(UIIDs::kPlayerHUD);
+  const auto money = Instantiate("hud/currency_counter")->GetComponent<PlayerHUDFloatStatText>();
+  const auto diamonds = Instantiate("hud/currency_counter")->GetComponent<PlayerHUDFloatStatText>();
+  PlayerStat<MoneyStat>().SetBaseValue(1500);
+  PlayerStat<DiamondStat>().SetBaseValue(12);
+
+  hud->SetMoneyDiamondForShop(money, diamonds);
+  EXPECT_EQ(money->GetText() + " " + diamonds->GetText(), "1.5K 12");
+  FloatStatBaseChangeReward reward;
+  reward.Stat = TypeOf<MoneyStat>();
+  reward.Change = -501;
+  reward.ClaimReward();
+  EXPECT_EQ(money->GetText() + " " + Counter("Money"), "999 1.5K");
+  hud->SetMoneyDiamondForPlayerHud(money, diamonds);
+  EXPECT_EQ(Counter("Money"), "999");
+}
+
+TEST_F(HudTest, TheDialIsPulledBackToTheMorningAndWorksAgainAtTheSameHour) {
+  for (int opening = 0; opening < 2; ++opening) {
+    UI().OpenUI(UIIDs::kTimeSkipPanel);
+    const auto dial = Part<TimeSkipFillController>("TimeSkipUIPanel", "Dial");
+    PointerEventData nineOClock;
+    nineOClock.position = dial->GetRect().ScreenPosition() + Vec2(-80, 100);
+    dial->OnPointerMove(nineOClock);
+    EXPECT_EQ(dial->PassableHours(), 17);
+    EXPECT_TRUE(GameClock()->IsTimePaused());
+    UI().CloseUI(UIIDs::kTimeSkipPanel);
+    EXPECT_FALSE(GameClock()->IsTimePaused());
+  }
+}
+
+TEST_F(HudTest, SettingsAreAppliedAndSurviveARestartWithoutASave) {
+  UI().OpenUI(UIIDs::kMobileSettingsCanvas);
+  Part<Slider>("MobileSettingsCanvas", "Music")->SetValue(0);
+  Part<Slider>("MobileSettingsCanvas", "Sensitivity")->SetValue(0.3f);
+  QualityResolver::Set(Presets::kHighLevel);
+  UI().CloseUI(UIIDs::kMobileSettingsCanvas);
+
+  Relaunch();
+  EXPECT_NEAR(Service<IAudioManager>()->GetSetting("Music")->SliderValue(), 0, 0.001f);
+  EXPECT_NEAR(Service<IAudioManager>()->GetSetting("SFX")->SliderValue(), 0.8f, 0.001f);
+  EXPECT_EQ(GameSettings::Current()->MouseSensitivity, 0.3f);
+  EXPECT_EQ(Use<GraphicsSettings>().QualityLevel(), Presets::kHighLevel);
+  EXPECT_EQ(Use<GraphicsSettings>().targetFrameRate, 60);
+}
+
+TEST_F(HudTest, RestartingACareerReplacesItsOwnSlotOnly) {
+  const DateTime created = FindProfile("0")->CreatedDate;
+  SwitchCareer(2);
+  Service<IDataManager>()->SaveAllData();
+  UI().OpenUI(UIIDs::kMobileSettingsCanvas);
+  Press("MobileSettingsCanvas", "Restart");
+  Press("AreYouSurePopUp", "Continue");
+  ASSERT_TRUE(RunUntil([] { return Service<IGamePlayFlowManager>()->IsCareerLoaded(); }));
+  EXPECT_EQ(Service<IDataManager>()->CurrentProfile()->SaveSlot, 2);
+  EXPECT_TRUE(std::filesystem::is_empty(DataFolder() / "Save_2"));
+  EXPECT_EQ(FindProfile("0")->CreatedDate, created);
+}
+
+TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedReport) {
+  ReportCorruptedSave("what went wrong");
+  EXPECT_EQ(Time::Scale(), 0);
+  Press("AreYouSurePopUpDesktopUI", "Continue");
+  ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+
+  const Handle<Button> send = Part<Button>("FeedbackAndDebugSystem", "Send");
+  WriteFileAtomically(DataFolder() / "Feedback", "a file in the folder's way");
+  send->Press();
+  send->Press();
+  Frames(3);
+  EXPECT_TRUE(TakeError("Feedback"));
+  EXPECT_EQ(send->Label()->GetText(), "Send");
+
+  std::filesystem::remove(DataFolder() / "Feedback");
+  send->Press();
+  Frames(3);
+  EXPECT_EQ(send->Label()->GetText(), "SENT!");
+  const std::filesystem::path report = std::filesystem::directory_iterator(DataFolder() / "Feedback")->path();
+  EXPECT_TRUE(ReadFile(report / "report.txt").starts_with("Save bug\n\nwhat went wrong"));
+}
+
+using QualityTest = EngineTest;
+
+TEST_F(QualityTest, TheWeakerOfMemoryAndGraphicsChipDecides) {
+  using enum DevicePlatform;
+  const std::pair<DeviceInfo, std::string> cases[] = {
+      {{Android, 3071, "Adreno750"}, "Low"}, {{Android, 3072, "Adreno750"}, "Medium"},
+      {{Android, 6144, "Mali-G720"}, "High"}, {{Android, 8192, "Mali-G72 MP3"}, "Medium"},
+      {{Android, 8192, "unknown"}, "Low"},    {{IOS, 3072, "Mali-G78"}, "Low"},
+      {{IOS, 5121, "Mali-G78"}, "High"},      {{Other, 65536, "Mali-G78"}, "Medium"},
+  };
+  for (const auto& [device, preset] : cases) {
+    EXPECT_EQ(Presets::GetRecommmended(device), preset) << device.memoryMB << " " << device.graphicsDeviceName;
+  }
+}
+
+TEST_F(QualityTest, ACrowdFollowsTheLevel) {
+  const Handle<GameObject> crowd = Spawn(R"(
+    QualityChangeReceiverForNpc:
+      lowQualityStrategies: [OpenNpcWithCountUnderParentQualityStrategy: {parent: ., count: 1}]
+      highQualityStrategies: [OpenNpcInArrayStrategy: {npcs: [A]}]
+    children: [{name: A}, {name: B}])");
+  EXPECT_FALSE(crowd->Child(0).IsActiveSelf());
+  EXPECT_TRUE(crowd->Child(1).IsActiveSelf());
+  QualityResolver::Set(Presets::kHighLevel);
+  EXPECT_TRUE(crowd->Child(0).IsActiveSelf());
+}
+
+using CommandLineProcessorTest = EngineTest;
+
+TEST_F(CommandLineProcessorTest, ASwitchTakesItsValueWhenThereIsOne) {
+  CommandLineProcessor processor;
+  processor.commandEntries = {{"-console", "ConsoleCLA"}, {"-broken", "NoSuchAction"}};
+  processor.ProcessCommands(std::vector<std::string>{"game", "-broken", "-console", "1"});
+  EXPECT_TRUE(WasLogged("[ConsoleCLA] : -console = True"));
+  EXPECT_FALSE(WasLogged("= False"));
+  processor.ProcessCommands(std::vector<std::string>{"game", "-console"});
+  EXPECT_TRUE(WasLogged("= False"));
+}
+
+}  // namespace
+}  // namespace hg
