@@ -4,6 +4,7 @@
 #include "game/football/football_system.h"
 #include "game/scenarios/scenario_manager.h"
 #include "game/world/input/input_manager.h"
+#include "game/world/setup/world_setup.h"
 
 namespace hg {
 namespace {
@@ -34,20 +35,22 @@ class ScenarioPlayer final : public Component, public IScenarioReplayer {
 };
 HG_REGISTER(ScenarioPlayer, Component, IScenarioReplayer)
 
-void PlayFromConsole(const std::string& path) {
-  const Handle<ScenarioPlayer> player = Use<Scenes>().FindComponent<ScenarioPlayer>();
-  if (!player) {
-    Fail("This scene has no scenario player.");
+Task<> PlayOnPracticePitch(std::shared_ptr<FootballScenarioData> scenario) {
+  if (!Use<Scenes>().FindComponent<ScenarioPlayer>()) {
+    co_await Service<IWorldSetupManager>()->LoadSetup("PracticePitch", false);
   }
-  player->scenario = LoadRequired<FootballScenarioData>("scenarios/" + path);
+  const Handle<ScenarioPlayer> player = Use<Scenes>().FindComponent<ScenarioPlayer>();
+  player->scenario = std::move(scenario);
   player->PlayScenario();
 }
 
 }  // namespace
 
 HG_CONSOLE_COMMANDS(Scenarios) {
-  console.Command("scenario.play", "Plays a scenario, such as shots/penalty, in a scene that has a scenario player.",
-                  [](std::string path) { PlayFromConsole(path); });
+  console.Command("scenario.play", "Goes to the practice pitch and plays a scenario, such as shots/penalty.",
+                  [](const std::string& path) {
+                    Run(CareerScope(), PlayOnPracticePitch(LoadRequired<FootballScenarioData>("scenarios/" + path)));
+                  });
 }
 
 }  // namespace hg

@@ -4,7 +4,6 @@
 #include "engine/camera/camera_behaviours.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/object_pool.h"
 #include "game/core/services.h"
 #include "game/core/signals.h"
@@ -29,16 +28,6 @@ bool ImpactSound::Play(const std::string& clipName, float volume, const Shootabl
 
 float ImpactSound::VolumeFor(const ShootableItem& item) {
   return Clamp(item.CurrentSpeed() / item.maxSpeed, 0.1f, 1);
-}
-
-void SpawnEffect(const GameObject* effect, Vec3 position, Quat rotation) {
-  if (!effect) {
-    return;
-  }
-  const Handle<GameObject> copy = ObjectPool::Spawn(effect, position, rotation);
-  ParticleSystem& particles = *copy->GetComponent<ParticleSystem>();
-  particles.Stopped.Unsubscribe(copy.Get());
-  particles.Stopped.Subscribe(copy.Get(), [copy] { ObjectPool::Return(copy); });
 }
 
 void ShootableItemDeflector::Describe(Type<ShootableItemDeflector>& type) {
@@ -71,9 +60,9 @@ void GoalCloth::OnCollisionEnter(const Collision& collision) {
   // The net has already taken most of the speed, so a tenth of it counts as a full hit.
   const float volume = Clamp(InverseLerp(0.01f, 0.1f, ball->CurrentSpeed() / ball->maxSpeed), 0.05f, 1);
   const Handle<Camera> camera = Camera::Main();
-  if (_sound.Play(_audioName, volume, *ball) && camera) {
+  if (_sound.Play(_audioName, volume, *ball) && camera && _distortionParticle) {
     const Vec3 position = ball->Owner().Position();
-    SpawnEffect(_distortionParticle, position, LookRotation(camera->Owner().Position() - position));
+    ObjectPool::Spawn(_distortionParticle, position, LookRotation(camera->Owner().Position() - position));
   }
 }
 

@@ -25,9 +25,6 @@ class ImpactSound {
   Handle<GameAudioSource> _source;
 };
 
-// Plays a pooled particle template once.
-void SpawnEffect(const GameObject* effect, Vec3 position, Quat rotation = Euler(0, 0, 0));
-
 // Something solid that knocks a shot off its curve.
 class ShootableItemDeflector : public Component, public ICollisionListener {
  public:

@@ -129,7 +129,9 @@ std::optional<float> Football::Score() {
   if (const Handle<Goal> goal = _targetingLimiter.As<Goal>()) {
     goal->RegisterResult(points);
   }
-  SpawnEffect(_scoreParticlePrefab, position);
+  if (_scoreParticlePrefab) {
+    ObjectPool::Spawn(_scoreParticlePrefab)->SetPosition(position);
+  }
   return points;
 }
 

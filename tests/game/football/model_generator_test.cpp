@@ -1,0 +1,56 @@
+#include "game/football/model_generator.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/object_pool.h"
+#include "engine_test.h"
+#include "game/football/records/tables.h"
+
+namespace hg {
+namespace {
+
+class ModelGeneratorTest : public EngineTest {
+ protected:
+  FootballerTable _footballers;
+  TeamTable _teams;
+  CoachTable _coaches;
+  FootballSystemModelGenerator _generator{_footballers, _teams, _coaches};
+};
+
+TEST_F(ModelGeneratorTest, ShowsTheHairThatTheRecordOrTheIdChoosesAlsoOnAReusedFigure) {
+  FootballerData footballer;
+  footballer.Id = "abcdef";
+  for (const auto& [choice, expected] : {std::pair{0, "Hair_Short"}, {3, "Hair_Quiff"}, {1, ""}, {99, ""}}) {
+    footballer.ModelData.HairModel = choice;
+    const Handle<GameObject> model = _generator.GenerateFootballerModel(footballer);
+    std::string shown;
+    for (const Handle<GameObject>& part : FindModelParts(*model, "Hair_")) {
+      if (part->IsActiveSelf()) {
+        shown += part->Name();
+        EXPECT_EQ(part->GetComponent<Renderer>()->Properties().GetColor("_BaseColor").ToHex(), "783421");
+      }
+    }
+    EXPECT_EQ(shown, expected);
+    ObjectPool::Return(model);
+  }
+}
+
+TEST_F(ModelGeneratorTest, PutsShirtNumbersOnTheDigitSheet) {
+  for (const auto& [number, cells, scale] :
+       {std::tuple{7, Vec4(0, 1, 0, 1), 1.0f}, {10, Vec4(0, 3, 1, 0), 0.945f}, {126, Vec4(0, 0, 2, 2), 0.945f}}) {
+    PropertyBlock block;
+    FootballSystemModelGenerator::SetFootballerNumberProperties(block, number);
+    EXPECT_EQ(Vec4(block.GetFloat("_Number1_X"), block.GetFloat("_Number1_Y"), block.GetFloat("_Number2_X"),
+                   block.GetFloat("_Number2_Y")),
+              cells);
+    EXPECT_EQ(block.GetFloat("_Float"), scale);
+  }
+}
+
+TEST_F(ModelGeneratorTest, AnUnknownClubStillGivesAFigure) {
+  const auto footballer = std::make_shared<FootballerData>();
+  EXPECT_TRUE(_generator.GenerateFootballer(footballer, "nowhere", ModelStyleCombine::Sport).Model);
+  EXPECT_TRUE(TakeError("Team is null"));
+}
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,180 @@
+#include <iostream>
+
+#include "engine/timeline/director.h"
+#include "game/core/signals.h"
+#include "game/scenarios/keeper/goal_keeper.h"
+#include "game/scenarios/shooting/deflectors.h"
+#include "game/scenarios/shooting/shooting_target.h"
+#include "pitch_test.h"
+
+namespace hg {
+namespace {
+
+using enum ScenarioResult;
+
+class ShootingTest : public PitchTest {
+ protected:
+  // Plays a scenario from just before its shot.
+  void StepUp(const std::string& path = "shots/through_ball") {
+    Play(path);
+    manager->timeLine->SetTime(2.55f);
+    AwaitAiming();
+  }
+
+  void ShootDeadStraight() const {
+    controller->targetingData.accuracyIndicatorMinSize = 0;
+    controller->targetingData.accuracyIndicatorMaxSize = 0;
+  }
+
+  // Per cent. The shots go to either side in turn.
+  int ScoringRate(float skill, Vec2 aim, int shots) {
+    SetSkill(skill);
+    int goals = 0;
+    for (int shot = 0; shot < shots; ++shot) {
+      StepUp();
+      Scope listening;
+      manager->GetFootball()->OnScored.Subscribe(&listening, [&goals] { ++goals; });
+      Draw({shot % 2 == 0 ? aim.x : -aim.x, aim.y});
+      RunUntil([this] { return !manager->GetFootball()->IsActive(); }, 10);
+      manager->OnSequenceEnded();
+    }
+    return 100 * goals / shots;
+  }
+};
+
+TEST_F(ShootingTest, EveryKindOfShotReportsOneResult) {
+  struct Case {
+    const char* name;
+    Vec2 aim;
+    bool scores;
+    bool touchesKeeper;
+    bool hitsPost;
+  };
+  ShootDeadStraight();
+  for (const Case& shot : {Case{"corner", {3.2f, 2}, true, false, false}, Case{"save", {0.2f, 1}, false, true, false},
+                           Case{"dive", {-2, 0.5f}, false, true, false}, Case{"post", {3.85f, 1.5f}, false, false, true},
+                           Case{"wide", {-6, 1}, false, false, false}, Case{"over", {0, 4}, false, false, false}}) {
+    SCOPED_TRACE(shot.name);
+    StepUp();
+    Scope listening;
+    bool touchedKeeper = false;
+    bool hitPost = false;
+    manager->GetGoalKeeper()->OnDeflect.Subscribe(&listening, [&touchedKeeper] { touchedKeeper = true; });
+    Signals().SubscribeTo<HitGolePoleSignal>(&listening, [&hitPost] { hitPost = true; });
+    Draw(shot.aim);
+    RunUntil([this] { return !played.empty(); }, 12);
+    const Vec3 rest = BallPosition();
+    ASSERT_EQ(Finish().size(), 1);
+    EXPECT_EQ(IsSuccessful(results[0]), shot.scores);
+    EXPECT_EQ(touchedKeeper, shot.touchesKeeper);
+    EXPECT_EQ(hitPost, shot.hitsPost);
+    EXPECT_EQ(played.back(), shot.scores ? "celebration" : "missed_chance");
+    if (shot.scores) {
+      EXPECT_NEAR(rest.z, 61, 1) << "the net stops it";
+    }
+  }
+}
+
+TEST_F(ShootingTest, TheBallSwervesAsDrawnAndStillLandsWhereTheLineEnds) {
+  ShootDeadStraight();
+  SetSkill(40);
+  for (const float swerve : {-90.0f, 90.0f}) {
+    StepUp();
+    const Vec3 start = BallPosition();
+    Draw({3.2f, 1.9f}, swerve);
+    RunUntil([&] { return BallPosition().z > (start.z + 60) / 2; }, 2);
+    EXPECT_GT((BallPosition().x - (start.x + 3.2f) / 2) * Sign(swerve), 0.4f);
+    RunUntil([this] { return BallPosition().z > 59.8f; }, 2);
+    EXPECT_LT(glm::distance(Vec2(BallPosition()), Vec2(3.2f, 1.9f)), 0.3f);
+    Finish();
+  }
+}
+
+TEST_F(ShootingTest, ASlowShotThatMeetsAGloveIsHeld) {
+  ShootDeadStraight();
+  SetSkill(30);
+  StepUp();
+  Draw({0.1f, 1.3f});
+  RunUntil([this] { return !played.empty(); }, 12);
+  EXPECT_TRUE(manager->GetFootball()->Owner().IsChildOf(manager->GetGoalKeeper()->Owner()));
+  EXPECT_EQ(Finish(), Results{MissedOnTarget});
+}
+
+TEST_F(ShootingTest, ATapIsNoShotAndDitheringIsAMiss) {
+  StepUp();
+  Tap();
+  EXPECT_TRUE(controller->IsAiming());
+  Point({640, 200}, true);
+  Point({640, 300}, true);
+  EXPECT_EQ(Finish(), Results{MissedOffTarget});
+
+  // The button was still down when time ran out; letting go now must not fire the old line.
+  StepUp();
+  Point({700, 500}, true);
+  Point({700, 500}, false);
+  EXPECT_TRUE(controller->IsAiming());
+}
+
+TEST_F(ShootingTest, APauseInSlowMotionOrInFlightLosesNothing) {
+  ShootDeadStraight();
+  const auto pause = [this] {
+    PauseService::Pause(this);
+    Frames(2);
+    const Vec3 ball = BallPosition();
+    const float time = manager->timeLine->CurrentTime();
+    Wait(10);
+    EXPECT_EQ(BallPosition(), ball);
+    PauseService::Resume(this);
+    EXPECT_EQ(manager->timeLine->CurrentTime(), time);
+  };
+  StepUp();
+  pause();
+  EXPECT_EQ(manager->timeLine->Speed(), Scenario("shots/through_ball")->slowMotionAmount);
+  Draw({3.1f, 1.9f});
+  Wait(0.25f);
+  pause();
+  EXPECT_EQ(Finish(), Results{Goal});
+}
+
+TEST_F(ShootingTest, AGamepadAimsAndShoots) {
+  InputDevices& devices = Use<InputDevices>();
+  devices.Post(input_event::GamepadPlugged{true});
+  devices.Post(input_event::StickAt{Stick::Left, {0.8f, 0.6f}});
+  for (const Key button : {Key::PadSouth, Key::PadEast}) {
+    StepUp();
+    Wait(1.5f);
+    devices.Post(input_event::Button{button, true});
+    Wait(0.3f);
+    devices.Post(input_event::Button{button, false});
+    Frames(2);
+    EXPECT_TRUE(manager->GetFootball()->IsActive());
+    EXPECT_GT(controller->PreviousTrajectory().EndPosition.x, 3);
+    EXPECT_EQ(Finish().size(), 1);
+  }
+}
+
+TEST_F(ShootingTest, CornersAndSkillBothPay) {
+  Scenario("shots/through_ball")->postSuccessScenario = nullptr;
+  Scenario("shots/through_ball")->postFailScenario = nullptr;
+  const int corner = ScoringRate(40, {3.1f, 1.9f}, 200);
+  const int atKeeper = ScoringRate(40, {0.6f, 1.2f}, 200);
+  const int expert = ScoringRate(90, {3.1f, 1.9f}, 100);
+  std::cout << "corner " << corner << "%, at the keeper " << atKeeper << "%, expert's corner " << expert << "%\n";
+  EXPECT_GT(atKeeper, 0);
+  EXPECT_GT(corner, atKeeper + 30);
+  EXPECT_GT(expert, corner + 10);
+}
+
+TEST_F(ShootingTest, ATrainingGoalPaysByZone) {
+  const auto goal = Spawn(R"(
+TrainingGoal: {corners: [A, B, C, D]}
+children: [{name: A, position: [-3.66, 0, 0]}, {name: B, position: [-3.66, 2.44, 0]},
+           {name: C, position: [3.66, 2.44, 0]}, {name: D, position: [3.66, 0, 0]}]
+)")->GetComponent<TrainingGoal>();
+  EXPECT_EQ(goal->CalculateEarnedPoint({-3, 2, 0}), 90);
+  EXPECT_EQ(goal->CalculateEarnedPoint({3, 0.5f, 0}), 75);
+  EXPECT_EQ(goal->CalculateEarnedPoint({0, 1, 0}), 5);
+}
+
+}  // namespace
+}  // namespace hg
