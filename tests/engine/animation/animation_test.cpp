@@ -2,7 +2,7 @@
 #include "engine/animation/ik.h"
 #include "engine/animation/spline.h"
 #include "engine/assets/assets.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {

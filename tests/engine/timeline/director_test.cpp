@@ -1,7 +1,7 @@
 #include "engine/timeline/director.h"
 
 #include "engine/assets/assets.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {

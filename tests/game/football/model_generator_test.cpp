@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/object_pool.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 #include "game/football/records/tables.h"
 
 namespace hg {

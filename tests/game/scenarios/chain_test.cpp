@@ -3,7 +3,7 @@
 #include "game/scenarios/minigames/tap_dots.h"
 #include "game/scenarios/sequences/sequence_ui.h"
 #include "game/ui/ui_manager.h"
-#include "pitch_test.h"
+#include "game/scenarios/pitch_test.h"
 
 namespace hg {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/scenarios/shooting/shooting_controller.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/setup/world_setup.h"
-#include "game_test.h"
+#include "support/game_test.h"
 
 namespace hg {
 

@@ -5,7 +5,7 @@
 #include "game/scenarios/keeper/goal_keeper.h"
 #include "game/scenarios/shooting/deflectors.h"
 #include "game/scenarios/shooting/shooting_target.h"
-#include "pitch_test.h"
+#include "game/scenarios/pitch_test.h"
 
 namespace hg {
 namespace {

@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/app_bootstrapper.h"
+#include "engine/animation/animator.h"
+#include "engine/backends/window.h"
+#include "engine/base/sandbox.h"
+#include "engine/console/console.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "game/core/game_flow.h"
+#include "game/scenarios/shooting/shooting_controller.h"
+
+namespace hg {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// Keepers are the dearest figures: blended clips, and twelve colliders on their bones.
+void FrameOf22FiguresWithPhysics(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  for (int i = 0; i < 22; ++i) {
+    const Handle<GameObject> figure = Instantiate("figure/goalkeeper");
+    figure->SetPosition({static_cast<float>(2 * i), 0, 0});
+    figure->AddComponent<Rigidbody>()->SetKinematic(true);
+    figure->GetComponent<Animator>()->SetFloat("MoveX", 0.5f);
+  }
+  const Handle<ShootableItem> ball = Instantiate("scenarios/actors/ball")->GetComponent<ShootableItem>();
+  ball->SetKinematic(false);
+  ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+  ball->Owner().SetPosition({1, 1, -1});
+  for (auto _ : state) {
+    context.Step(kFrame);
+  }
+}
+BENCHMARK(FrameOf22FiguresWithPhysics)->Unit(benchmark::kMillisecond);
+
+// The run-up, half a second of slow motion and a shot that the keeper dives for, in the busiest scenario.
+void PlayFreeKicks(benchmark::State& state, bool draws) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  const auto runUntil = [&context](const auto& condition) {
+    for (int frame = 0; frame < 3600 && !condition(); ++frame) {
+      context.Step(kFrame);
+    }
+  };
+  const auto findController = [] { return Use<Scenes>().FindComponent<ShootingController>(); };
+  const Task<> started = StartApplication();
+  runUntil([&started] { return started.IsDone() && Service<IGamePlayFlowManager>()->IsCareerLoaded(); });
+  Use<Console>().Execute("scenario.play shots/free_kick");
+  runUntil([&findController] { return findController() && findController()->IsAiming(); });
+  const Handle<ShootingController> controller = findController();
+  Use<GraphicsSettings>().SetQualityLevel(0);
+
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    controller->ResetSequence();
+    Use<Console>().Execute("scenario.play shots/free_kick");
+    for (int frame = 0; frame < 300; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      if (frame == 200) {
+        const Vec3 ball = controller->shootableItem->Owner().Position();
+        controller->trajectoryData = {controller->shootableItem->speed, ball, {0, 2, 50}, {2.5f, 1.5f, 60}};
+        controller->Shoot();
+      }
+      context.Step(kFrame);
+      if (draws) {
+        Use<Window>().DrawNow();
+      }
+      milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["median_frame_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p99_frame_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK_CAPTURE(PlayFreeKicks, WithoutDrawing, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(PlayFreeKicks, Drawn720pLowestQuality, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace hg
