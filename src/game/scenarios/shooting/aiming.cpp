@@ -11,7 +11,6 @@
 #include "game/core/runtime/cursor_service.h"
 #include "game/player/player_system.h"
 #include "game/scenarios/shooting/shooting_target.h"
-#include "game/world/input/input_manager.h"
 #include "game/world/input/inputs.h"
 
 namespace hg {
@@ -57,8 +56,7 @@ void AimStraightShot(ShootingController& controller, float scatterSize) {
 }  // namespace
 
 bool IsAimingWithGamepad() {
-  const Handle<IInputManager> input = FindService<IInputManager>();
-  return input && input->ActiveGameDevice() == GameDevice::GamePad;
+  return Use<InputDevices>().LastUsedDevice() == DeviceKind::Gamepad;
 }
 
 void TargetingHandler::Describe(Type<TargetingHandler>& type) {
