@@ -80,6 +80,11 @@ std::size_t DialogueTree::IndexOf(std::string_view id) const {
   return static_cast<std::size_t>(std::ranges::find(_nodes, id, &DialogueNode::id) - _nodes.begin());
 }
 
+std::string DialogueTree::FirstLine() const {
+  const auto line = std::ranges::find_if(_nodes, [](const DialogueNode& node) { return !node.say.IsEmpty(); });
+  return line == _nodes.end() ? std::string() : line->say.Text();
+}
+
 bool DialogueTree::SetStartNode(std::string_view id) {
   if (id.empty() || IndexOf(id) == _nodes.size()) {
     return false;

@@ -90,6 +90,8 @@ class DialogueTree final : public Graph {
   void SetActor(IDialogueActor* actor) { _actor = actor; }
   // False, changing nothing, when no node has that id.
   bool SetStartNode(std::string_view id);
+  // The translation of the first node that says a fixed line; empty when there is none.
+  std::string FirstLine() const;
 
  private:
   static void CheckReferences(const Value& written);

@@ -1,5 +1,6 @@
 #include "game/economy/panels/shop_panel.h"
 
+#include "engine/assets/assets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/finance/finance.h"

@@ -63,7 +63,7 @@ class MatchEngineManager final : public Component, public IMatchHost, public ISc
   void ScenarioEnded(const MatchAction& action, ScenarioResult result) override;
   void PlayerCameOn() override;
 
-  Event<> OnHalftime;
+  WiredEvent<> OnHalftime;
   Event<const MatchStats&> MatchFinished;
   // For the stadium's dressing.
   WiredEvent<> GoalScored;

@@ -1,0 +1,54 @@
+#include "game/match/pre_match/pre_match_adaptor.h"
+
+#include "engine/assets/assets.h"
+#include "engine/reflect/type.h"
+#include "game/match/pre_match/pre_match_ui.h"
+#include "game/match/stadium/match_engine_manager.h"
+#include "game/services/watch_to_earn/watch_to_earn.h"
+
+namespace hg {
+
+void PreMatchAdaptor::Describe(Type<PreMatchAdaptor>& type) {
+  type.Field("preMatchUI", &PreMatchAdaptor::_preMatchUI);
+}
+HG_REGISTER(PreMatchAdaptor, Component, IWorldSystemToGameWorld)
+
+void PreMatchAdaptor::Init() {
+  _boosts = LoadRequired<PreMatchCollection>("PreMatchCollection")->PreMatchDatas;
+  for (const std::shared_ptr<PreMatchBase>& boost : _boosts) {
+    boost->Initialize();
+  }
+}
+
+void PreMatchAdaptor::ShowPreMatchUI(std::function<void()> onClosed) {
+  _preMatchUI->Show(MatchEngineManager::Current()->GetMatch(), _boosts, Bind(this, [this, onClosed] {
+                      GiveBoosts();
+                      onClosed();
+                    }));
+}
+
+void PreMatchAdaptor::GiveBoosts() const {
+  MatchRules& rules = MatchEngineManager::Current()->GetMatchData().MatchRules;
+  for (const auto& chance : GetPreMatchDatas<PreMatchChance>()) {
+    chance->PreMatchGive(rules);
+  }
+  for (const auto& effects : OfKind<PreMatchModifierStat>(Service<IWatchToEarnManager>()->GetPreMatchBases(), 0)) {
+    effects->PreMatchGive(rules);
+  }
+}
+
+void PreMatchAdaptor::ApplyPreMatchFocus(const MatchScenarioData& matchScenarioData) const {
+  if (const auto focus = GetPreMatchData<PreMatchFocus>()) {
+    SlowMotionService::SetDuration(matchScenarioData.ScenarioData->slowMotionDuration + focus->ExtraTime);
+  }
+}
+
+void PreMatchAdaptor::DeconstructSystem() {
+  const auto offers = Service<IWatchToEarnManager>();
+  for (const auto& effects : OfKind<PreMatchModifierStat>(offers->GetPreMatchBases(), 0)) {
+    effects->AfterMatchGive();
+  }
+  offers->ResetPreMatchBases();
+}
+
+}  // namespace hg

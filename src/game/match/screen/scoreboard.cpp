@@ -1,0 +1,62 @@
+#include "game/match/screen/scoreboard.h"
+
+#include "engine/reflect/type.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/football/records/team.h"
+#include "game/match/rules/match_stats.h"
+
+namespace hg {
+
+void TeamScoreUI::Describe(Type<TeamScoreUI>& type) {
+  type.Field("teamName", &TeamScoreUI::_teamName)
+      .Field("teamLogo", &TeamScoreUI::_teamLogo)
+      .Field("teamScore", &TeamScoreUI::_teamScore);
+}
+HG_REGISTER(TeamScoreUI, Component)
+
+void TeamScoreUI::SetTeam(const TeamData& team) {
+  _teamName->SetText(team.Name);
+  team.SetLogoImage(_teamLogo);
+}
+
+void TeamScoreUI::SetTeamScore(int score, bool animate) {
+  _teamScore->SetText(std::to_string(score));
+  if (std::exchange(_score, score) != score && animate) {
+    _goalTween.Complete();
+    _goalTween = TweenPunchScale(_teamScore, Vec3(0.7f), 0.9f, 4, 0.3f);
+  }
+}
+
+void MatchScoreBoardUI::Describe(Type<MatchScoreBoardUI>& type) {
+  type.Field("leftTeam", &MatchScoreBoardUI::_leftTeam)
+      .Field("rightTeam", &MatchScoreBoardUI::_rightTeam)
+      .Field("timer", &MatchScoreBoardUI::_timer);
+}
+HG_REGISTER(MatchScoreBoardUI, Component)
+
+std::string MatchScoreBoardUI::GetTimeText(float time) {
+  return fmt::format("{:02}:00", RoundToInt(time));
+}
+
+void MatchScoreBoardUI::SetMatch(const Match& match) {
+  _leftTeam->SetTeam(*match.MatchStats.HomeTeamStats.TeamData);
+  _rightTeam->SetTeam(*match.MatchStats.AwayTeamStats.TeamData);
+  UpdateUI(match);
+  UpdateTimer(match);
+}
+
+void MatchScoreBoardUI::UpdateUI(const Match& match, bool animate, const std::function<void()>& callback) {
+  _leftTeam->SetTeamScore(match.MatchStats.HomeTeamStats.Score, animate);
+  _rightTeam->SetTeamScore(match.MatchStats.AwayTeamStats.Score, animate);
+  if (callback) {
+    callback();
+  }
+}
+
+void MatchScoreBoardUI::UpdateTimer(const Match& match) {
+  _timer->SetText(GetTimeText(match.MatchStats.CurrentTime));
+}
+
+}  // namespace hg
