@@ -1,0 +1,265 @@
+#include <set>
+
+#include "engine/reflect/json.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/core/signals.h"
+#include "game/core/time/calendar.h"
+#include "game/core/time/game_clock.h"
+#include "game/economy/finance/finance.h"
+#include "game/economy/items/inventory.h"
+#include "game/football/contracts/contract_managers.h"
+#include "game/football/football_system.h"
+#include "game/football/league/league_manager.h"
+#include "game/football/league/league_runner.h"
+#include "game/football/season_end/season_end_popup.h"
+#include "game/football/season_end/settlement.h"
+#include "game/match/rules/match_stats.h"
+#include "game/match/stadium/match_result.h"
+#include "game/player/player_system.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/setup/world_setup.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+const DateTime kFirstKickOff(2025, 8, 3, 18);
+
+class SeasonsTest : public CareerTest {
+ protected:
+  void SetUp() override {
+    // Bare places: these tests play the part of the stadium themselves.
+    for (const char* scene : {"BaseFootballGameplay", "HomeScene", "MapScene"}) {
+      WriteContent(fmt::format("scenes/{}.yaml", scene),
+                   fmt::format("objects: [{{name: World, GameWorldManager: {{worldName: {}}}}}]", scene));
+    }
+    CareerTest::SetUp();
+  }
+
+  static LeagueData& League(const std::string& id) { return *FootballDatabase().LeagueTable->Require(id); }
+  static Handle<SeasonEndTeleportPopup> Popup() {
+    return UI().GetElement<SeasonEndTeleportPopup>(UIIDs::kSeasonEndTeleportPopup);
+  }
+  static bool IsIn(std::string_view place) { return Service<IWorldSetupManager>()->CurrMainWorldId() == place; }
+
+  // His fixtures are then decided without him.
+  static void Injure() {
+    PlayerStat<InjuredStat>().SetBaseValue(true);
+    PlayerStat<InjuredStat>().Reset();
+  }
+
+  void GoTo(DateTime time) {
+    GameClock()->SetTime(time);
+    Settle();
+  }
+
+  void EnterStadium(DateTime kickOff) {
+    GoTo(kickOff);
+    ASSERT_TRUE(RunUntil([] { return IsIn("BaseFootballGameplay"); }));
+    Settle();
+  }
+
+  static std::shared_ptr<MatchStats> Win(int playerGoals, float rating) {
+    const TeamType side = Use<MatchSchedule>().MatchData->PlayerTeam;
+    auto stats = std::make_shared<MatchStats>(nullptr, MatchPositions(), nullptr, MatchPositions(), side);
+    stats->AddScore(side, playerGoals + 1);
+    stats->AddPlayerGoalCount(playerGoals);
+    stats->UpdatePlayerRating(rating);
+    return stats;
+  }
+
+  void Press(std::string_view caption) {
+    Handle<Button> found;
+    RunUntil([&] {
+      for (const Handle<Button>& button : Popup()->Owner().GetComponentsInChildren<Button>()) {
+        found = button->Label()->GetText() == caption ? button : found;
+      }
+      return found != nullptr;
+    });
+    found->Press();
+  }
+
+  static void ExpectCompleteTable(const LeagueData& league) {
+    int goalDifference = 0;
+    int winsOverLosses = 0;
+    for (const std::string& team : league.Teams) {
+      const TeamBasicMatchHistory& line = league.BasicHistory.value().TeamResults.at(team);
+      EXPECT_EQ(line.Played, 2 * (std::ssize(league.Teams) - 1)) << team << " on " << GameTime().ToIso();
+      EXPECT_EQ(line.Won + line.Drawn + line.Lost, line.Played);
+      goalDifference += line.Average();
+      winsOverLosses += line.Won - line.Lost;
+    }
+    EXPECT_EQ(goalDifference, 0);
+    EXPECT_EQ(winsOverLosses, 0);
+    EXPECT_TRUE(std::ranges::is_sorted(league.Teams, std::greater(), [&league](const std::string& team) {
+      return league.BasicHistory->TeamResults.at(team).Score();
+    }));
+  }
+
+  // Plays to the season's end and through the summer, calling `atEveryStop` in every state on the way.
+  void PlaySeason(const std::function<void()>& atEveryStop) {
+    const auto dates = League("TR-L1").ImportantDateDictionary;
+    for (const DateTime stop : {dates.at("FirstHalf"), dates.at("FirstHalf").AddDays(7).AddHours(2),
+                                dates.at("HalfTime").AddDays(3), dates.at("SecondHalf"), dates.at("End").AddDays(3)}) {
+      GoTo(stop);
+      atEveryStop();
+    }
+    ExpectCompleteTable(League("TR-L1"));
+    ExpectCompleteTable(League("TR-L2"));
+    const std::vector<std::string> upper = League("TR-L1").Teams;
+    const std::vector<std::string> lower = League("TR-L2").Teams;
+
+    ASSERT_TRUE(Popup()->IsVisible());
+    GoTo(dates.at("Waiting").AddDays(1));
+    atEveryStop();
+    EXPECT_EQ(League("TR-L1").Teams, (std::vector{upper[0], upper[1], upper[2], lower[0], lower[1], lower[2]}));
+    EXPECT_EQ(League("TR-L2").Teams, (std::vector{upper[3], upper[4], upper[5], lower[3], lower[4], lower[5]}));
+    EXPECT_TRUE(PlayerLeague()->HasTeam("TR-06"));
+
+    ASSERT_TRUE(Popup()->IsVisible());
+    Popup()->Hide();
+    EXPECT_EQ(GameTime(), dates.at("NextLastChange"));
+    Wait(3);
+    atEveryStop();
+    EXPECT_FALSE(GameClock()->IsTimePaused());
+    EXPECT_EQ(League("TR-L1").State, "LastChance");
+    EXPECT_EQ(League("TR-L2").State, "LastChance");
+  }
+};
+
+TEST_F(SeasonsTest, ANewCareerStandsBeforeItsFirstMatchWithTheSeasonInTheCalendar) {
+  EXPECT_EQ(PlayerLeague()->State, "LastChance");
+  EXPECT_EQ(ToJson(PlayerLeague()->ImportantDateDictionary, JsonStyle::Plain),
+            R"({"Camp":"2025-07-05T14:00:00","LastChance":"2025-07-26T14:00:00","FirstHalf":"2025-08-02T14:00:00",)"
+            R"("HalfTime":"2025-08-30T18:00:00","SecondHalf":"2025-09-13T14:00:00","End":"2025-10-11T18:00:00",)"
+            R"("Waiting":"2026-06-20T14:00:00","NextSeasonCamp":"2026-07-04T14:00:00",)"
+            R"("NextLastChange":"2026-07-25T14:00:00"})");
+  const LeagueRunner& runner = *FootballSystem().LeagueManager().GetLeagueRunner("TR-L1");
+  EXPECT_EQ(runner.GetNextMatchData("TR-06", 0)->Date, kFirstKickOff);
+  EXPECT_FALSE(runner.GetNextMatchData("TR-06", 10));
+  EXPECT_FALSE(runner.GetNextMatchData("TR-07", 0));
+  EXPECT_EQ(Service<ICalendarManager>()->CheckReserved(GameTime(), GameTime().AddDays(7)).StartDateTime, kFirstKickOff);
+}
+
+TEST_F(SeasonsTest, TenSeasonsInARowAddUp) {
+  Injure();
+  for (int season = 0; season < 10 && !HasFailure(); ++season) {
+    PlaySeason([] {});
+  }
+  EXPECT_EQ(GameTime().Year(), 2035);
+}
+
+TEST_F(SeasonsTest, SeasonsAddUpWithALoadInEveryStateAndKickOffHour) {
+  Injure();
+  for (int season = 0; season < 2 && !HasFailure(); ++season) {
+    PlaySeason([this] {
+      const std::string before = ToJson(League("TR-L1")) + ToJson(League("TR-L2"));
+      const bool isRunning = League("TR-L1").State == "FirstHalf" || League("TR-L1").State == "SecondHalf";
+      SaveAndRelaunch();
+      Settle();
+      if (!isRunning) {
+        EXPECT_EQ(ToJson(League("TR-L1")) + ToJson(League("TR-L2")), before);
+      }
+    });
+  }
+}
+
+TEST_F(SeasonsTest, ADivisionWaitsForTheOneAboveAfterALongJump) {
+  Injure();
+  GoTo(DateTime(2025, 8, 4));
+  GoTo(DateTime(2026, 7, 26));
+  Popup()->Hide();
+  GoTo(DateTime(2026, 7, 27));
+  GoTo(DateTime(2026, 7, 28));
+  for (const char* id : {"TR-L1", "TR-L2"}) {
+    EXPECT_EQ(League(id).State, "LastChance");
+    EXPECT_EQ(League(id).ImportantDate("FirstHalf"), DateTime(2026, 8, 1, 14));
+  }
+}
+
+TEST_F(SeasonsTest, HisMatchIsRecordedAndPaidOnceAndTheClockGoesOnAtTen) {
+  EnterStadium(kFirstKickOff);
+  EXPECT_TRUE(GameClock()->IsTimePaused());
+  const float fame = PlayerStat<FameStat>().BaseValue();
+  const std::shared_ptr<MatchStats> stats = Win(2, 8.5f);
+  Signals().Raise(OnMatchFinished{stats});
+  Signals().Raise(OnMatchFinished{stats});
+  Signals().Raise(OnExitMatch{stats});
+
+  EXPECT_FALSE(GameClock()->IsTimePaused());
+  EXPECT_EQ(GameTime(), kFirstKickOff.AddHours(4));
+  EXPECT_EQ(PlayerLeague()->BasicHistory->TeamResults.at("TR-06").Score(), 3);
+  EXPECT_EQ(PlayerLeague()->PlayerMatchHistory->Goals, 2);
+  EXPECT_EQ(FootballDatabase().StatisticsTable->AllTimeStatistics.PlayedMatchCount, 1);
+  EXPECT_GT(PlayerStat<FameStat>().BaseValue(), fame);
+  EXPECT_EQ(Service<IFinanceManager>()->GetPlannedTransaction("GoalBonus")->Amount, 2 * PlayerTeam()->ContractData.BaseBonus);
+  EXPECT_TRUE(PlayerStash().Remove("etc_cup_mom"));
+  const auto contract = FootballSystem().ContractManager().TransferContractManager().Contract();
+  EXPECT_EQ(contract->GetContractClause<ContractQuestClause>("ReachGoalQuest")->Value.CurrentValue, 2);
+}
+
+TEST_F(SeasonsTest, AMatchThatHeNeverFinishesStillCountsOnce) {
+  EnterStadium(kFirstKickOff);
+  const std::shared_ptr<MatchStats> stats = Win(1, 7);
+  Signals().Raise(OnExitMatch{stats});
+  Signals().Raise(OnMatchFinished{stats});
+  EXPECT_EQ(PlayerLeague()->BasicHistory->PlayedBy("TR-06"), 1);
+
+  Await(Service<IWorldSetupManager>()->LoadSetup("MapScene", false));
+  EnterStadium(kFirstKickOff.AddDays(7));
+  SaveAndRelaunch();
+  Settle();
+  EXPECT_FALSE(IsIn("BaseFootballGameplay"));
+  EXPECT_FALSE(GameClock()->IsTimePaused());
+  EXPECT_EQ(PlayerLeague()->BasicHistory->PlayedBy("TR-06"), 2);
+  EXPECT_EQ(PlayerLeague()->PlayerMatchHistory->PlayedMatchCount, 0);
+}
+
+TEST_F(SeasonsTest, AMatchThatIsDueAtLoadIsPlayedOnceTheWorldIsThere) {
+  GoTo(kFirstKickOff.AddHours(-1));
+  GameClock()->SetTime(kFirstKickOff);
+  SaveAndRelaunch();
+  Wait(5);
+  EXPECT_TRUE(IsIn("BaseFootballGameplay"));
+  Signals().Raise(OnExitMatch{Win(0, 6)});
+  EXPECT_FALSE(GameClock()->IsTimePaused());
+}
+
+TEST_F(SeasonsTest, ADoubledResultIsRepairedFromTheHistoryOnLoad) {
+  Injure();
+  GoTo(kFirstKickOff.AddDays(1));
+  const std::string sound = ToJson(PlayerLeague()->BasicHistory->TeamResults) + ToJson(PlayerLeague()->History);
+  std::vector<MatchHistory>& week = PlayerLeague()->History->SeasonDictionary[0].WeekDictionary[0].Matches;
+  week.push_back(week.front());
+  PlayerLeague()->BasicHistory->TeamResults[week.front().Team1Id].AddResult(week.front().Team1Result);
+  SaveAndRelaunch();
+  EXPECT_EQ(ToJson(PlayerLeague()->BasicHistory->TeamResults) + ToJson(PlayerLeague()->History), sound);
+}
+
+TEST_F(SeasonsTest, ThePopupLeadsThroughTheSummerToTheMap) {
+  Injure();
+  GoTo(DateTime(2025, 10, 13));
+  PlayerStat<EnergyStat>().SetBaseValue(5);
+  Press("Continue");
+  Press("Continue");
+  Press("Start the season");
+  EXPECT_FALSE(Popup()->IsVisible());
+  EXPECT_EQ(GameTime(), DateTime(2026, 7, 25, 14));
+  EXPECT_TRUE(PlayerStat<EnergyStat>().IsMaxedOut());
+  EXPECT_TRUE(RunUntil([] { return IsIn("MapScene"); }));
+}
+
+TEST(FinalTableTest, TiesKeepTheOrderOfFirstResultsAndAClubWithoutOneStays) {
+  LeagueData league;
+  league.Teams = {"idle", "b", "a", "best"};
+  auto& results = league.BasicHistory.emplace().TeamResults;
+  results["a"].AddResult({1, 0});
+  results["b"].AddResult({2, 1});
+  results["best"].AddResult({2, 0});
+  SortIntoFinalTable(league);
+  EXPECT_EQ(league.Teams, (std::vector<std::string>{"best", "a", "b", "idle"}));
+}
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,104 @@
+#include <map>
+
+#include "engine/reflect/json.h"
+#include "game/football/football_system.h"
+#include "game/match/rules/match_data_generator.h"
+#include "game/match/rules/match_stats.h"
+#include "game/match/rules/score_table.h"
+#include "game/player/player_system.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+TeamData Club(std::string id, float power) {
+  TeamData team;
+  team.Id = std::move(id);
+  team.StatData.OverallPower = power;
+  return team;
+}
+
+using ScoreTableTest = EngineTest;
+
+TEST_F(ScoreTableTest, ResultsFollowTheGapInPowerWithTheHomeAdvantage) {
+  struct Case {
+    float home;
+    float away;
+    double homeWins;
+    double awayWins;
+  };
+  constexpr int kMatches = 4000;
+  for (const Case& odds : {Case{70, 73, 0.4, 0.3}, Case{60, 70, 0.2, 0.55}, Case{70, 61, 0.7, 0.1}, Case{99, 10, 0.9, 0.03}}) {
+    std::map<int, double> share;
+    for (int i = 0; i < kMatches; ++i) {
+      const MatchRules rules = StatBaseRuleGenerator().GetMatchRules(Club("h", odds.home), Club("a", odds.away), "");
+      share[Clamp<int>(std::ssize(rules.AllyScoreTimes) - std::ssize(rules.OpponentScoreTimes), -1, 1)] += 1.0 / kMatches;
+      ASSERT_TRUE(rules.PlayerScenarioMarkers.empty());
+    }
+    EXPECT_NEAR(share[1], odds.homeWins, 0.03) << odds.home;
+    EXPECT_NEAR(share[-1], odds.awayWins, 0.03) << odds.home;
+  }
+}
+
+TEST_F(ScoreTableTest, TheRandomGeneratorLeavesThePlayerAChanceToWin) {
+  RandomRuleGenerator generator;
+  generator.OpponentScoreRange = {2, 2};
+  EXPECT_EQ(generator.GetMatchRules({}, {}, "").PlayerScenarioMarkers.size(), 2u);
+}
+
+TEST_F(ScoreTableTest, ModifiersReachTheRightSideAndASnapshotKeepsItsScore) {
+  MatchStats stats(nullptr, {}, nullptr, {}, TeamType::Home);
+  const Value written = ParseYaml(
+      "{LeadingTeamModifier: [ShootOnTargetStatModifier], OpposingTeamModifier: [{YellowCardStatModifier: 2}]}");
+  stats.AddModifier(FromValue<MatchStatsModifier>(written, Reader::Source::Content), TeamType::Away);
+  const std::shared_ptr<MatchStats> snapshot = stats.Copy();
+  stats.AddScore(TeamType::Home, 1);
+  stats.AddPlayerGoalCount(1);
+
+  EXPECT_EQ(snapshot->AwayTeamStats.TotalAttemps, 1);
+  EXPECT_EQ(snapshot->HomeTeamStats.FoulsCommitted, 2);
+  EXPECT_EQ(snapshot->MatchScore.HomeTeamScore, 0);
+  EXPECT_EQ(snapshot->PlayerStats->GoalsScored, 1);
+}
+
+using RuleGeneratorTest = CareerTest;
+
+TEST_F(RuleGeneratorTest, HisSideIsTheAllyAndEventsKeepTheirDistance) {
+  int lead = 0;
+  for (int i = 0; i < 200; ++i) {
+    const MatchRules rules = StatBaseRuleGenerator().GetMatchRules(Club("h", 40), Club("a", 90), "a");
+    lead += std::ssize(rules.AllyScoreTimes) - std::ssize(rules.OpponentScoreTimes);
+    std::vector<float> times = rules.AllyScoreTimes;
+    times.insert(times.end(), rules.OpponentScoreTimes.begin(), rules.OpponentScoreTimes.end());
+    std::ranges::transform(rules.PlayerScenarioMarkers, std::back_inserter(times), &PlayerScenarioMarker::Time);
+    std::ranges::sort(times);
+    ASSERT_EQ(std::ranges::count(rules.PlayerScenarioMarkers, MatchScenarioDifficulty::Easy, &PlayerScenarioMarker::Difficulty), 1);
+    ASSERT_GE(times.front(), 4);
+    ASSERT_LE(times.back(), 90);
+    ASSERT_EQ(std::ranges::adjacent_find(times, [](float a, float b) { return b - a <= 1; }), times.end());
+  }
+  EXPECT_GT(lead, 400);
+}
+
+TEST_F(RuleGeneratorTest, ATiredPlayerHasNoScenarioBeforeHeComesOn) {
+  PlayerStat<MatchConditionStat>().SetBaseValue(30);
+  for (int i = 0; i < 200; ++i) {
+    const MatchRules rules = StatBaseRuleGenerator().GetMatchRules(Club("h", 60), Club("a", 60), "h");
+    const PlayerScenarioMarker first = std::ranges::min(rules.PlayerScenarioMarkers, {}, &PlayerScenarioMarker::Time);
+    ASSERT_EQ(first.ScenarioId, "Substitute");
+    ASSERT_GE(first.Time, 49);
+  }
+}
+
+TEST_F(RuleGeneratorTest, ARandomOpponentIsARivalAndThereMayBeNone) {
+  MatchDataGenerator generator;
+  generator.RuleGenerator = std::make_shared<SetRuleGenerator>();
+  PlayerLeague()->Teams = {"TR-06", "TR-02"};
+  EXPECT_EQ(generator.GetMatchData()->OpponentTeam->Id, "TR-02");
+  PlayerLeague()->Teams = {"TR-06"};
+  EXPECT_FALSE(generator.GetMatchData());
+  EXPECT_TRUE(TakeError("no other team"));
+}
+
+}  // namespace
+}  // namespace hg
