@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "game/core/time/game_clock.h"
 #include "game/football/career_start/page_selector.h"
+#include "game/football/cutscenes/welcome_player.h"
 #include "game/town/map/house_data.h"
 #include "game/world/setup/world_setup.h"
 
@@ -20,7 +21,9 @@ Task<> GoHome() {
 class SectionCompleteHandler final : public Component {
  public:
   static void Describe(Type<SectionCompleteHandler>& type) {
-    type.Field("panel", &SectionCompleteHandler::_panel);
+    type.Field("panel", &SectionCompleteHandler::_panel).Field("set", &SectionCompleteHandler::_set);
+    type.Field("dialogueScenarioPlayer", &SectionCompleteHandler::_dialogueScenarioPlayer);
+    type.Field("cutScenePlayer", &SectionCompleteHandler::_cutScenePlayer);
     type.Field("cheapHouseData", &SectionCompleteHandler::_cheapHouseData);
   }
 
@@ -33,13 +36,23 @@ class SectionCompleteHandler final : public Component {
     }
   }
 
-  void OnSectionComplete(const SelectionCompletedArgs& args) {
+  Task<> OnSectionComplete(SelectionCompletedArgs args) {
     SignFirstContract(args);
     MoveIntoFirstHome(*_cheapHouseData);
+    _set->SetActive(true);
+    _dialogueScenarioPlayer->Initialize();
+    co_await _dialogueScenarioPlayer->Play();
+    _cutScenePlayer->Initialize();
+    co_await DelayRealtime(1s);
+    co_await _cutScenePlayer->Play();
     hg::Run(CareerScope(), GoHome());
   }
 
   Handle<IntroSelectionPanelGUI> _panel;
+  // Where the cut-scenes play. It is off until there is a club to dress it for.
+  Handle<GameObject> _set;
+  Handle<TeamSelectionDialogueScenarioPlayer> _dialogueScenarioPlayer;
+  Handle<CutscenePlayer> _cutScenePlayer;
   std::shared_ptr<HouseData> _cheapHouseData;
 };
 HG_REGISTER(SectionCompleteHandler, Component)

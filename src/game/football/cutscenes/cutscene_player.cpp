@@ -1,0 +1,93 @@
+#include "game/football/cutscenes/cutscene_player.h"
+
+#include "engine/assets/assets.h"
+#include "game/dialogue/dialog_controller.h"
+#include "game/football/cutscenes/manuel_fade_canvas.h"
+#include "game/scenarios/sequences/sequence_ui.h"
+
+namespace hg {
+
+void CutscenePlayerBase::Describe(Type<CutscenePlayerBase>& type) {
+  type.Field("cutsceneData", &CutscenePlayerBase::_cutsceneData).Field("director", &CutscenePlayerBase::_director);
+  type.Field("fade", &CutscenePlayerBase::_fade);
+  type.Method("OnScenarioEnd", &CutscenePlayerBase::OnScenarioEnd);
+}
+HG_REGISTER(CutscenePlayerBase, Component, ITimelinePlayer)
+
+void CutscenePlayerBase::Initialize() {
+  if (!_cutsceneData) {
+    Fail("{} has no cut-scene to play.", Owner().Path());
+  }
+  _director->SetTimeline(_cutsceneData->timelineAsset);
+}
+
+Task<> CutscenePlayerBase::Play() {
+  constexpr float kFadeInSeconds = 0.5f;
+  _input.Open("PlayerMovement");
+  CreateTrackAssets();
+  BindCameraBrainToTrack();
+  _director->Play();
+  _fade->FadeIn(kFadeInSeconds);
+  _isScenarioPlaying = true;
+  _ended = {};
+  return _ended.GetTask();
+}
+
+void CutscenePlayerBase::OnScenarioEnd() {
+  constexpr float kFadeOutSeconds = 1;
+  if (!std::exchange(_isScenarioPlaying, false)) {
+    return;
+  }
+  _input.Close();
+  _fade->FadeOut(kFadeOutSeconds, Bind(this, [this] {
+                   ClearAssets();
+                   _ended.SetResult();
+                 }));
+}
+
+void CutscenePlayer::Describe(Type<CutscenePlayer>& type) {
+  type.Field("skipScenarioUI", &CutscenePlayer::_skipScenarioUI);
+}
+HG_REGISTER(CutscenePlayer, CutscenePlayerBase)
+
+void CutscenePlayer::Initialize() {
+  CutscenePlayerBase::Initialize();
+  _skipScenarioUI->Initialize(*Data());
+}
+
+Task<> CutscenePlayer::Play() {
+  _skipScenarioUI->Owner().SetActive(true);
+  _skipScenarioUI->OnSelectionMade.Subscribe(this, &CutscenePlayer::OnScenarioEnd);
+  return CutscenePlayerBase::Play();
+}
+
+void CutscenePlayer::OnScenarioEnd() {
+  _skipScenarioUI->OnSelectionMade.Unsubscribe(this);
+  _skipScenarioUI->Owner().SetActive(false);
+  CutscenePlayerBase::OnScenarioEnd();
+}
+
+void CutsceneWithDialoguePlayer::Describe(Type<CutsceneWithDialoguePlayer>& type) {
+  type.Method("OnDialogueStarted", &CutsceneWithDialoguePlayer::OnDialogueStarted);
+}
+HG_REGISTER(CutsceneWithDialoguePlayer, CutscenePlayer)
+
+void CutsceneWithDialoguePlayer::AssignCutsceneData(std::shared_ptr<FootballScenarioData> cutSceneData) {
+  _cutsceneData = std::move(cutSceneData);
+  Initialize();
+}
+
+void CutsceneWithDialoguePlayer::OnDialogueStarted() {
+  // Looked up only now, because the speaker may be one of the actors that Play spawns.
+  _dialogController = GetObjectFromTrack(_cutsceneData->dialogControllerTrackName)->GetComponent<DialogController>();
+  _dialogController->DialogEnded.Subscribe(this, &CutsceneWithDialoguePlayer::ContinueCutscene);
+  PlayableDirector()->Pause();
+  _dialogController->StartDialogue();
+}
+
+void CutsceneWithDialoguePlayer::ContinueCutscene() {
+  _dialogController->DialogEnded.Unsubscribe(this);
+  PlayableDirector()->Resume();
+}
+
+}  // namespace hg
