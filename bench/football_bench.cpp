@@ -1,0 +1,111 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/app_bootstrapper.h"
+#include "engine/base/sandbox.h"
+#include "engine/reflect/json.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/game_flow.h"
+#include "game/football/football_system.h"
+#include "game/football/league/league_logic.h"
+#include "game/football/league/league_manager.h"
+#include "game/football/league/league_runner.h"
+#include "game/football/transfers/transfers.h"
+#include "game/player/player_system.h"
+
+namespace hg {
+namespace {
+
+constexpr std::array kCareerRoots = {"InGameGeneralData", "FootballerCollection",   "TeamCollection",      "LeagueCollection",
+                                     "CoachCollection",   "RelationshipCollection", "StatisticsCollection"};
+
+// A career on the shipped world. The player is injured, so that his own fixtures need no stadium.
+class Career {
+ public:
+  Career() : _context(_sandbox.Options()) {
+    StartApplication().Forget();
+    while (!FindService<IGamePlayFlowManager>() || !Service<IGamePlayFlowManager>()->IsCareerLoaded()) {
+      _context.Step(0.1f);
+    }
+    FootballSystem().TransferManager().Transfer("TR-L1", "TR-16", 1);
+    PlayerStat<InjuredStat>().SetBaseValue(true);
+    PlayerStat<InjuredStat>().Reset();
+    _context.Step(0.1f);
+    _time = GameTime();
+  }
+
+  // Answers the slowest hour, in milliseconds.
+  double PassHoursUntil(DateTime end) {
+    auto& leagues = dynamic_cast<LeagueManager&>(FootballSystem().LeagueManager());
+    std::chrono::duration<double, std::milli> slowest{0};
+    for (; _time <= end; _time = _time.AddHours(1)) {
+      const auto start = std::chrono::steady_clock::now();
+      leagues.UpdateTime(_time);
+      slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
+    }
+    return slowest.count();
+  }
+
+  std::vector<std::string> WriteRoots() const {
+    std::vector<std::string> texts;
+    for (const char* id : kCareerRoots) {
+      texts.push_back(ToJson(Service<IDataManager>()->FindGameData(id)));
+    }
+    return texts;
+  }
+
+ private:
+  Sandbox _sandbox;
+  Context _context;
+  DateTime _time;
+};
+
+void SettleASeasonOfFixtures(benchmark::State& state) {
+  const Career career;
+  std::int64_t fixtures = 0;
+  for (auto _ : state) {
+    for (const std::shared_ptr<LeagueData>& league : FootballDatabase().LeagueTable->Leagues) {
+      league->BasicHistory.emplace();
+      for (const auto& [index, half] : FootballSystem().LeagueManager().GetLeagueRunner(league->Id)->CurrentSchedule()->Seasons) {
+        BasicLeagueLogic logic(*league, half);
+        fixtures += logic.GetNotPlayedMatchCount();
+        logic.UpdateTime(half.EndDate);
+      }
+    }
+  }
+  state.SetItemsProcessed(fixtures);
+}
+BENCHMARK(SettleASeasonOfFixtures)->Unit(benchmark::kMillisecond);
+
+void AYearOfLeagueHours(benchmark::State& state) {
+  Career career;
+  for (auto _ : state) {
+    state.counters["slowest_hour_ms"] = career.PassHoursUntil(GameTime().AddYears(1));
+  }
+}
+BENCHMARK(AYearOfLeagueHours)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void WriteAllRootsAtSeasonEnd(benchmark::State& state) {
+  Career career;
+  career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(career.WriteRoots());
+  }
+}
+BENCHMARK(WriteAllRootsAtSeasonEnd)->Unit(benchmark::kMillisecond);
+
+void ReadAllRootsAtSeasonEnd(benchmark::State& state) {
+  Career career;
+  career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
+  const std::vector<std::string> texts = career.WriteRoots();
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      benchmark::DoNotOptimize(FromJson<std::shared_ptr<GameData>>(text));
+    }
+  }
+}
+BENCHMARK(ReadAllRootsAtSeasonEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hg
