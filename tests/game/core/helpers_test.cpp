@@ -1,6 +1,6 @@
 #include "engine/reflect/json.h"
 #include "engine/render/sprite.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 #include "game/core/data/json_files.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/helpers/color_difference.h"

@@ -1,7 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/graph/state_graph.h"
 #include "engine/render/sprite.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 #include "game/core/helpers/waits.h"
 #include "game/core/runtime/fsm_runner.h"
 #include "game/core/runtime/lock_system.h"

@@ -1,6 +1,10 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
-#include "career_test.h"
+#include "support/career_test.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/reflect/json.h"
@@ -131,6 +135,23 @@ TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {
   Data()->SaveAllData();
   EXPECT_EQ(ReadFile(DataFolder() / "SettingsData.json.corrupt"), "main");
   EXPECT_EQ(ReadFile(DataFolder() / "SettingsData_backup.json.corrupt"), "backup");
+}
+
+TEST_F(SavesTest, AProcessKilledWhileSavingLeavesAWholeFile) {
+  SaveMark(1);
+  for (int round = 0; round < 25; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    while (saver == 0) {
+      Data()->SaveData(RootIDs::kInGameGeneralData);
+    }
+    usleep(2000 + 370 * round);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    EXPECT_TRUE(FromJson<std::shared_ptr<GameData>>(ReadFile(General())));
+  }
+  Relaunch();
+  EXPECT_EQ(Mark(), 1);
 }
 
 TEST_F(SavesTest, RequestsDuringAPassGiveOneMorePass) {

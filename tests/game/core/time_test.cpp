@@ -1,4 +1,4 @@
-#include "career_test.h"
+#include "support/career_test.h"
 #include "engine/base/time.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/time/calendar.h"

@@ -1,4 +1,4 @@
-#include "career_test.h"
+#include "support/career_test.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

@@ -1,6 +1,6 @@
 #include "game/quests/quest_signals.h"
 
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {
