@@ -1,0 +1,138 @@
+#include "engine/assets/assets.h"
+#include "engine/input/input_devices.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/dialogue/dialog_bridge.h"
+#include "game/dialogue/dialog_controller.h"
+#include "game/dialogue/dialog_ui.h"
+#include "game/world/input/input_manager.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+class ConversationTest : public CareerTest {
+ protected:
+  void SetUp() override {
+    WriteContent("locale/en/test.yaml", "T: {Hi: Welcome to the club my boy, Ask: Ready, Yes: Always, No: Never, Good: Good, Again: Back again}");
+    WriteContent("resources/chat.yaml", R"(
+$type: DialogueTree
+nodes:
+  - T/Hi
+  - T/Ask
+  - choices: [{say: T/No, next: end}, T/Yes]
+  - {say: T/Good, next: end}
+  - {id: again, say: T/Again}
+)");
+    CareerTest::SetUp();
+  }
+
+  Handle<DialogController> Speaker(std::shared_ptr<DialogUserDataContainer> memory = nullptr) {
+    const auto controller = Spawn(R"(
+DialogUser: {name: Coach}
+DialogController:
+  oneLinerUI: Bark
+  branches:
+    - SimpleDialogBranch: {id: low, priority: 1, bundle: {tree: chat, type: OneLiner}}
+    - SimpleDialogBranch: {id: locked, priority: 5, available: false, bundle: chat}
+    - SimpleDialogBranch: {id: main, priority: 3, bundle: {id: chat, tree: chat, after: [SetStartingNode: again]}}
+children: [{template: dialogue/bark, name: Bark}]
+)")->GetComponent<DialogController>();
+    controller->Initialize(controller->DialogData, std::move(memory));
+    controller->DialogEnded.Subscribe(&App(), [this] { ++ended; });
+    return controller;
+  }
+
+  // The part of the line that can be read.
+  static std::string Line(const DialogController& speaker) {
+    const auto text = speaker.CurrentDialogUI()->Owner().FindDescendant("Speech")->GetComponent<Text>();
+    return text->VisibleText().substr(0, static_cast<std::size_t>(text->MaxVisibleCharacters()));
+  }
+
+  void Press(Key key) {
+    for (const bool down : {true, false}) {
+      Use<InputDevices>().Post(input_event::Button{key, down});
+      Frames(2);
+    }
+  }
+
+  void Click(std::string_view wanted) {
+    for (const Handle<Text>& text : Use<Scenes>().FindComponents<Text>()) {
+      if (text->GetText() == wanted) {
+        Use<InputDevices>().Post(input_event::MouseAt{RectOf(text->Owner()).ScreenRect().Center()});
+      }
+    }
+    Frames(2);
+    Press(Key::MouseLeft);
+  }
+
+  int ended = 0;
+};
+
+TEST_F(ConversationTest, TypesItsLinesTakesAChoiceAndGivesControlBackOnEveryDevice) {
+  using Action = std::function<void()>;
+  const std::pair<Action, Action> nextAndSecondAnswer[] = {
+      {[&] { Click("Next"); }, [&] { Click("Always"); }},
+      {[&] { Press(Key::Enter); }, [&] { (Press(Key::DownArrow), Press(Key::Enter)); }},
+      {[&] { Press(Key::PadSouth); }, [&] { (Press(Key::PadDown), Press(Key::PadSouth)); }}};
+  Use<InputDevices>().Post(input_event::GamepadPlugged{true});
+  const std::string walking = Service<IInputManager>()->GetCurrentInputActionMapGroup();
+
+  for (const auto& [next, answer] : nextAndSecondAnswer) {
+    ended = 0;
+    const Handle<DialogController> coach = Speaker();
+    coach->StartDialogue();
+    Frames(8);
+    EXPECT_TRUE(Line(*coach).starts_with("Wel") && Line(*coach).size() < 15) << Line(*coach);
+    EXPECT_NE(Service<IInputManager>()->GetCurrentInputActionMapGroup(), walking);
+    next();
+    EXPECT_EQ(Line(*coach), "Welcome to the club my boy");
+    next();
+    Wait(1);
+    EXPECT_EQ(Line(*coach), "Ready");
+    answer();
+    Wait(1);
+    EXPECT_EQ(Line(*coach), "Good");
+    EXPECT_EQ(ended, 0);
+    next();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Service<IInputManager>()->GetCurrentInputActionMapGroup(), walking);
+  }
+}
+
+TEST_F(ConversationTest, AnAfterModifierIsRememberedInTheSpeakersData) {
+  const auto memory = std::make_shared<DialogUserDataContainer>("Coach");
+  const Handle<DialogController> first = Speaker(memory);
+  first->StartDialogue();
+  first->StopDialog();
+  first->CurrentDialogUI()->SkipAction();
+  EXPECT_EQ(ended, 1);
+
+  const Handle<DialogController> second = Speaker(memory);
+  second->StartDialogue();
+  Wait(1);
+  EXPECT_EQ(Line(*second), "Back again");
+}
+
+TEST_F(ConversationTest, ASpeakerDestroyedInMidSentenceBlocksNoLaterDialogue) {
+  const Handle<DialogController> doomed = Speaker();
+  const Handle<DialogController> other = Speaker();
+  doomed->StartDialogue();
+  other->StartDialogue();
+  EXPECT_FALSE(other->IsActive());
+  Frames(5);
+  Destroy(&doomed->Owner());
+  Frames();
+  EXPECT_FALSE(Service<IDialogBridge>()->DefaultDialogUI()->IsVisible());
+
+  other->StartDialogue(other->GetDialogBranch("low"));
+  EXPECT_EQ(ended, 1) << "A bark does not wait for the player";
+  Wait(4);
+  EXPECT_EQ(Line(*other), "Ready");
+  Wait(2);
+  EXPECT_FALSE(other->CurrentDialogUI()->IsVisible());
+}
+
+}  // namespace
+}  // namespace hg
