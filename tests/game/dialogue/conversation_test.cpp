@@ -57,6 +57,12 @@ children: [{template: dialogue/bark, name: Bark}]
     }
   }
 
+  void PressEach(std::initializer_list<Key> keys) {
+    for (const Key key : keys) {
+      Press(key);
+    }
+  }
+
   void Click(std::string_view wanted) {
     for (const Handle<Text>& text : Use<Scenes>().FindComponents<Text>()) {
       if (text->GetText() == wanted) {
@@ -72,10 +78,11 @@ children: [{template: dialogue/bark, name: Bark}]
 
 TEST_F(ConversationTest, TypesItsLinesTakesAChoiceAndGivesControlBackOnEveryDevice) {
   using Action = std::function<void()>;
+  // The first arrow key only shows where the focus is.
   const std::pair<Action, Action> nextAndSecondAnswer[] = {
       {[&] { Click("Next"); }, [&] { Click("Always"); }},
-      {[&] { Press(Key::Enter); }, [&] { (Press(Key::DownArrow), Press(Key::Enter)); }},
-      {[&] { Press(Key::PadSouth); }, [&] { (Press(Key::PadDown), Press(Key::PadSouth)); }}};
+      {[&] { Press(Key::Enter); }, [&] { PressEach({Key::DownArrow, Key::DownArrow, Key::Enter}); }},
+      {[&] { Press(Key::PadSouth); }, [&] { PressEach({Key::PadDown, Key::PadSouth}); }}};
   Use<InputDevices>().Post(input_event::GamepadPlugged{true});
   const std::string walking = Service<IInputManager>()->GetCurrentInputActionMapGroup();
 
