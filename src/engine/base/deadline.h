@@ -16,7 +16,8 @@ inline Task<bool> HoldsWithin(std::function<bool()> condition, Seconds limit) {
 
 // The same for the end of a task, however it ends. A task that is late runs on.
 inline Task<bool> EndsWithin(Task<> task, Seconds limit) {
-  return HoldsWithin([task] { return task.IsDone(); }, limit);
+  co_await WhenAny({task, DelayRealtime(limit)});
+  co_return task.IsDone();
 }
 
 }  // namespace hg

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/navigation.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -9,7 +10,7 @@
 namespace hg {
 
 void Dropdown::Describe(Type<Dropdown>& type) {
-  type.Field("options", &Dropdown::_options).Field("value", &Dropdown::_value);
+  type.Field("options", &Dropdown::_options).Field("value", &Dropdown::_value).Field("icon", &Dropdown::_icon);
   type.Field("listTemplate", &Dropdown::_listTemplate).Field("itemTemplate", &Dropdown::_itemTemplate);
   type.Field("onChange", &Dropdown::ValueChanged).Method("SetValue", &Dropdown::SetValue);
 }
@@ -18,7 +19,20 @@ HG_REGISTER(Dropdown, Selectable)
 void Dropdown::SetOptions(std::vector<std::string> options) {
   Hide();
   _options = std::move(options);
+  _optionIcons.clear();
   Set(_value, false);
+}
+
+void Dropdown::SetOptionIcon(int index, std::shared_ptr<Sprite> icon) {
+  _optionIcons.resize(_options.size());
+  _optionIcons.at(index) = std::move(icon);
+  ShowIcon(_icon, _value);
+}
+
+void Dropdown::ShowIcon(Image* image, int index) const {
+  if (image) {
+    image->SetSprite(index < std::ssize(_optionIcons) ? _optionIcons[index] : nullptr);
+  }
 }
 
 void Dropdown::Show() {
@@ -32,6 +46,9 @@ void Dropdown::Show() {
   for (int i = 0; i < std::ssize(_options); ++i) {
     const Handle<Button> item = Instantiate(_itemTemplate, &view->Content()->Owner())->GetComponent<Button>();
     item->Label()->SetText(_options[i]);
+    if (const Handle<GameObject> icon = item->Owner().Find("Icon")) {
+      ShowIcon(icon->GetComponent<Image>(), i);
+    }
     item->Clicked.Subscribe(this, [this, i] {
       Hide();
       SetValue(i);
@@ -83,6 +100,7 @@ void Dropdown::Set(int index, bool notify) {
   if (Text* label = Label()) {
     label->SetText(_options.empty() ? std::string() : _options[index]);
   }
+  ShowIcon(_icon, index);
   if (changed && notify) {
     ValueChanged.Raise(index);
   }

@@ -7,6 +7,8 @@
 
 namespace hg {
 
+class Sprite;
+
 // Shows one of several texts, and opens a list of them all when clicked.
 class Dropdown : public Selectable {
  public:
@@ -14,6 +16,8 @@ class Dropdown : public Selectable {
 
   const std::vector<std::string>& Options() const { return _options; }
   void SetOptions(std::vector<std::string> options);
+  // A picture beside the option, until the options are set again.
+  void SetOptionIcon(int index, std::shared_ptr<Sprite> icon);
   int Value() const { return _value; }
   // Raises ValueChanged if the value changes.
   void SetValue(int index) { Set(index, true); }
@@ -36,9 +40,12 @@ class Dropdown : public Selectable {
 
  private:
   void Set(int index, bool notify);
+  void ShowIcon(Image* image, int index) const;
 
   std::vector<std::string> _options;
+  std::vector<std::shared_ptr<Sprite>> _optionIcons;
   int _value = 0;
+  Handle<Image> _icon;
   Handle<GameObject> _listTemplate;
   Handle<GameObject> _itemTemplate;
   Handle<GameObject> _list;

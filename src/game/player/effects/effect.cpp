@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/assets.h"
-#include "engine/render/sprite.h"
+#include "engine/reflect/type.h"
 #include "game/world/utilities/sprite_library.h"
 
 namespace hg {
