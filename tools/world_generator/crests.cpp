@@ -5,8 +5,12 @@
 namespace hg::world_generator {
 namespace {
 
+// In pixels. The wizard shows league badges very large.
+constexpr int kCrestSize = 256;
+constexpr int kBadgeSize = 512;
+
 // The light rim keeps a dark crest visible on the game's dark panels.
-constexpr const char* kCrest = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 100 100">
+constexpr const char* kCrest = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 100 100">
 <linearGradient id="bands" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{stops}</linearGradient>
 <path d="{outline}" fill="none" stroke="#F4F4F0" stroke-width="6" stroke-linejoin="round"/>
 <path d="{outline}" fill="url(#bands)" stroke="#{trim}" stroke-width="2.5" stroke-linejoin="round"/>
@@ -31,9 +35,9 @@ std::string Emblem(const std::string& path, const std::string& color, float y, f
   return fmt::format(R"svg(<path d="{}" fill="#{}" transform="translate(50 {}) scale({})"/>)svg", path, color, y, scale);
 }
 
-std::string Draw(const std::string& outline, const Pattern& pattern, const std::string& main, const std::string& trim,
+std::string Draw(int size, const std::string& outline, const Pattern& pattern, const std::string& main, const std::string& trim,
                  const std::string& centre) {
-  return fmt::format(kCrest, fmt::arg("x1", pattern.from.x), fmt::arg("y1", pattern.from.y),
+  return fmt::format(kCrest, fmt::arg("size", size), fmt::arg("x1", pattern.from.x), fmt::arg("y1", pattern.from.y),
                      fmt::arg("x2", pattern.to.x), fmt::arg("y2", pattern.to.y),
                      fmt::arg("stops", Stops(pattern, main, trim)), fmt::arg("outline", outline),
                      fmt::arg("trim", trim), fmt::arg("centre", centre));
@@ -46,12 +50,12 @@ std::string DrawCrest(const Looks& looks, const std::string& main, const std::st
   const Pattern& pattern = Pick(looks.patterns, random);
   const std::string& emblem = (looks.emblems.begin() + random.Range(0, static_cast<int>(looks.emblems.size())))->second;
   if (pattern.bands.size() == 1) {
-    return Draw(outline, pattern, main, trim, Emblem(emblem, trim, 48, 1.45f));
+    return Draw(kCrestSize, outline, pattern, main, trim, Emblem(emblem, trim, 48, 1.45f));
   }
   // Over a pattern the emblem needs a plain roundel to be seen.
   const std::string roundel =
       fmt::format(R"(<circle cx="50" cy="49" r="24" fill="#{}" stroke="#{}" stroke-width="2.5"/>)", main, trim);
-  return Draw(outline, pattern, main, trim, roundel + Emblem(emblem, trim, 49, 1));
+  return Draw(kCrestSize, outline, pattern, main, trim, roundel + Emblem(emblem, trim, 49, 1));
 }
 
 std::string DrawLeagueBadge(const Looks& looks, int division) {
@@ -62,7 +66,7 @@ std::string DrawLeagueBadge(const Looks& looks, int division) {
     const int x = 48 + 8 * stroke - 4 * division;
     centre += fmt::format(R"(<rect x="{}" y="63" width="4" height="16" rx="1" fill="#F4F4F0"/>)", x);
   }
-  return Draw(looks.outlines.at(2), looks.patterns.front(), badge.main, badge.trim, centre);
+  return Draw(kBadgeSize, looks.outlines.at(2), looks.patterns.front(), badge.main, badge.trim, centre);
 }
 
 }  // namespace hg::world_generator

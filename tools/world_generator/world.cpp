@@ -39,11 +39,13 @@ int RoundToTens(double amount) {
 }
 
 // Weekly pay doubles with every seven points of power.
-Value ContractTerms(float power) {
+Value ContractTerms(float power, Random& random) {
   const double salary = 600 * std::exp2((power - 50) / 7.0);
-  return Value::Map{{"BaseSalary", RoundToTens(salary)},
-                    {"BaseBonus", RoundToTens(salary * 0.15)},
-                    {"SignOnFee", RoundToTens(salary * 1.5)},
+  // Some clubs would rather pay by the week, others up front and by the goal.
+  const double caution = random.Range(-1.0f, 1.0f);
+  return Value::Map{{"BaseSalary", RoundToTens(salary * (1 - 0.08 * caution))},
+                    {"BaseBonus", RoundToTens(salary * (0.15 + 0.05 * caution))},
+                    {"SignOnFee", RoundToTens(salary * (1.5 + 0.5 * caution))},
                     {"MatchBonus", RoundToTens(salary * 0.2)},
                     {"ContractLength", 1}};
 }
@@ -61,6 +63,9 @@ class WorldBuilder {
     Random random(seed);
     const std::vector<std::string> towns = country.towns.Words(random);
     AddSuggestedNames(country, random);
+    // Dealt in turn, so that no two clubs start in one division in the same colour.
+    std::vector<Kit> kits = _looks.kits;
+    random.Shuffle(kits);
     int club = 0;
     for (int division = 0; division < _size.divisions; ++division) {
       const PowerRange range = kDivisionPower.at(division);
@@ -69,7 +74,7 @@ class WorldBuilder {
         const float weakness = static_cast<float>(rank) / static_cast<float>(_size.clubs - 1);
         const float power = Round(Lerp(range.strongest, range.weakest, weakness)) + static_cast<float>(country.power);
         const std::string id = fmt::format("{}-{:02}", country.code, club + 1);
-        AddClub(country, id, towns.at(club), power, Random(seed + club + 1));
+        AddClub(country, id, towns.at(club), kits[club % kits.size()], power, Random(seed + club + 1));
         teamIds.emplace_back(id);
       }
       AddLeague(country, division, std::move(teamIds));
@@ -112,9 +117,8 @@ class WorldBuilder {
                    {"Config", Value::Map{{"HalfTimeWeek", kBreakWeeks}, {"MonthOfLeagueStart", kStartMonth}}}}));
   }
 
-  void AddClub(const Country& country, const std::string& id, const std::string& town, float power, Random random) {
+  void AddClub(const Country& country, const std::string& id, const std::string& town, const Kit& kit, float power, Random random) {
     const std::string name = ReplaceAll(Pick(country.clubs, random), "{}", town);
-    const Kit& kit = Pick(_looks.kits, random);
     const std::string& trim = Pick(kit.trims, random);
     const std::string& third = Pick(kit.trims, random);
     const std::string logo = "Crests/" + id;
@@ -143,7 +147,7 @@ class WorldBuilder {
                                   {"VisualData", Value::Map{{"Color", kit.main}, {"NumberColor", trim}, {"Uniform", uniform}}},
                                   {"StatData", Value::Map{{"OverallPower", power}}},
                                   {"Coach", coachId},
-                                  {"ContractData", ContractTerms(power)},
+                                  {"ContractData", ContractTerms(power, random)},
                                   {"Players", std::move(players)}};
     _teams.push_back(WriteJson(id) + ":" + WriteJson(team));
   }
