@@ -5,9 +5,24 @@
 #include "game/world/interaction/interaction.h"
 #include "game/world/player/player_interface.h"
 #include "game/world/timeline/timeline_controller.h"
+#include "game/world/timeline/timeline_signals.h"
 
 namespace hg {
 namespace {
+
+// Goes before a timeline whose signals move NPCs.
+class InitializeNPCSignalHandlerWorker final : public Component, public IStateWorker {
+ public:
+  static void Describe(Type<InitializeNPCSignalHandlerWorker>& type) {
+    type.Field("npcSignalHandler", &InitializeNPCSignalHandlerWorker::_npcSignalHandler);
+  }
+
+  void Work(IPlayerController* /*player*/, IInteractionToWorker* /*state*/) override { _npcSignalHandler->Initialize(); }
+
+ private:
+  Handle<NpcSignalHandler> _npcSignalHandler;
+};
+HG_REGISTER(InitializeNPCSignalHandlerWorker, Component, IStateWorker)
 
 class StartTimelineWorker final : public Component, public IStateWorker {
  public:
