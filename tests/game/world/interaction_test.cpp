@@ -166,6 +166,26 @@ TEST_F(InteractionTest, ShowingTheExitPromptTwiceNeedsOneClose) {
   EXPECT_EQ(Input().GetCurrentInputActionMapGroup(), ActionMapGroups::kPlayerGroup);
 }
 
+TEST_F(InteractionTest, GraphAndTimelineStepsHoldThePlayerUntilTheyEnd) {
+  const char* const workers[] = {
+      "FSMRunnerStartWorker: {shouldStartPlayerInteraction: true, endInteractionOnFinish: true, fsmToRun: "
+      "{$type: StateGraph, states: {dark: {actions: [FadeInCameraTask: {duration: 1, waitForComplete: true}]}}}}",
+      "TimelineDirector: {}, "
+      "StartTimelineWorker: {playableDirector: ., endInteractionOnFinish: true, currentTimeline: {duration: 1}}",
+  };
+  for (const char* worker : workers) {
+    const auto station = Spawn("{name: Station, NamedStep: {}}")->GetComponent<NamedStep>();
+    int exits = 0;
+    station->Init({[&exits] { ++exits; }});
+    Spawn(fmt::format("{{{}}}", worker))->GetComponent<IStateWorker>()->Work(&Player(), station);
+    Wait(0.8f);
+    EXPECT_TRUE(Player().IsInteracting()) << worker;
+    Wait(0.4f);
+    EXPECT_FALSE(Player().IsInteracting()) << worker;
+    EXPECT_EQ(exits, 1) << worker;
+  }
+}
+
 TEST_F(InteractionTest, PricesShowAndPaidStepsRunOnlyForThoseWhoCanPay) {
   const auto object =
       Place("interactions: [" +

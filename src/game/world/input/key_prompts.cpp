@@ -23,18 +23,28 @@ void KeyUILibrary::Initialize() {
 
 std::shared_ptr<Sprite> KeyUILibrary::GetImageWithAction(std::string_view map, std::string_view action) const {
   const auto input = FindService<IInputManager>();
-  return input ? GetImageWithKey(input->GetBinding(map, action, _currDevice)) : nullptr;
+  if (!input) {
+    return nullptr;
+  }
+  // Some shortcuts have a key but no gamepad button.
+  const InputScheme scheme =
+      input->GetBinding(map, action, _currDevice).empty() ? InputScheme::KeyboardMouse : _currDevice;
+  return FindImage(input->GetBinding(map, action, scheme), scheme);
 }
 
 std::shared_ptr<Sprite> KeyUILibrary::GetImageWithKey(const std::optional<std::string>& key) const {
+  if (!key) {
+    return _data ? _data->NonexistKey : nullptr;
+  }
+  return FindImage(*key, _currDevice);
+}
+
+std::shared_ptr<Sprite> KeyUILibrary::FindImage(const std::string& key, InputScheme scheme) const {
   if (!_data) {
     return nullptr;
   }
-  if (!key) {
-    return _data->NonexistKey;
-  }
   for (const KeyUIMap& map : _data->UIMaps) {
-    if (const auto* picture = map.keyUIs.Find(*key); picture && map.device == _currDevice) {
+    if (const auto* picture = map.keyUIs.Find(key); picture && map.device == scheme) {
       return *picture;
     }
   }

@@ -58,6 +58,8 @@ class KeyUILibrary final : public Object, public IKeyUILibrary, public IManager 
   void UpdateUIs() override { _redraw.Raise(); }
 
  private:
+  std::shared_ptr<Sprite> FindImage(const std::string& key, InputScheme scheme) const;
+
   Event<> _redraw;
   InputScheme _currDevice = InputScheme::KeyboardMouse;
   std::shared_ptr<KeyUILibraryData> _data;
