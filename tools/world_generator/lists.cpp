@@ -46,6 +46,7 @@ void LeagueBadge::Describe(Type<LeagueBadge>& type) {
 }
 
 void Looks::Describe(Type<Looks>& type) {
+  type.Field("keeperColors", &Looks::keeperColors);
   type.Field("kits", &Looks::kits).Field("skinColors", &Looks::skinColors).Field("hairColors", &Looks::hairColors);
   type.Field("hairModels", &Looks::hairModels).Field("beardModels", &Looks::beardModels);
   type.Field("outlines", &Looks::outlines).Field("patterns", &Looks::patterns).Field("emblems", &Looks::emblems);

@@ -66,6 +66,7 @@ struct Looks {
   static void Describe(Type<Looks>& type);
 
   std::vector<Kit> kits;
+  std::vector<std::string> keeperColors;
   std::vector<std::string> skinColors;
   std::vector<std::string> hairColors;
   int hairModels = 0;

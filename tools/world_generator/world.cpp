@@ -120,7 +120,7 @@ class WorldBuilder {
   void AddClub(const Country& country, const std::string& id, const std::string& town, const Kit& kit, float power, Random random) {
     const std::string name = ReplaceAll(Pick(country.clubs, random), "{}", town);
     const std::string& trim = Pick(kit.trims, random);
-    const std::string& third = Pick(kit.trims, random);
+    const std::string& third = Pick(_looks.keeperColors, random);
     const std::string logo = "Crests/" + id;
     _world.extras["art/" + logo + ".svg"] = DrawCrest(_looks, kit.main, trim, random);
 

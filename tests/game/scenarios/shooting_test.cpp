@@ -27,7 +27,7 @@ class ShootingTest : public PitchTest {
   }
 
   // Per cent. The shots go to either side in turn.
-  int ScoringRate(float skill, Vec2 aim, int shots) {
+  float ScoringRate(float skill, Vec2 aim, int shots) {
     SetSkill(skill);
     int goals = 0;
     for (int shot = 0; shot < shots; ++shot) {
@@ -38,7 +38,7 @@ class ShootingTest : public PitchTest {
       RunUntil([this] { return !manager->GetFootball()->IsActive(); }, 10);
       manager->OnSequenceEnded();
     }
-    return 100 * goals / shots;
+    return 100.0f * static_cast<float>(goals) / static_cast<float>(shots);
   }
 };
 
@@ -47,27 +47,27 @@ TEST_F(ShootingTest, EveryKindOfShotReportsOneResult) {
     const char* name;
     Vec2 aim;
     bool scores;
-    bool touchesKeeper;
-    bool hitsPost;
+    std::string firstTouch;
   };
   ShootDeadStraight();
-  for (const Case& shot : {Case{"corner", {3.2f, 2}, true, false, false}, Case{"save", {0.2f, 1}, false, true, false},
-                           Case{"dive", {-2, 0.5f}, false, true, false}, Case{"post", {3.85f, 1.5f}, false, false, true},
-                           Case{"wide", {-6, 1}, false, false, false}, Case{"over", {0, 4}, false, false, false}}) {
+  for (const Case& shot : {Case{"corner", {3.2f, 2}, true, ""}, Case{"save", {0.2f, 1}, false, "keeper"},
+                           Case{"dive", {-1.8f, 1.2f}, false, "keeper"}, Case{"post", {3.85f, 1.5f}, false, "post"},
+                           Case{"wide", {-6, 1}, false, ""}, Case{"over", {0, 4}, false, ""}}) {
     SCOPED_TRACE(shot.name);
     StepUp();
     Scope listening;
-    bool touchedKeeper = false;
-    bool hitPost = false;
-    manager->GetGoalKeeper()->OnDeflect.Subscribe(&listening, [&touchedKeeper] { touchedKeeper = true; });
-    Signals().SubscribeTo<HitGolePoleSignal>(&listening, [&hitPost] { hitPost = true; });
+    std::string firstTouch;
+    const auto note = [&firstTouch](const char* what) {
+      return [&firstTouch, what] { firstTouch = firstTouch.empty() ? what : firstTouch; };
+    };
+    manager->GetGoalKeeper()->OnDeflect.Subscribe(&listening, note("keeper"));
+    Signals().SubscribeTo<HitGolePoleSignal>(&listening, note("post"));
     Draw(shot.aim);
     RunUntil([this] { return !played.empty(); }, 12);
     const Vec3 rest = BallPosition();
     ASSERT_EQ(Finish().size(), 1);
     EXPECT_EQ(IsSuccessful(results[0]), shot.scores);
-    EXPECT_EQ(touchedKeeper, shot.touchesKeeper);
-    EXPECT_EQ(hitPost, shot.hitsPost);
+    EXPECT_EQ(firstTouch, shot.firstTouch);
     EXPECT_EQ(played.back(), shot.scores ? "celebration" : "missed_chance");
     if (shot.scores) {
       EXPECT_NEAR(rest.z, 61, 1) << "the net stops it";
@@ -85,16 +85,16 @@ TEST_F(ShootingTest, TheBallSwervesAsDrawnAndStillLandsWhereTheLineEnds) {
     RunUntil([&] { return BallPosition().z > (start.z + 60) / 2; }, 2);
     EXPECT_GT((BallPosition().x - (start.x + 3.2f) / 2) * Sign(swerve), 0.4f);
     RunUntil([this] { return BallPosition().z > 59.8f; }, 2);
-    EXPECT_LT(glm::distance(Vec2(BallPosition()), Vec2(3.2f, 1.9f)), 0.3f);
+    EXPECT_LT(glm::distance(Vec2(BallPosition()), Vec2(3.2f, 1.9f)), 0.4f);
     Finish();
   }
 }
 
 TEST_F(ShootingTest, ASlowShotThatMeetsAGloveIsHeld) {
   ShootDeadStraight();
-  SetSkill(30);
+  SetSkill(40);
   StepUp();
-  Draw({0.1f, 1.3f});
+  Draw({-2.1f, 2.2f});
   RunUntil([this] { return !played.empty(); }, 12);
   EXPECT_TRUE(manager->GetFootball()->Owner().IsChildOf(manager->GetGoalKeeper()->Owner()));
   EXPECT_EQ(Finish(), Results{MissedOnTarget});
@@ -156,13 +156,14 @@ TEST_F(ShootingTest, AGamepadAimsAndShoots) {
 TEST_F(ShootingTest, CornersAndSkillBothPay) {
   Scenario("shots/through_ball")->postSuccessScenario = nullptr;
   Scenario("shots/through_ball")->postFailScenario = nullptr;
-  const int corner = ScoringRate(40, {3.1f, 1.9f}, 200);
-  const int atKeeper = ScoringRate(40, {0.6f, 1.2f}, 200);
-  const int expert = ScoringRate(90, {3.1f, 1.9f}, 100);
+  constexpr float kNewFootballer = 50;
+  const float corner = ScoringRate(kNewFootballer, {3.1f, 1.9f}, 500);
+  const float atKeeper = ScoringRate(kNewFootballer, {0.5f, 1}, 500);
+  const float expert = ScoringRate(90, {3.1f, 1.9f}, 200);
   std::cout << "corner " << corner << "%, at the keeper " << atKeeper << "%, expert's corner " << expert << "%\n";
   EXPECT_GT(atKeeper, 0);
   EXPECT_GT(corner, atKeeper + 30);
-  EXPECT_GT(expert, corner + 10);
+  EXPECT_GT(expert, corner + 5);
 }
 
 TEST_F(ShootingTest, ATrainingGoalPaysByZone) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <numeric>
+
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -165,7 +167,12 @@ std::shared_ptr<Sprite> TeamData::GetUniformRGBMask(FootballerPosition position,
 
 void TeamData::LoadAllUniformRGBMasks() {
   _masksLoaded = true;
-  VisualData.Uniform.SetPlayerUniforms(LoadAll<Sprite>("TeamUniforms/Player"));
+  // A club wears the first of its set, so each starts the set somewhere else.
+  std::vector<std::shared_ptr<Sprite>> patterns = LoadAll<Sprite>("TeamUniforms/Player");
+  if (!patterns.empty()) {
+    std::ranges::rotate(patterns, patterns.begin() + std::accumulate(Name.begin(), Name.end(), 0U) % std::ssize(patterns));
+  }
+  VisualData.Uniform.SetPlayerUniforms(std::move(patterns));
   VisualData.Uniform.SetGoalKeeperUniforms(LoadAll<Sprite>("TeamUniforms/Goalkeeper"));
 }
 

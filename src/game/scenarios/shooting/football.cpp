@@ -78,11 +78,7 @@ bool Football::IsInfrontOfGoalPost() const {
 
 bool Football::IsInsideGoalPolygon() const {
   const Ray flight{Owner().Position(), Normalized(Velocity())};
-  Vec3 crossing = flight.PointAt(_targetingLimiter->TargetPlane().DistanceAlong(flight));
-  // A line that dips under the turf belongs to a ball that bounces along it.
-  crossing.y = std::max(crossing.y, kGroundClearance);
-  const std::vector<Vec3> area = _targetingLimiter->GetAreaCorners3D();
-  return MathUtilities::IsInsidePolygon(area, static_cast<int>(area.size()), crossing);
+  return IsInGoalMouth(flight.PointAt(_targetingLimiter->TargetPlane().DistanceAlong(flight)));
 }
 
 bool Football::IsDeflectedAwayFromGoal() const {
@@ -190,9 +186,20 @@ void Football::JudgeDeflection() {
 }
 
 bool Football::CancelShotWhenOutOfTime() {
+  // A shot that starts wide and curls in must not be given up just before it arrives.
+  if (!_isDeflected && IsInGoalMouth(_trajectoryData.EndPosition)) {
+    return false;
+  }
   _travelTime += Time::Delta();
   const float distance = glm::distance(_trajectoryData.StartPosition, _targetingLimiter->Owner().Position());
   return _travelTime >= 1.05f * std::min(distance, kLongestJudgedDistance) / speed;
+}
+
+bool Football::IsInGoalMouth(Vec3 point) const {
+  // A line that dips under the turf belongs to a ball that bounces along it.
+  point.y = std::max(point.y, kGroundClearance);
+  const std::vector<Vec3> area = _targetingLimiter->GetAreaCorners3D();
+  return MathUtilities::IsInsidePolygon(area, static_cast<int>(area.size()), point);
 }
 
 bool Football::LeadsToGoalLine(Vec3 from, Vec3 direction) const {

@@ -48,6 +48,7 @@ class Football : public ShootableItem, public ICatchable, public IDeflectable {
   bool CancelShotWhenOutOfTime();
   bool HasJustCrossed() const { return !_isPastGoalLine && !IsInfrontOfGoalPost(); }
   bool IsRollingAtGoalLine() const { return _isDeflected && LeadsToGoalLine(Owner().Position(), Velocity()); }
+  bool IsInGoalMouth(Vec3 point) const;
   bool LeadsToGoalLine(Vec3 from, Vec3 direction) const;
   void EndFlight();
   void ReportMiss(ScenarioResult result);

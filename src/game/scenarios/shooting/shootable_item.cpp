@@ -95,9 +95,11 @@ Task<> ShootableItem::ShootCo() {
   SetKinematic(false);
   for (float timer = 0; timer < duration;) {
     if (!_isPaused) {
+      // The middle of the frame, so that the ball lands in the same place at any frame rate.
+      const float t = (timer + Time::Delta() / 2) / duration;
       timer += Time::Delta();
       const Vec3 tangent = Normalized(MathUtilities::EvaluateTangentOnBezier(shot.StartPosition, shot.HandlePosition,
-                                                                             shot.EndPosition, timer / duration));
+                                                                             shot.EndPosition, t));
       _rb->SetVelocity(tangent * speed);
       Owner().SetRotation(LookRotation(tangent));
       PlayAnimation();
