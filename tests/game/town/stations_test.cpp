@@ -31,7 +31,6 @@ class StationsTest : public TownTest {
 };
 
 TEST_F(StationsTest, EachNeedHasItsPlaceAtHome) {
-  GoTo("HomeScene");
   const std::pair<const char*, const char*> cases[] = {
       {"Cooker", "HungerStat"}, {"Fridge", "HungerStat"}, {"Toilet", "ToiletStat"},
       {"Shower", "HygieneStat"}, {"Bed", "EnergyStat"},
@@ -90,7 +89,6 @@ children:
 }
 
 TEST_F(StationsTest, AFastTimeStationHandsControlBackOnce) {
-  GoTo("HomeScene");
   const auto station = SpawnStation("FastTimeStation: {}");
   Player().StartInteraction();
   station->Interact(&Player());

@@ -5,17 +5,21 @@
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/world/setup/world_setup.h"
-#include "support/game_test.h"
+#include "support/career_test.h"
 
 namespace hg {
 
 // A career whose clock stands still unless something passes time.
-class TownTest : public GameTest {
+class TownTest : public CareerTest {
  protected:
+  void SetUp() override {
+    CareerTest::SetUp();
+    GameClock()->PauseTime();
+  }
+
   void GoTo(const std::string& setup) {
     ASSERT_TRUE(Await(Service<IWorldSetupManager>()->LoadSetup(setup, false)));
     Wait(3);
-    GameClock()->PauseTime();
   }
 
   template <class T>
