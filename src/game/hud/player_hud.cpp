@@ -53,6 +53,7 @@ void PlayerHUDCanvas::Describe(Type<PlayerHUDCanvas>& type) {
   type.Field("sideBar", &Hud::_sideBar);
   type.Field("mobileParent", &Hud::_mobileParent);
   type.Method("CloseSettingsButton", &Hud::CloseSettingsButton);
+  type.Method("Initialize", &Hud::Initialize);
 }
 HG_REGISTER(PlayerHUDCanvas, UIElement)
 
