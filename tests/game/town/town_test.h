@@ -24,7 +24,12 @@ class TownTest : public CareerTest {
 
   template <class T>
   static Handle<T> Find(std::string_view object) {
-    return Use<Scenes>().FindObject(object, Search::IncludeInactive)->GetComponent<T>();
+    for (const Handle<T>& component : Use<Scenes>().FindComponents<T>(Search::IncludeInactive)) {
+      if (component->Owner().Name() == object) {
+        return component;
+      }
+    }
+    return nullptr;
   }
 };
 
