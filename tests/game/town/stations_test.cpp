@@ -32,7 +32,7 @@ class StationsTest : public TownTest {
 
 TEST_F(StationsTest, EachNeedHasItsPlaceAtHome) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Cooker", "HungerStat"}, {"Fridge", "HungerStat"}, {"Toilet", "ToiletStat"},
+      {"Cooker", "HungerStat"},  {"Fridge", "HungerStat"}, {"Toilet", "ToiletStat"},
       {"Shower", "HygieneStat"}, {"Bed", "EnergyStat"},
   };
   for (const auto& [station, need] : cases) {
@@ -42,6 +42,7 @@ TEST_F(StationsTest, EachNeedHasItsPlaceAtHome) {
     EXPECT_GT(stat->BaseValue(), 50) << station;
   }
   EXPECT_EQ(GameTime(), DateTime(2025, 8, 1, 8, 1));
+  EXPECT_EQ(PlayerStat<EnergyStat>().BaseValue(), 100);
 
   UseAtHome("Bed");
   EXPECT_EQ(GameTime(), DateTime(2025, 8, 1, 8, 1)) << "nobody sleeps in the morning";
@@ -51,7 +52,8 @@ TEST_F(StationsTest, TwoShowersCountOnEveryDay) {
   const auto checker = Spawn(R"(
 ShowerStatChangeChecker: {stateSuccsesWorkers: [Count]}
 children: [{name: Count, StatWorker: {results: [{statType: TicketStat, addValue: 1}]}}]
-)")->GetComponent<IStateWorker>();
+)")
+                           ->GetComponent<IStateWorker>();
   for (int day = 0; day < 2; ++day) {
     PlayerStat<TicketStat>().SetBaseValue(0);
     for (int shower = 0; shower < 4; ++shower) {
@@ -104,7 +106,9 @@ TEST_F(StationsTest, AFastTimeStationHandsControlBackOnce) {
 }
 
 struct Appointment final : ICalendarEvent {
-  ReservedCheckResult CheckReserved(DateTime from, DateTime to) const override { return {start, "", from < start && start < to}; }
+  ReservedCheckResult CheckReserved(DateTime from, DateTime to) const override {
+    return {start, "", from < start && start < to};
+  }
 
   DateTime start = GameTime().AddMinutes(90);
 };
@@ -119,7 +123,9 @@ TEST_F(StationsTest, AStationRefusesWhatWouldRunIntoAnAppointment) {
   Service<ICalendarManager>()->Subscribe(&diary);
   for (const int hours : {2, 1}) {
     SpawnStation(fmt::format("{{AnimationStations: {{hasTimeCheck: true, hours: {0}, stateEnterWorkerObjs: [.]}}, "
-                             "DebugStateWorker: took {0}}}", hours))->Interact(nullptr);
+                             "DebugStateWorker: took {0}}}",
+                             hours))
+        ->Interact(nullptr);
   }
   EXPECT_FALSE(WasLogged("took 2"));
   EXPECT_TRUE(WasLogged("took 1"));

@@ -7,6 +7,7 @@
 #include "game/world/highlight/highlight_path.h"
 #include "game/world/lighting/day_night_cycle.h"
 #include "game/world/utilities/id_pair_library.h"
+#include "game/world/utilities/lazy_object_handler.h"
 #include "support/engine_test.h"
 
 namespace hg {
@@ -22,7 +23,8 @@ class SceneUtilitiesTest : public EngineTest {
   highlightEvent: {{target: Glow, method: SetActive, argument: true}}
   unhighlightEvent: {{target: Glow, method: SetActive, argument: false}}
 children: [{{name: Glow}}]
-)", kind));
+)",
+                                         kind));
     Frames();
     return agent->Find("Glow");
   }
@@ -113,10 +115,23 @@ TEST_F(SceneUtilitiesTest, APanelKeepsClearOfTheChosenEdges) {
   EXPECT_EQ(RectOf(*panel).AnchorMax(), Vec2(1, 0.9f));
 }
 
+TEST_F(SceneUtilitiesTest, LazyObjectsAreSharedByTypeAndKey) {
+  LazyObjectHandler& cache = LazyObjectHandler::Instance();
+  const auto sky = cache.GetOrCreate<Material>("sky", "materials/sky", false, 60);
+  cache.GetOrCreate<Sprite>("sky", "puff", false, 60);
+  EXPECT_EQ(cache.GetOrCreate<Material>("sky", "elsewhere", false, 60), sky);
+  EXPECT_EQ(Await(sky->GetAssetAsync())->shader, Shader::Sky);
+
+  cache.UnloadAll<Material>();
+  EXPECT_FALSE(cache.Unload<Material>("sky"));
+  EXPECT_TRUE(cache.Unload<Sprite>("sky"));
+}
+
 TEST_F(SceneUtilitiesTest, AnIdLibraryKeepsTheLaterOfTwoPairs) {
   IdPairLibrary<int> library;
   Reader reader(Reader::Source::Content);
-  Codec<IdPairLibrary<int>>::Read(library, ParseYaml("objectPairs: [{id: a, object: 1}, {id: a, object: 2}]", "pairs"), reader);
+  Codec<IdPairLibrary<int>>::Read(library, ParseYaml("objectPairs: [{id: a, object: 1}, {id: a, object: 2}]", "pairs"),
+                                  reader);
   EXPECT_EQ(library.GetObject("a"), 2);
   EXPECT_EQ(library.GetObject("b"), 0);
 }

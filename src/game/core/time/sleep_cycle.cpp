@@ -60,7 +60,12 @@ void SleepCycleManager::Sleep(std::function<void()> completeAction) {
   }
   const DateTime now = GameTime();
   const DateTime wakeUp = WakeUpTime(now);
+  // Energy does not drain in sleep. The clock would report the night only frames later, when the gain has already met
+  // its limit: the longer he slept, the more tired he would wake.
+  const auto drain = PlayerSystem().StatManager().GetStatChangeOvertimeHandler<EnergyStat>();
+  drain->Pause();
   GameClock()->SetTime(wakeUp);
+  drain->Resume(/*restartTimer=*/true);
   PlayerStat<EnergyStat>().AddValue(static_cast<float>((wakeUp - now).TotalHours()) * kEnergyPerHour);
   if (completeAction) {
     completeAction();

@@ -5,6 +5,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
 #include "game/world/setup/world_setup.h"
+#include "game/world/utilities/lazy_object_handler.h"
 
 namespace hg {
 
@@ -14,7 +15,9 @@ void PoolAnim::Describe(Type<PoolAnim>& type) {
 }
 
 Task<std::shared_ptr<AnimationClip>> PoolAnim::LoadClip() const {
-  return Completed(LoadRequired<AnimationClip>(clipReference));
+  return LazyObjectHandler::Instance()
+      .GetOrCreate<AnimationClip>(animName, clipReference, /*isTickable=*/false, ILazyObject::kDefaultTicks)
+      ->GetAssetAsync();
 }
 
 void AnimPoolGroup::Describe(Type<AnimPoolGroup>& type) {
