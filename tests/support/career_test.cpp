@@ -9,6 +9,12 @@
 
 namespace hg {
 
+CareerTest::CareerTest() {
+  // Under the last folder, which holds what the test itself writes.
+  options.contentFolders.insert(options.contentFolders.end() - 1, Fixture("small_world"));
+  Restart();
+}
+
 void CareerTest::SetUp() {
   Boot();
   JoinClub("TR-06");

@@ -10,7 +10,7 @@ namespace hg {
 // signed for TR-06, the weakest of the top division, and stands in his flat with the clock running.
 class CareerTest : public GameTest {
  protected:
-  CareerTest() { options.contentFolders.push_back(Fixture("small_world")); }
+  CareerTest();
 
   void SetUp() override;
 

@@ -6,6 +6,18 @@
 #include "game/scenarios/sequences/sequence_ui.h"
 
 namespace hg {
+namespace {
+
+// There is no bag and no menu to open during a cut-scene.
+InputOverrides WithoutShortcutPrompts() {
+  InputOverrides overrides;
+  for (const char* action : {"Inventory", "RadialMenu", "Pause"}) {
+    overrides["Shortcuts"].push_back({.actionName = action, .isVisibleInUI = false});
+  }
+  return overrides;
+}
+
+}  // namespace
 
 void CutscenePlayerBase::Describe(Type<CutscenePlayerBase>& type) {
   type.Field("cutsceneData", &CutscenePlayerBase::_cutsceneData).Field("director", &CutscenePlayerBase::_director);
@@ -23,7 +35,7 @@ void CutscenePlayerBase::Initialize() {
 
 Task<> CutscenePlayerBase::Play() {
   constexpr float kFadeInSeconds = 0.5f;
-  _input.Open("PlayerMovement");
+  _input.Open(ActionMapGroups::kPlayerGroup, WithoutShortcutPrompts());
   CreateTrackAssets();
   BindCameraBrainToTrack();
   _director->Play();
