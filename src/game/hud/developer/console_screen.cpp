@@ -8,6 +8,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/time/game_clock.h"
@@ -58,6 +59,10 @@ class DeveloperConsole final : public Component {
   }
 
   void Edit(const InputDevices& keys) {
+    // A field lets go of the keyboard with each line.
+    if (!Use<UiInput>().IsTyping()) {
+      _input->Activate();
+    }
     if (keys.WasPressed(Key::Tab)) {
       Complete();
     }
