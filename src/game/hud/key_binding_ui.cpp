@@ -13,6 +13,23 @@
 #include "game/world/input/touch_controls.h"
 
 namespace hg {
+namespace {
+
+// A gamepad is not offered what only a key can do.
+InputOverrides ActionsToPrompt() {
+  const Handle<IInputManager> input = Service<IInputManager>();
+  const bool isGamepad = input->ActiveGameDevice() == GameDevice::GamePad;
+  InputOverrides visible = input->GetVisibleActions();
+  for (auto& [mapName, actions] : visible) {
+    std::erase_if(actions, [&](const InputActionInfo& info) {
+      const InputAction* action = isGamepad ? input->GetActionFromMaps(mapName, info.actionName) : nullptr;
+      return !info.isVisibleInUI || (action && action->Bindings().DisplayText(DeviceKind::Gamepad).empty());
+    });
+  }
+  return visible;
+}
+
+}  // namespace
 
 void KeyBindItem::Describe(Type<KeyBindItem>& type) {
   type.Field("keyNameText", &KeyBindItem::_keyNameText).Field("key", &KeyBindItem::_key);
@@ -58,33 +75,32 @@ HG_REGISTER(KeyBindingUI, UIElement)
 
 KeyBindingUI::KeyBindingUI() : UIElement(UIIDs::kKeyBindingUI, UIType::Panel) {}
 
-void KeyBindingUI::Initialize() { _pool = {_itemTemplate, &Owner()}; }
+void KeyBindingUI::Initialize() {
+  _pool = {_itemTemplate, &Owner()};
+  const Handle<IInputManager> input = Service<IInputManager>();
+  input->OnInputActionMapsChanged.Subscribe(this, &KeyBindingUI::ScheduleRebuild);
+  input->OnInputDeviceChanged.Subscribe(this, &KeyBindingUI::ScheduleRebuild);
+}
 
 void KeyBindingUI::Show() {
   UIElement::Show();
   ScheduleRebuild();
-  Event<>& mapsChanged = Service<IInputManager>()->OnInputActionMapsChanged;
-  mapsChanged.Unsubscribe(this);
-  mapsChanged.Subscribe(this, &KeyBindingUI::ScheduleRebuild);
-}
-
-void KeyBindingUI::Hide() {
-  Service<IInputManager>()->OnInputActionMapsChanged.Unsubscribe(this);
-  UIElement::Hide();
 }
 
 void KeyBindingUI::ScheduleRebuild() {
   StopAllRoutines();
-  RunRoutine(RebuildAtEndOfFrame());
+  if (IsVisible()) {
+    RunRoutine(RebuildAtEndOfFrame());
+  }
 }
 
 Task<> KeyBindingUI::RebuildAtEndOfFrame() {
   co_await EndOfFrame();
-  const InputOverrides visible = Service<IInputManager>()->GetVisibleActions();
+  const InputOverrides visible = ActionsToPrompt();
   Prune(visible);
   for (const auto& [mapName, actions] : visible) {
     for (const InputActionInfo& info : actions) {
-      if (info.isVisibleInUI && !IsShown(mapName, info) && !AddItem(mapName, info)) {
+      if (!IsShown(mapName, info) && !AddItem(mapName, info)) {
         co_return;
       }
     }

@@ -48,7 +48,6 @@ class KeyBindingUI final : public UIElement {
 
   void Initialize() override;
   void Show() override;
-  void Hide() override;
 
  private:
   struct ShownItem {
