@@ -1,5 +1,7 @@
 #include "game/match/result/match_rewards.h"
 
+#include "engine/scene/scenes.h"
+#include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/exchange_manager.h"
 #include "game/economy/finance/finance.h"
@@ -101,7 +103,8 @@ TEST_F(SkipToMatchTest, ListedNeedsEndAtTheirShareOrMinimumHoweverLongTheJump) {
   ASSERT_TRUE(skip.AreThereAnyMatchEvents());
   skip.GoToNormalMatchAccept();
   EXPECT_EQ(GameTime().Date(), DateTime(2025, 8, 3));
-  Wait(3);
+  // Everybody has heard of the jump by then, and the hours of the match itself have not passed yet.
+  ASSERT_TRUE(RunUntil([] { return Use<Scenes>().Find(SceneIDs::kStadiumScene) != nullptr; }));
   EXPECT_NEAR(PlayerStat<EnergyStat>().BaseValue(), 40, 1);
   EXPECT_NEAR(PlayerStat<HungerStat>().BaseValue(), 50, 1);
   EXPECT_LT(PlayerStat<ToiletStat>().BaseValue(), 80);

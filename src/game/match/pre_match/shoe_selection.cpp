@@ -138,7 +138,7 @@ void ShoeSelectionView::Initialize(const ItemData& itemData, bool notLocked) {
   }
   _shoeImage->SetSprite(itemData.Icon);
   _shoeImage->SetGreyscale(!notLocked);
-  _nameText->SetText(ReplaceAll(itemData.Name, "_", " "));
+  _nameText->SetText(ReplaceAll(itemData.LocalizedDisplayName(), "_", " "));
 }
 
 void PreMatchShoeSelectionUI::Describe(Type<PreMatchShoeSelectionUI>& type) {

@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "game/core/helpers/serializable_values.h"
+#include "game/world/input/input_manager.h"
 
 namespace hg {
 
@@ -81,6 +82,11 @@ class PreMatchShoeSelectionUI final : public Component {
 
   void Initialize();
 
+ protected:
+  // While it is open the back key closes it instead of pausing the game.
+  void OnEnable() override { _input.Open(ActionMapGroups::kUIPanelGroup); }
+  void OnDisable() override { _input.Close(); }
+
  private:
   void OnItemSelected(PreMatchShoeItem& entry);
 
@@ -92,6 +98,7 @@ class PreMatchShoeSelectionUI final : public Component {
   Handle<Image> _shoesImage;
   Handle<ShoeSelectionView> _shoeSelectionView;
   std::vector<Handle<PreMatchShoeItem>> _shoeItems;
+  InputActivation _input;
 };
 
 }  // namespace hg

@@ -67,6 +67,7 @@ void MatchStatUI::UpdateUI(const Match& match) {
 void MatchStatUIPanel::Describe(Type<MatchStatUIPanel>& type) {
   type.Field("matchSceneManager", &MatchStatUIPanel::_matchSceneManager)
       .Field("title", &MatchStatUIPanel::_title)
+      .Field("fullTimeNote", &MatchStatUIPanel::_fullTimeNote)
       .Field("energyDrinkParent", &MatchStatUIPanel::_energyDrinkParent)
       .Field("energyDrinks", &MatchStatUIPanel::_energyDrinks)
       .Field("energyBar", &MatchStatUIPanel::_energyBar)
@@ -96,6 +97,7 @@ void MatchStatUIPanel::Show(MatchPeriod after) {
   SetOpen(true);
   _fadeTween = TweenFade(_canvasGroup, 1, kFadeSeconds);
   _title->SetTerm(after == MatchPeriod::FirstHalf ? "Match/HalfTime" : "Match/FullTime");
+  _fullTimeNote->SetActive(after == MatchPeriod::SecondHalf);
   _continueButton->SetInteractable(true);
   _energyDrinkParent->SetActive(false);
   Event<>& statsUpdated = PlayerStatController().OnStatsUpdated;

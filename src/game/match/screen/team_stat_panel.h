@@ -71,6 +71,7 @@ class MatchStatUIPanel final : public Component {
 
   Handle<MatchSceneManager> _matchSceneManager;
   Handle<Text> _title;
+  Handle<GameObject> _fullTimeNote;
   Handle<GameObject> _energyDrinkParent;
   std::vector<Handle<EnergyDrink>> _energyDrinks;
   Handle<Image> _energyBar;

@@ -13,7 +13,7 @@ namespace hg {
 namespace {
 
 constexpr int kNameRedraws = 30;
-constexpr float kLeastBrightness = 0.6f;
+constexpr float kLeastBrightness = 0.66f;
 
 }  // namespace
 

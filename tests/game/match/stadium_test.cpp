@@ -1,0 +1,189 @@
+#include "engine/base/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/core/runtime/pause_service.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/core/time/game_clock.h"
+#include "game/economy/finance/finance.h"
+#include "game/football/football_system.h"
+#include "game/football/records/league.h"
+#include "game/match/screen/narrator_panel.h"
+#include "game/match/stadium/match_engine_manager.h"
+#include "game/match/stadium/match_scene_manager.h"
+#include "game/player/player_system.h"
+#include "game/world/setup/world_setup.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+const DateTime kFirstKickOff(2025, 8, 3, 18);
+
+// Plays the career's first fixture through the stadium's own screens, letting every chance go by.
+class StadiumTest : public CareerTest {
+ protected:
+  static bool IsLoaded(std::string_view scene) { return Use<Scenes>().Find(scene) != nullptr; }
+  static int FixturesCounted() {
+    const auto& history = PlayerLeague()->BasicHistory;
+    const auto* results = !history ? nullptr : history->TeamResults.Find(PlayerTeamId());
+    return results ? results->Played : 0;
+  }
+  static Handle<GameObject> Find(std::string_view root, std::string_view name) {
+    const Handle<GameObject> screen = Use<Scenes>().FindObject(root);
+    return screen ? screen->FindDescendant(name) : nullptr;
+  }
+  static void Press(std::string_view root, std::string_view name) {
+    if (const Handle<GameObject> button = Find(root, name)) {
+      button->GetComponent<Button>()->Press();
+    }
+  }
+
+  void Arrive(float condition = 100) {
+    GameClock()->SetTime(kFirstKickOff.AddMinutes(-2));
+    Frames(30);
+    PlayerStat<MatchConditionStat>().SetBaseValue(condition);
+    ASSERT_TRUE(RunUntil([] { return IsLoaded(SceneIDs::kStadiumScene); }));
+    Wait(3);
+    PlayerStat<MatchConditionStat>().SetBaseValue(condition);
+    manager = MatchEngineManager::Current();
+  }
+
+  // Presses whichever button leads on.
+  static void MoveOn() {
+    Press("PreMatch", "KickOff");
+    Press("ReplayOffer", "Exit");
+    Press("Conversation", "Next");
+    for (const char* screen : {"Statistics", "MatchResult", "NextMatch"}) {
+      Press(screen, "Continue");
+    }
+  }
+
+  bool PlayUntil(const std::function<bool()>& condition) {
+    for (int turn = 0; turn < 2000 && !condition(); ++turn) {
+      MoveOn();
+      if (manager) {
+        manager->SetTimeMultiplier(8);
+      }
+      Wait(0.25f);
+    }
+    return condition();
+  }
+  static bool HasLeft() { return !IsLoaded(SceneIDs::kStadiumScene); }
+  static bool IsOver() { return FindService<MatchSceneManager>()->State() == MatchSceneState::Postgame; }
+
+  void ExpectTheCareerGoesOn() {
+    Wait(3);
+    const DateTime before = GameTime();
+    Wait(2);
+    EXPECT_GT(GameTime(), before);
+    EXPECT_FALSE(IsLoaded(SceneIDs::kStadiumScene));
+    EXPECT_EQ(FixturesCounted(), 1);
+  }
+
+  Handle<MatchEngineManager> manager;
+};
+
+TEST_F(StadiumTest, AMatchIsNarratedWithoutRepeatsAndPaidAndRemembered) {
+  Arrive();
+  MatchRules& rules = manager->GetMatchData().MatchRules;
+  rules.AllyScoreTimes = {10, 10.5f, 70};
+  rules.OpponentScoreTimes = {45.5f};
+  const float fame = PlayerStat<FameStat>().BaseValue();
+  ASSERT_TRUE(PlayUntil(IsOver));
+  Frames(5);
+
+  std::set<std::string> lines;
+  int goals = 0;
+  for (const Handle<GameObject>& line : Find("Narrator", "Lines")->Children()) {
+    const std::string words = line->FindDescendant("Words")->GetComponent<Text>()->VisibleText();
+    EXPECT_TRUE(lines.insert(words).second) << words;
+    EXPECT_EQ(words.find('['), std::string::npos) << words;
+    EXPECT_EQ(words.starts_with("GOAL!"), line->FindDescendant("Goal")->IsActiveSelf()) << words;
+    goals += words.starts_with("GOAL!");
+  }
+  EXPECT_GE(lines.size(), 15u);
+  EXPECT_EQ(goals, 4);
+
+  ASSERT_TRUE(PlayUntil(HasLeft));
+  ExpectTheCareerGoesOn();
+  SaveAndRelaunch();
+  EXPECT_GT(PlayerStat<FameStat>().BaseValue(), fame);
+  EXPECT_GT(Service<IFinanceManager>()->GetPlannedTransaction("PlayerBonus")->Amount, 0);
+  const auto previous = std::dynamic_pointer_cast<PreviousMatchResultContainer>(
+      Service<IDataContainerManager>()->GetCustomContainer(PreviousMatchResultContainer::kName));
+  ASSERT_TRUE(previous);
+  EXPECT_EQ(previous->Data.Result, MatchResultType::Won);
+  EXPECT_FALSE(previous->Data.PlayedScenarios.empty());
+}
+
+TEST_F(StadiumTest, ATiredPlayerStartsOnTheBenchAndComesOn) {
+  Arrive(30);
+  MoveOn();
+  EXPECT_TRUE(Find("MatchUIController", "Bench")->IsActiveSelf());
+  ASSERT_TRUE(PlayUntil([] { return !Find("MatchUIController", "Bench")->IsActiveSelf(); }));
+  EXPECT_GT(manager->GetMatch().MatchStats.CurrentTime, 45);
+  EXPECT_EQ(manager->GetMatch().MatchStats.PlayerStats->TotalScenarioCount, 0);
+  ASSERT_TRUE(PlayUntil(HasLeft));
+  ExpectTheCareerGoesOn();
+}
+
+TEST_F(StadiumTest, APauseAtAnyMomentHoldsTheClockAndLosesNothing) {
+  Arrive();
+  // Behind at half time, so that the coach's talk is among the moments.
+  manager->GetMatchData().MatchRules.OpponentScoreTimes = {5, 6, 7, 8, 9, 10, 11};
+  Random moments(3);
+  for (int turn = 0; turn < 6000 && !HasLeft(); ++turn) {
+    MoveOn();
+    Frames(moments.Range(1, 12));
+    PauseService::Pause(this);
+    const float minute = manager ? manager->GetMatch().MatchStats.CurrentTime : 0;
+    Frames(moments.Range(1, 8));
+    if (manager) {
+      ASSERT_EQ(manager->GetMatch().MatchStats.CurrentTime, minute);
+      manager->SetTimeMultiplier(8);
+    }
+    PauseService::Resume(this);
+  }
+  ExpectTheCareerGoesOn();
+}
+
+TEST_F(StadiumTest, ARestartInMidMatchPlaysOrSettlesTheFixtureOnce) {
+  Arrive();
+  ASSERT_TRUE(PlayUntil([this] { return manager->GetMatch().MatchStats.CurrentTime > 50; }));
+  Relaunch();
+  GameClock()->SetTime(std::max(GameTime(), kFirstKickOff));
+  Wait(8);
+  manager = MatchEngineManager::Current();
+  ASSERT_TRUE(PlayUntil(HasLeft));
+  ExpectTheCareerGoesOn();
+}
+
+TEST_F(StadiumTest, AnInjuredPlayersFixtureIsSettledWithoutHim) {
+  PlayerStat<InjuredStat>().SetBaseValue(true);
+  PlayerStat<InjuredStat>().Reset();
+  GameClock()->SetTime(kFirstKickOff);
+  ExpectTheCareerGoesOn();
+}
+
+TEST_F(StadiumTest, AnInjuryInAScenarioEndsTheVisitWithoutAResult) {
+  Arrive();
+  const auto scenarios = Use<Scenes>().FindComponent<FootballScenarioManager>();
+  scenarios->OnInitialScenarioStarted.Subscribe(scenarios.Get(), &FootballScenarioManager::OnInjuredSignal);
+  ASSERT_TRUE(PlayUntil(HasLeft));
+  Wait(2);
+  EXPECT_TRUE(IsLoaded(SceneIDs::kPrologueEndScene));
+  EXPECT_EQ(FixturesCounted(), 0);
+  Press("PrologueEnd", "Return");
+  EXPECT_TRUE(RunUntil([] { return IsLoaded(SceneIDs::kMainMenuScene); }));
+}
+
+TEST(MatchNarratorTextTest, AddedTimeCountsFromTheEndOfItsHalf) {
+  EXPECT_EQ(MatchNarratorText::GetTimeText(45, MatchPeriod::FirstHalf), "45''");
+  EXPECT_EQ(MatchNarratorText::GetTimeText(47, MatchPeriod::FirstHalf), "45+2''");
+  EXPECT_EQ(MatchNarratorText::GetTimeText(47, MatchPeriod::SecondHalf), "47''");
+  EXPECT_EQ(MatchNarratorText::GetTimeText(93, MatchPeriod::SecondHalf), "90+3''");
+}
+
+}  // namespace
+}  // namespace hg
