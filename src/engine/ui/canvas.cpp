@@ -233,9 +233,7 @@ void Canvas::Place() {
       node.opacity *= node.group->Alpha();
       node.catchesPointer &= node.group->CatchesPointer() && node.group->Alpha() > 0;
     }
-    if (node.selectable && node.selectable->IsDimmed()) {
-      node.opacity *= Theme::Current().disabledOpacity;
-    }
+    node.isDimmed = (parent && parent->isDimmed) || (node.selectable && node.selectable->IsDimmed());
   }
 }
 
@@ -265,14 +263,14 @@ void Canvas::Paint(Painter& painter, int index) {
   if (node.opacity <= 0) {
     return;
   }
-  const auto begin = [&](float highlight, std::optional<Rect> clip) {
+  const auto begin = [&](Color wash, std::optional<Rect> clip) {
     _drawList.SetClip(clip);
-    painter.Begin({node.toCanvas, node.opacity, highlight});
+    painter.Begin({node.toCanvas, node.opacity, node.isDimmed ? Theme::Current().disabledWash : wash});
   };
 
   if (!node.clip || node.clip->Overlaps(BoundsOf(node.toCanvas, node.area))) {
     for (Graphic* graphic : node.graphics) {
-      begin(node.selectable ? node.selectable->Highlight() : 0, node.clip);
+      begin(node.selectable ? node.selectable->Wash() : Color::Clear(), node.clip);
       graphic->Paint(painter, node.area);
     }
   }
@@ -280,11 +278,11 @@ void Canvas::Paint(Painter& painter, int index) {
     Paint(painter, child);
   }
   if (node.mask) {
-    begin(0, node.clip);
+    begin(Color::Clear(), node.clip);
     node.mask->PaintOverlay(painter, node.area);
   }
   if (node.selectable && node.selectable->IsSelected() && Use<UiInput>().IsFocusVisible()) {
-    begin(0, node.clip ? std::optional(node.clip->Grown(kFocusRingGap)) : std::nullopt);
+    begin(Color::Clear(), node.clip ? std::optional(node.clip->Grown(kFocusRingGap)) : std::nullopt);
     PaintFocusRing(painter, node);
   }
 }

@@ -42,6 +42,7 @@ class Canvas final : public Component {
     std::optional<Rect> clip;
     float opacity = 1;
     bool catchesPointer = true;
+    bool isDimmed = false;
   };
 
   static void Describe(Type<Canvas>& type);

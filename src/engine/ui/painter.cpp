@@ -62,7 +62,7 @@ void Painter::Begin(const Placement& placement) {
   _right = Vec2(placement.toCanvas[0]);
   _up = Vec2(placement.toCanvas[1]);
   _opacity = placement.opacity;
-  _highlight = placement.highlight;
+  _wash = placement.wash;
   _greyscale = false;
   _cuts.clear();
 
@@ -180,12 +180,7 @@ void Painter::Glyph(GlyphId glyph, Vec2 pen, float size, Color color, float outl
 }
 
 Color Painter::Shade(Color color) const {
-  if (_highlight != 0) {
-    const float target = _highlight > 0 ? 1 : 0;
-    color = Lerp(color, Color{target, target, target, color.a}, std::abs(_highlight));
-  }
-  color.a *= _opacity;
-  return color;
+  return Lerp(color, _wash, _wash.a).WithAlpha(color.a * _opacity);
 }
 
 Painter::Quad Painter::MakeQuad(const Rect& area, const Rect& uv, Color color, Paint paint) const {

@@ -29,7 +29,7 @@ class Painter {
   struct Placement {
     Mat4 toCanvas{1};
     float opacity = 1;
-    float highlight = 0;  // Towards white above zero, towards black below.
+    Color wash = Color::Clear();  // Mixed into every colour, by as much as its alpha.
   };
 
   // A world canvas is not drawn pixel for pixel, so its `pixelsPerUnit` only sets how fine its glyphs are.
@@ -79,7 +79,7 @@ class Painter {
   float _glyphScale = 1;  // Pixels per local unit at which glyphs are rasterised.
   bool _isPixelExact = true;
   float _opacity = 1;
-  float _highlight = 0;
+  Color _wash = Color::Clear();
   bool _greyscale = false;
   std::vector<std::vector<Edge>> _cuts;  // Convex regions; none means no cutting.
 };

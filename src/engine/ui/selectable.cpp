@@ -49,11 +49,11 @@ Text* Selectable::Label() const {
   return Owner().GetComponentInChildren<Text>(Search::IncludeInactive);
 }
 
-float Selectable::Highlight() const {
+Color Selectable::Wash() const {
   if (!_isHovered || !IsInteractable()) {
-    return 0;
+    return Color::Clear();
   }
-  return _isPressed ? Theme::Current().pressHighlight : Theme::Current().hoverHighlight;
+  return _isPressed ? Theme::Current().pressWash : Theme::Current().hoverWash;
 }
 
 bool Selectable::Accepts(const PointerEventData& event) const {

@@ -35,7 +35,8 @@ class Selectable : public UiComponent, public IHoverHandler, public IPressHandle
   // The first text below it, or null.
   Text* Label() const;
 
-  float Highlight() const;
+  // For its own image, under the pointer.
+  Color Wash() const;
   bool IsDimmed() const { return !_interactable && _dimsWhenDisabled; }
 
   void OnPointerEnter(const PointerEventData& event) override;

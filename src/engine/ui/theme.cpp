@@ -87,8 +87,8 @@ void Theme::Describe(Type<Theme>& type) {
   type.Field("keyCapSheet", &Theme::keyCapSheet).Field("keyCap", &Theme::keyCap);
   type.Field("keyCapText", &Theme::keyCapText).Field("focusRing", &Theme::focusRing);
   type.Field("scrollIndicator", &Theme::scrollIndicator).Field("shadowColor", &Theme::shadowColor);
-  type.Field("hoverHighlight", &Theme::hoverHighlight).Field("pressHighlight", &Theme::pressHighlight);
-  type.Field("disabledOpacity", &Theme::disabledOpacity);
+  type.Field("hoverWash", &Theme::hoverWash).Field("pressWash", &Theme::pressWash);
+  type.Field("disabledWash", &Theme::disabledWash);
 }
 HG_REGISTER(Theme, Asset)
 

@@ -65,9 +65,10 @@ struct Theme : Asset {
   BoxStyle focusRing;
   BoxStyle scrollIndicator;
   Color shadowColor{0, 0, 0, 0.4f};
-  float hoverHighlight = 0.1f;
-  float pressHighlight = -0.15f;
-  float disabledOpacity = 0.4f;
+  // Mixed into a control's colours by as much as their alpha.
+  Color hoverWash = Color::Clear();
+  Color pressWash = Color::Clear();
+  Color disabledWash = Color::Clear();
 };
 
 // A colour of the theme's palette by name ("accent"), or "#RRGGBB" or "#RRGGBBAA".
