@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/base/sandbox.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace hg {
+namespace {
+
+// A frame of a screen with 300 widgets, up to its draw list. With the argument 1, one counter changes in every frame.
+void FrameOf300Widgets(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Instantiate("EventSystem");
+  const Handle<GameObject> screen = Instantiate("ui/page");
+  const Handle<GameObject> grid = Instantiate("ui/grid", screen);
+  for (int i = 0; i < 100; ++i) {
+    for (const char* widget : {"ui/button", "ui/counter", "ui/chip"}) {
+      Instantiate(widget, grid)->GetComponentInChildren<Text>()->SetText(fmt::format("Widget {}", i));
+    }
+  }
+  const Handle<Canvas> canvas = screen->GetComponent<Canvas>();
+  const Handle<Text> counter = grid->GetComponentInChildren<Text>();
+  canvas->Draw();
+
+  const int layoutsBefore = canvas->LayoutCount();
+  int frame = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      counter->SetText(std::to_string(++frame));
+    }
+    context.Step(1.0f / 60);
+    benchmark::DoNotOptimize(canvas->Draw());
+  }
+  state.counters["draw calls"] = static_cast<double>(canvas->Draw().list->Batches().size());
+  state.counters["layouts"] = canvas->LayoutCount() - layoutsBefore;
+}
+BENCHMARK(FrameOf300Widgets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,129 @@
+#include "engine/ui/event_system.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine_test.h"
+#include "ui_input.h"
+
+namespace hg {
+namespace {
+
+class ControlsTest : public EngineTest {
+ protected:
+  Handle<GameObject> Screenful(const std::string& children) {
+    const Handle<GameObject> screen = Spawn("{Canvas: {}, EventSystem: {}, children: [" + children + "]}");
+    for (const Handle<Button>& button : screen->GetComponentsInChildren<Button>()) {
+      button->Clicked.Subscribe(&App(), [this, button] { clicks += button->Owner().Name(); });
+    }
+    Frames();
+    return screen;
+  }
+
+  static void Drag(Vec2 from, Vec2 to) {
+    Input(input_event::MouseAt{from});
+    Input(input_event::Button{Key::MouseLeft, true});
+    Input(input_event::MouseAt{(from + to) / 2.0f});
+    Input(input_event::MouseAt{to});
+    Input(input_event::Button{Key::MouseLeft, false});
+  }
+
+  std::string clicks;
+};
+
+TEST_F(ControlsTest, AClickNeedsALeftPressAndReleaseOnAnInteractableButton) {
+  const auto screen = Screenful("{template: ui/button, name: A, CanvasGroup: {}}");
+  GameObject& button = *screen->Find("A");
+  Click(button, Key::MouseRight);
+  Drag(CentreOf(button), {5, 5});
+  Drag({5, 5}, CentreOf(button));
+  button.GetComponent<CanvasGroup>()->SetInteractable(false);
+  Click(button);
+  EXPECT_EQ(clicks, "");
+
+  button.GetComponent<CanvasGroup>()->SetInteractable(true);
+  Click(button);
+  Input(input_event::Finger{3, CentreOf(button), true});
+  Input(input_event::Finger{3, CentreOf(button), false});
+  EXPECT_EQ(clicks, "AA");
+}
+
+TEST_F(ControlsTest, AButtonMayDestroyItsOwnScreen) {
+  const auto screen = Screenful("{template: ui/button, name: A}");
+  screen->GetComponentInChildren<Button>()->Clicked.Subscribe(&App(), [screen] { Destroy(screen->Find("A")); });
+  Click(*screen->Find("A"));
+  Frames(2);
+  EXPECT_FALSE(Use<UiInput>().IsPointerOverUI());
+  EXPECT_FALSE(Use<UiInput>().Focused());
+}
+
+TEST_F(ControlsTest, AModalKeepsPointerAndFocusAndGivesTheFocusBack) {
+  const auto screen = Screenful(R"(
+    {template: ui/row, Rect: top, children: [{template: ui/button, name: A}, {template: ui/button, name: B}]},
+    {template: ui/modal, children: [{template: ui/button, name: M}]})");
+  const Handle<GameObject> modal = screen->Find("Modal");
+  modal->SetActive(false);
+  Tap(Key::PadRight);
+  Tap(Key::PadRight);
+  Tap(Key::PadSouth);
+  modal->SetActive(true);
+  Tap(Key::PadUp);
+  Tap(Key::PadUp);
+  Tap(Key::PadSouth);
+  modal->SetActive(false);
+  Frames();
+  Tap(Key::PadSouth);
+  EXPECT_EQ(clicks, "BMB");
+
+  modal->SetActive(true);
+  Click(*screen->FindDescendant("A"));
+  EXPECT_EQ(clicks, "BMB");
+}
+
+TEST_F(ControlsTest, DraggingAListScrollsItWithoutClickingAndHiddenRowsCannotBeHit) {
+  const auto screen = Screenful(R"({template: ui/scroll, Rect: {size: 300}, children: [{template: ui/column, children: [
+    {template: ui/button, name: A}, {template: ui/button, repeat: {count: 3}}, {template: ui/button, name: Z},
+    {template: ui/button, repeat: {count: 20}}]}]})");
+  const Handle<ScrollView> view = screen->GetComponentInChildren<ScrollView>();
+  Click(*screen->FindDescendant("Z"));
+  const Vec2 start = CentreOf(*screen->FindDescendant("A"));
+  Drag(start, start + Vec2(0, 20));
+  const float released = view->Offset();
+  EXPECT_GT(released, 0);
+  Wait(0.2f);
+  EXPECT_GT(view->Offset(), released);
+  EXPECT_EQ(clicks, "");
+
+  view->SetNormalizedPosition(-1);
+  EXPECT_FLOAT_EQ(view->Offset(), view->MaxOffset());
+}
+
+TEST_F(ControlsTest, ASliderFollowsPointerKeysAndCodeWithinItsRange) {
+  const auto screen = Screenful("{template: ui/slider, Slider: {min: 10, max: 20, value: 10, wholeNumbers: true}}");
+  const Handle<Slider> slider = screen->GetComponentInChildren<Slider>();
+  std::vector<float> values;
+  slider->ValueChanged.Subscribe(&App(), [&values](float value) { values.push_back(value); });
+  Click(slider->Owner());
+  Tap(Key::RightArrow);  // Only shows the focus.
+  Tap(Key::RightArrow);
+  slider->SetValue(99);
+  slider->SetValue(20);
+  slider->SetValueWithoutNotify(12);
+  EXPECT_EQ(values, (std::vector<float>{15, 16, 20}));
+}
+
+TEST_F(ControlsTest, ARecyclingListMakesOnlyTheRowsInView) {
+  const auto screen = Screenful(R"({template: ui/scroll, Rect: {size: 300}, children: [{name: Rows}],
+    RecyclingList: {rowTemplate: {template: ui/label}, rowHeight: 100}})");
+  const Handle<RecyclingList> list = screen->GetComponentInChildren<RecyclingList>();
+  list->RowNeeded.Subscribe(&App(), [](GameObject& row, int index) { row.GetComponent<Text>()->SetText(std::to_string(index)); });
+  list->SetCount(10'000);
+  screen->GetComponentInChildren<ScrollView>()->SetOffset(500'050);
+  Frames(2);
+  Texts shown = TextsIn(*screen);
+  std::ranges::sort(shown);
+  EXPECT_EQ(shown, (Texts{"5000", "5001", "5002", "5003"}));
+  EXPECT_EQ(screen->FindDescendant("Rows")->ChildCount(), 4);
+}
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,62 @@
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/theme.h"
+#include "engine_test.h"
+
+namespace hg {
+namespace {
+
+using TextTest = EngineTest;
+
+TEST_F(TextTest, MarkupIsForgiving) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a<br>b", "a\nb"},
+      {"<color=yellow>a</color=yellow></b></color>b", "ab"},
+      {"1 < 2 <b>> 0", "1 < 2 > 0"},
+      {"<unknown>a<", "<unknown>a<"},
+      {"<size=>a<color=nothing>b<sprite", "ab<sprite"},
+      {R"(Press <sprite="KeyBoard" name="Left Shift">)", "Press Left Shift"},
+  };
+  for (const auto& [markup, plain] : cases) {
+    EXPECT_EQ(StripMarkup(markup), plain);
+  }
+}
+
+TEST_F(TextTest, ClosingATagRestoresTheStyleOutsideIt) {
+  const std::vector<TextSpan> spans = ParseMarkup("<color=gold>a<color=#FF0000><size=80%>b</size></color>c</color>d");
+  ASSERT_EQ(spans.size(), 4u);
+  EXPECT_EQ(spans[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(spans[1].scale, 0.8f);
+  EXPECT_EQ(spans[2].color, ThemeColor("gold"));
+  EXPECT_FLOAT_EQ(spans[2].scale, 1);
+  EXPECT_FALSE(spans[3].color);
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndAreCutWithAnEllipsis) {
+  const ShapedText text = ShapeText(ParseMarkup("aaaa aaaa aaaa"), FontFace::Regular, {});
+  const float whole = BreakLines(text, {}).size.x;
+  TextLayout layout = BreakLines(text, {.wrapWidth = whole * 0.8f});
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_EQ(layout.lines[1].glyphs.size(), 4u);
+  EXPECT_FALSE(layout.splitsAWord);
+  EXPECT_TRUE(BreakLines(text, {.wrapWidth = whole * 0.2f}).splitsAWord);
+
+  Truncate(layout, text, {whole * 0.5f, layout.lines[0].bottom});
+  ASSERT_EQ(layout.lines.size(), 1u);
+  EXPECT_LE(layout.size.x, whole * 0.5f);
+  EXPECT_EQ(layout.lines[0].glyphs.back().shape.id.index, text.ellipsis.id.index);
+}
+
+TEST_F(TextTest, IconsAndFlagsLoadAsSpritesByName) {
+  const std::shared_ptr<Sprite> flag = Load<Sprite>("emoji:🇹🇷");
+  ASSERT_TRUE(flag);
+  const Color cloth = flag->texture->Pixels().Sample({0.85f, 0.5f});
+  EXPECT_GT(cloth.r, 2 * cloth.b);
+  EXPECT_TRUE(Load<Sprite>("icon:sports_soccer"));
+  EXPECT_FALSE(Load<Sprite>("icon:no_such_icon"));
+  EXPECT_FALSE(Load<Sprite>("emoji:ab"));
+}
+
+}  // namespace
+}  // namespace hg

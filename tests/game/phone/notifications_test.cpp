@@ -1,0 +1,86 @@
+#include "career_test.h"
+#include "game/core/runtime/pause_service.h"
+#include "game/core/time/game_clock.h"
+#include "game/phone/notifications/notification_canvas.h"
+#include "game/ui/ui_manager.h"
+#include "ui_input.h"
+
+namespace hg {
+namespace {
+
+class NotificationsTest : public CareerTest {
+ protected:
+  void SetUp() override {
+    CareerTest::SetUp();
+    Wait(4);
+    GameClock()->PauseTime();
+  }
+
+  static INotificationManager& Queue() { return *Service<INotificationManager>(); }
+  static NotificationCanvas& View() { return *UI().GetElement<NotificationCanvas>(NotificationCanvas::kId); }
+
+  static Texts Titles(const INotificationManager::List& list) {
+    Texts titles;
+    for (const auto& notification : list) {
+      titles.push_back(notification->Title);
+    }
+    return titles;
+  }
+};
+
+TEST_F(NotificationsTest, TheQueueOrdersByDateReplacesUniqueOnesAndIsSaved) {
+  const DateTime later = GameTime() + TimeSpan::FromHours(2);
+  Queue().Send({.Title = "Low", .Description = "old", .Date = later});
+  Queue().Send({.Title = "Late", .TitleParams = {"7"}, .Date = later + TimeSpan::FromHours(1)});
+  Queue().Send({.Title = "Low", .Description = "new", .Date = later, .IsUnique = true});
+  SaveAndRelaunch();
+  EXPECT_EQ(Titles(Queue().GetList(false)), (Texts{"Low", "Late"}));
+  EXPECT_EQ(Queue().GetList(false).back()->TitleParams, Texts{"7"});
+  EXPECT_FALSE(Queue().Get());
+
+  GameClock()->SetTime(later);
+  Queue().Pause();
+  EXPECT_FALSE(Queue().Get());
+  Queue().Resume();
+  EXPECT_EQ(Queue().Get()->Description, "new");
+}
+
+TEST_F(NotificationsTest, TheHistoryKeepsTheLastTenSavedOnes) {
+  for (int i = 0; i < 12; ++i) {
+    Queue().Send({.Title = std::to_string(i), .Tag = NotificationTag::Message, .IsSave = i != 11});
+    Queue().MarkAsSeen(Queue().Get()->Id);
+  }
+  EXPECT_EQ(Titles(Queue().GetList(true)), (Texts{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+  EXPECT_TRUE(Queue().HasNotifications(NotificationTag::Message));
+  Queue().MarkAsRead(NotificationTag::Message);
+  EXPECT_FALSE(Queue().HasNotifications(NotificationTag::Message));
+}
+
+TEST_F(NotificationsTest, ACardPopsUpGoesAwayAndCanBeReadAgainInTheList) {
+  Queue().Send({.Title = "Prolog Lock", .Description = "Hi {0} {1}", .DescriptionParams = {"you"}, .IsSave = true});
+  Wait(0.5f);
+  EXPECT_EQ(TextsIn(View().Owner()), (Texts{"INFO", "Not yet", "Hi you {1}(No Localized)"}));
+  Wait(3);
+  EXPECT_EQ(TextsIn(View().Owner()), Texts{});
+
+  Tap(Key::N);
+  Queue().Send({.Title = "Prolog Lock", .Type = NotificationType::Warning});
+  Wait(0.5f);
+  const Texts listed = TextsIn(View().Owner());
+  EXPECT_EQ(listed.at(1), "WARNING (NEW)");
+  EXPECT_EQ(std::ranges::count(listed, "Not yet"), 2);
+  EXPECT_TRUE(Queue().GetListFilterByRead(false).empty());
+  Tap(Key::N);
+  EXPECT_FALSE(View().IsNotificationListShowing());
+}
+
+TEST_F(NotificationsTest, APauseClosesTheListAndKeepsItShut) {
+  Tap(Key::N);
+  ASSERT_TRUE(View().IsNotificationListShowing());
+  PauseService::Pause(this);
+  Tap(Key::N);
+  EXPECT_FALSE(View().IsNotificationListShowing());
+}
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,58 @@
+#include "career_test.h"
+#include "game/core/runtime/pause_service.h"
+#include "game/phone/notifications/notification_manager.h"
+#include "game/town/radial_menu/radial_menu.h"
+#include "game/ui/radial/radial_controller.h"
+#include "game/ui/ui_manager.h"
+#include "ui_input.h"
+
+namespace hg {
+namespace {
+
+class QuickMenuTest : public CareerTest {
+ protected:
+  void SetUp() override {
+    CareerTest::SetUp();
+    Wait(1);
+    for (const Handle<IRadialMenuItem>& item : Service<IRadialMenuManager>()->RadialMenuItems()) {
+      item->UnregisterFromRadialMenuManager();
+    }
+  }
+
+  static RadialSelectionController& Wheel() {
+    return *UI().GetElement<RadialSelectionController>(UIIDs::kRadialSelectionController_Simple);
+  }
+};
+
+TEST_F(QuickMenuTest, AnOpenWheelFollowsItsEntriesAndResumesWhenTheLastGoes) {
+  Tap(Key::Tab);
+  EXPECT_FALSE(PauseService::IsPaused());
+  const auto second = Spawn(R"(RadialMenuItemRegistrar: {nameKey: "2"})");
+  Tap(Key::Tab);
+  const auto first = Spawn(R"(RadialMenuItemRegistrar: {nameKey: "1"})");
+  ASSERT_EQ(Wheel().Selections().size(), 2u);
+  EXPECT_EQ(Wheel().Selections().front()->Data.Name, "1");
+  EXPECT_TRUE(Wheel().IsVisible() && PauseService::IsPaused());
+
+  first->SetActive(false);
+  second->SetActive(false);
+  EXPECT_FALSE(Wheel().IsVisible() || PauseService::IsPaused());
+}
+
+TEST_F(QuickMenuTest, ConditionsOverruleTheEntrysOwnLock) {
+  const std::pair<const char*, bool> cases[] = {
+      {"isLocked: true", true},
+      {"isLocked: true, lockConditions: [CheckForDateCondition]", false},
+      {"lockConditions: [{CheckForBoughtItemCondition: no_such_item}]", false},
+      {"lockConditions: [{CheckForBoughtItemCondition: shoes_maestro}]", true},
+      {"lockConditions: [CheckForDateCondition, PrologLockCondition]", true},
+  };
+  for (const auto& [fields, locked] : cases) {
+    const auto entry = Spawn(fmt::format("RadialMenuItemRegistrar: {{{}}}", fields))->GetComponent<IRadialMenuItem>();
+    EXPECT_EQ(entry->IsLockedWithConditions(), locked) << fields;
+  }
+  EXPECT_EQ(std::ranges::count(Service<INotificationManager>()->GetList(false), "Prolog Lock", &NotificationData::Title), 1);
+}
+
+}  // namespace
+}  // namespace hg

@@ -1,0 +1,91 @@
+#include "career_test.h"
+#include "game/npc/npc_world.h"
+#include "game/player/player_system.h"
+#include "game/player/stats/stat_kinds.h"
+#include "game/services/store/goods.h"
+#include "game/ui/radial/npc_radial_controllers.h"
+#include "game/ui/radial/radial_selection.h"
+#include "game/ui/ui_manager.h"
+#include "ui_input.h"
+
+namespace hg {
+namespace {
+
+TEST(SliceAtTest, ALineBelongsToTheEarlierSlice) {
+  EXPECT_EQ(SliceAt({0, 0}, 4, 0), 0);
+  EXPECT_EQ(SliceAt({0, 1}, 4, 0), 0);
+  EXPECT_EQ(SliceAt({-1, 0}, 4, 0), 1);
+  EXPECT_EQ(SliceAt({0, -1}, 4, 0), 2);
+  EXPECT_EQ(SliceAt({1, -0.01f}, 4, 0), 3);
+  EXPECT_EQ(SliceAt({1, 0.5f}, 4, 45), 3);
+  EXPECT_EQ(SliceAt({1, -1}, 1, 0), 0);
+}
+
+class RadialTest : public CareerTest {
+ protected:
+  // The first choice has the upper half of the wheel, the second the lower.
+  template <class Controller = RadialSelectionController>
+  Handle<Controller> Open(const char* id, SelectionData upper, SelectionData lower) {
+    upper.SelectedCallback = [this] { chosen += "upper"; };
+    lower.SelectedCallback = [this] { chosen += "lower"; };
+    const auto wheel = UI().GetElement<Controller>(id);
+    wheel->CreateButtons({upper, lower});
+    wheel->Show();
+    Wait(1);
+    return wheel;
+  }
+
+  static void PressAndRelease(float fromY, float toY) {
+    Input(input_event::MouseAt{{640, fromY}});
+    Input(input_event::Button{Key::MouseLeft, true});
+    Input(input_event::MouseAt{{640, toY}});
+    Input(input_event::Button{Key::MouseLeft, false});
+  }
+
+  static constexpr float kUpper = 520;
+  static constexpr float kLower = 200;
+  std::string chosen;
+};
+
+TEST_F(RadialTest, OnlyAnUnlockedSliceReleasedWhereItWasPressedIsChosen) {
+  const auto wheel = Open(UIIDs::kRadialSelectionController_Simple, {.Name = "1"},
+                          {.Name = "2", .UnlockedCheck = [] { return false; }});
+  PressAndRelease(kLower, kLower);
+  PressAndRelease(kUpper, kLower);
+  EXPECT_TRUE(wheel->IsVisible());
+  PressAndRelease(kUpper, kUpper);
+  EXPECT_EQ(chosen, "upper");
+  EXPECT_FALSE(wheel->IsVisible());
+}
+
+TEST_F(RadialTest, APricedChoiceIsPaidForOrRefused) {
+  const auto gems = [](float amount) { return std::make_shared<PriceBlock>(PriceBlock{amount, "", Currency::Gem}); };
+  PlayerStat<DiamondStat>().SetValue(5);
+  Open(UIIDs::kRadialSelectionController_Celebration, {.Name = "1", .Price = gems(6)}, {.Name = "2", .Price = gems(5)});
+  PressAndRelease(kUpper, kUpper);
+  EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());
+
+  Tap(Key::PadDown);
+  Tap(Key::PadSouth);
+  EXPECT_EQ(chosen, "lower");
+  EXPECT_EQ(PlayerStat<DiamondStat>().ModifiedValue(), 0);
+}
+
+TEST_F(RadialTest, AnNpcMenuExplainsALockAndItsCloseButtonChoosesNothing) {
+  const auto menu = Open<NPCActionRadialSelectionController>(
+      UIIDs::kRadialSelectionController_NPCAction, {.Name = "1", .Info = "Unseen"},
+      {.Name = "2", .Info = "Too soon", .UnlockedCheck = [] { return false; }});
+  menu->AssignExitAction([this] { chosen += "exit"; });
+  const Handle<GameObject> reason = menu->Owner().Find("Reason");
+  Input(input_event::MouseAt{{640, kLower}});
+  EXPECT_EQ(TextsIn(*reason), Texts{"Too soon"});
+  Input(input_event::MouseAt{{640, kUpper}});
+  EXPECT_EQ(TextsIn(*reason), Texts{});
+
+  Click(*menu->Owner().FindDescendant("Close"));
+  EXPECT_EQ(chosen, "exit");
+  EXPECT_FALSE(menu->IsVisible());
+}
+
+}  // namespace
+}  // namespace hg

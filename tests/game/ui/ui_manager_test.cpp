@@ -1,0 +1,177 @@
+#include "game/ui/ui_manager.h"
+
+#include "game/core/runtime/pause_service.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/quests/quest_signals.h"
+#include "game/ui/panel_sequence.h"
+#include "game/ui/popups/are_you_sure_popup.h"
+#include "game/ui/popups/dynamic_request_popup.h"
+#include "game/ui/popups/fade_panel.h"
+#include "game/ui/popups/floating_text_canvas.h"
+#include "game/ui/popups/info_popup.h"
+#include "game/ui/popups/popup_view.h"
+#include "game/world/input/input_manager.h"
+#include "game_test.h"
+#include "ui_input.h"
+
+namespace hg {
+namespace {
+
+class PlainElement final : public UIElement {
+ public:
+  PlainElement(std::string_view id, UIType type) : UIElement(id, type) {}
+};
+
+class UIManagerTest : public GameTest {
+ protected:
+  static Handle<PlainElement> Add(std::string_view id, UIType type, const std::string& owner = "Scene") {
+    const auto element = GameObject::Create("Element")->AddComponent<PlainElement>(id, type);
+    UI().AddUI(*element, owner, false, true);
+    return element;
+  }
+};
+
+TEST_F(UIManagerTest, ASceneElementShadowsAMainOneUntilItsSceneUnloads) {
+  const Handle<IUIElement> main = UI().GetElement(UIIDs::kFadePanel);
+  const Handle<PlainElement> scene = Add(UIIDs::kFadePanel, UIType::Popup);
+  SceneEvents().SceneUnloaded.Raise("Another");
+  EXPECT_EQ(UI().GetElement<PlainElement>(UIIDs::kFadePanel), scene);
+  SceneEvents().SceneUnloaded.Raise("Scene");
+  EXPECT_EQ(UI().GetElement(UIIDs::kFadePanel), main);
+}
+
+TEST_F(UIManagerTest, SwitchingHidesOnlyTheOthersOfTheSameType) {
+  const auto first = Add("First", UIType::Menu);
+  const auto second = Add("Second", UIType::Menu);
+  const auto hud = Add("Hud", UIType::HUD);
+  UI().OpenUI("First");
+  UI().OpenUI("Hud");
+  UI().SwitchUI("Second");
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_TRUE(second->IsVisible() && hud->IsVisible());
+  UI().OpenUI("Second");
+  EXPECT_TRUE(WasLogged("Second is already opened!"));
+}
+
+TEST_F(UIManagerTest, UnknownAndDestroyedElementsAreLoggedNotFatal) {
+  Destroy(&Add("Gone", UIType::Panel, "Tester")->Owner());
+  Frames();
+  EXPECT_FALSE(UI().IsElementPresent("Gone"));
+  EXPECT_FALSE(UI().OpenUI<PlainElement>("Gone"));
+  EXPECT_TRUE(TakeError("UI with ID Gone not found in UI Storage!"));
+}
+
+TEST_F(UIManagerTest, ASequenceAdvancesOnceForEachPanel) {
+  const auto viewer = Service<IPanelSequentialViewer>();
+  const auto first = Add("First", UIType::Popup);
+  const auto second = Add("Second", UIType::Popup);
+  viewer->AddElement("Tour", *second, 1);
+  viewer->AddElement("Tour", *first, 0);
+  for (const bool advances : {true, false}) {
+    viewer->ActiveSequentialPanel("Tour");
+    EXPECT_TRUE(first->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+    first->Hide();
+    EXPECT_EQ(second->IsVisible(), advances);
+    second->Hide();
+  }
+}
+
+using PopupsTest = GameTest;
+
+TEST_F(PopupsTest, ANewToastReplacesTheLastAndStaysItsFullTime) {
+  ShowToast("One");
+  Wait(1);
+  ShowToast("Two");
+  const auto toast = UI().GetElement<FloatingTextCanvas>(UIIDs::kFloatingTextCanvas);
+  Wait(2.4f);
+  EXPECT_EQ(TextsIn(toast->Owner()), Texts{"Two"});
+  Wait(0.2f);
+  EXPECT_FALSE(toast->IsVisible());
+}
+
+TEST_F(PopupsTest, AConfirmationRunsItsActionOnceAndOnlyOnContinue) {
+  WriteContent("locale/en/question.yaml", "Question: Join {0}?");
+  Relaunch();
+  Wait(2);
+  int confirmed = 0;
+  const auto popup = UI().GetElement<AreYouSurePopUp>(UIIDs::kAreYouSurePopUp);
+  for (const char* answer : {"Cancel", "Continue"}) {
+    AskToConfirm({"Question", {"Harbour"}}, [&confirmed] { ++confirmed; });
+    EXPECT_EQ(TextsIn(popup->Owner()), (Texts{"Join Harbour?", "Cancel", "Continue"}));
+    Click(*popup->Owner().FindDescendant(answer));
+    EXPECT_FALSE(popup->IsVisible());
+  }
+  popup->Show();
+  Click(*popup->Owner().FindDescendant("Continue"));
+  EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(PopupsTest, ARequestShownTwiceHoldsTheGameOnce) {
+  Wait(2);
+  const std::string group = Service<IInputManager>()->GetCurrentInputActionMapGroup();
+  const auto popup = UI().GetElement<DynamicRequestPopup>(UIIDs::kDynamicRequestPopup);
+  bool ranWhilePaused = false;
+  popup->Show({"Title", "First", {{"A"}, {"B"}, {"C"}}});
+  popup->Show({" ", "Second", {{"D", [&] { ranWhilePaused = PauseService::IsPaused(); }}}});
+  EXPECT_EQ(TextsIn(popup->Owner()), (Texts{"Second", "D"}));
+
+  Click(popup->Owner().GetComponentInChildren<DynamicRequestPopupButton>()->Owner());
+  EXPECT_TRUE(ranWhilePaused);
+  EXPECT_FALSE(PauseService::IsPaused());
+  EXPECT_EQ(Service<IInputManager>()->GetCurrentInputActionMapGroup(), group);
+}
+
+TEST_F(PopupsTest, ClosingTheInfoPopupFromOutsideResumesTheGame) {
+  const auto popup = UI().GetElement<PopupUI>(UIIDs::kInfoPopupUI);
+  popup->ShowPopup("Unknown");
+  EXPECT_FALSE(popup->IsVisible());
+  popup->ShowPopup("Needs");
+  const Texts once = TextsIn(popup->Owner());
+  popup->ShowPopup("Needs");
+  EXPECT_EQ(TextsIn(popup->Owner()), once);
+  EXPECT_TRUE(PauseService::IsPaused());
+  UI().CleanScreen(UIType::Popup);
+  EXPECT_FALSE(PauseService::IsPaused());
+}
+
+TEST_F(PopupsTest, TheTutorialSignalsItsDismissalButNotItsCreation) {
+  struct Listener final : Object, ISignalListener {
+    std::string GetSignalGroup() const override { return "Tutorial"; }
+    std::string GetSignalId() const override { return "MessageClosed"; }
+    void Notify() override { ++heard; }
+    int heard = 0;
+  } listener;
+  QuestSignalManager::GetInstance().SubscribeSignal(&listener);
+  UI().OpenUI(UIIDs::kTutorialPopupUI);
+  EXPECT_EQ(listener.heard, 0);
+  UI().CloseUI(UIIDs::kTutorialPopupUI);
+  EXPECT_EQ(listener.heard, 1);
+}
+
+TEST_F(PopupsTest, AFadeHoldsWhileTheGameIsPaused) {
+  bool covered = false;
+  UI().OpenUI<FadePanel>(UIIDs::kFadePanel)->FadeIn([&covered] { covered = true; });
+  PauseService::Pause(this);
+  Wait(1);
+  EXPECT_FALSE(covered);
+  PauseService::Resume(this);
+  Wait(1);
+  EXPECT_TRUE(covered);
+}
+
+TEST_F(PopupsTest, APooledViewForgetsItsEarlierButtons) {
+  Wait(2);
+  std::string answers;
+  Handle<PopupView> view = PopupViewPool::Get();
+  view->Show({"Common/New", "", {{"Common/Cancel", [&] { answers += "old"; }}, {"Common/Close", nullptr}}});
+  PopupViewPool::Release(view);
+  view = PopupViewPool::Get();
+  view->Show({"", "Common/AreYouSure", {{"Common/Confirm", [&] { answers += "new"; }}}});
+  EXPECT_EQ(TextsIn(view->Owner()), (Texts{"Are you sure?", "Confirm"}));
+  Click(view->Owner().GetComponentInChildren<PopupButton>()->Owner());
+  EXPECT_EQ(answers, "new");
+}
+
+}  // namespace
+}  // namespace hg
