@@ -48,7 +48,7 @@ bool IsReachable(Selectable& control) {
     }
   }
   const GameObject* hit = Use<Canvases>().HitTest(target->ScreenRect().Center());
-  return hit && hit->IsChildOf(target->Owner());
+  return hit && hit->IsChildOf(target->Owner()) && hit->GetComponentInParent<Canvas>() == target->FindCanvas();
 }
 
 std::vector<Selectable*> ReachableControls() {

@@ -2,8 +2,8 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "engine_test.h"
-#include "ui_input.h"
+#include "support/engine_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine_test.h"
-#include "ui_input.h"
+#include "support/engine_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/theme.h"
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {

@@ -1,4 +1,4 @@
-#include "career_test.h"
+#include "support/career_test.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "game/economy/panels/inventory_panel.h"
@@ -6,7 +6,7 @@
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/world/player/player_controller.h"
-#include "ui_input.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -46,10 +46,10 @@ TEST_F(PanelsTest, TheBagListsFoodAndKeepsAnEnergyDrinkThatWouldBeWasted) {
   ASSERT_EQ(Bag().ActiveItems().size(), 1u);
   const Handle<GameObject> use = Bag().ActiveItems().front()->Owner().Find("Use");
 
-  PlayerStat<EnergyStat>().SetValue(100);
+  PlayerStat<EnergyStat>().SetBaseValue(100);
   use->GetComponent<Button>()->Press();
   EXPECT_TRUE(Owns("cons_energy-drink"));
-  PlayerStat<EnergyStat>().SetValue(50);
+  PlayerStat<EnergyStat>().SetBaseValue(50);
   Click(*use);
   EXPECT_FALSE(Owns("cons_energy-drink"));
   EXPECT_TRUE(Bag().ActiveItems().empty());
@@ -66,7 +66,7 @@ TEST_F(PanelsTest, TheShopListsWhatIsOwnedFirstAndSellsOnlyForEnoughMoney) {
   EXPECT_EQ(TextsIn(boots).at(1), "Owned");
 
   const auto price = static_cast<float>(ItemCatalogue().Get("cons_banana")->Price);
-  PlayerStat<MoneyStat>().SetValue(price);
+  PlayerStat<MoneyStat>().SetBaseValue(price);
   Click(banana);
   Click(banana);
   EXPECT_EQ(TextsIn(banana).at(1), "Owned: 1");

@@ -1,10 +1,10 @@
-#include "career_test.h"
+#include "support/career_test.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/phone/notifications/notification_manager.h"
 #include "game/town/radial_menu/radial_menu.h"
 #include "game/ui/radial/radial_controller.h"
 #include "game/ui/ui_manager.h"
-#include "ui_input.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {

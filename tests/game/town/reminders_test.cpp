@@ -1,7 +1,7 @@
 #include "game/town/reminders/reminder_board.h"
 #include "game/ui/ui_manager.h"
-#include "game_test.h"
-#include "ui_input.h"
+#include "support/game_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {

@@ -1,4 +1,4 @@
-#include "career_test.h"
+#include "support/career_test.h"
 #include "game/npc/npc_world.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
@@ -6,7 +6,7 @@
 #include "game/ui/radial/npc_radial_controllers.h"
 #include "game/ui/radial/radial_selection.h"
 #include "game/ui/ui_manager.h"
-#include "ui_input.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(RadialTest, OnlyAnUnlockedSliceReleasedWhereItWasPressedIsChosen) {
 
 TEST_F(RadialTest, APricedChoiceIsPaidForOrRefused) {
   const auto gems = [](float amount) { return std::make_shared<PriceBlock>(PriceBlock{amount, "", Currency::Gem}); };
-  PlayerStat<DiamondStat>().SetValue(5);
+  PlayerStat<DiamondStat>().SetBaseValue(5);
   Open(UIIDs::kRadialSelectionController_Celebration, {.Name = "1", .Price = gems(6)}, {.Name = "2", .Price = gems(5)});
   PressAndRelease(kUpper, kUpper);
   EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());

@@ -11,8 +11,8 @@
 #include "game/ui/popups/info_popup.h"
 #include "game/ui/popups/popup_view.h"
 #include "game/world/input/input_manager.h"
-#include "game_test.h"
-#include "ui_input.h"
+#include "support/game_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {

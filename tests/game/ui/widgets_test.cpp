@@ -1,4 +1,4 @@
-#include "engine_test.h"
+#include "support/engine_test.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/widgets/control_behaviours.h"
 #include "game/ui/widgets/pop_up_text.h"
@@ -6,7 +6,7 @@
 #include "game/ui/widgets/time_skip_marks.h"
 #include "game/ui/widgets/ui_lines.h"
 #include "engine/ui/scroll_view.h"
-#include "ui_input.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
