@@ -115,7 +115,8 @@ TEST_F(ControlsTest, ARecyclingListMakesOnlyTheRowsInView) {
   const auto screen = Screenful(R"({template: ui/scroll, Rect: {size: 300}, children: [{name: Rows}],
     RecyclingList: {rowTemplate: {template: ui/label}, rowHeight: 100}})");
   const Handle<RecyclingList> list = screen->GetComponentInChildren<RecyclingList>();
-  list->RowNeeded.Subscribe(&App(), [](GameObject& row, int index) { row.GetComponent<Text>()->SetText(std::to_string(index)); });
+  list->RowNeeded.Subscribe(
+      &App(), [](GameObject& row, int index) { row.GetComponent<Text>()->SetText(std::to_string(index)); });
   list->SetCount(10'000);
   screen->GetComponentInChildren<ScrollView>()->SetOffset(500'050);
   Frames(2);

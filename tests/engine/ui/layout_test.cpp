@@ -43,7 +43,8 @@ TEST_F(LayoutTest, AWiderOrSmallerScreenKeepsAllOfTheLayoutInView) {
 }
 
 TEST_F(LayoutTest, ARowSharesSpareRoomAndClosesTheGapOfAHiddenChild) {
-  const auto screen = Screenful(R"({Rect: {anchor: bottomLeft, size: [500, 100]}, HorizontalLayout: {padding: 10, spacing: 20},
+  const auto screen =
+      Screenful(R"({Rect: {anchor: bottomLeft, size: [500, 100]}, HorizontalLayout: {padding: 10, spacing: 20},
     children: [{name: A, Rect: {size: [140, 40]}}, {name: B, Rect: {grow: 1, height: 80}}, {name: C, Rect: {grow: 2, height: 20}}]})");
   ExpectArea(*screen, "A", {10, 30, 140, 40});
   ExpectArea(*screen, "B", {170, 10, 100, 80});

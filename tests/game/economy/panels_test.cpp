@@ -1,4 +1,3 @@
-#include "support/career_test.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "game/economy/panels/inventory_panel.h"
@@ -6,6 +5,7 @@
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/world/player/player_controller.h"
+#include "support/career_test.h"
 #include "support/ui_input.h"
 
 namespace hg {

@@ -1,6 +1,5 @@
 #include "game/phone/news/news_flash.h"
 
-#include "support/career_test.h"
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -8,6 +7,7 @@
 #include "game/core/time/game_clock.h"
 #include "game/phone/news/news_flash_canvas.h"
 #include "game/ui/ui_manager.h"
+#include "support/career_test.h"
 #include "support/ui_input.h"
 
 namespace hg {

@@ -1,8 +1,8 @@
-#include "support/career_test.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/time/game_clock.h"
 #include "game/phone/notifications/notification_canvas.h"
 #include "game/ui/ui_manager.h"
+#include "support/career_test.h"
 #include "support/ui_input.h"
 
 namespace hg {

@@ -1,9 +1,9 @@
-#include "support/career_test.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/phone/notifications/notification_manager.h"
 #include "game/town/radial_menu/radial_menu.h"
 #include "game/ui/radial/radial_controller.h"
 #include "game/ui/ui_manager.h"
+#include "support/career_test.h"
 #include "support/ui_input.h"
 
 namespace hg {
@@ -51,7 +51,8 @@ TEST_F(QuickMenuTest, ConditionsOverruleTheEntrysOwnLock) {
     const auto entry = Spawn(fmt::format("RadialMenuItemRegistrar: {{{}}}", fields))->GetComponent<IRadialMenuItem>();
     EXPECT_EQ(entry->IsLockedWithConditions(), locked) << fields;
   }
-  EXPECT_EQ(std::ranges::count(Service<INotificationManager>()->GetList(false), "Prolog Lock", &NotificationData::Title), 1);
+  EXPECT_EQ(
+      std::ranges::count(Service<INotificationManager>()->GetList(false), "Prolog Lock", &NotificationData::Title), 1);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace {
 
 class RemindersTest : public GameTest {
  protected:
-  static std::shared_ptr<SimpleReminder> Add(const char* id, int priority, ReminderGroupType group = ReminderGroupType::Mid) {
+  static std::shared_ptr<SimpleReminder> Add(const char* id, int priority,
+                                             ReminderGroupType group = ReminderGroupType::Mid) {
     const auto reminder = std::make_shared<SimpleReminder>();
     reminder->Id = id;
     reminder->Message = id;

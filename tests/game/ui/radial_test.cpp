@@ -1,4 +1,3 @@
-#include "support/career_test.h"
 #include "game/npc/npc_world.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
@@ -6,6 +5,7 @@
 #include "game/ui/radial/npc_radial_controllers.h"
 #include "game/ui/radial/radial_selection.h"
 #include "game/ui/ui_manager.h"
+#include "support/career_test.h"
 #include "support/ui_input.h"
 
 namespace hg {

@@ -109,7 +109,8 @@ TEST_F(PopupsTest, AConfirmationRunsItsActionOnceAndOnlyOnContinue) {
 
 TEST_F(PopupsTest, ARequestShownTwiceHoldsTheGameOnce) {
   Wait(2);
-  const std::string group = Service<IInputManager>()->GetCurrentInputActionMapGroup();
+  const std::string group = ActionMapGroups::kMapGroup;
+  Service<IInputManager>()->ActivateActionGroup(group);
   const auto popup = UI().GetElement<DynamicRequestPopup>(UIIDs::kDynamicRequestPopup);
   bool ranWhilePaused = false;
   popup->Show({"Title", "First", {{"A"}, {"B"}, {"C"}}});

@@ -1,11 +1,11 @@
-#include "support/engine_test.h"
+#include "engine/ui/scroll_view.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/widgets/control_behaviours.h"
 #include "game/ui/widgets/pop_up_text.h"
 #include "game/ui/widgets/radar_chart.h"
 #include "game/ui/widgets/time_skip_marks.h"
 #include "game/ui/widgets/ui_lines.h"
-#include "engine/ui/scroll_view.h"
+#include "support/engine_test.h"
 #include "support/ui_input.h"
 
 namespace hg {
@@ -86,7 +86,8 @@ TEST_F(WidgetsTest, ACurvePassesThroughItsLivingObjects) {
 
 TEST_F(WidgetsTest, AGlideTurnsRoundAndEndsExactly) {
   const auto glide = Make<ScrollbarSmoother>(
-      "{template: ui/scroll, Rect: {size: 100}, ScrollbarSmoother: {scrollView: .}, children: [{Rect: {height: 900}}]}");
+      "{template: ui/scroll, Rect: {size: 100}, ScrollbarSmoother: {scrollView: .}, children: [{Rect: {height: "
+      "900}}]}");
   const auto view = glide->GetComponent<ScrollView>();
   glide->GoToBottom();
   Wait(0.3f);

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/console/console.h"
 #include "game/core/time/game_clock.h"
@@ -20,7 +21,8 @@ void Add(int minutes, int type, int tag, const std::string& title, const std::st
 
 void LogHistory(bool isSeen) {
   for (const std::shared_ptr<NotificationData>& entry : Queue().GetList(isSeen)) {
-    LogInfo("Title: {}, Description: {}, Date: {}", entry->Title, entry->Description, entry->Date.ToString("yyyy-MM-dd HH:mm"));
+    LogInfo("Title: {}, Description: {}, Date: {}", entry->Title, entry->Description,
+            entry->Date.ToString("yyyy-MM-dd HH:mm"));
   }
 }
 
@@ -29,8 +31,8 @@ void SendSamples() {
   for (int i = 0; i < kSamples; ++i) {
     std::string description = fmt::format("{}- Notification Test Description", i);
     for (int paragraph = 1, count = Rng().Range(0, 3); paragraph <= count; ++paragraph) {
-      description +=
-          fmt::format("Paragraph {}. Lorem ipsum dolor sit amet, consectetur adipiscing elit. Nullam nec pur", paragraph);
+      description += fmt::format(
+          "Paragraph {}. Lorem ipsum dolor sit amet, consectetur adipiscing elit. Nullam nec pur", paragraph);
     }
     const int type = Rng().Range(0, 3);
     const int tag = Rng().Range(static_cast<int>(NotificationTag::Calendar), static_cast<int>(NotificationTag::Effect));
