@@ -67,7 +67,6 @@ void GameManager::AddGameManagers() {
   Add<IPanelSequentialViewer, PanelSequentialViewer>();
   Add<IPlayerSystemManager, PlayerSystemManager>();
   Add<IFinanceManager, FinanceManager>();
-  // IMessengerComponent
   Add<IInputManager, InputManager>();
   Add<ISceneLoadManager, SceneLoadManager>();
   Add<IDailyLoginManager, DailyLoginManager>();
@@ -81,8 +80,6 @@ void GameManager::AddGameManagers() {
   Add<ICalendarManager, CalendarManager>();
   Add<INotificationManager, NotificationManager>();
   Add<IDialogBridge, DialogBridge>();
-  // INPCManager
-  // INpcWorldManager
   Add<IFootballSystemManager, FootbalManager>();
   Add<IReminderManager, ReminderManager>();
   Add<ISleepCycleManager, SleepCycleManager>();
@@ -91,13 +88,9 @@ void GameManager::AddGameManagers() {
   Add<IRadialMenuManager, RadialMenuManager>();
   Add<INewsFlashManager, NewsFlashManager>();
   Add<ITimeSkipManager, TimeSkipManager>();
-  // IPersonaleServiceManager
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   Add<FsmRunnerManager>();
-  // ISocialMediaManager
-  // INPCDateManager
   Add<IIAPManager, IAPManager>();
-  // IOfflineEarningManager
   Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
   Add<IQuestManager, QuestManager>();
 }

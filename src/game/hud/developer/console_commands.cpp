@@ -9,6 +9,7 @@
 #include "game/hud/settings/setting_manager.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_signals.h"
+#include "game/quests/quests.h"
 #include "game/world/input/inputs.h"
 #include "game/world/setup/world_setup.h"
 
@@ -76,6 +77,9 @@ HG_CONSOLE_COMMANDS(General) {
   console.Command("ShowActiveInputMaps", "", ShowActiveInputMaps);
   console.Command("socialmedia.CreateSignalForTopic", "",
                   [](const std::string& group, const std::string& id) { SendQuestSignal(group, id); });
+  console.Command("Quest.Start", "starts a quest", [](const std::string& groupId, const std::string& questId) {
+    Service<IQuestManager>()->StartQuest(groupId, questId);
+  });
   console.Command("training.complete", "complete training", [](const std::string&, float) { LogInfo("Coming soon"); });
 
   // The input layer decides about the cursor, so these do nothing.
