@@ -1,5 +1,7 @@
 // Steps that walk the player about, and what can be expected of him and of the sounds he causes.
 
+#include "player_steps.h"
+
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -14,7 +16,6 @@
 #include "game/world/camera/camera_manager.h"
 #include "game/world/interaction/interaction_system.h"
 #include "game/world/player/player_controller.h"
-#include "steps.h"
 
 namespace hg {
 namespace {
@@ -39,11 +40,6 @@ Handle<PlayerController> FindPlayer() {
   return Use<Scenes>().FindComponent<PlayerController>();
 }
 
-bool HasControl() {
-  const Handle<PlayerController> player = FindPlayer();
-  return player && player->HasWorldInput() && !player->IsInteracting() && player->GetCameraSystem().Enabled();
-}
-
 InteracableBase* Target() {
   const auto scan = Use<Scenes>().FindComponent<InteractionSystem>();
   return scan ? scan->Focused() : nullptr;
@@ -66,8 +62,11 @@ float SteerTowards(Vec3 point) {
 bool WalkAlong(Driver& driver, const std::vector<Vec3>& corners) {
   const auto holdForward = [](bool down) { Use<InputDevices>().Post(input_event::Button{Key::W, down}); };
   auto corner = corners.begin();
-  const bool arrived = driver.WaitUntil(
+  driver.WaitUntil(
       [&] {
+        if (!FindPlayer()) {
+          return true;
+        }
         while (corner != corners.end() && glm::length(Flat(*corner - FindPlayer()->Owner().Position())) < 0.15f) {
           ++corner;
         }
@@ -78,7 +77,7 @@ bool WalkAlong(Driver& driver, const std::vector<Vec3>& corners) {
       },
       kWalkingSeconds);
   holdForward(false);
-  return arrived;
+  return corner == corners.end();
 }
 
 float LengthOf(const std::vector<Vec3>& corners) {
@@ -119,27 +118,11 @@ void Approach(Driver& driver, const ScriptLine& line) {
   for (const Handle<InteracableBase>& candidate : Use<Scenes>().FindComponents<InteracableBase>()) {
     wanted = !wanted && ("/" + candidate->Owner().Path()).ends_with("/" + line.Word(0)) ? candidate : wanted;
   }
-  const Handle<Collider> collider = wanted ? wanted->Owner().GetComponentInChildren<Collider>() : nullptr;
-  if (!collider) {
+  if (!wanted) {
     Fail("There is nothing to use called \"{}\".", line.Word(0));
   }
-  // After play by touch, it takes a key press to capture the mouse again.
-  Use<InputDevices>().Post(input_event::Button{Key::RightShift, true});
-  Use<InputDevices>().Post(input_event::Button{Key::RightShift, false});
-
-  const Handle<GameObject> surface = GameObject::Create("Walkable");
-  surface->AddComponent<NavMeshSurface>();
-  const std::vector<Vec3> way = FindWayTo(*collider, wanted->InteractionDistance());
-  Destroy(surface);
-  if (way.empty() || !WalkAlong(driver, way)) {
+  if (!TryApproach(driver, wanted)) {
     Fail("The player cannot get to \"{}\".", line.Word(0));
-  }
-  for (int frame = 0; frame < 60; ++frame) {
-    SteerTowards(collider->WorldCenter());
-    driver.Frames(1);
-  }
-  if (Target() != wanted) {
-    Fail("The player stands at \"{}\" but cannot use it.", line.Word(0));
   }
 }
 
@@ -207,4 +190,33 @@ HG_AT_STARTUP(Steps::AddProbe("sound", HasSounded))
 HG_AT_STARTUP(Steps::AddReport("player", DescribePlayer))
 
 }  // namespace
+
+bool HasControl() {
+  const Handle<PlayerController> player = FindPlayer();
+  return player && player->HasWorldInput() && !player->IsInteracting() && player->GetCameraSystem().Enabled();
+}
+
+bool TryApproach(Driver& driver, Handle<InteracableBase> wanted) {
+  const Handle<Collider> collider = wanted->Owner().GetComponentInChildren<Collider>();
+  if (!collider) {
+    return false;
+  }
+  // After play by touch, it takes a key press to capture the mouse again.
+  Use<InputDevices>().Post(input_event::Button{Key::RightShift, true});
+  Use<InputDevices>().Post(input_event::Button{Key::RightShift, false});
+
+  const Handle<GameObject> surface = GameObject::Create("Walkable");
+  surface->AddComponent<NavMeshSurface>();
+  const std::vector<Vec3> way = FindWayTo(*collider, wanted->InteractionDistance());
+  Destroy(surface);
+  if (way.empty() || !WalkAlong(driver, way)) {
+    return false;
+  }
+  for (int frame = 0; frame < 60 && HasControl(); ++frame) {
+    SteerTowards(collider->WorldCenter());
+    driver.Frames(1);
+  }
+  return wanted && Target() == wanted;
+}
+
 }  // namespace hg

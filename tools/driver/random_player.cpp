@@ -1,32 +1,40 @@
 // A player who has no idea what he is doing: any key, click or drag, on any screen.
 
-#include "driver/steps.h"
+#include "driver/player_steps.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input_devices.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "game/core/data/data_manager.h"
+#include "game/core/runtime/pause_service.h"
+#include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
+#include "game/world/interaction/interactable.h"
 
 namespace hg {
 namespace {
 
-// A screen that stays the same for this long, with the clock stopped, counts as one that cannot be left.
+// Screens that lead to nothing new, nor back to the flat or the map, for this long count as a trap.
 constexpr double kStuckSeconds = 600;
+// Journeys and fades stop the clock for a moment, but not for this many of his moves.
+constexpr int kStandstillMoves = 12;
 
 class RandomPlayer {
  public:
   // His chance is his own, so that the game's does not depend on how he decides.
-  explicit RandomPlayer(Driver& driver) : _driver(driver), _random(App().Options().seed + 1) {}
+  explicit RandomPlayer(Driver& driver) : _driver(driver), _random(App().Options().seed * 7919 + Time::FrameCount()) {}
 
   void Act() {
     static constexpr std::pair<int, void (RandomPlayer::*)()> kHabits[] = {
-        {35, &RandomPlayer::ClickAControl}, {10, &RandomPlayer::ClickAnywhere}, {20, &RandomPlayer::PressAnyButton},
-        {10, &RandomPlayer::Walk},          {8, &RandomPlayer::Look},           {10, &RandomPlayer::Drag},
-        {4, &RandomPlayer::TypeALetter},    {3, &RandomPlayer::Scroll}};
+        {30, &RandomPlayer::ClickAControl}, {7, &RandomPlayer::ClickAnywhere}, {20, &RandomPlayer::PressAnyButton},
+        {5, &RandomPlayer::PressEscape},    {5, &RandomPlayer::Walk},          {4, &RandomPlayer::Look},
+        {8, &RandomPlayer::Drag},           {4, &RandomPlayer::Swipe},         {4, &RandomPlayer::PushAStick},
+        {8, &RandomPlayer::UseSomething},   {3, &RandomPlayer::TypeALetter},   {2, &RandomPlayer::Scroll}};
     int roll = _random.Range(0, 100);
     for (const auto& [percent, habit] : kHabits) {
       roll -= percent;
@@ -41,7 +49,7 @@ class RandomPlayer {
  private:
   static void Post(InputEvent event) { Use<InputDevices>().Post(std::move(event)); }
 
-  Vec2 AnyPoint() { return Vec2{_random.Value(), _random.Value()} * Vec2(App().Options().screenWidth, App().Options().screenHeight); }
+  Vec2 AnyPoint() { return Vec2{_random.Value(), _random.Value()} * Use<Screen>().Size(); }
 
   void Hold(Key key, int frames) {
     Post(input_event::Button{key, true});
@@ -73,7 +81,10 @@ class RandomPlayer {
   }
 
   void ClickAnywhere() { ClickAt(AnyPoint()); }
-  void PressAnyButton() { Hold(static_cast<Key>(_random.Range(0, static_cast<int>(Key::Count))), _random.Range(1, 20)); }
+  void PressAnyButton() {
+    Hold(static_cast<Key>(_random.Range(0, static_cast<int>(Key::Count))), _random.Range(1, 20));
+  }
+  void PressEscape() { Hold(Key::Escape, 2); }
   void Walk() { Hold(Key::W, _random.Range(10, 60)); }
   void Scroll() { Post(input_event::Scroll{{0, _random.Range(-3.0f, 3.0f)}}); }
   void TypeALetter() { Post(input_event::Text{std::string(1, static_cast<char>(_random.Range(' ', '~' + 1)))}); }
@@ -86,14 +97,44 @@ class RandomPlayer {
     }
   }
 
-  void Drag() {
+  void Stroke(void (*touch)(Vec2 position, bool down)) {
     constexpr int kFrames = 20;
     const Vec2 from = AnyPoint();
     const Vec2 to = AnyPoint();
     for (int frame = 0; frame <= kFrames; ++frame) {
-      Post(input_event::MouseAt{Lerp(from, to, static_cast<float>(frame) / kFrames)});
-      Post(input_event::Button{Key::MouseLeft, frame < kFrames});
+      touch(Lerp(from, to, static_cast<float>(frame) / kFrames), frame < kFrames);
       _driver.Frames(1);
+    }
+  }
+
+  void Drag() {
+    Stroke([](Vec2 position, bool down) {
+      Post(input_event::MouseAt{position});
+      Post(input_event::Button{Key::MouseLeft, down});
+    });
+  }
+
+  void Swipe() {
+    Stroke([](Vec2 position, bool down) { Post(input_event::Finger{0, position, down}); });
+  }
+
+  void PushAStick() {
+    const Stick stick = _random.Range(0, 2) == 0 ? Stick::Left : Stick::Right;
+    Post(input_event::StickAt{stick, _random.InsideUnitCircle()});
+    _driver.Frames(_random.Range(5, 40));
+    Post(input_event::StickAt{stick, {}});
+  }
+
+  // Left to chance alone he would seldom find the door, or hit a place on the map.
+  void UseSomething() {
+    auto things = Use<Scenes>().FindComponents<InteracableBase>();
+    auto places = Use<Scenes>().FindComponents<IColliderPointerListener>();
+    _random.Shuffle(things);
+    _random.Shuffle(places);
+    if (!things.empty() && HasControl() && TryApproach(_driver, things.front())) {
+      Hold(Key::MouseLeft, 2);
+    } else if (const Handle<Camera> camera = Camera::Main(); camera && !places.empty() && places.front()) {
+      ClickAt(camera->WorldToScreenPoint(places.front().As<Component>()->Owner().Position()));
     }
   }
 
@@ -103,27 +144,62 @@ class RandomPlayer {
 
 // What is on screen, as far as it tells whether the player is getting anywhere.
 std::string Situation() {
-  const auto data = FindService<IDataManager>();
-  std::string situation = data && data->CurrentProfile() ? GameTime().ToIso() : "";
+  std::string situation;
+  for (const Handle<Scene>& scene : Use<Scenes>().Loaded()) {
+    situation += scene->Name();
+  }
   for (const Handle<Selectable>& control : Use<Scenes>().FindComponents<Selectable>()) {
     situation += control->Owner().Name();
   }
   return situation;
 }
 
+// In the flat or on the map, with no screen in the way.
+bool IsAtLeisure() {
+  const auto input = FindService<IInputManager>();
+  const Vec2 centre = Use<Screen>().Size() / 2.0f;
+  return HasControl() || (input && input->GetCurrentInputActionMapGroup() == ActionMapGroups::kMapGroup &&
+                          Use<Scenes>().Find(SceneIDs::kMapScene) && !Use<UiInput>().Raycast(centre));
+}
+
+// Fails the run when the player is trapped, or when a screen that has gone has left the world standing still.
+class Watchdog {
+ public:
+  void Check() {
+    const double now = Time::UnscaledNow();
+    const bool isAtLeisure = IsAtLeisure();
+    if (isAtLeisure) {
+      _seenSinceLeisure.clear();
+    }
+    if (_seenSinceLeisure.insert(Situation()).second) {
+      _lastProgress = now;
+    } else if (now - _lastProgress > kStuckSeconds) {
+      Fail("Nothing new has happened for {} seconds.", kStuckSeconds);
+    }
+
+    const bool standsStill =
+        isAtLeisure && (GameClock()->IsTimePaused() || PauseService::IsPaused() || Time::Scale() != 1);
+    _checksStandingStill = standsStill ? _checksStandingStill + 1 : 0;
+    if (_checksStandingStill > kStandstillMoves) {
+      Fail("The world stands still with no screen open: clock paused {}, game paused {}, time scale {}.",
+           GameClock()->IsTimePaused(), PauseService::IsPaused(), Time::Scale());
+    }
+  }
+
+ private:
+  std::set<std::string> _seenSinceLeisure;
+  double _lastProgress = 0;
+  int _checksStandingStill = 0;
+};
+
 // wander SECONDS
 void Wander(Driver& driver, const ScriptLine& line) {
   RandomPlayer player(driver);
+  Watchdog watchdog;
   Use<InputDevices>().Post(input_event::GamepadPlugged{true});
-  std::set<std::string> seen;
-  double lastProgress = Time::UnscaledNow();
-  for (const double end = lastProgress + line.Number(0); Time::UnscaledNow() < end;) {
+  for (const double end = Time::UnscaledNow() + line.Number(0); Time::UnscaledNow() < end;) {
     player.Act();
-    if (seen.insert(Situation()).second) {
-      lastProgress = Time::UnscaledNow();
-    } else if (Time::UnscaledNow() - lastProgress > kStuckSeconds) {
-      Fail("Nothing new has happened for {} seconds.", kStuckSeconds);
-    }
+    watchdog.Check();
   }
 }
 

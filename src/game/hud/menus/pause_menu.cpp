@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "game/core/game_flow.h"
+#include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
 #include "game/hud/menus/back_key_button.h"
@@ -29,7 +30,9 @@ HG_REGISTER(PauseCanvas, UIElement, IWorldSystemToGameWorld)
 
 PauseCanvas::PauseCanvas() : UIElement(UIIDs::kPauseCanvas, UIType::Popup) {}
 
-void PauseCanvas::ConstructSystem() { GetInputs().Shortcuts.Pause.Performed.Subscribe(this, &PauseCanvas::OnPauseKey); }
+void PauseCanvas::ConstructSystem() {
+  GetInputs().Shortcuts.Pause.Performed.Subscribe(this, &PauseCanvas::OnPauseKey);
+}
 
 void PauseCanvas::DeconstructSystem() {
   GetInputs().Shortcuts.Pause.Performed.Unsubscribe(this);
@@ -39,7 +42,8 @@ void PauseCanvas::DeconstructSystem() {
 }
 
 void PauseCanvas::OnPauseKey() {
-  if (!_isTutorialLocked && !IsVisible()) {
+  // The quick wheel closes on the same key.
+  if (!_isTutorialLocked && !IsVisible() && !PauseService::IsPaused()) {
     UI().OpenUI(UIID());
   }
 }

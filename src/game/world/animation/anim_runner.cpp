@@ -90,6 +90,9 @@ Task<> PoolAnimRunner::Play(std::string name, Callback onComplete, ClipTransitio
   if (!transition.clip) {
     Fail("The animation {} has no clip at \"{}\".", name, animation->clipReference);
   }
+  if (!transition.clip) {
+    Fail("The animation \"{}\" has no clip at \"{}\".", name, animation->clipReference);
+  }
   const float earlyEnd = 1 - kPreciseLeadFrames * Time::Delta() / transition.clip->Length();
 
   std::shared_ptr<AnimationState> leading;

@@ -24,7 +24,7 @@ HG_ENUM(BodyPart, Head, Body, RightArm, RightHand, LeftArm, LeftHand, RightLeg, 
 struct PoolAnim {
   static void Describe(Type<PoolAnim>& type);
 
-  // Loads the clip at its first use and keeps it.
+  // Loads the clip at its first use and keeps it; null when there is none at that path.
   Task<std::shared_ptr<AnimationClip>> LoadClip() const;
 
   std::string animName;
