@@ -14,6 +14,7 @@
 #include "game/football/league/league_runner.h"
 #include "game/football/season_end/season_end_popup.h"
 #include "game/football/season_end/settlement.h"
+#include "game/football/transfers/transfers.h"
 #include "game/match/rules/match_stats.h"
 #include "game/match/stadium/match_result.h"
 #include "game/player/player_system.h"
@@ -165,6 +166,33 @@ TEST_F(SeasonsTest, SeasonsAddUpWithALoadInEveryStateAndKickOffHour) {
   }
 }
 
+// The popup usually jumps over this state.
+TEST_F(SeasonsTest, ASeasonLoadedInCampAddsUp) {
+  Injure();
+  GoTo(DateTime(2025, 10, 13));
+  GoTo(DateTime(2026, 6, 21));
+  GoTo(DateTime(2026, 7, 10));
+  SaveAndRelaunch();
+  EXPECT_EQ(League("TR-L1").State, "Camp");
+  EXPECT_EQ(League("TR-L2").State, "Camp");
+  PlaySeason([] {});
+}
+
+TEST_F(SeasonsTest, TheChampionGetsHisCupAndHisHeadlineAndTheWindowOpens) {
+  Injure();
+  GoTo(DateTime(2025, 8, 4));
+  League("TR-L1").BasicHistory->TeamResults["TR-06"].Won += 100;
+  GoTo(DateTime(2025, 10, 13));
+  EXPECT_FALSE(FootballSystem().TransferManager().CanTransfer("TR-L2", "TR-07").CanTransfer);
+  GoTo(DateTime(2026, 6, 21));
+  EXPECT_TRUE(FootballSystem().TransferManager().CanTransfer("TR-L2", "TR-07").CanTransfer);
+  EXPECT_TRUE(FootballSystem().ContractManager().TeamContractManager().Contract()->IsExpired());
+  EXPECT_TRUE(PlayerStash().Remove("etc_cup_league-champion"));
+
+  Popup()->Hide();
+  EXPECT_TRUE(RunUntil([] { return UI().GetElement(UIIDs::kNewsFlashCanvas)->IsVisible(); }));
+}
+
 TEST_F(SeasonsTest, ADivisionWaitsForTheOneAboveAfterALongJump) {
   Injure();
   GoTo(DateTime(2025, 8, 4));
@@ -193,7 +221,8 @@ TEST_F(SeasonsTest, HisMatchIsRecordedAndPaidOnceAndTheClockGoesOnAtTen) {
   EXPECT_EQ(PlayerLeague()->PlayerMatchHistory->Goals, 2);
   EXPECT_EQ(FootballDatabase().StatisticsTable->AllTimeStatistics.PlayedMatchCount, 1);
   EXPECT_GT(PlayerStat<FameStat>().BaseValue(), fame);
-  EXPECT_EQ(Service<IFinanceManager>()->GetPlannedTransaction("GoalBonus")->Amount, 2 * PlayerTeam()->ContractData.BaseBonus);
+  EXPECT_EQ(Service<IFinanceManager>()->GetPlannedTransaction("GoalBonus")->Amount,
+            2 * PlayerTeam()->ContractData.BaseBonus);
   EXPECT_TRUE(PlayerStash().Remove("etc_cup_mom"));
   const auto contract = FootballSystem().ContractManager().TransferContractManager().Contract();
   EXPECT_EQ(contract->GetContractClause<ContractQuestClause>("ReachGoalQuest")->Value.CurrentValue, 2);
