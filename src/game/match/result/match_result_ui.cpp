@@ -19,6 +19,7 @@
 #include "game/services/ads/ads.h"
 #include "game/services/analytics/analytics.h"
 #include "game/services/store/store.h"
+#include "game/world/audio/audio_manager.h"
 
 namespace hg {
 namespace {
@@ -68,7 +69,7 @@ void MatchResultTeamVisual::Initialize(const TeamData& teamData, bool isWinner) 
 }
 
 void MatchResultUI::Counter::Describe(Type<Counter>& type) {
-  type.Field("valueText", &Counter::valueText).Field("addText", &Counter::addText);
+  type.Field("valueText", &Counter::valueText).Field("addText", &Counter::addText).Field("sound", &Counter::sound);
 }
 
 void MatchResultUI::Counter::Show(float value) const {
@@ -83,6 +84,9 @@ void MatchResultUI::Counter::Add(const Sequence& sequence, float amount) {
   sequence.Insert(0.5f, TweenFade(addText, 1, 0.5f))
       .Insert(1, TweenFade(addText, 0, 0.5f))
       .Insert(1, TweenBetween(valueText, total, total + amount, 0.5f, [this](float value) { Show(value); }));
+  if (amount > 0 && !sound.empty()) {
+    sequence.InsertCallback(1, [this] { PlaySound(sound); });
+  }
   total += amount;
 }
 
@@ -112,7 +116,8 @@ void MatchResultUI::Describe(Type<MatchResultUI>& type) {
       .Field("infoBarLoser", &Self::_infoBarLoser)
       .Field("ticketSprite", &Self::_ticketSprite)
       .Field("adSprite", &Self::_adSprite)
-      .Field("rewardHolder", &Self::_rewardHolder);
+      .Field("rewardHolder", &Self::_rewardHolder)
+      .Field("victorySound", &Self::_victorySound);
   type.Method("RewardedButtonClicked", &Self::RewardedButtonClicked);
 }
 HG_REGISTER(MatchResultUI, Component)
@@ -156,6 +161,9 @@ void MatchResultUI::PlayPrimarySequence() {
   if (_matchStats->PlayersLead() != 0) {
     _bar->SetAlpha(0);
     sequence.Insert(0.4f, TweenFade(_bar, 1, 0.3f));
+  }
+  if (_matchStats->PlayersLead() > 0 && !_victorySound.empty()) {
+    PlaySound(_victorySound);
   }
   sequence.AppendInterval(0.6f).OnComplete([this] { PlaySecondSequence(); });
 }

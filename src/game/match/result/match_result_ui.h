@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -48,6 +49,8 @@ class MatchResultUI final : public Component {
   struct Counter {
     Handle<Text> valueText;
     Handle<Text> addText;
+    // Played when it grows.
+    std::string sound;
     float total = 0;
 
     static void Describe(Type<Counter>& type);
@@ -85,6 +88,7 @@ class MatchResultUI final : public Component {
   std::shared_ptr<Sprite> _ticketSprite;
   std::shared_ptr<Sprite> _adSprite;
   std::shared_ptr<EndOfMatchRewardHolder> _rewardHolder;
+  std::string _victorySound;
 
   std::shared_ptr<const MatchStats> _matchStats;
   MatchRewards _rewards;

@@ -4,6 +4,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/football/records/team.h"
 #include "game/match/rules/match_stats.h"
 
@@ -12,7 +13,8 @@ namespace hg {
 void TeamScoreUI::Describe(Type<TeamScoreUI>& type) {
   type.Field("teamName", &TeamScoreUI::_teamName)
       .Field("teamLogo", &TeamScoreUI::_teamLogo)
-      .Field("teamScore", &TeamScoreUI::_teamScore);
+      .Field("teamScore", &TeamScoreUI::_teamScore)
+      .Field("goalFlag", &TeamScoreUI::_goalFlag);
 }
 HG_REGISTER(TeamScoreUI, Component)
 
@@ -25,7 +27,12 @@ void TeamScoreUI::SetTeamScore(int score, bool animate) {
   _teamScore->SetText(std::to_string(score));
   if (std::exchange(_score, score) != score && animate) {
     _goalTween.Complete();
-    _goalTween = TweenPunchScale(_teamScore, Vec3(0.7f), 0.9f, 4, 0.3f);
+    _goalFlag->Owner().SetLocalScale(Vec3(0.4f));
+    _goalTween = Sequence(this)
+                     .Append(TweenPunchScale(_teamScore, Vec3(0.7f), 0.9f, 4, 0.3f))
+                     .Join(TweenFade(_goalFlag, 1, 0.15f))
+                     .Join(TweenScale(_goalFlag, 1.0f, 0.4f).SetEase(Ease::OutBack))
+                     .Insert(2, TweenFade(_goalFlag, 0, 0.4f));
   }
 }
 

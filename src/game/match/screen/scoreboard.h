@@ -8,6 +8,7 @@
 
 namespace hg {
 
+class CanvasGroup;
 class Image;
 class Match;
 class TeamData;
@@ -19,13 +20,14 @@ class TeamScoreUI final : public Component {
   static void Describe(Type<TeamScoreUI>& type);
 
   void SetTeam(const TeamData& team);
-  // Only a score that changes is animated.
+  // Only a score that changes is celebrated.
   void SetTeamScore(int score, bool animate);
 
  private:
   Handle<Text> _teamName;
   Handle<Image> _teamLogo;
   Handle<Text> _teamScore;
+  Handle<CanvasGroup> _goalFlag;
   int _score = 0;
   Tween _goalTween;
 };

@@ -25,8 +25,6 @@ constexpr char kMatchStartDialogID[] = "Match Start";
 constexpr char kHalfTimeID[] = "Half Time";
 constexpr char kSecondHalfStartID[] = "Second Half Start";
 constexpr char kEndMatchID[] = "End Match";
-// Lines of narration write it as "[Player]".
-constexpr char kPlayerNameVariable[] = "Player";
 
 template <class List>
 List Joined(List first, const List& second) {
@@ -108,9 +106,7 @@ void MatchEngineManager::StartMatch() {
   _uiController->SubstitutePanelActive(!_matchEngine->IsPlayerInMatch());
   _uiController->UpdateUI(*_match);
   _uiController->Show();
-  const Color ownColor = NarrationColor(_match->MatchStats, _match->PlayersTeam());
-  _dialogController->LocalBlackboard->variables.Set(kPlayerNameVariable,
-                                                    ColorText(PlayerStat<NameStat>().BaseValue(), ownColor));
+  NameTheCast(_match->MatchStats, _dialogController->LocalBlackboard->variables);
   Announce(kMatchStartDialogID);
   _isExternalPause = false;
 }
