@@ -69,6 +69,7 @@ void FootballScenarioManager::Initialize(MatchScenarioData matchData) {
   SlowMotionService::SetDuration(main->slowMotionDuration);
   SlowMotionService::SetSlowAmount(main->slowMotionAmount);
   _result = ScenarioResult::None;
+  _scenarioQueue.clear();
   if (main->preScenario && !replayActive) {
     _scenarioQueue.push_back(main->preScenario);
   }
@@ -80,6 +81,7 @@ void FootballScenarioManager::Initialize(MatchScenarioData matchData) {
 }
 
 void FootballScenarioManager::ClearScenario() {
+  ClearHandlers();
   if (const Handle<Football> ball = GetFootball()) {
     ball->ResetSelf();
   }
@@ -97,12 +99,7 @@ void FootballScenarioManager::OnScenarioReplayRequested() {
   if (_currentScenario->scenarioType != ScenarioType::Filler && !_currentScenario->IsDialogScenario()) {
     ++_currentReplayCounter;
   }
-  RemoveAllCallbacks();
-  ClearHandlers();
-  ChangeScene([this] {
-    _scenarioQueue.clear();
-    _matchEngineManager->ReplayScenario();
-  });
+  ChangeScene([this] { _matchEngineManager->ReplayScenario(); });
 }
 
 void FootballScenarioManager::OnScenarioFail() {
@@ -173,7 +170,6 @@ void FootballScenarioManager::OnSequenceEnded() {
     ++_minigameCount;
   }
   _playerListening.Reset();
-  RemoveAllCallbacks();
   ClearHandlers();
   OnAScenarioFinished.Raise(_currentScenario);
   if (_scenarioQueue.empty()) {
@@ -303,6 +299,7 @@ void FootballScenarioManager::RemoveAllCallbacks() {
 }
 
 void FootballScenarioManager::ClearHandlers() {
+  RemoveAllCallbacks();
   _shootingHandler->Clear();
   _minigameHandler->Clear();
   _fillerHandler->Clear();

@@ -1,6 +1,8 @@
 #include "game/scenarios/actors/football_timeline_controller.h"
 
 #include "engine/reflect/type.h"
+#include "engine/render/renderer.h"
+#include "game/core/helpers/color_difference.h"
 #include "game/core/helpers/random_picks.h"
 #include "game/football/football_system.h"
 #include "game/football/model_generator.h"
@@ -8,6 +10,21 @@
 #include "game/scenarios/scenario_manager.h"
 
 namespace hg {
+namespace {
+
+// Shirts that differ by less than this cannot be told apart across a pitch.
+constexpr float kKitClash = 45;
+
+// White or black, whichever is less like the other side's shirts, numbered in the club's own colour.
+void WearChangeStrip(const GameObject& model, const TeamData& team, Color otherShirt) {
+  const bool white = DeltaE(otherShirt, Color::White()) > DeltaE(otherShirt, Color::Black());
+  PropertyBlock& kit = model.FindDescendant("uni")->GetComponent<Renderer>()->Properties();
+  kit.SetColor("_TeamColor1", white ? Color::White() : Color::Black());
+  kit.SetColor("_TeamColor2", white ? Color::White() : Color::Black());
+  kit.SetColor("_NumberColor", team.VisualData.Color);
+}
+
+}  // namespace
 
 void FootballTimelineController::Describe(Type<FootballTimelineController>& type) {
   type.Field("footballManager", &FootballTimelineController::footballManager);
@@ -45,7 +62,12 @@ Handle<GameObject> FootballTimelineController::GetRandomFootballer(TeamType team
     chosen = std::make_shared<FootballerData>(*GetRandom(squad));
     chosen->Position = position;
   }
-  return FootballSystem().ModelGenerator().GenerateFootballer(chosen, team->Id, ModelStyleCombine::Sport).Model;
+  const Handle<GameObject> model =
+      FootballSystem().ModelGenerator().GenerateFootballer(chosen, team->Id, ModelStyleCombine::Sport).Model;
+  if (teamType == TeamType::Away && _homeTeam && DeltaE(_homeTeam->VisualData.Color, team->VisualData.Color) < kKitClash) {
+    WearChangeStrip(*model, *team, _homeTeam->VisualData.Color);
+  }
+  return model;
 }
 
 Handle<PlayerFootballerTrackActor> FootballTimelineController::GetPlayer() const {

@@ -95,6 +95,7 @@ void DribblePastMinigame::ScoreTurn() {
   } else {
     _currentPoints += AngleOffZone() <= _yellowZoneRange ? _yellowZonePoints : -1;
   }
+  PlayTapSound(AngleOffZone() <= _yellowZoneRange);
   if (const Handle<AnimationPlayer>& effect = green ? _successEffect : _failEffect) {
     effect->Replay();
   }

@@ -3,11 +3,16 @@
 #include "engine/base/context.h"
 #include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
+#include "game/world/audio/audio_manager.h"
 #include "game/world/input/inputs.h"
 
 namespace hg {
 
 HG_REGISTER(ScenarioMinigameBase, Component)
+
+void ScenarioMinigameBase::PlayTapSound(bool good) {
+  PlaySound(good ? "FootballScoredPoint" : "FootballFail");
+}
 
 bool ScenarioMinigameBase::WasTapped() {
   const PointerState pointer = Use<InputDevices>().Pointer();

@@ -22,6 +22,7 @@ class ScenarioMinigameBase : public Component, public IPausable {
   void OnCreate() override { RegisterToPauseService(); }
   bool IsRunning() const { return _isActive && !_isPaused; }
   void Report(bool success) const { (success ? OnSuccess : OnFail).Raise(); }
+  static void PlayTapSound(bool good);
   // The primary button went down in this frame.
   static bool WasTapped();
 

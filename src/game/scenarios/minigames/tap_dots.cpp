@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/signals.h"
 #include "game/scenarios/shooting/aiming.h"
-#include "game/world/audio/audio_manager.h"
 
 namespace hg {
 namespace {
@@ -137,13 +136,10 @@ Vec2 TapXAmountMinigame::NextDotPosition() {
 
 void TapXAmountMinigame::ScoreTap() const {
   const ColorBlendState state = _currentDot->GetColorBlendState();
-  if (state == ColorBlendState::Empty) {
-    Signals().Raise(TrainingScoreGainedSignal{0});
-    PlaySound("FootballFail");
-  } else {
-    Signals().Raise(TrainingScoreGainedSignal{state == ColorBlendState::InBlack ? 10.0f : 5.0f});
-    PlaySound("FootballScoredPoint");
-  }
+  const bool scores = state != ColorBlendState::Empty;
+  const float points = state == ColorBlendState::InBlack ? 10 : 5;
+  Signals().Raise(TrainingScoreGainedSignal{scores ? points : 0});
+  PlayTapSound(scores);
 }
 
 void TapXAmountMinigame::Finish(bool success) {

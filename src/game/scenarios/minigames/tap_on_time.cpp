@@ -76,6 +76,7 @@ void TapOnTimeMinigame::OnUpdate() {
   _timer += Time::Delta();
   if (WasTapped()) {
     const bool success = _timer >= _perfectTapTime / 2;
+    PlayTapSound(success);
     _indicator->RegisterSuccess(success);
     Deactivate();
     Report(success);

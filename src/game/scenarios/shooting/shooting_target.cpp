@@ -15,7 +15,7 @@ constexpr float kFrameInset = 0.075f;
 }  // namespace
 
 void ShootingTarget::Describe(Type<ShootingTarget>& type) {
-  type.Field("corners", &ShootingTarget::_corners);
+  type.Field("corners", &ShootingTarget::_corners).Method("RegisterResult", &ShootingTarget::RegisterResult);
 }
 HG_REGISTER(ShootingTarget, Component)
 
