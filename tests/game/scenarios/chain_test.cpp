@@ -116,8 +116,8 @@ TEST_F(ChainTest, EveryDotMustBeTappedAndAPauseLosesNone) {
 TEST_F(ChainTest, BeatingTheDefenderLeadsToAShot) {
   Play("skills/beat_the_defender");
   AwaitSlowMotion();
-  const Handle<GameObject> arrow = Use<Scenes>().FindObject("Arm");
-  const Handle<GameObject> zone = Use<Scenes>().FindObject("Zone");
+  const Handle<GameObject> arrow = Use<Scenes>().FindObject("Hub")->Find("Arm");
+  const Handle<GameObject> zone = Use<Scenes>().FindObject("Hub")->Find("Zone");
   for (int turn = 0; turn < 3; ++turn) {
     RunUntil([&] { return Angle(arrow->LocalRotation(), zone->LocalRotation()) < 2; }, 2);
     Tap();
@@ -131,8 +131,8 @@ TEST_F(ChainTest, ADribbleThatRunsOutOfTimeIsOneFailureWhateverItsPoints) {
   Scenario("skills/beat_the_defender")->slowMotionDuration = 1.8f;
   Play("skills/beat_the_defender");
   AwaitSlowMotion();
-  const Handle<GameObject> arrow = Use<Scenes>().FindObject("Arm");
-  const Handle<GameObject> zone = Use<Scenes>().FindObject("Zone");
+  const Handle<GameObject> arrow = Use<Scenes>().FindObject("Hub")->Find("Arm");
+  const Handle<GameObject> zone = Use<Scenes>().FindObject("Hub")->Find("Zone");
   RunUntil([&] { return Angle(arrow->LocalRotation(), zone->LocalRotation()) < 2; }, 2);
   Tap();
   int successes = 0;

@@ -34,6 +34,18 @@ Vec3 GetWorldPosition(Vec3 point) {
   return ray.PointAt(Plane::Through(kForward * kAimPlaneZ, kForward).DistanceAlong(ray));
 }
 
+// The furthest that the line strays from straight, on the aim plane. A player lingers where he takes aim, so the middle
+// sample says little about the line's shape.
+Vec3 WidestSwerve(const std::vector<Vec3>& line, Vec3 start, Vec3 end) {
+  Vec3 widest(0);
+  for (const Vec3& sample : line) {
+    const Vec3 point = GetWorldPosition(sample);
+    const Vec3 swerve = point - MathUtilities::ClosestPointOnEdge(start, end, point);
+    widest = glm::length(swerve) > glm::length(widest) ? swerve : widest;
+  }
+  return widest;
+}
+
 }  // namespace
 
 DrawControllerState::DrawControllerState(ShootingController& controller, StateMachine& machine)
@@ -91,12 +103,12 @@ void DrawControllerState::KickTheBall() {
   shot.EndPosition.y = std::max(shot.EndPosition.y, Football::kRadius);
 
   // On the aim plane the line's middle lies far below the turf and level with the goal, so as a handle it would drive
-  // the ball into the ground and then straight up. Only its swerve is kept, and carried back to the middle of the
+  // the ball into the ground and then straight up. Only the swerve is kept, and carried back to the middle of the
   // flight. A curve goes half as far as its handle.
   const Vec3 halfway = (shot.StartPosition + shot.EndPosition) / 2.0f;
   const float depth = InverseLerp(Camera::Main()->Owner().Position().z, kAimPlaneZ, halfway.z);
   const SpinningData& spin = _shootingController.spiningData;
-  Vec3 swerve = (middle - MathUtilities::ClosestPointOnEdge(start, end, middle)) * (2 * depth);
+  Vec3 swerve = WidestSwerve(line, start, end) * (2 * depth);
   swerve = ClampMagnitude(swerve, spin.maxSpin * (1 + spin.playerSpinStat));
   swerve.y = std::max(swerve.y, 0.0f);
   shot.HandlePosition = halfway + swerve + Bend(start, middle + scatter);
