@@ -62,15 +62,16 @@ void PlayFreeKicks(benchmark::State& state, bool draws) {
     for (int frame = 0; frame < 300; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       if (frame == 200) {
-        const Vec3 ball = controller->shootableItem->Owner().Position();
-        controller->trajectoryData = {controller->shootableItem->speed, ball, {0, 2, 50}, {2.5f, 1.5f, 60}};
+        const Vec3 ball = controller->ShootableItem->Owner().Position();
+        controller->TrajectoryData = {controller->ShootableItem->Speed, ball, {0, 2, 50}, {2.5f, 1.5f, 60}};
         controller->Shoot();
       }
       context.Step(kFrame);
       if (draws) {
         Use<Window>().DrawNow();
       }
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   }
   std::ranges::sort(milliseconds);

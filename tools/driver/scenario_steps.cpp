@@ -17,8 +17,8 @@ void DrawShot(Driver& driver, const ScriptLine& line) {
   if (!controller || !controller->IsAiming()) {
     Fail("Nobody is about to shoot.");
   }
-  const Vec3 aim = controller->target->Owner().Position() + Vec3(line.Number(0), line.Number(1), 0);
-  const Vec2 from = Camera::Main()->WorldToScreenPoint(controller->shootableItem->Owner().Position());
+  const Vec3 aim = controller->Target->Owner().Position() + Vec3(line.Number(0), line.Number(1), 0);
+  const Vec2 from = Camera::Main()->WorldToScreenPoint(controller->ShootableItem->Owner().Position());
   const Vec2 to = Camera::Main()->WorldToScreenPoint(aim);
   InputDevices& devices = Use<InputDevices>();
   for (int frame = 0; frame <= kStrokeFrames; ++frame) {

@@ -22,17 +22,17 @@ class ClaimFootballDialogueReward final : public ActionTask {
     const auto index = static_cast<std::size_t>(Get(_rewardIndex));
     if (!dialogue) {
       LogError("agent.CurrentDialogueData is null");
-    } else if (index >= dialogue->rewardContainers.size()) {
+    } else if (index >= dialogue->RewardContainers.size()) {
       LogError("agent.CurrentDialogueData.RewardContainers.Count <= RewardIndex.value");
     } else {
-      Claim(dialogue->rewardContainers[index]);
+      Claim(dialogue->RewardContainers[index]);
     }
     End();
   }
 
   static void Claim(const RewardContainer& container) {
     std::string text;
-    for (const std::shared_ptr<IReward>& reward : container.rewards) {
+    for (const std::shared_ptr<IReward>& reward : container.Rewards) {
       reward->ClaimReward();
       text += reward->StatNameString() + " : <color=yellow><b>" + reward->ValueString() + "</b></color> ";
     }

@@ -62,8 +62,8 @@ std::shared_ptr<Texture> TextureOf(const std::shared_ptr<Sprite>& sprite) {
 
 void FootballModelGeneratorBaseModelContainer::Describe(Type<FootballModelGeneratorBaseModelContainer>& type) {
   using Self = FootballModelGeneratorBaseModelContainer;
-  type.Field("baseFootballerPrefab", &Self::baseFootballerPrefab).Field("baseCoachPrefab", &Self::baseCoachPrefab);
-  type.Field("baseGoalKeeperPrefab", &Self::baseGoalKeeperPrefab);
+  type.Field("baseFootballerPrefab", &Self::BaseFootballerPrefab).Field("baseCoachPrefab", &Self::BaseCoachPrefab);
+  type.Field("baseGoalKeeperPrefab", &Self::BaseGoalKeeperPrefab);
 }
 HG_REGISTER(FootballModelGeneratorBaseModelContainer, Asset)
 
@@ -123,8 +123,8 @@ FootballSystemModelGenerator::Generated FootballSystemModelGenerator::GenerateFo
 
 Handle<GameObject> FootballSystemModelGenerator::GenerateFootballerModel(const FootballerData& footballerData) const {
   const bool isKeeper = footballerData.Position == FootballerPosition::Goalkeeper;
-  const Handle<GameObject> model = ObjectPool::Spawn(isKeeper ? _baseModelContainer->baseGoalKeeperPrefab
-                                                              : _baseModelContainer->baseFootballerPrefab);
+  const Handle<GameObject> model = ObjectPool::Spawn(isKeeper ? _baseModelContainer->BaseGoalKeeperPrefab
+                                                              : _baseModelContainer->BaseFootballerPrefab);
   const FootballerModelData& looks = footballerData.ModelData;
   Tint(*model->FindDescendant("body_low_new"), {"_SkinColor"}, looks.SkinColor);
   ApplyBlendShapes(Tint(*model->FindDescendant("head_low"), {"_SkinColor"}, looks.SkinColor), looks);
@@ -145,7 +145,7 @@ Handle<GameObject> FootballSystemModelGenerator::GenerateFootballerModel(const F
 FootballSystemDataModelTuple<CoachData> FootballSystemModelGenerator::GenerateCoach(const std::string& teamId,
                                                                                     ModelStyleCombine /*style*/) const {
   const std::shared_ptr<TeamData> team = _teamTable.Get(teamId);
-  return {team ? _coachTable.Get(team->Coach) : nullptr, ObjectPool::Spawn(_baseModelContainer->baseCoachPrefab)};
+  return {team ? _coachTable.Get(team->Coach) : nullptr, ObjectPool::Spawn(_baseModelContainer->BaseCoachPrefab)};
 }
 
 int FootballSystemModelGenerator::GetFootballerNumber(const std::string& teamId,

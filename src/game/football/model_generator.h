@@ -30,9 +30,9 @@ class FootballModelGeneratorBaseModelContainer final : public Asset {
  public:
   static void Describe(Type<FootballModelGeneratorBaseModelContainer>& type);
 
-  Handle<GameObject> baseFootballerPrefab;
-  Handle<GameObject> baseGoalKeeperPrefab;
-  Handle<GameObject> baseCoachPrefab;
+  Handle<GameObject> BaseFootballerPrefab;
+  Handle<GameObject> BaseGoalKeeperPrefab;
+  Handle<GameObject> BaseCoachPrefab;
 };
 
 // Turns records into figures. They come from the ObjectPool, and returning them is the caller's business.

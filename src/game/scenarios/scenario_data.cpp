@@ -13,7 +13,7 @@ namespace {
 
 class FirstTrackSelectionStrategy final : public DefaultTrackSelectionStrategy {
   const OptionData* Choose(const FootballScenarioData& scenarioData, float /*elapsedTime*/) const override {
-    return scenarioData.optionsAndUnmutedTracks.empty() ? nullptr : &scenarioData.optionsAndUnmutedTracks.front();
+    return scenarioData.OptionsAndUnmutedTracks.empty() ? nullptr : &scenarioData.OptionsAndUnmutedTracks.front();
   }
 };
 HG_REGISTER(FirstTrackSelectionStrategy, DefaultTrackSelectionStrategy)
@@ -43,7 +43,7 @@ HG_REGISTER(ElapsedTimeTrackSelectionStrategy, DefaultTrackSelectionStrategy)
 class CelebrationSelectionStrategy final : public DefaultTrackSelectionStrategy {
   const OptionData* Choose(const FootballScenarioData& scenarioData, float /*elapsedTime*/) const override {
     const std::vector<Celebration> equipped = EquippedCelebrations();
-    return equipped.empty() ? nullptr : scenarioData.FindOption(equipped.front().optionID);
+    return equipped.empty() ? nullptr : scenarioData.FindOption(equipped.front().OptionID);
   }
 };
 HG_REGISTER(CelebrationSelectionStrategy, DefaultTrackSelectionStrategy)
@@ -51,48 +51,48 @@ HG_REGISTER(CelebrationSelectionStrategy, DefaultTrackSelectionStrategy)
 }  // namespace
 
 void OptionData::Describe(Type<OptionData>& type) {
-  type.Field("optionID", &OptionData::optionID).Field("optionName", &OptionData::optionName);
-  type.Field("optionResult", &OptionData::optionResult).Field("isSelectable", &OptionData::isSelectable);
-  type.Field("startTime", &OptionData::startTime).Field("trackNames", &OptionData::trackNames);
+  type.Field("optionID", &OptionData::OptionID).Field("optionName", &OptionData::OptionName);
+  type.Field("optionResult", &OptionData::OptionResult).Field("isSelectable", &OptionData::IsSelectable);
+  type.Field("startTime", &OptionData::StartTime).Field("trackNames", &OptionData::TrackNames);
 }
 
 void MinigameScenarioData::Describe(Type<MinigameScenarioData>& type) {
   using Self = MinigameScenarioData;
-  type.Field("prefab", &Self::prefab);
-  type.Field("successResult", &Self::successResult).Field("successTrackId", &Self::successTrackId);
-  type.Field("failureResult", &Self::failureResult).Field("failureTrackId", &Self::failureTrackId);
+  type.Field("prefab", &Self::Prefab);
+  type.Field("successResult", &Self::SuccessResult).Field("successTrackId", &Self::SuccessTrackId);
+  type.Field("failureResult", &Self::FailureResult).Field("failureTrackId", &Self::FailureTrackId);
 }
 
 void ITrackAssetData::Describe(Type<ITrackAssetData>& type) {
-  type.Field("trackNames", &ITrackAssetData::trackNames).Field("prefab", &ITrackAssetData::prefab);
+  type.Field("trackNames", &ITrackAssetData::TrackNames).Field("prefab", &ITrackAssetData::Prefab);
 }
 HG_REGISTER(ITrackAssetData)
 
 void ICutSceneData::Describe(Type<ICutSceneData>& type) {
-  type.Field("timelineAsset", &ICutSceneData::timelineAsset).Field("trackDatas", &ICutSceneData::trackDatas);
-  type.Field("optionsAndUnmutedTracks", &ICutSceneData::optionsAndUnmutedTracks);
+  type.Field("timelineAsset", &ICutSceneData::TimelineAsset).Field("trackDatas", &ICutSceneData::TrackDatas);
+  type.Field("optionsAndUnmutedTracks", &ICutSceneData::OptionsAndUnmutedTracks);
 }
 HG_REGISTER(ICutSceneData)
 
 void ICutSceneData::FillOptionsAndUnmutedTracks() {
-  if (!timelineAsset || !optionsAndUnmutedTracks.empty()) {
+  if (!TimelineAsset || !OptionsAndUnmutedTracks.empty()) {
     return;
   }
-  OptionData& everything = optionsAndUnmutedTracks.emplace_back();
-  for (const std::shared_ptr<TimelineTrack>& track : timelineAsset->tracks) {
-    everything.trackNames.push_back(track->name);
+  OptionData& everything = OptionsAndUnmutedTracks.emplace_back();
+  for (const std::shared_ptr<TimelineTrack>& track : TimelineAsset->tracks) {
+    everything.TrackNames.push_back(track->name);
   }
 }
 
-const OptionData* ICutSceneData::FindOption(int optionID) const {
-  const auto found = std::ranges::find(optionsAndUnmutedTracks, optionID, &OptionData::optionID);
-  return found == optionsAndUnmutedTracks.end() ? nullptr : &*found;
+const OptionData* ICutSceneData::FindOption(int id) const {
+  const auto found = std::ranges::find(OptionsAndUnmutedTracks, id, &OptionData::OptionID);
+  return found == OptionsAndUnmutedTracks.end() ? nullptr : &*found;
 }
 
 const OptionData* ICutSceneData::FindOptionStartingFrom(float time) const {
-  const auto found = std::ranges::find_if(optionsAndUnmutedTracks,
-                                          [time](const OptionData& option) { return option.startTime >= time; });
-  return found == optionsAndUnmutedTracks.end() ? nullptr : &*found;
+  const auto found = std::ranges::find_if(OptionsAndUnmutedTracks,
+                                          [time](const OptionData& option) { return option.StartTime >= time; });
+  return found == OptionsAndUnmutedTracks.end() ? nullptr : &*found;
 }
 
 HG_REGISTER(DefaultTrackSelectionStrategy)
@@ -100,35 +100,35 @@ HG_REGISTER(DefaultTrackSelectionStrategy)
 std::vector<std::string> DefaultTrackSelectionStrategy::GetDefaultTrack(const FootballScenarioData& scenarioData,
                                                                         float elapsedTime) const {
   const OptionData* option = Choose(scenarioData, elapsedTime);
-  return option ? option->trackNames : std::vector<std::string>();
+  return option ? option->TrackNames : std::vector<std::string>();
 }
 
 void FootballScenarioData::Describe(Type<FootballScenarioData>& type) {
   using Self = FootballScenarioData;
-  type.Field("scenarioType", &Self::scenarioType).Field("preScenario", &Self::preScenario);
-  type.Field("postSuccessScenario", &Self::postSuccessScenario).Field("postFailScenario", &Self::postFailScenario);
-  type.Field("fillerScenarioUIID", &Self::fillerScenarioUIID).Field("minigameDatas", &Self::minigameDatas);
-  type.Field("slowMotionAmount", &Self::slowMotionAmount).Field("slowMotionDuration", &Self::slowMotionDuration);
-  type.Field("dialogControllerTrackName", &Self::dialogControllerTrackName);
-  type.Field("dialogueContainer", &Self::dialogueContainer);
-  type.Field("signalListenerTrackName", &Self::signalListenerTrackName);
-  type.Field("defaultTrackStrategy", &Self::defaultTrackStrategy).Field("resultDialogues", &Self::_resultDialogues);
+  type.Field("scenarioType", &Self::ScenarioType).Field("preScenario", &Self::PreScenario);
+  type.Field("postSuccessScenario", &Self::PostSuccessScenario).Field("postFailScenario", &Self::PostFailScenario);
+  type.Field("fillerScenarioUIID", &Self::FillerScenarioUIID).Field("minigameDatas", &Self::MinigameDatas);
+  type.Field("slowMotionAmount", &Self::SlowMotionAmount).Field("slowMotionDuration", &Self::SlowMotionDuration);
+  type.Field("dialogControllerTrackName", &Self::DialogControllerTrackName);
+  type.Field("dialogueContainer", &Self::DialogueContainer);
+  type.Field("signalListenerTrackName", &Self::SignalListenerTrackName);
+  type.Field("defaultTrackStrategy", &Self::DefaultTrackStrategy).Field("resultDialogues", &Self::_resultDialogues);
 }
 HG_REGISTER(FootballScenarioData, Asset, ICutSceneData)
 
-FootballScenarioData::FootballScenarioData() : defaultTrackStrategy(std::make_shared<FirstTrackSelectionStrategy>()) {}
+FootballScenarioData::FootballScenarioData() : DefaultTrackStrategy(std::make_shared<FirstTrackSelectionStrategy>()) {}
 
 bool FootballScenarioData::IsFillerScenario() const {
-  return !HasFlag(scenarioType, ScenarioType::Shooting) &&
-         (HasFlag(scenarioType, ScenarioType::Filler) || IsDialogScenario());
+  return !HasFlag(ScenarioType, ScenarioType::Shooting) &&
+         (HasFlag(ScenarioType, ScenarioType::Filler) || IsDialogScenario());
 }
 
 bool FootballScenarioData::HasOptions() const {
-  return IsMinigameScenario() || scenarioType == ScenarioType::Filler || IsDialogScenario();
+  return IsMinigameScenario() || ScenarioType == ScenarioType::Filler || IsDialogScenario();
 }
 
 std::vector<std::string> FootballScenarioData::GetDefaultTracks(float elapsedTime) const {
-  return defaultTrackStrategy ? defaultTrackStrategy->GetDefaultTrack(*this, elapsedTime) : std::vector<std::string>();
+  return DefaultTrackStrategy ? DefaultTrackStrategy->GetDefaultTrack(*this, elapsedTime) : std::vector<std::string>();
 }
 
 std::shared_ptr<DialogueTree> FootballScenarioData::GetResultDialog(ScenarioResult result) const {
@@ -137,10 +137,10 @@ std::shared_ptr<DialogueTree> FootballScenarioData::GetResultDialog(ScenarioResu
 }
 
 void FootballScenarioData::AssignVests() {
-  for (const std::shared_ptr<ITrackAssetData>& trackData : trackDatas) {
+  for (const std::shared_ptr<ITrackAssetData>& trackData : TrackDatas) {
     const auto footballer = std::dynamic_pointer_cast<FootballerTrackAssetData>(trackData);
-    if (footballer && !footballer->trackNames.empty() && ContainsText(footballer->trackNames.front(), "Rival")) {
-      footballer->useVest = true;
+    if (footballer && !footballer->TrackNames.empty() && ContainsText(footballer->TrackNames.front(), "Rival")) {
+      footballer->UseVest = true;
     }
   }
 }

@@ -21,25 +21,25 @@ class TimelineAsset;
 struct OptionData {
   static void Describe(Type<OptionData>& type);
 
-  int optionID = 0;
+  int OptionID = 0;
   // The term on its button.
-  std::string optionName;
-  ScenarioResult optionResult = ScenarioResult::None;
-  bool isSelectable = false;
-  float startTime = 0;
+  std::string OptionName;
+  ScenarioResult OptionResult = ScenarioResult::None;
+  bool IsSelectable = false;
+  float StartTime = 0;
   // Every other track is muted when the option is taken.
-  std::vector<std::string> trackNames;
+  std::vector<std::string> TrackNames;
 };
 
 struct MinigameScenarioData {
   static void Describe(Type<MinigameScenarioData>& type);
 
-  Handle<GameObject> prefab;
+  Handle<GameObject> Prefab;
   // The options taken. The result reported is theirs, whatever the two results here say.
-  int successTrackId = 0;
-  int failureTrackId = 0;
-  ScenarioResult successResult = ScenarioResult::None;
-  ScenarioResult failureResult = ScenarioResult::None;
+  int SuccessTrackId = 0;
+  int FailureTrackId = 0;
+  ScenarioResult SuccessResult = ScenarioResult::None;
+  ScenarioResult FailureResult = ScenarioResult::None;
 };
 
 // An actor to spawn, and the tracks that its own object is bound to. The kinds are in "actors/track_data.h".
@@ -49,8 +49,8 @@ class ITrackAssetData {
 
   virtual ~ITrackAssetData() = default;
 
-  std::vector<std::string> trackNames;
-  Handle<GameObject> prefab;
+  std::vector<std::string> TrackNames;
+  Handle<GameObject> Prefab;
 };
 
 // Anything that a timeline player can play.
@@ -62,12 +62,12 @@ class ICutSceneData {
   // Gives a cut-scene without options one that plays every track.
   void FillOptionsAndUnmutedTracks();
   // The first that fits, or null.
-  const OptionData* FindOption(int optionID) const;
+  const OptionData* FindOption(int id) const;
   const OptionData* FindOptionStartingFrom(float time) const;
 
-  std::shared_ptr<TimelineAsset> timelineAsset;
-  std::vector<std::shared_ptr<ITrackAssetData>> trackDatas;
-  std::vector<OptionData> optionsAndUnmutedTracks;
+  std::shared_ptr<hg::TimelineAsset> TimelineAsset;
+  std::vector<std::shared_ptr<ITrackAssetData>> TrackDatas;
+  std::vector<OptionData> OptionsAndUnmutedTracks;
 };
 
 // Names the option that a scenario plays by default.
@@ -88,10 +88,10 @@ class FootballScenarioData final : public Asset, public ICutSceneData {
 
   FootballScenarioData();
 
-  bool IsMinigameScenario() const { return HasFlag(scenarioType, ScenarioType::Minigame); }
+  bool IsMinigameScenario() const { return HasFlag(ScenarioType, ScenarioType::Minigame); }
   bool IsFillerScenario() const;
   bool NotFillerScenario() const { return !IsFillerScenario(); }
-  bool IsDialogScenario() const { return scenarioType == ScenarioType::Dialog; }
+  bool IsDialogScenario() const { return ScenarioType == ScenarioType::Dialog; }
   bool HasOptions() const;
   std::vector<std::string> GetDefaultTracks(float elapsedTime = 0) const;
   // Null for a result without one.
@@ -99,19 +99,19 @@ class FootballScenarioData final : public Asset, public ICutSceneData {
   // Puts every footballer whose first track is a "Rival" one in a training vest.
   void AssignVests();
 
-  ScenarioType scenarioType = ScenarioType::Shooting;
-  std::shared_ptr<FootballScenarioData> preScenario;
-  std::shared_ptr<FootballScenarioData> postSuccessScenario;
-  std::shared_ptr<FootballScenarioData> postFailScenario;
-  std::string fillerScenarioUIID;
-  std::vector<MinigameScenarioData> minigameDatas;
-  float slowMotionAmount = 0.03f;
+  hg::ScenarioType ScenarioType = ScenarioType::Shooting;
+  std::shared_ptr<FootballScenarioData> PreScenario;
+  std::shared_ptr<FootballScenarioData> PostSuccessScenario;
+  std::shared_ptr<FootballScenarioData> PostFailScenario;
+  std::string FillerScenarioUIID;
+  std::vector<MinigameScenarioData> MinigameDatas;
+  float SlowMotionAmount = 0.03f;
   // How long the player has to act, in seconds.
-  float slowMotionDuration = 2.5f;
-  std::string dialogControllerTrackName;
-  std::shared_ptr<ScenarioDialogueContainer> dialogueContainer;
-  std::string signalListenerTrackName;
-  std::shared_ptr<DefaultTrackSelectionStrategy> defaultTrackStrategy;
+  float SlowMotionDuration = 2.5f;
+  std::string DialogControllerTrackName;
+  std::shared_ptr<ScenarioDialogueContainer> DialogueContainer;
+  std::string SignalListenerTrackName;
+  std::shared_ptr<DefaultTrackSelectionStrategy> DefaultTrackStrategy;
 
  private:
   std::map<ScenarioResult, std::shared_ptr<DialogueTree>> _resultDialogues;

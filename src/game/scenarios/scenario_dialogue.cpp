@@ -74,25 +74,25 @@ HG_REGISTER(VariableDialogUserNameGetter, DialogUserNameGetter)
 HG_REGISTER(DialogUserNameGetter)
 
 void RewardContainer::Describe(Type<RewardContainer>& type) {
-  type.Field("rewards", &RewardContainer::rewards);
+  type.Field("rewards", &RewardContainer::Rewards);
 }
 
 void ScenarioDialogue::Describe(Type<ScenarioDialogue>& type) {
   using Self = ScenarioDialogue;
-  type.Field("dialogueTree", &Self::dialogueTree).Field("requirementController", &Self::requirementController);
-  type.Field("rewardContainers", &Self::rewardContainers).Field("dialogueDuration", &Self::dialogueDuration);
-  type.Field("userNameGetter", &Self::userNameGetter);
+  type.Field("dialogueTree", &Self::DialogueTree).Field("requirementController", &Self::RequirementController);
+  type.Field("rewardContainers", &Self::RewardContainers).Field("dialogueDuration", &Self::DialogueDuration);
+  type.Field("userNameGetter", &Self::UserNameGetter);
 }
 HG_REGISTER(ScenarioDialogue, Asset)
 
 void ScenarioDialogueContainer::Describe(Type<ScenarioDialogueContainer>& type) {
-  type.Field("scenarioDialogues", &ScenarioDialogueContainer::scenarioDialogues);
+  type.Field("scenarioDialogues", &ScenarioDialogueContainer::ScenarioDialogues);
 }
 HG_REGISTER(ScenarioDialogueContainer, Asset)
 
 ScenarioDialogueContainer::Dialogues ScenarioDialogueContainer::GetPossibleDialogues() const {
-  Dialogues possible = scenarioDialogues;
-  std::erase_if(possible, [](const auto& dialogue) { return !dialogue->requirementController.CheckRequirements(); });
+  Dialogues possible = ScenarioDialogues;
+  std::erase_if(possible, [](const auto& dialogue) { return !dialogue->RequirementController.CheckRequirements(); });
   return possible;
 }
 
@@ -101,7 +101,8 @@ std::shared_ptr<ScenarioDialogue> ScenarioDialogueContainer::GetRandomAvailableD
 }
 
 std::shared_ptr<ScenarioDialogue> ScenarioDialogueContainer::GetDialogueByIndex(int index) const {
-  return index >= 0 && index < std::ssize(scenarioDialogues) ? scenarioDialogues[static_cast<std::size_t>(index)] : nullptr;
+  return index >= 0 && index < std::ssize(ScenarioDialogues) ? ScenarioDialogues[static_cast<std::size_t>(index)]
+                                                             : nullptr;
 }
 
 }  // namespace hg

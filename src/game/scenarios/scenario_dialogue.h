@@ -22,7 +22,7 @@ class DialogUserNameGetter {
 struct RewardContainer {
   static void Describe(Type<RewardContainer>& type);
 
-  std::vector<std::shared_ptr<IReward>> rewards;
+  std::vector<std::shared_ptr<IReward>> Rewards;
 };
 
 // A conversation that a cut-scene may hold.
@@ -30,14 +30,14 @@ class ScenarioDialogue final : public Asset {
  public:
   static void Describe(Type<ScenarioDialogue>& type);
 
-  std::string GetUserName() const { return userNameGetter ? userNameGetter->GetUserName() : std::string(); }
+  std::string GetUserName() const { return UserNameGetter ? UserNameGetter->GetUserName() : std::string(); }
 
-  std::shared_ptr<DialogueTree> dialogueTree;
-  RequirementController requirementController;
+  std::shared_ptr<hg::DialogueTree> DialogueTree;
+  hg::RequirementController RequirementController;
   // Graph tasks and cut-scene players grant them by index.
-  std::vector<RewardContainer> rewardContainers;
-  float dialogueDuration = 1;
-  std::shared_ptr<DialogUserNameGetter> userNameGetter;
+  std::vector<RewardContainer> RewardContainers;
+  float DialogueDuration = 1;
+  std::shared_ptr<DialogUserNameGetter> UserNameGetter;
 };
 
 class ScenarioDialogueContainer final : public Asset {
@@ -51,9 +51,9 @@ class ScenarioDialogueContainer final : public Asset {
   // These two give null when there is no such dialogue.
   std::shared_ptr<ScenarioDialogue> GetRandomAvailableDialogue() const;
   std::shared_ptr<ScenarioDialogue> GetDialogueByIndex(int index) const;
-  const Dialogues& GetAllDialogues() const { return scenarioDialogues; }
+  const Dialogues& GetAllDialogues() const { return ScenarioDialogues; }
 
-  Dialogues scenarioDialogues;
+  Dialogues ScenarioDialogues;
 };
 
 }  // namespace hg

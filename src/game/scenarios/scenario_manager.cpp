@@ -35,13 +35,13 @@ HG_REGISTER(IScenarioReplayer)
 
 void FootballScenarioManager::Describe(Type<FootballScenarioManager>& type) {
   using Self = FootballScenarioManager;
-  type.Field("timeLine", &Self::timeLine).Field("timeLineInitializer", &Self::timeLineInitializer);
+  type.Field("timeLine", &Self::TimeLine).Field("timeLineInitializer", &Self::TimeLineInitializer);
   type.Field("fadeHandler", &Self::_fadeHandler).Field("shootingHandler", &Self::_shootingHandler);
   type.Field("minigameHandler", &Self::_minigameHandler).Field("fillerHandler", &Self::_fillerHandler);
   type.Field("matchScenarioReplayCanvas", &Self::_matchScenarioReplayCanvas);
   type.Field("matchEngineManager", &Self::_matchEngineManager).Field("goal", &Self::_goal);
-  type.Field("replayEnabled", &Self::replayEnabled).Field("replayActive", &Self::replayActive);
-  type.Field("canPause", &Self::canPause);
+  type.Field("replayEnabled", &Self::ReplayEnabled).Field("replayActive", &Self::ReplayActive);
+  type.Field("canPause", &Self::CanPause);
 
   type.Field("onShootingStartedEvent", &Self::OnShootingStartedEvent);
   type.Field("onShootingEndedEvent", &Self::OnShootingEndedEvent);
@@ -66,12 +66,12 @@ void FootballScenarioManager::Initialize(MatchScenarioData matchData) {
   }
   _matchData = std::move(matchData);
   const std::shared_ptr<FootballScenarioData>& main = _matchData.ScenarioData;
-  SlowMotionService::SetDuration(main->slowMotionDuration);
-  SlowMotionService::SetSlowAmount(main->slowMotionAmount);
+  SlowMotionService::SetDuration(main->SlowMotionDuration);
+  SlowMotionService::SetSlowAmount(main->SlowMotionAmount);
   _result = ScenarioResult::None;
   _scenarioQueue.clear();
-  if (main->preScenario && !replayActive) {
-    _scenarioQueue.push_back(main->preScenario);
+  if (main->PreScenario && !ReplayActive) {
+    _scenarioQueue.push_back(main->PreScenario);
   }
   _scenarioQueue.push_back(main);
   OnInitialScenarioStarted.Raise();
@@ -88,7 +88,7 @@ void FootballScenarioManager::ClearScenario() {
   _isEndSequenceActive = false;
   _currentSequenceHandler = nullptr;
   _playerListening.Reset();
-  timeLineInitializer->ClearAssets();
+  TimeLineInitializer->ClearAssets();
   _actorsInScene.clear();
 }
 
@@ -96,7 +96,7 @@ void FootballScenarioManager::OnScenarioReplayRequested() {
   if (!std::exchange(_scenarioFailDelegate, nullptr)) {
     return;
   }
-  if (_currentScenario->scenarioType != ScenarioType::Filler && !_currentScenario->IsDialogScenario()) {
+  if (_currentScenario->ScenarioType != ScenarioType::Filler && !_currentScenario->IsDialogScenario()) {
     ++_currentReplayCounter;
   }
   ChangeScene([this] { _matchEngineManager->ReplayScenario(); });
@@ -110,17 +110,18 @@ void FootballScenarioManager::OnScenarioFail() {
 }
 
 void FootballScenarioManager::Wait() {
-  if (timeLine->IsPlaying() && !_speedBeforeWait) {
-    _speedBeforeWait = timeLine->Speed();
-    timeLine->SetSpeed(0);
+  if (TimeLine->IsPlaying() && !_speedBeforeWait) {
+    _speedBeforeWait = TimeLine->Speed();
+    TimeLine->SetSpeed(0);
   }
   _waitTween.Pause();
   _fadeTween.Pause();
 }
 
 void FootballScenarioManager::Continue() {
-  if (const std::optional<float> speed = std::exchange(_speedBeforeWait, std::nullopt); speed && timeLine->IsPlaying()) {
-    timeLine->SetSpeed(*speed);
+  if (const std::optional<float> speed = std::exchange(_speedBeforeWait, std::nullopt);
+      speed && TimeLine->IsPlaying()) {
+    TimeLine->SetSpeed(*speed);
   }
   _waitTween.Play();
   _fadeTween.Play();
@@ -149,15 +150,15 @@ void FootballScenarioManager::SetResult(ScenarioResult result) {
   _result = result;
   const FootballScenarioData& main = *_matchData.ScenarioData;
   if (IsSuccessful(result)) {
-    std::erase(_scenarioQueue, main.postFailScenario);
-    if (main.postSuccessScenario != _currentScenario) {
-      EnqueueOnce(main.postSuccessScenario);
+    std::erase(_scenarioQueue, main.PostFailScenario);
+    if (main.PostSuccessScenario != _currentScenario) {
+      EnqueueOnce(main.PostSuccessScenario);
     }
   }
   if (IsFailed(result)) {
-    std::erase(_scenarioQueue, main.postSuccessScenario);
+    std::erase(_scenarioQueue, main.PostSuccessScenario);
     RemoveAllCallbacks();
-    EnqueueOnce(main.postFailScenario);
+    EnqueueOnce(main.PostFailScenario);
   }
 }
 
@@ -180,7 +181,7 @@ void FootballScenarioManager::OnSequenceEnded() {
 }
 
 void FootballScenarioManager::OnShootingSequenceStarted() {
-  if (!replayActive) {
+  if (!ReplayActive) {
     SlowMotionService::SlowDown();
   }
   OnShootingStartedEvent.Raise();
@@ -214,13 +215,13 @@ void FootballScenarioManager::DeconstructSystem() {
 }
 
 void FootballScenarioManager::Pause() {
-  if (canPause) {
+  if (CanPause) {
     Wait();
   }
 }
 
 void FootballScenarioManager::Resume() {
-  if (canPause) {
+  if (CanPause) {
     Continue();
   }
 }
@@ -242,12 +243,12 @@ void FootballScenarioManager::StartAnimation() {
   CursorService::HideCursorRequest(this);
   _currentScenario = _scenarioQueue.front();
   _scenarioQueue.pop_front();
-  timeLineInitializer->Initialize(_matchData, _currentScenario);
+  TimeLineInitializer->Initialize(_matchData, _currentScenario);
   ConnectActors();
   PrepareHandlers();
-  timeLineInitializer->ResetAsset();
+  TimeLineInitializer->ResetAsset();
   _speedBeforeWait.reset();
-  timeLine->Play();
+  TimeLine->Play();
   if (PauseService::IsPaused()) {
     Pause();
   }
@@ -275,7 +276,7 @@ void FootballScenarioManager::PrepareHandlers() {
     handler.OnSequenceSuccess.Subscribe(this, onSuccess);
     handler.OnSequenceFail.Subscribe(this, onFail);
   };
-  const ScenarioType type = _currentScenario->scenarioType;
+  const ScenarioType type = _currentScenario->ScenarioType;
   if (HasFlag(type, ScenarioType::Shooting)) {
     prepare(*_shootingHandler, &Self::OnShootingSuccess, &Self::OnShootingFail);
   }
@@ -315,7 +316,7 @@ void FootballScenarioManager::SetTimelineSpeed(float speed) {
   if (_speedBeforeWait) {
     _speedBeforeWait = speed;
   } else {
-    timeLine->SetSpeed(speed);
+    TimeLine->SetSpeed(speed);
   }
 }
 
@@ -325,7 +326,7 @@ void FootballScenarioManager::ChangeScene(std::function<void()> next) {
     _fadeHandler->FadeIn({}, kFadeSeconds);
   };
   const auto clearStage = [this, reveal] {
-    timeLine->Stop();
+    TimeLine->Stop();
     ClearScenario();
     _waitTween.Kill();
     _waitTween = DelayedCall(this, kDarkSeconds, reveal).SetUnscaled(false);
@@ -353,18 +354,19 @@ void FootballScenarioManager::OnMinigameSuccess(ScenarioResult result) {
   ++_minigameCount;
   SetResult(result);
   (result == ScenarioResult::DefenseSuccessful ? OnTackleSuccessfully : OnMinigameFinishedSuccessfully).Raise();
-  const std::vector<MinigameScenarioData>& minigames = _currentScenario->minigameDatas;
+  const std::vector<MinigameScenarioData>& minigames = _currentScenario->MinigameDatas;
   if (!minigames.empty() && std::ssize(minigames) != _minigameCount) {
     return;
   }
   _minigameHandler->RemoveCallbacksOf(*this);
-  if (!HasFlag(_currentScenario->scenarioType, ScenarioType::Shooting)) {
+  if (!HasFlag(_currentScenario->ScenarioType, ScenarioType::Shooting)) {
     RemoveAllCallbacks();
   }
 }
 
 void FootballScenarioManager::OnMinigameFail(ScenarioResult result) {
-  OfferReplayOrFail(result, result == ScenarioResult::DefenseFailed ? &OnTackleFailed : &OnMinigameFinishedFailed, true);
+  OfferReplayOrFail(result, result == ScenarioResult::DefenseFailed ? &OnTackleFailed : &OnMinigameFinishedFailed,
+                    true);
 }
 
 void FootballScenarioManager::OnFillerFail(ScenarioResult result) {
@@ -376,7 +378,8 @@ void FootballScenarioManager::Conclude(ScenarioResult result) {
   OnSequenceEnded();
 }
 
-void FootballScenarioManager::OfferReplayOrFail(ScenarioResult result, const WiredEvent<>* announcement, bool canOffer) {
+void FootballScenarioManager::OfferReplayOrFail(ScenarioResult result, const WiredEvent<>* announcement,
+                                                bool canOffer) {
   _scenarioFailDelegate = [this, result, announcement] {
     if (announcement) {
       announcement->Raise();
@@ -385,7 +388,7 @@ void FootballScenarioManager::OfferReplayOrFail(ScenarioResult result, const Wir
   };
   // A lost moment must not play on as if it had been won, neither behind the offer nor during the fade.
   SetTimelineSpeed(0);
-  if (canOffer && replayEnabled && _currentReplayCounter < _replayLimit && _matchScenarioReplayCanvas) {
+  if (canOffer && ReplayEnabled && _currentReplayCounter < _replayLimit && _matchScenarioReplayCanvas) {
     _matchScenarioReplayCanvas->Show();
   } else {
     OnScenarioFail();

@@ -85,13 +85,13 @@ class FootballScenarioManager final : public Component,
   void SlowDown(float timeScale) override { SetTimelineSpeed(timeScale); }
   void ResetSlowMotion() override { SetTimelineSpeed(1); }
 
-  Handle<TimelineDirector> timeLine;
-  Handle<FootballTimelineController> timeLineInitializer;
-  bool replayEnabled = false;
+  Handle<TimelineDirector> TimeLine;
+  Handle<FootballTimelineController> TimeLineInitializer;
+  bool ReplayEnabled = false;
   // Replays the latest shot without input.
-  bool replayActive = false;
+  bool ReplayActive = false;
   // Whether the game's pause freezes the scenario.
-  bool canPause = true;
+  bool CanPause = true;
 
   Event<const std::shared_ptr<FootballScenarioData>&> OnAScenarioFinished;
   Event<> OnInitialScenarioStarted;

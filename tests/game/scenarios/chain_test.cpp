@@ -1,9 +1,9 @@
 #include "engine/timeline/director.h"
 #include "engine/ui/rect_transform.h"
 #include "game/scenarios/minigames/tap_dots.h"
+#include "game/scenarios/pitch_test.h"
 #include "game/scenarios/sequences/sequence_ui.h"
 #include "game/ui/ui_manager.h"
-#include "game/scenarios/pitch_test.h"
 
 namespace hg {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(ChainTest, EveryShippedScenarioEndsWhenLeftAlone) {
 }
 
 TEST_F(ChainTest, AFailureCanBeReplayedOnce) {
-  manager->replayEnabled = true;
+  manager->ReplayEnabled = true;
   Play("shots/penalty");
   ASSERT_TRUE(AwaitReplayOffer());
   manager->OnScenarioReplayRequested();
@@ -65,8 +65,8 @@ TEST_F(ChainTest, AFailureCanBeReplayedOnce) {
 }
 
 TEST_F(ChainTest, ReplayingAFailedLeadInPlaysTheMainScenarioOnce) {
-  manager->replayEnabled = true;
-  Scenario("scenes/post_game")->preScenario = Scenario("skills/sliding_tackle");
+  manager->ReplayEnabled = true;
+  Scenario("scenes/post_game")->PreScenario = Scenario("skills/sliding_tackle");
   Play("scenes/post_game");
   ASSERT_TRUE(AwaitReplayOffer());
   manager->OnScenarioReplayRequested();
@@ -128,7 +128,7 @@ TEST_F(ChainTest, BeatingTheDefenderLeadsToAShot) {
 }
 
 TEST_F(ChainTest, ADribbleThatRunsOutOfTimeIsOneFailureWhateverItsPoints) {
-  Scenario("skills/beat_the_defender")->slowMotionDuration = 1.8f;
+  Scenario("skills/beat_the_defender")->SlowMotionDuration = 1.8f;
   Play("skills/beat_the_defender");
   AwaitSlowMotion();
   const Handle<GameObject> arrow = Use<Scenes>().FindObject("Hub")->Find("Arm");

@@ -30,7 +30,7 @@ class PitchTest : public GameTest {
     Service<IInputManager>()->ActivateActionGroup(ActionMapGroups::kPlayerFootballGroup);
     manager = Use<Scenes>().FindComponent<FootballScenarioManager>();
     controller = Use<Scenes>().FindComponent<ShootingController>();
-    manager->replayEnabled = false;
+    manager->ReplayEnabled = false;
     manager->OnMainScenarioFinished.Subscribe(&App(), [this](ScenarioResult result) { results.push_back(result); });
     manager->OnAScenarioFinished.Subscribe(&App(), [this](const std::shared_ptr<FootballScenarioData>& scenario) {
       played.push_back(scenario->AssetName());

@@ -79,7 +79,7 @@ timelineAsset:
   EXPECT_LT(glm::distance(camera.Position(), Vec3(9, 1.57f, 30)), 0.2f);
   EXPECT_LT(Angle(camera.Forward(), BallPosition() - camera.Position()), 1);
 
-  EXPECT_FALSE(manager->timeLineInitializer->GetObjectFromTrack("Nobody"));
+  EXPECT_FALSE(manager->TimeLineInitializer->GetObjectFromTrack("Nobody"));
   EXPECT_TRUE(WasLogged("Couldn't find the track with name Nobody in timeline."));
 }
 

@@ -3,9 +3,9 @@
 #include "engine/timeline/director.h"
 #include "game/core/signals.h"
 #include "game/scenarios/keeper/goal_keeper.h"
+#include "game/scenarios/pitch_test.h"
 #include "game/scenarios/shooting/deflectors.h"
 #include "game/scenarios/shooting/shooting_target.h"
-#include "game/scenarios/pitch_test.h"
 
 namespace hg {
 namespace {
@@ -17,13 +17,13 @@ class ShootingTest : public PitchTest {
   // Plays a scenario from just before its shot.
   void StepUp(const std::string& path = "shots/through_ball") {
     Play(path);
-    manager->timeLine->SetTime(2.55f);
+    manager->TimeLine->SetTime(2.55f);
     AwaitAiming();
   }
 
   void ShootDeadStraight() const {
-    controller->targetingData.accuracyIndicatorMinSize = 0;
-    controller->targetingData.accuracyIndicatorMaxSize = 0;
+    controller->TargetingData.AccuracyIndicatorMinSize = 0;
+    controller->TargetingData.AccuracyIndicatorMaxSize = 0;
   }
 
   // Per cent. The shots go to either side in turn.
@@ -121,15 +121,15 @@ TEST_F(ShootingTest, APauseInSlowMotionOrInFlightLosesNothing) {
     PauseService::Pause(this);
     Frames(2);
     const Vec3 ball = BallPosition();
-    const float time = manager->timeLine->CurrentTime();
+    const float time = manager->TimeLine->CurrentTime();
     Wait(10);
     EXPECT_EQ(BallPosition(), ball);
     PauseService::Resume(this);
-    EXPECT_EQ(manager->timeLine->CurrentTime(), time);
+    EXPECT_EQ(manager->TimeLine->CurrentTime(), time);
   };
   StepUp();
   pause();
-  EXPECT_EQ(manager->timeLine->Speed(), Scenario("shots/through_ball")->slowMotionAmount);
+  EXPECT_EQ(manager->TimeLine->Speed(), Scenario("shots/through_ball")->SlowMotionAmount);
   Draw({3.1f, 1.9f});
   Wait(0.25f);
   pause();
@@ -154,8 +154,8 @@ TEST_F(ShootingTest, AGamepadAimsAndShoots) {
 }
 
 TEST_F(ShootingTest, CornersAndSkillBothPay) {
-  Scenario("shots/through_ball")->postSuccessScenario = nullptr;
-  Scenario("shots/through_ball")->postFailScenario = nullptr;
+  Scenario("shots/through_ball")->PostSuccessScenario = nullptr;
+  Scenario("shots/through_ball")->PostFailScenario = nullptr;
   constexpr float kNewFootballer = 50;
   const float corner = ScoringRate(kNewFootballer, {3.1f, 1.9f}, 500);
   const float atKeeper = ScoringRate(kNewFootballer, {0.5f, 1}, 500);
@@ -171,7 +171,8 @@ TEST_F(ShootingTest, ATrainingGoalPaysByZone) {
 TrainingGoal: {corners: [A, B, C, D]}
 children: [{name: A, position: [-3.66, 0, 0]}, {name: B, position: [-3.66, 2.44, 0]},
            {name: C, position: [3.66, 2.44, 0]}, {name: D, position: [3.66, 0, 0]}]
-)")->GetComponent<TrainingGoal>();
+)")
+                        ->GetComponent<TrainingGoal>();
   EXPECT_EQ(goal->CalculateEarnedPoint({-3, 2, 0}), 90);
   EXPECT_EQ(goal->CalculateEarnedPoint({3, 0.5f, 0}), 75);
   EXPECT_EQ(goal->CalculateEarnedPoint({0, 1, 0}), 5);

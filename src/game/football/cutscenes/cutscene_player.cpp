@@ -30,7 +30,7 @@ void CutscenePlayerBase::Initialize() {
   if (!_cutsceneData) {
     Fail("{} has no cut-scene to play.", Owner().Path());
   }
-  _director->SetTimeline(_cutsceneData->timelineAsset);
+  _director->SetTimeline(_cutsceneData->TimelineAsset);
 }
 
 Task<> CutscenePlayerBase::Play() {
@@ -91,7 +91,7 @@ void CutsceneWithDialoguePlayer::AssignCutsceneData(std::shared_ptr<FootballScen
 
 void CutsceneWithDialoguePlayer::OnDialogueStarted() {
   // Looked up only now, because the speaker may be one of the actors that Play spawns.
-  _dialogController = GetObjectFromTrack(_cutsceneData->dialogControllerTrackName)->GetComponent<DialogController>();
+  _dialogController = GetObjectFromTrack(_cutsceneData->DialogControllerTrackName)->GetComponent<DialogController>();
   _dialogController->DialogEnded.Subscribe(this, &CutsceneWithDialoguePlayer::ContinueCutscene);
   PlayableDirector()->Pause();
   _dialogController->StartDialogue();

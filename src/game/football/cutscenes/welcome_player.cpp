@@ -17,10 +17,10 @@ namespace {
 
 // A dialogue belongs to the party that its first reward pleases or annoys.
 FootballRelationshipType PartyOf(const ScenarioDialogue& dialogue) {
-  if (dialogue.rewardContainers.empty() || dialogue.rewardContainers.front().rewards.empty()) {
+  if (dialogue.RewardContainers.empty() || dialogue.RewardContainers.front().Rewards.empty()) {
     return FootballRelationshipType::None;
   }
-  const IReward* first = dialogue.rewardContainers.front().rewards.front().get();
+  const IReward* first = dialogue.RewardContainers.front().Rewards.front().get();
   const auto* change = dynamic_cast<const FootballRelationshipChangeReward*>(first);
   return change ? change->Type : FootballRelationshipType::None;
 }
@@ -39,14 +39,15 @@ void TeamSelectionDialogueScenarioPlayer::Initialize() {
   _dialogueController->DialogEnded.Subscribe(this, [this] { SetTimelineSpeed(1); });
   _dialogueController->Initialize({}, std::make_shared<DialogUserDataContainer>("TeamSelectionCutscene"));
   _dialogueController->LocalBlackboard->variables.Set("Player", PlayerStat<NameStat>().ModifiedValue());
-  _dialogueController->LocalBlackboard->variables.Set("Club", FootballDatabase().TeamTable->Require(PlayerTeamId())->Name);
+  _dialogueController->LocalBlackboard->variables.Set("Club",
+                                                      FootballDatabase().TeamTable->Require(PlayerTeamId())->Name);
   SelectDialogues();
 }
 
 void TeamSelectionDialogueScenarioPlayer::SelectDialogues() {
   std::map<FootballRelationshipType, std::vector<std::shared_ptr<ScenarioDialogue>>> byParty;
-  if (_cutsceneData->dialogueContainer) {
-    for (const std::shared_ptr<ScenarioDialogue>& dialogue : _cutsceneData->dialogueContainer->GetAllDialogues()) {
+  if (_cutsceneData->DialogueContainer) {
+    for (const std::shared_ptr<ScenarioDialogue>& dialogue : _cutsceneData->DialogueContainer->GetAllDialogues()) {
       byParty[PartyOf(*dialogue)].push_back(dialogue);
     }
   }
@@ -70,7 +71,7 @@ void TeamSelectionDialogueScenarioPlayer::OnDialogueStarted() {
   }
   SetTimelineSpeed(0);
   _dialogueController->DialogUser->Name = _currentDialogue->GetUserName();
-  _dialogueController->StartDialogue(DialogBundle::CreateEmpty(_currentDialogue->dialogueTree));
+  _dialogueController->StartDialogue(DialogBundle::CreateEmpty(_currentDialogue->DialogueTree));
 }
 
 void TeamSelectionDialogueScenarioPlayer::OnScenarioEnd() {

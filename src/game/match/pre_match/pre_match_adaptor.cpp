@@ -39,7 +39,7 @@ void PreMatchAdaptor::GiveBoosts() const {
 
 void PreMatchAdaptor::ApplyPreMatchFocus(const MatchScenarioData& matchScenarioData) const {
   if (const auto focus = GetPreMatchData<PreMatchFocus>()) {
-    SlowMotionService::SetDuration(matchScenarioData.ScenarioData->slowMotionDuration + focus->ExtraTime);
+    SlowMotionService::SetDuration(matchScenarioData.ScenarioData->SlowMotionDuration + focus->ExtraTime);
   }
 }
 

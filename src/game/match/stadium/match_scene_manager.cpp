@@ -158,7 +158,7 @@ void MatchSceneManager::CheckAndQueueNecessaryScenarios() {
     return;
   }
   for (const std::shared_ptr<FootballScenarioData>& scenario : GetRandom(groups)->ScenarioDatas) {
-    const auto& dialogues = scenario->dialogueContainer;
+    const auto& dialogues = scenario->DialogueContainer;
     if (!scenario->IsDialogScenario() || (dialogues && dialogues->GetRandomAvailableDialogue())) {
       _scenarioQueue.push_back(scenario);
     }
@@ -182,9 +182,9 @@ bool MatchSceneManager::TryPlayScenario() {
   if (const Handle<PreMatchAdaptor> preMatch = _matchEngineManager->GetPreMatchAdaptor()) {
     preMatch->ApplyPreMatchFocus(data);
   }
-  _footballScenarioManager->timeLineInitializer->BindAssetToTrack(kDialogSignalTrack, &Owner());
-  if (HasFlag(_currentScenario->scenarioType, ScenarioType::Dialog)) {
-    _footballScenarioManager->canPause = false;
+  _footballScenarioManager->TimeLineInitializer->BindAssetToTrack(kDialogSignalTrack, &Owner());
+  if (HasFlag(_currentScenario->ScenarioType, ScenarioType::Dialog)) {
+    _footballScenarioManager->CanPause = false;
   }
   return true;
 }
@@ -315,36 +315,36 @@ void MatchSceneManager::OnDialogStarted() {
   if (!_currentScenario || !_currentScenario->IsDialogScenario()) {
     return;
   }
-  _currentDialogueData = _currentScenario->dialogueContainer->GetRandomAvailableDialogue();
+  _currentDialogueData = _currentScenario->DialogueContainer->GetRandomAvailableDialogue();
   if (!_currentDialogueData) {
-    _footballScenarioManager->canPause = true;
+    _footballScenarioManager->CanPause = true;
     return;
   }
-  const std::shared_ptr<DialogBundle> bundle = DialogBundle::CreateEmpty(_currentDialogueData->dialogueTree);
+  const std::shared_ptr<DialogBundle> bundle = DialogBundle::CreateEmpty(_currentDialogueData->DialogueTree);
   _dialogController->DialogUser->Name = _currentDialogueData->GetUserName();
   if (_conversationDialogUI && _conversationDialogUI->TypeWriter()) {
     const auto characters = static_cast<float>(DecodeUtf8(bundle->DialogueTree->FirstLine()).size());
-    _conversationDialogUI->TypeWriter()->SetSpeed(std::max(characters, 1.0f) / _currentDialogueData->dialogueDuration);
+    _conversationDialogUI->TypeWriter()->SetSpeed(std::max(characters, 1.0f) / _currentDialogueData->DialogueDuration);
   }
   _dialogController->StartDialogue(bundle);
 }
 
 void MatchSceneManager::OnDialogPaused() {
-  if (!_footballScenarioManager->canPause) {
+  if (!_footballScenarioManager->CanPause) {
     _footballScenarioManager->Wait();
   }
 }
 
 void MatchSceneManager::OnDialogSkipped() {
   if (_currentDialogueData) {
-    _footballScenarioManager->timeLine->SetTime(_currentDialogueData->dialogueDuration + kSkipMargin);
+    _footballScenarioManager->TimeLine->SetTime(_currentDialogueData->DialogueDuration + kSkipMargin);
     _footballScenarioManager->Wait();
   }
 }
 
 void MatchSceneManager::OnDialogEnded() {
   _footballScenarioManager->Continue();
-  _footballScenarioManager->canPause = true;
+  _footballScenarioManager->CanPause = true;
 }
 
 }  // namespace hg

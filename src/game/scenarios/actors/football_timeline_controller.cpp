@@ -27,7 +27,7 @@ void WearChangeStrip(const GameObject& model, const TeamData& team, Color otherS
 }  // namespace
 
 void FootballTimelineController::Describe(Type<FootballTimelineController>& type) {
-  type.Field("footballManager", &FootballTimelineController::footballManager);
+  type.Field("footballManager", &FootballTimelineController::FootballManager);
   type.Field("audioPlayer", &FootballTimelineController::_audioPlayer);
 }
 HG_REGISTER(FootballTimelineController, Component, ITimelinePlayer)
@@ -41,8 +41,8 @@ void FootballTimelineController::Initialize(const MatchScenarioData& matchData,
     _awayTeam = matchData.OpponentTeam;
   }
   _data = std::move(scenarioData);
-  PlayableDirector()->SetTimeline(_data->timelineAsset);
-  BindAssetToTrack(kFootballManagerSignalTrack, &footballManager->Owner());
+  PlayableDirector()->SetTimeline(_data->TimelineAsset);
+  BindAssetToTrack(kFootballManagerSignalTrack, &FootballManager->Owner());
   BindAssetToTrack(kTimelineAudioPlayerSignalTrack, _audioPlayer);
   BindCameraBrainToTrack();
   CreateTrackAssets();
@@ -64,7 +64,8 @@ Handle<GameObject> FootballTimelineController::GetRandomFootballer(TeamType team
   }
   const Handle<GameObject> model =
       FootballSystem().ModelGenerator().GenerateFootballer(chosen, team->Id, ModelStyleCombine::Sport).Model;
-  if (teamType == TeamType::Away && _homeTeam && DeltaE(_homeTeam->VisualData.Color, team->VisualData.Color) < kKitClash) {
+  if (teamType == TeamType::Away && _homeTeam &&
+      DeltaE(_homeTeam->VisualData.Color, team->VisualData.Color) < kKitClash) {
     WearChangeStrip(*model, *team, _homeTeam->VisualData.Color);
   }
   return model;
@@ -81,8 +82,8 @@ Handle<PlayerFootballerTrackActor> FootballTimelineController::GetPlayer() const
 
 template <class Kind>
 const Kind* FootballTimelineController::FirstTrackData() const {
-  for (std::size_t i = 0; _data && i < _data->trackDatas.size(); ++i) {
-    if (const auto* kind = dynamic_cast<const Kind*>(_data->trackDatas[i].get())) {
+  for (std::size_t i = 0; _data && i < _data->TrackDatas.size(); ++i) {
+    if (const auto* kind = dynamic_cast<const Kind*>(_data->TrackDatas[i].get())) {
       return kind;
     }
   }
@@ -91,14 +92,14 @@ const Kind* FootballTimelineController::FirstTrackData() const {
 
 void FootballTimelineController::UnbindGoalKeeper() const {
   if (const auto* keeper = FirstTrackData<GoalKeeperTrackAssetData>()) {
-    Unbind(keeper->trackNames);
-    Unbind(keeper->modelTrackNames);
+    Unbind(keeper->TrackNames);
+    Unbind(keeper->ModelTrackNames);
   }
 }
 
 void FootballTimelineController::UnbindFootball() const {
   if (const auto* ball = FirstTrackData<FootballTrackAssetData>()) {
-    Unbind(ball->trackNames);
+    Unbind(ball->TrackNames);
   }
 }
 
@@ -106,8 +107,8 @@ void FootballTimelineController::UnbindCameraBrain() const {
   Controller().UnbindObjectFromTrack(TimelineController::kCameraTrackName);
 }
 
-void FootballTimelineController::Unbind(const std::vector<std::string>& trackNames) const {
-  for (const std::string& name : trackNames) {
+void FootballTimelineController::Unbind(const std::vector<std::string>& names) const {
+  for (const std::string& name : names) {
     Controller().UnbindObjectFromTrack(name);
   }
 }

@@ -33,13 +33,13 @@ class FootballTimelineController final : public Component, public ITimelinePlaye
   void UnbindFootball() const;
   void UnbindCameraBrain() const;
 
-  Handle<FootballScenarioManager> footballManager;
+  Handle<FootballScenarioManager> FootballManager;
 
  private:
   void OnDestroy() override { ResetAsset(); }
   template <class Kind>
   const Kind* FirstTrackData() const;
-  void Unbind(const std::vector<std::string>& trackNames) const;
+  void Unbind(const std::vector<std::string>& names) const;
 
   Handle<GameObject> _audioPlayer;
   std::shared_ptr<TeamData> _homeTeam;

@@ -9,10 +9,10 @@ HG_REGISTER(ITrackActor)
 HG_REGISTER(ITimelinePlayer)
 
 void ITimelinePlayer::CreateTrackAssets() {
-  for (const std::shared_ptr<ITrackAssetData>& trackData : Data()->trackDatas) {
+  for (const std::shared_ptr<ITrackAssetData>& trackData : Data()->TrackDatas) {
     // A scenario that lacks one actor still has to reach its end, or the match would wait for ever.
     Guarded([&] {
-      const Handle<GameObject> spawned = _spawnedAssets.emplace_back(ObjectPool::Spawn(trackData->prefab));
+      const Handle<GameObject> spawned = _spawnedAssets.emplace_back(ObjectPool::Spawn(trackData->Prefab));
       spawned->GetComponent<ITrackActor>()->Initialize(*this, *trackData);
     });
   }
@@ -33,8 +33,8 @@ void ITimelinePlayer::BindAssetToTrack(std::string_view trackName, GameObject* t
   Controller().BindAssetToTrack(trackName, target);
 }
 
-void ITimelinePlayer::BindAssetToTracks(const std::vector<std::string>& trackNames, GameObject* target) const {
-  for (const std::string& name : trackNames) {
+void ITimelinePlayer::BindAssetToTracks(const std::vector<std::string>& names, GameObject* target) const {
+  for (const std::string& name : names) {
     BindAssetToTrack(name, target);
   }
 }

@@ -35,7 +35,7 @@ class ITimelinePlayer {
   void ClearAssets();
 
   void BindAssetToTrack(std::string_view trackName, GameObject* target) const;
-  void BindAssetToTracks(const std::vector<std::string>& trackNames, GameObject* target) const;
+  void BindAssetToTracks(const std::vector<std::string>& names, GameObject* target) const;
   void BindCameraBrainToTrack() const { Controller().BindCameraBrainToTrack(); }
   void BindCameraAssetToClip(const std::string& clipName, VirtualCamera& vCam) const;
   Handle<GameObject> GetObjectFromTrack(std::string_view track) const { return Controller().GetObjectFromTrack(track); }

@@ -40,9 +40,9 @@ HG_REGISTER(CustomTrackActor, Component, ITrackActor)
 
 void CustomTrackActor::Initialize(ITimelinePlayer& timelinePlayer, const ITrackAssetData& trackAssetData) {
   const auto& data = DataAs<CustomTrackAssetData>(trackAssetData);
-  timelinePlayer.BindAssetToTracks(data.trackNames, &Owner());
+  timelinePlayer.BindAssetToTracks(data.TrackNames, &Owner());
   if (Owner().ChildCount() > 0) {
-    timelinePlayer.BindAssetToTracks(data.modelTrackNames, &Owner().Child(0));
+    timelinePlayer.BindAssetToTracks(data.ModelTrackNames, &Owner().Child(0));
   }
 }
 
@@ -51,18 +51,18 @@ HG_REGISTER(FootballerTrackActor, Footballer, ITrackActor)
 void FootballerTrackActor::Initialize(ITimelinePlayer& timelinePlayer, const ITrackAssetData& trackAssetData) {
   const auto& data = DataAs<FootballerTrackAssetData>(trackAssetData);
   if (const FootballTimelineController* stage = MatchStage(timelinePlayer)) {
-    Setup(*stage->GetRandomFootballer(data.teamType, data.position));
-    ShowVest(*Model(), data.useVest);
-    stage->footballManager->Register(*this);
+    Setup(*stage->GetRandomFootballer(data.TeamType, data.Position));
+    ShowVest(*Model(), data.UseVest);
+    stage->FootballManager->Register(*this);
   } else {
     const FootballSystemModelGenerator& generator = FootballSystem().ModelGenerator();
-    Setup(*generator.GenerateFootballer(PlayerTeamId(), data.position, ModelStyleCombine::Sport).Model);
-    if (data.useVest) {
+    Setup(*generator.GenerateFootballer(PlayerTeamId(), data.Position, ModelStyleCombine::Sport).Model);
+    if (data.UseVest) {
       ShowVest(*Model(), true);
     }
   }
-  timelinePlayer.BindAssetToTracks(data.trackNames, &Owner());
-  timelinePlayer.BindAssetToTracks(data.modelTrackNames, Model());
+  timelinePlayer.BindAssetToTracks(data.TrackNames, &Owner());
+  timelinePlayer.BindAssetToTracks(data.ModelTrackNames, Model());
   _lookAtIK = Owner().GetComponentInChildren<FootballerLookAtIkHandler>();
 }
 
@@ -103,15 +103,15 @@ void PlayerFootballerTrackActor::Initialize(ITimelinePlayer& timelinePlayer, con
   for (const Handle<Collider>& collider : Owner().GetComponentsInChildren<Collider>()) {
     collider->SetEnabled(false);
   }
-  timelinePlayer.BindAssetToTracks(data.trackNames, &Owner());
-  timelinePlayer.BindAssetToTracks(data.modelTrackNames, &model);
+  timelinePlayer.BindAssetToTracks(data.TrackNames, &Owner());
+  timelinePlayer.BindAssetToTracks(data.ModelTrackNames, &model);
   if (!model.GetComponent<SequenceEndListener>()) {
     AddListener(model);
   }
   if (const FootballTimelineController* stage = MatchStage(timelinePlayer)) {
-    stage->footballManager->Register(*this);
+    stage->FootballManager->Register(*this);
   }
-  ShowVest(model, data.useVest);
+  ShowVest(model, data.UseVest);
 }
 
 void PlayerFootballerTrackActor::AddListener(GameObject& model) const {
@@ -142,13 +142,13 @@ HG_REGISTER(FootballTrackActor, Football, ITrackActor)
 
 void FootballTrackActor::Initialize(ITimelinePlayer& timelinePlayer, const ITrackAssetData& trackAssetData) {
   const auto& data = DataAs<FootballTrackAssetData>(trackAssetData);
-  if (data.splinePrefab) {
-    _splineParent = ObjectPool::Spawn(data.splinePrefab);
+  if (data.SplinePrefab) {
+    _splineParent = ObjectPool::Spawn(data.SplinePrefab);
     GetComponent<SplineFollowWithTimeline>()->spline = _splineParent->GetComponentInChildren<SplineContainer>();
   }
-  timelinePlayer.BindAssetToTracks(data.trackNames, &Owner());
+  timelinePlayer.BindAssetToTracks(data.TrackNames, &Owner());
   if (const FootballTimelineController* stage = MatchStage(timelinePlayer)) {
-    _manager = stage->footballManager;
+    _manager = stage->FootballManager;
     _manager->Register(*this);
   }
 }
@@ -175,11 +175,11 @@ HG_REGISTER(GoalKeeperTrackActor, GoalKeeper, ITrackActor)
 void GoalKeeperTrackActor::Initialize(ITimelinePlayer& timelinePlayer, const ITrackAssetData& trackAssetData) {
   const auto& data = DataAs<GoalKeeperTrackAssetData>(trackAssetData);
   if (const FootballTimelineController* stage = MatchStage(timelinePlayer)) {
-    Setup(*stage->GetRandomFootballer(data.teamType, FootballerPosition::Goalkeeper));
-    stage->footballManager->Register(*this);
+    Setup(*stage->GetRandomFootballer(data.TeamType, FootballerPosition::Goalkeeper));
+    stage->FootballManager->Register(*this);
   }
-  timelinePlayer.BindAssetToTracks(data.trackNames, &Owner());
-  timelinePlayer.BindAssetToTracks(data.modelTrackNames, Model());
+  timelinePlayer.BindAssetToTracks(data.TrackNames, &Owner());
+  timelinePlayer.BindAssetToTracks(data.ModelTrackNames, Model());
 }
 
 HG_REGISTER(VirtualCameraTrackActor, Component, ITrackActor)
@@ -188,24 +188,24 @@ void VirtualCameraTrackActor::Initialize(ITimelinePlayer& timelinePlayer, const 
   const auto& data = DataAs<VirtualCameraTrackAssetData>(trackAssetData);
   VirtualCamera& camera = *GetComponent<VirtualCamera>();
   // A timeline may have zoomed this copy when it was last used.
-  camera.lens = data.prefab->GetComponent<VirtualCamera>()->lens;
-  if (data.dollyTrack) {
-    _track = ObjectPool::Spawn(data.dollyTrack);
+  camera.lens = data.Prefab->GetComponent<VirtualCamera>()->lens;
+  if (data.DollyTrack) {
+    _track = ObjectPool::Spawn(data.DollyTrack);
     GetComponent<TrackedDolly>()->path = _track->GetComponentInChildren<DollyPath>();
-  } else if (!data.followTargetTrackName.empty()) {
-    camera.follow = timelinePlayer.GetObjectFromTrack(data.followTargetTrackName);
+  } else if (!data.FollowTargetTrackName.empty()) {
+    camera.follow = timelinePlayer.GetObjectFromTrack(data.FollowTargetTrackName);
   }
-  if (!data.aimTargetTrackName.empty()) {
-    camera.lookAt = timelinePlayer.GetObjectFromTrack(data.aimTargetTrackName);
+  if (!data.AimTargetTrackName.empty()) {
+    camera.lookAt = timelinePlayer.GetObjectFromTrack(data.AimTargetTrackName);
   }
-  if (!data.parentModelsTrackName.empty() && !data.parentTransformName.empty()) {
-    const Handle<GameObject> carrier = timelinePlayer.GetObjectFromTrack(data.parentModelsTrackName);
-    Owner().SetParent(carrier->FindDescendant(data.parentTransformName));
-    Owner().SetLocalPosition(data.localOffset);
-    Owner().SetLocalEuler(data.localEulers);
+  if (!data.ParentModelsTrackName.empty() && !data.ParentTransformName.empty()) {
+    const Handle<GameObject> carrier = timelinePlayer.GetObjectFromTrack(data.ParentModelsTrackName);
+    Owner().SetParent(carrier->FindDescendant(data.ParentTransformName));
+    Owner().SetLocalPosition(data.LocalOffset);
+    Owner().SetLocalEuler(data.LocalEulers);
   }
-  timelinePlayer.BindAssetToTracks(data.trackNames, &Owner());
-  timelinePlayer.BindCameraAssetToClip(data.clipName, camera);
+  timelinePlayer.BindAssetToTracks(data.TrackNames, &Owner());
+  timelinePlayer.BindCameraAssetToClip(data.ClipName, camera);
 }
 
 void VirtualCameraTrackActor::Clear() {

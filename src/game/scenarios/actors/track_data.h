@@ -14,7 +14,7 @@ class CustomTrackAssetData final : public ITrackAssetData {
   static void Describe(Type<CustomTrackAssetData>& type);
 
   // Bound to the object's first child.
-  std::vector<std::string> modelTrackNames;
+  std::vector<std::string> ModelTrackNames;
 };
 
 class FootballerTrackAssetData : public ITrackAssetData {
@@ -22,10 +22,10 @@ class FootballerTrackAssetData : public ITrackAssetData {
   static void Describe(Type<FootballerTrackAssetData>& type);
 
   // Bound to the generated figure.
-  std::vector<std::string> modelTrackNames;
-  TeamType teamType = TeamType::Home;
-  FootballerPosition position = FootballerPosition::Forward;
-  bool useVest = false;
+  std::vector<std::string> ModelTrackNames;
+  hg::TeamType TeamType = TeamType::Home;
+  FootballerPosition Position = FootballerPosition::Forward;
+  bool UseVest = false;
 };
 
 class PlayerTrackAssetData final : public FootballerTrackAssetData {};
@@ -35,15 +35,15 @@ class FootballTrackAssetData final : public ITrackAssetData {
   static void Describe(Type<FootballTrackAssetData>& type);
 
   // Optional: a path for the ball's SplineFollowWithTimeline.
-  Handle<GameObject> splinePrefab;
+  Handle<GameObject> SplinePrefab;
 };
 
 class GoalKeeperTrackAssetData final : public ITrackAssetData {
  public:
   static void Describe(Type<GoalKeeperTrackAssetData>& type);
 
-  std::vector<std::string> modelTrackNames;
-  TeamType teamType = TeamType::Home;
+  std::vector<std::string> ModelTrackNames;
+  hg::TeamType TeamType = TeamType::Home;
 };
 
 // The tracks named here must belong to actors that are listed before the camera.
@@ -52,16 +52,16 @@ class VirtualCameraTrackAssetData final : public ITrackAssetData {
   static void Describe(Type<VirtualCameraTrackAssetData>& type);
 
   // The shot of the camera track that shows this camera.
-  std::string clipName;
-  std::string followTargetTrackName;
-  std::string aimTargetTrackName;
+  std::string ClipName;
+  std::string FollowTargetTrackName;
+  std::string AimTargetTrackName;
   // Takes the place of the follow target.
-  Handle<GameObject> dollyTrack;
+  Handle<GameObject> DollyTrack;
   // With both, the camera rides on that part of that track's object.
-  std::string parentModelsTrackName;
-  std::string parentTransformName;
-  Vec3 localOffset{0};
-  Vec3 localEulers{0};
+  std::string ParentModelsTrackName;
+  std::string ParentTransformName;
+  Vec3 LocalOffset{0};
+  Vec3 LocalEulers{0};
 };
 
 }  // namespace hg

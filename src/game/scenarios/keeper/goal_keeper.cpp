@@ -44,10 +44,10 @@ float DiveLead(float dx, float dy) {
 }  // namespace
 
 void GoalKeeper::Describe(Type<GoalKeeper>& type) {
-  type.Field("playerTransform", &GoalKeeper::playerTransform).Field("moveSpeed", &GoalKeeper::moveSpeed);
-  type.Field("maxDistanceFromGoal", &GoalKeeper::maxDistanceFromGoal);
-  type.Field("maxTrackingDistance", &GoalKeeper::maxTrackingDistance).Field("range", &GoalKeeper::range);
-  type.Field("reactionTime", &GoalKeeper::reactionTime).Field("audioName", &GoalKeeper::_audioName);
+  type.Field("playerTransform", &GoalKeeper::PlayerTransform).Field("moveSpeed", &GoalKeeper::MoveSpeed);
+  type.Field("maxDistanceFromGoal", &GoalKeeper::MaxDistanceFromGoal);
+  type.Field("maxTrackingDistance", &GoalKeeper::MaxTrackingDistance).Field("range", &GoalKeeper::Range);
+  type.Field("reactionTime", &GoalKeeper::ReactionTime).Field("audioName", &GoalKeeper::_audioName);
 }
 HG_REGISTER(GoalKeeper, FigureHolder)
 
@@ -73,6 +73,8 @@ void GoalKeeper::Initialize(Goal& goal, Football* football) {
   _stateMachine.AddState(std::make_shared<GoalKeeperIdleState>(*this, _stateMachine), true);
   _stateMachine.AddState(std::make_shared<GoalKeeperGuardMovementState>(*this, _stateMachine));
   _stateMachine.AddState(std::make_shared<GoalKeeperAnimationState>(*this, _stateMachine));
+  _stateMachine.AddState(std::make_shared<GoalKeeperCatchState>(*this, _stateMachine));
+  _stateMachine.AddState(std::make_shared<GoalKeeperFailState>(*this, _stateMachine));
   _stateMachine.ChangeState<GoalKeeperGuardMovementState>();
   InitializeHandlers();
   _isInitialized = true;
@@ -121,7 +123,7 @@ void GoalKeeper::OnCollisionEnter(const Collision& collision) {
   if (!item) {
     return;
   }
-  if (InverseLerp(item->minSpeed, item->maxSpeed, item->speed) <= kFastestCatch && HitHand(collision)) {
+  if (InverseLerp(item->MinSpeed, item->MaxSpeed, item->Speed) <= kFastestCatch && HitHand(collision)) {
     CatchFootball(*item);
   } else if (const Handle<IDeflectable> deflectable = item.As<IDeflectable>()) {
     deflectable->Deflect();
@@ -173,7 +175,7 @@ Task<> GoalKeeper::OnShootCo(ShootTrajectoryData trajectory) {
   const Vec3 crossing = line.PointAt(distance);
   const float flightTime = distance / trajectory.ShotItemSpeed;
   const Vec3 offset = crossing - Owner().Position();
-  const float lead = DiveLead(std::abs(offset.x), offset.y) * reactionTime / 100;
+  const float lead = DiveLead(std::abs(offset.x), offset.y) * ReactionTime / 100;
 
   for (float slide = flightTime - 2 * lead; slide > 0;) {
     if (!_isPaused) {

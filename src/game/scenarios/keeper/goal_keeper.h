@@ -74,14 +74,14 @@ class GoalKeeper : public FigureHolder,
   Handle<Football> GetFootball() const { return _football; }
 
   // Guarded against while the ball is behind the goal.
-  Handle<GameObject> playerTransform;
-  float moveSpeed = 5;
-  float maxDistanceFromGoal = 5;
-  float maxTrackingDistance = 20;
+  Handle<GameObject> PlayerTransform;
+  float MoveSpeed = 5;
+  float MaxDistanceFromGoal = 5;
+  float MaxTrackingDistance = 20;
   // How near the ball must be for his hands to go to it.
-  float range = 0;
+  float Range = 0;
   // Per cent of the usual lead with which he starts a dive.
-  float reactionTime = 100;
+  float ReactionTime = 100;
 
   Event<> OnAnimationStarted;
   Event<> OnCatch;

@@ -62,7 +62,7 @@ bool GoalKeeperHandIK::IsInHandReachArea() const {
 
 bool GoalKeeperHandIK::IsInIkMovementRange() const {
   const Vec3 ball = _football->Owner().Position();
-  return glm::distance(ball, _intersectionPoint) <= _goalKeeper->range && ball.z <= Owner().Position().z + 0.5f;
+  return glm::distance(ball, _intersectionPoint) <= _goalKeeper->Range && ball.z <= Owner().Position().z + 0.5f;
 }
 
 bool GoalKeeperHandIK::IsInMicroAdjustmentRange() const {

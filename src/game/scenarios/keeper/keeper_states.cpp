@@ -38,7 +38,7 @@ GoalKeeperGuardMovementState::GoalKeeperGuardMovementState(GoalKeeper& goalKeepe
 }
 
 void GoalKeeperGuardMovementState::Enter() {
-  _goalKeeper.GetAnimator()->SetFloat(kMoveSpeed, _goalKeeper.moveSpeed / 2);
+  _goalKeeper.GetAnimator()->SetFloat(kMoveSpeed, _goalKeeper.MoveSpeed / 2);
 }
 
 void GoalKeeperGuardMovementState::Update() {
@@ -48,7 +48,7 @@ void GoalKeeperGuardMovementState::Update() {
   }
   const Handle<Goal> goal = _goalKeeper.GetGoal();
   Vec3 move(0);
-  if (goal && glm::distance(goal->Owner().Position(), ball->Owner().Position()) <= _goalKeeper.maxTrackingDistance) {
+  if (goal && glm::distance(goal->Owner().Position(), ball->Owner().Position()) <= _goalKeeper.MaxTrackingDistance) {
     move = Track(goal->Owner(), ball->Owner());
   }
   Animator& animator = *_goalKeeper.GetAnimator();
@@ -63,23 +63,24 @@ void GoalKeeperGuardMovementState::Exit() {
 }
 
 Vec3 GoalKeeperGuardMovementState::Track(const GameObject& goal, const GameObject& ball) {
-  const bool watchesBall = goal.InverseTransformPoint(ball.Position()).z > 0 || !_goalKeeper.playerTransform;
-  const Vec3 followed = watchesBall ? ball.Position() : _goalKeeper.playerTransform->Position();
+  const bool watchesBall = goal.InverseTransformPoint(ball.Position()).z > 0 || !_goalKeeper.PlayerTransform;
+  const Vec3 followed = watchesBall ? ball.Position() : _goalKeeper.PlayerTransform->Position();
   const Vec3 guardPoint = GuardPoint(goal, followed);
   GameObject& keeper = _goalKeeper.Owner();
   const bool moves = glm::distance(keeper.Position(), guardPoint) > kCloseEnough;
-  _goalKeeper.GetAnimator()->SetFloat(kMoveSpeed, moves ? _goalKeeper.moveSpeed : 0);
+  _goalKeeper.GetAnimator()->SetFloat(kMoveSpeed, moves ? _goalKeeper.MoveSpeed : 0);
   if (!moves) {
     return Vec3(0);
   }
-  keeper.SetPosition(MoveTowards(keeper.Position(), guardPoint, _goalKeeper.moveSpeed * Time::Delta()));
+  keeper.SetPosition(MoveTowards(keeper.Position(), guardPoint, _goalKeeper.MoveSpeed * Time::Delta()));
   const Vec3 way = ProjectOnPlane(followed - keeper.Position(), kUp);
   keeper.SetRotation(Slerp(keeper.Rotation(), LookRotation(way), Clamp01(Time::Delta() * kTurnRate)));
   return way;
 }
 
 Vec3 GoalKeeperGuardMovementState::GuardPoint(const GameObject& goal, Vec3 followed) const {
-  Vec3 point = goal.Position() + ClampMagnitude(followed - goal.Position(), _goalKeeper.maxDistanceFromGoal) * kGuardShare;
+  Vec3 point =
+      goal.Position() + ClampMagnitude(followed - goal.Position(), _goalKeeper.MaxDistanceFromGoal) * kGuardShare;
   point.y = 0;
   const float depth = glm::dot(goal.Forward(), point - goal.Position());
   return depth < 0 ? point - goal.Forward() * depth : point;

@@ -47,4 +47,15 @@ class GoalKeeperAnimationState final : public GoalKeeperBaseState {
   GoalKeeperAnimationState(GoalKeeper& goalKeeper, StateMachine& machine);
 };
 
+// Nothing leads into these two yet: the animator shows how a save ends.
+class GoalKeeperCatchState final : public GoalKeeperBaseState {
+ public:
+  using GoalKeeperBaseState::GoalKeeperBaseState;
+};
+
+class GoalKeeperFailState final : public GoalKeeperBaseState {
+ public:
+  using GoalKeeperBaseState::GoalKeeperBaseState;
+};
+
 }  // namespace hg

@@ -27,7 +27,7 @@ void SequenceHandlerBase::Initialize(FootballScenarioManager& manager,
                                      std::shared_ptr<FootballScenarioData> scenarioData) {
   _footballScenarioManager = &manager;
   _scenarioData = std::move(scenarioData);
-  _slowMoTimer.Reset(_scenarioData->slowMotionDuration);
+  _slowMoTimer.Reset(_scenarioData->SlowMotionDuration);
 }
 
 void SequenceHandlerBase::Clear() {
@@ -72,7 +72,7 @@ void ShootingSequenceHandler::Initialize(FootballScenarioManager& manager,
 }
 
 void ShootingSequenceHandler::StartSequence() {
-  if (_footballScenarioManager->replayActive) {
+  if (_footballScenarioManager->ReplayActive) {
     _shootingController->ShootWithLatestTrajectory();
   } else {
     _slowMoTimer.Start();
@@ -122,11 +122,11 @@ void ShootingSequenceHandler::OnShoot(const ShootTrajectoryData& trajectory) {
   if (const Handle<GoalKeeper> keeper = manager.GetGoalKeeper()) {
     keeper->OnShoot(trajectory);
   }
-  manager.timeLineInitializer->UnbindGoalKeeper();
+  manager.TimeLineInitializer->UnbindGoalKeeper();
   if (const auto follower = manager.GetFootball()->GetComponent<SplineFollowWithTimeline>()) {
     follower->Toggle(false);
   }
-  manager.timeLineInitializer->UnbindFootball();
+  manager.TimeLineInitializer->UnbindFootball();
   EndSlowMotion();
 }
 
@@ -174,12 +174,12 @@ void ShootingSequenceHandler::UnsubscribeToShotResults() {
 HG_REGISTER(MinigameSequenceHandler, SequenceHandlerBase)
 
 void MinigameSequenceHandler::StartSequence() {
-  if (_footballScenarioManager->replayActive) {
+  if (_footballScenarioManager->ReplayActive) {
     Finish(true);
     return;
   }
   Clear();
-  _minigame = Instantiate(CurrentEntry().prefab)->GetComponent<ScenarioMinigameBase>();
+  _minigame = Instantiate(CurrentEntry().Prefab)->GetComponent<ScenarioMinigameBase>();
   _minigame->Initialize();
   _minigame->OnSuccess.Subscribe(&_listening, [this] { Finish(true); });
   _minigame->OnFail.Subscribe(&_listening, [this] { Finish(false); });
@@ -212,15 +212,15 @@ void MinigameSequenceHandler::Finish(bool success) {
   _listening.Reset();
   EndSlowMotion();
   const MinigameScenarioData& entry = CurrentEntry();
-  const OptionData* option = _scenarioData->FindOption(success ? entry.successTrackId : entry.failureTrackId);
+  const OptionData* option = _scenarioData->FindOption(success ? entry.SuccessTrackId : entry.FailureTrackId);
   if (option) {
-    _footballScenarioManager->timeLineInitializer->SetUnmutedTracks(option->trackNames);
+    _footballScenarioManager->TimeLineInitializer->SetUnmutedTracks(option->TrackNames);
   }
-  (success ? OnSequenceSuccess : OnSequenceFail).Raise(option ? option->optionResult : ScenarioResult::None);
+  (success ? OnSequenceSuccess : OnSequenceFail).Raise(option ? option->OptionResult : ScenarioResult::None);
 }
 
 const MinigameScenarioData& MinigameSequenceHandler::CurrentEntry() const {
-  const std::vector<MinigameScenarioData>& entries = _scenarioData->minigameDatas;
+  const std::vector<MinigameScenarioData>& entries = _scenarioData->MinigameDatas;
   if (entries.empty()) {
     Fail("The scenario {} has no mini-game.", _scenarioData->AssetName());
   }
@@ -236,15 +236,15 @@ HG_REGISTER(FillerSequenceHandler, SequenceHandlerBase)
 void FillerSequenceHandler::Initialize(FootballScenarioManager& manager,
                                        std::shared_ptr<FootballScenarioData> scenarioData) {
   SequenceHandlerBase::Initialize(manager, std::move(scenarioData));
-  manager.timeLineInitializer->BindAssetToTrack(kFillerSignalTrack, &Owner());
-  if (!_scenarioData->fillerScenarioUIID.empty()) {
-    _sequenceUI = _uiHandler->ShowUI(_scenarioData->fillerScenarioUIID);
+  manager.TimeLineInitializer->BindAssetToTrack(kFillerSignalTrack, &Owner());
+  if (!_scenarioData->FillerScenarioUIID.empty()) {
+    _sequenceUI = _uiHandler->ShowUI(_scenarioData->FillerScenarioUIID);
     _sequenceUI->Owner().SetActive(false);
     _sequenceUI->Initialize(*_scenarioData);
     _sequenceUI->OnSelectionMade.Subscribe(this, &FillerSequenceHandler::OnSelectionMade);
   }
-  SlowMotionService::SetDuration(_scenarioData->slowMotionDuration);
-  SlowMotionService::SetSlowAmount(_scenarioData->slowMotionAmount);
+  SlowMotionService::SetDuration(_scenarioData->SlowMotionDuration);
+  SlowMotionService::SetSlowAmount(_scenarioData->SlowMotionAmount);
 }
 
 void FillerSequenceHandler::Clear() {
@@ -268,7 +268,7 @@ void FillerSequenceHandler::ShowSelectionUI() {
 }
 
 void FillerSequenceHandler::OnSlowMoTimerStopped() {
-  Take(_scenarioData->FindOptionStartingFrom(_footballScenarioManager->timeLine->CurrentTime()));
+  Take(_scenarioData->FindOptionStartingFrom(_footballScenarioManager->TimeLine->CurrentTime()));
 }
 
 void FillerSequenceHandler::OnSelectionMade(int index) {
@@ -280,8 +280,8 @@ void FillerSequenceHandler::Take(const OptionData* option) {
   Clear();
   CursorService::RemoveVisibilityCursorRequest(this);
   if (option) {
-    _footballScenarioManager->timeLineInitializer->SetUnmutedTracks(option->trackNames);
-    _footballScenarioManager->SetResult(option->optionResult);
+    _footballScenarioManager->TimeLineInitializer->SetUnmutedTracks(option->TrackNames);
+    _footballScenarioManager->SetResult(option->OptionResult);
   } else {
     _footballScenarioManager->OnSequenceEnded();
   }

@@ -31,7 +31,8 @@ void SequenceOptionsButton::OnCreate() {
 }
 
 void SequenceOptionsUI::Describe(Type<SequenceOptionsUI>& type) {
-  type.Field("buttonParent", &SequenceOptionsUI::_buttonParent).Field("buttonPrefab", &SequenceOptionsUI::_buttonPrefab);
+  type.Field("buttonParent", &SequenceOptionsUI::_buttonParent)
+      .Field("buttonPrefab", &SequenceOptionsUI::_buttonPrefab);
   type.Field("id", &SequenceOptionsUI::id).Field("slowDown", &SequenceOptionsUI::slowDown);
   type.Method("Skip", &SequenceOptionsUI::Skip);
 }
@@ -41,9 +42,9 @@ HG_REGISTER(CelebrationSelectionUI, SequenceOptionsUI)
 
 void SequenceOptionsUI::Initialize(const ICutSceneData& data) {
   _buttonPool.ReleaseAll();
-  for (const OptionData& option : data.optionsAndUnmutedTracks) {
-    if (option.isSelectable) {
-      _buttonPool.Get()->AssignValue(option.optionID, Translate(option.optionName));
+  for (const OptionData& option : data.OptionsAndUnmutedTracks) {
+    if (option.IsSelectable) {
+      _buttonPool.Get()->AssignValue(option.OptionID, Translate(option.OptionName));
     }
   }
 }
@@ -78,10 +79,10 @@ void CelebrationSelectionUI::OnDisable() {
 
 void CelebrationSelectionUI::ShowCelebrationButtons() {
   std::vector<SelectionData> choices;
-  for (const auto& [optionID, icon] : EquippedCelebrations()) {
-    choices.push_back({.Name = std::to_string(optionID),
-                       .Image = icon,
-                       .SelectedCallback = Bind(this, [this, optionID] { SelectAnimation(optionID); })});
+  for (const auto& [number, icon] : EquippedCelebrations()) {
+    choices.push_back({.Name = std::to_string(number), .Image = icon, .SelectedCallback = Bind(this, [this, number] {
+                                                                        SelectAnimation(number);
+                                                                      })});
   }
   _selectionController->CreateButtons(std::move(choices));
   _selectionController->Show();
@@ -89,7 +90,9 @@ void CelebrationSelectionUI::ShowCelebrationButtons() {
 
 void CelebrationSelectionButton::Describe(Type<CelebrationSelectionButton>& type) {
   using Self = CelebrationSelectionButton;
-  type.Field("optionsUI", &Self::_optionsUI).Field("hoverImage", &Self::_hoverImage).Field("iconImage", &Self::_iconImage);
+  type.Field("optionsUI", &Self::_optionsUI)
+      .Field("hoverImage", &Self::_hoverImage)
+      .Field("iconImage", &Self::_iconImage);
   type.Field("minAngle", &Self::_minAngle).Field("maxAngle", &Self::_maxAngle);
 }
 HG_REGISTER(CelebrationSelectionButton, Component)

@@ -36,21 +36,21 @@ Vec2 MovePointer(ShootingController& controller) {
   }
   const Vec2 screen = Use<Screen>().Size();
   const Vec2 step = GetInputs().Player.Move.ReadVector() * (kStickSpeed * screen.y * Time::Delta());
-  controller.targetVirtualPos = glm::clamp(controller.targetVirtualPos + step, Vec2(0), screen);
-  return controller.targetVirtualPos;
+  controller.TargetVirtualPos = glm::clamp(controller.TargetVirtualPos + step, Vec2(0), screen);
+  return controller.TargetVirtualPos;
 }
 
 float BaseSize(const TargetingData& data) {
-  return data.SizeAt(1 - data.playerAccuracy);
+  return data.SizeAt(1 - data.PlayerAccuracy);
 }
 
 void AimStraightShot(ShootingController& controller, float scatterSize) {
-  ShootTrajectoryData& shot = controller.trajectoryData;
-  const Vec3 point = controller.targetingHandler->CalculateShotPointWithAccuracy(scatterSize);
+  ShootTrajectoryData& shot = controller.TrajectoryData;
+  const Vec3 point = controller.TargetingHandler->CalculateShotPointWithAccuracy(scatterSize);
   shot.EndPosition =
-      ShotPowerProcessor::CalculateEndPointWithShotPower(controller.shootPowerData, shot.StartPosition, point);
+      ShotPowerProcessor::CalculateEndPointWithShotPower(controller.ShootPowerData, shot.StartPosition, point);
   shot.HandlePosition =
-      LerpUnclamped(shot.StartPosition, shot.EndPosition, controller.spiningData.spinHandleDistanceOnPath);
+      LerpUnclamped(shot.StartPosition, shot.EndPosition, controller.SpiningData.SpinHandleDistanceOnPath);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void TargetingHandler::Toggle(bool isActive) {
   _isActive = isActive;
   ToggleVisuals(isActive);
   if (_shootingController) {
-    _shootingController->targetVirtualPos = Use<Screen>().Size() / 2.0f;
+    _shootingController->TargetVirtualPos = Use<Screen>().Size() / 2.0f;
   }
 }
 
@@ -79,22 +79,23 @@ void TargetingHandler::ToggleVisuals(bool isActive) const {
 
 void TargetingHandler::UpdateTargetingUI() const {
   Vec3 pointer(MovePointer(*_shootingController), 0);
-  if (_shootingController->limitTargeting) {
-    std::vector<Vec3> outline = _shootingController->target->GetTargetingLimitsOnScreen();
+  if (_shootingController->LimitTargeting) {
+    std::vector<Vec3> outline = _shootingController->Target->GetTargetingLimitsOnScreen();
     for (Vec3& corner : outline) {
       corner.z = 0;
     }
     if (!MathUtilities::IsInsidePolygon(outline, static_cast<int>(outline.size()), pointer)) {
       pointer = MathUtilities::ClosestPointOnPolygon(outline, pointer);
-      _shootingController->targetVirtualPos = pointer;
+      _shootingController->TargetVirtualPos = pointer;
     }
   }
   _targetingIndicator->SetScreenPosition(pointer);
 }
 
 float TargetingHandler::UpdateTargetingUISize(float power) const {
-  const TargetingData& data = _shootingController->aimTargetingData;
-  const float size = Lerp(data.SizeAt(1 - data.playerAccuracy - data.accuracyPressAndHoldDifference), BaseSize(data), power);
+  const TargetingData& data = _shootingController->AimTargetingData;
+  const float size =
+      Lerp(data.SizeAt(1 - data.PlayerAccuracy - data.AccuracyPressAndHoldDifference), BaseSize(data), power);
   SetInitialAccuracyVisualSize(size);
   return size;
 }
@@ -117,7 +118,7 @@ Vec3 TargetingHandler::CalculateShotPointWithAccuracy(float indicatorSize) const
 
 Vec3 TargetingHandler::PointOnTarget(Vec2 screen) const {
   const Handle<Camera> camera = Camera::Main();
-  const ShootingTarget& target = *_shootingController->target;
+  const ShootingTarget& target = *_shootingController->Target;
   const Ray ray = camera->ScreenPointToRay(screen);
   const float distance = Plane::Through(target.Center(), target.Corners().at(0)->Forward()).DistanceAlong(ray);
   return distance > 0 ? ray.PointAt(distance) : camera->ScreenToWorldPoint({screen, kFallbackAimDistance});
@@ -148,8 +149,8 @@ Vec3 SpinHandler::CalculateHandlePosition(const ShootTrajectoryData& trajectoryD
   _trajectoryData = trajectoryData;
   const GameObject& camera = Camera::Main()->Owner();
   Vec3 offset = camera.InverseTransformDirection(_handlePosition - _handleStartPosition);
-  offset += Vec3(moveDelta, 0) * (_spinningData.handleMovementSpeed * Time::Delta());
-  const float limit = LerpUnclamped(_spinningData.minSpin, _spinningData.maxSpin, _spinningData.playerSpinStat);
+  offset += Vec3(moveDelta, 0) * (_spinningData.HandleMovementSpeed * Time::Delta());
+  const float limit = LerpUnclamped(_spinningData.MinSpin, _spinningData.MaxSpin, _spinningData.PlayerSpinStat);
   offset.x = Clamp(offset.x, -limit, limit);
   offset.y = Clamp(offset.y, 0, limit);
   _handlePosition = _handleStartPosition + camera.TransformDirection(offset);
@@ -171,28 +172,28 @@ void SpinHandler::ResetCurve() const {
 
 TargetingState::TargetingState(ShootingController& controller, StateMachine& machine)
     : ShootingStateBase(controller, machine) {
-  AddTransition<SpinControlState>([&controller] { return controller.spiningData.playerSpinStat > 0; });
-  AddTransition<ShotState>([&controller] { return controller.spiningData.playerSpinStat <= 0; });
+  AddTransition<SpinControlState>([&controller] { return controller.SpiningData.PlayerSpinStat > 0; });
+  AddTransition<ShotState>([&controller] { return controller.SpiningData.PlayerSpinStat <= 0; });
   AlwaysLeadsTo<ShootPowerControlState, ShootingIdleState>();
 }
 
 void TargetingState::Enter() {
-  TargetingHandler& handler = *_shootingController.targetingHandler;
+  TargetingHandler& handler = *_shootingController.TargetingHandler;
   handler.Initialize(_shootingController);
   handler.Toggle(true);
-  handler.SetInitialAccuracyVisualSize(BaseSize(_shootingController.aimTargetingData));
-  if (_shootingController.limitTargeting) {
-    CursorService::WarpCursorToWorldPosition(_shootingController.target->Center());
+  handler.SetInitialAccuracyVisualSize(BaseSize(_shootingController.AimTargetingData));
+  if (_shootingController.LimitTargeting) {
+    CursorService::WarpCursorToWorldPosition(_shootingController.Target->Center());
   }
 }
 
 void TargetingState::Update() {
-  TargetingHandler& handler = *_shootingController.targetingHandler;
-  ShootTrajectoryData& shot = _shootingController.trajectoryData;
+  TargetingHandler& handler = *_shootingController.TargetingHandler;
+  ShootTrajectoryData& shot = _shootingController.TrajectoryData;
   handler.UpdateTargetingUI();
-  shot.StartPosition = _shootingController.shootableItem->Owner().Position();
-  if (Secondary().WasPressedThisFrame() && _shootingController.spinEnabled) {
-    AimStraightShot(_shootingController, BaseSize(_shootingController.aimTargetingData));
+  shot.StartPosition = _shootingController.ShootableItem->Owner().Position();
+  if (Secondary().WasPressedThisFrame() && _shootingController.SpinEnabled) {
+    AimStraightShot(_shootingController, BaseSize(_shootingController.AimTargetingData));
     handler.Toggle(false);
     // Exactly one of the two ways is open.
     _stateMachine.ChangeState<SpinControlState>();
@@ -209,29 +210,29 @@ ShootPowerControlState::ShootPowerControlState(ShootingController& controller, S
 }
 
 void ShootPowerControlState::Update() {
-  const bool secondaryCounts = !_shootingController.spinEnabled;
+  const bool secondaryCounts = !_shootingController.SpinEnabled;
   if (Primary().IsPressed() || (secondaryCounts && Secondary().IsPressed())) {
     Swing();
   } else if (Primary().WasReleasedThisFrame() || _shootAfterPause ||
              (secondaryCounts && Secondary().WasReleasedThisFrame())) {
     AimStraightShot(_shootingController, _targetingUISize);
-    _shootingController.shootableItem->AdjustSpeed(_clampedSpeedModifier);
-    _shootingController.trajectoryData.ShotItemSpeed = _shootingController.shootableItem->speed;
+    _shootingController.ShootableItem->AdjustSpeed(_clampedSpeedModifier);
+    _shootingController.TrajectoryData.ShotItemSpeed = _shootingController.ShootableItem->Speed;
     _stateMachine.ChangeState<ShotState>();
   }
 }
 
 void ShootPowerControlState::Exit() {
-  _shootingController.targetingHandler->Toggle(false);
+  _shootingController.TargetingHandler->Toggle(false);
   _targetingUISize = 0;
   _shootAfterPause = false;
 }
 
 void ShootPowerControlState::Swing() {
-  const TargetingHandler& handler = *_shootingController.targetingHandler;
-  handler.SetTargetingIndicatorPosition(_shootingController.trajectoryData.EndPosition);
+  const TargetingHandler& handler = *_shootingController.TargetingHandler;
+  handler.SetTargetingIndicatorPosition(_shootingController.TrajectoryData.EndPosition);
   _heldTime += Time::Delta();
-  const float meter = std::sin(2 * kPi * _heldTime / _shootingController.shootPowerData.shootPowerIncrement) / 2 + 0.5f;
+  const float meter = std::sin(2 * kPi * _heldTime / _shootingController.ShootPowerData.ShootPowerIncrement) / 2 + 0.5f;
   const float sizeFactor = 1 - std::sin(kPi * meter);
   _targetingUISize = handler.UpdateTargetingUISize(sizeFactor);
   const float softest = Lerp(0.1f, 0.9f, PlayerStat<ShootingStat>().ModifiedValue() / 100);
@@ -247,11 +248,11 @@ SpinControlState::SpinControlState(ShootingController& controller, StateMachine&
 void SpinControlState::Enter() {
   _spinSelected = false;
   _previousMousePosition = MovePointer(_shootingController);
-  _shootingController.spinHandler->Initialize(_shootingController.spiningData, _shootingController.trajectoryData);
-  _shootingController.spinHandler->Toggle(true);
-  _shootingController.footballHologram->SetActive(true);
-  const TargetingData& data = _shootingController.aimTargetingData;
-  _shootingController.targetingHandler->SetInitialAccuracyVisualSize(data.SizeAt((1 - data.playerAccuracy) / 2));
+  _shootingController.SpinHandler->Initialize(_shootingController.SpiningData, _shootingController.TrajectoryData);
+  _shootingController.SpinHandler->Toggle(true);
+  _shootingController.FootballHologram->SetActive(true);
+  const TargetingData& data = _shootingController.AimTargetingData;
+  _shootingController.TargetingHandler->SetInitialAccuracyVisualSize(data.SizeAt((1 - data.PlayerAccuracy) / 2));
 }
 
 void SpinControlState::Update() {
@@ -259,26 +260,26 @@ void SpinControlState::Update() {
     MoveHandle();
   } else if (Secondary().WasReleasedThisFrame() || _shootAfterPause) {
     _spinSelected = true;
-    _shootingController.spinHandler->ResetCurve();
+    _shootingController.SpinHandler->ResetCurve();
     _stateMachine.ChangeState<ShotState>();
   }
 }
 
 void SpinControlState::Exit() {
-  _shootingController.spinHandler->Toggle(false);
+  _shootingController.SpinHandler->Toggle(false);
   _shootingController.HideHologram();
   _shootAfterPause = false;
 }
 
 void SpinControlState::MoveHandle() {
-  ShootTrajectoryData& shot = _shootingController.trajectoryData;
-  SpinHandler& handler = *_shootingController.spinHandler;
-  shot.StartPosition = _shootingController.shootableItem->Owner().Position();
+  ShootTrajectoryData& shot = _shootingController.TrajectoryData;
+  SpinHandler& handler = *_shootingController.SpinHandler;
+  shot.StartPosition = _shootingController.ShootableItem->Owner().Position();
   const Vec2 pointer = MovePointer(_shootingController);
   shot.HandlePosition = handler.CalculateHandlePosition(shot, pointer - std::exchange(_previousMousePosition, pointer));
   handler.VisualizeCurve();
-  const float goalZ = _shootingController.target->Owner().Position().z;
-  _shootingController.footballHologram->SetPosition(MathUtilities::FindBezierIntersectionWithPlane(
+  const float goalZ = _shootingController.Target->Owner().Position().z;
+  _shootingController.FootballHologram->SetPosition(MathUtilities::FindBezierIntersectionWithPlane(
       shot.StartPosition, shot.HandlePosition, shot.EndPosition, goalZ, 0.01f));
 }
 

@@ -64,7 +64,7 @@ class SpinHandler final : public Component {
 
 struct ShotPowerProcessor {
   static Vec3 CalculateEndPointWithShotPower(const ShootPowerData& shootPowerData, Vec3 startPoint, Vec3 curEndPoint) {
-    return curEndPoint + Normalized(curEndPoint - startPoint) * shootPowerData.shootForwardOffset;
+    return curEndPoint + Normalized(curEndPoint - startPoint) * shootPowerData.ShootForwardOffset;
   }
 };
 

@@ -27,7 +27,7 @@ bool ImpactSound::Play(const std::string& clipName, float volume, const Shootabl
 }
 
 float ImpactSound::VolumeFor(const ShootableItem& item) {
-  return Clamp(item.CurrentSpeed() / item.maxSpeed, 0.1f, 1);
+  return Clamp(item.CurrentSpeed() / item.MaxSpeed, 0.1f, 1);
 }
 
 void ShootableItemDeflector::Describe(Type<ShootableItemDeflector>& type) {
@@ -58,7 +58,7 @@ void GoalCloth::OnCollisionEnter(const Collision& collision) {
   }
   ball->Deflect();
   // The net has already taken most of the speed, so a tenth of it counts as a full hit.
-  const float volume = Clamp(InverseLerp(0.01f, 0.1f, ball->CurrentSpeed() / ball->maxSpeed), 0.05f, 1);
+  const float volume = Clamp(InverseLerp(0.01f, 0.1f, ball->CurrentSpeed() / ball->MaxSpeed), 0.05f, 1);
   const Handle<Camera> camera = Camera::Main();
   if (_sound.Play(_audioName, volume, *ball) && camera && _distortionParticle) {
     const Vec3 position = ball->Owner().Position();

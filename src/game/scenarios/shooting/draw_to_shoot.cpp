@@ -84,6 +84,13 @@ void DrawControllerState::DrawLine(Vec2 pointer) {
   }
 }
 
+void DrawControllerState::DrawLineWorld(Vec2 pointer) {
+  const Vec3 point = Camera::Main()->ScreenToWorldPoint({pointer, 10});
+  if (LinePoints().empty() || glm::distance(point, _lastPoint) > kSampleSpacing) {
+    _lastPoint = LinePoints().emplace_back(point);
+  }
+}
+
 void DrawControllerState::KickTheBall() {
   const std::vector<Vec3>& line = LinePoints();
   if (line.size() < kFewestSamples || glm::distance(line.front(), line.back()) < kShortestLine) {
@@ -94,11 +101,11 @@ void DrawControllerState::KickTheBall() {
   const Vec3 start = GetWorldPosition(line.front());
   const Vec3 middle = GetWorldPosition(line[line.size() / 2]);
   const Vec3 end = GetWorldPosition(line.back());
-  const TargetingData& targeting = _shootingController.targetingData;
-  const Vec3 scatter(RandomScatter(targeting.SizeAt(targeting.playerAccuracy)), 0);
+  const TargetingData& targeting = _shootingController.TargetingData;
+  const Vec3 scatter(RandomScatter(targeting.SizeAt(targeting.PlayerAccuracy)), 0);
 
-  ShootTrajectoryData& shot = _shootingController.trajectoryData;
-  shot.StartPosition = _shootingController.shootableItem->Owner().Position();
+  ShootTrajectoryData& shot = _shootingController.TrajectoryData;
+  shot.StartPosition = _shootingController.ShootableItem->Owner().Position();
   shot.EndPosition = end + scatter;
   shot.EndPosition.y = std::max(shot.EndPosition.y, Football::kRadius);
 
@@ -107,9 +114,9 @@ void DrawControllerState::KickTheBall() {
   // flight. A curve goes half as far as its handle.
   const Vec3 halfway = (shot.StartPosition + shot.EndPosition) / 2.0f;
   const float depth = InverseLerp(Camera::Main()->Owner().Position().z, kAimPlaneZ, halfway.z);
-  const SpinningData& spin = _shootingController.spiningData;
+  const SpinningData& spin = _shootingController.SpiningData;
   Vec3 swerve = WidestSwerve(line, start, end) * (2 * depth);
-  swerve = ClampMagnitude(swerve, spin.maxSpin * (1 + spin.playerSpinStat));
+  swerve = ClampMagnitude(swerve, spin.MaxSpin * (1 + spin.PlayerSpinStat));
   swerve.y = std::max(swerve.y, 0.0f);
   shot.HandlePosition = halfway + swerve + Bend(start, middle + scatter);
   _stateMachine.ChangeState<ShotState>();
@@ -120,13 +127,13 @@ Vec3 DrawControllerState::Bend(Vec3 start, Vec3 middle) const {
   if (std::max({delta.x, delta.y, delta.z}) < kCurveTreshold) {
     return Vec3(0);
   }
-  const SpinningData& spin = _shootingController.spiningData;
+  const SpinningData& spin = _shootingController.SpiningData;
   const Vec3 share(Sign(middle.x - start.x) * Clamp01(delta.x / kMaxDelta), Clamp01(delta.y / kMaxDelta), 0);
-  return share * (spin.maxSpin * spin.playerSpinStat);
+  return share * (spin.MaxSpin * spin.PlayerSpinStat);
 }
 
 std::vector<Vec3>& DrawControllerState::LinePoints() const {
-  return _shootingController.lineRenderer->points;
+  return _shootingController.LineRenderer->points;
 }
 
 void ShootingHint::Describe(Type<ShootingHint>& type) {
@@ -138,11 +145,11 @@ void ShootingHint::Describe(Type<ShootingHint>& type) {
 HG_REGISTER(ShootingHint, Component)
 
 void ShootingHint::OnLateUpdate() {
-  const bool aims = _controller->IsAiming() && _controller->targetingHandler->IsActive();
-  const bool draws = _controller->IsAiming() && !aims && !_controller->spinHandler->IsActive();
+  const bool aims = _controller->IsAiming() && _controller->TargetingHandler->IsActive();
+  const bool draws = _controller->IsAiming() && !aims && !_controller->SpinHandler->IsActive();
   _aimPrompt->SetActive(aims);
   _drawPrompt->SetActive(draws);
-  _guide->SetActive(draws && _controller->lineRenderer->points.empty());
+  _guide->SetActive(draws && _controller->LineRenderer->points.empty());
   if (!_guide->IsActiveSelf()) {
     return;
   }
@@ -160,9 +167,9 @@ void ShootingHint::OnLateUpdate() {
 // Towards the far side of the goal, with a little curl.
 Vec2 ShootingHint::GuidePoint(float share) const {
   const Handle<Camera> camera = Camera::Main();
-  const Vec3 ball = _controller->shootableItem->Owner().Position();
-  const Vec3 center = _controller->target->Center();
-  const Vec3 corner = _controller->target->Corners().at(ball.x > center.x + 2 ? 1 : 2)->Position();
+  const Vec3 ball = _controller->ShootableItem->Owner().Position();
+  const Vec3 center = _controller->Target->Center();
+  const Vec3 corner = _controller->Target->Corners().at(ball.x > center.x + 2 ? 1 : 2)->Position();
   const Vec3 from = camera->WorldToScreenPoint(ball);
   const Vec3 to = camera->WorldToScreenPoint(Lerp(center, corner, 0.7f));
   const Vec3 handle(to.x, Lerp(from.y, to.y, 0.35f), 0);

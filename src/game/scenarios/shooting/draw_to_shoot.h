@@ -18,6 +18,8 @@ class DrawControllerState final : public ShootingStateBase {
   // The button may be let go unseen during the pause.
   void OnPause() override { Reset(); }
   void Update() override;
+  // Takes a sample in the air, ten metres ahead of the camera, for a scene with nothing to draw on. Not in use.
+  void DrawLineWorld(Vec2 pointer);
 
  private:
   void Reset();

@@ -29,7 +29,8 @@ constexpr float kMostSpinPerFrame = 35;
 }  // namespace
 
 void Football::Describe(Type<Football>& type) {
-  type.Field("scoreParticlePrefab", &Football::_scoreParticlePrefab).Field("throwLimitTime", &Football::_throwLimitTime);
+  type.Field("scoreParticlePrefab", &Football::_scoreParticlePrefab)
+      .Field("throwLimitTime", &Football::_throwLimitTime);
   type.Field("scoreTextPrefab", &Football::_scoreTextPrefab).Field("scoreTextEnabled", &Football::_scoreTextEnabled);
 }
 HG_REGISTER(Football, ShootableItem)
@@ -192,7 +193,7 @@ bool Football::CancelShotWhenOutOfTime() {
   }
   _travelTime += Time::Delta();
   const float distance = glm::distance(_trajectoryData.StartPosition, _targetingLimiter->Owner().Position());
-  return _travelTime >= 1.05f * std::min(distance, kLongestJudgedDistance) / speed;
+  return _travelTime >= 1.05f * std::min(distance, kLongestJudgedDistance) / Speed;
 }
 
 bool Football::IsInGoalMouth(Vec3 point) const {

@@ -10,8 +10,8 @@
 namespace hg {
 
 void ShootableItem::Describe(Type<ShootableItem>& type) {
-  type.Field("speed", &ShootableItem::speed).Field("trail", &ShootableItem::_trail);
-  type.Field("minSpeed", &ShootableItem::minSpeed).Field("maxSpeed", &ShootableItem::maxSpeed);
+  type.Field("speed", &ShootableItem::Speed).Field("trail", &ShootableItem::_trail);
+  type.Field("minSpeed", &ShootableItem::MinSpeed).Field("maxSpeed", &ShootableItem::MaxSpeed);
 }
 HG_REGISTER(ShootableItem, Component)
 
@@ -61,7 +61,7 @@ void ShootableItem::AddForce(Vec3 force) {
 }
 
 float ShootableItem::CurrentSpeed() const {
-  return IsKinematic() || _rb->Velocity() == Vec3(0) ? speed : glm::length(_rb->Velocity());
+  return IsKinematic() || _rb->Velocity() == Vec3(0) ? Speed : glm::length(_rb->Velocity());
 }
 
 Vec3 ShootableItem::Velocity() const {
@@ -91,16 +91,16 @@ void ShootableItem::OnCreate() {
 
 Task<> ShootableItem::ShootCo() {
   const ShootTrajectoryData shot = _trajectoryData;
-  const float duration = glm::distance(shot.StartPosition, shot.EndPosition) / speed;
+  const float duration = glm::distance(shot.StartPosition, shot.EndPosition) / Speed;
   SetKinematic(false);
   for (float timer = 0; timer < duration;) {
     if (!_isPaused) {
       // The middle of the frame, so that the ball lands in the same place at any frame rate.
       const float t = (timer + Time::Delta() / 2) / duration;
       timer += Time::Delta();
-      const Vec3 tangent = Normalized(MathUtilities::EvaluateTangentOnBezier(shot.StartPosition, shot.HandlePosition,
-                                                                             shot.EndPosition, t));
-      _rb->SetVelocity(tangent * speed);
+      const Vec3 tangent = Normalized(
+          MathUtilities::EvaluateTangentOnBezier(shot.StartPosition, shot.HandlePosition, shot.EndPosition, t));
+      _rb->SetVelocity(tangent * Speed);
       Owner().SetRotation(LookRotation(tangent));
       PlayAnimation();
     }

@@ -53,7 +53,7 @@ class ShootableItem : public Component, public IPausable {
   // Adds straight to the velocity.
   void AddForce(Vec3 force);
   // From `minSpeed` at 0 to `maxSpeed` at 1.
-  void AdjustSpeed(float value) { speed = Lerp(minSpeed, maxSpeed, value); }
+  void AdjustSpeed(float value) { Speed = Lerp(MinSpeed, MaxSpeed, value); }
   // `speed` while it is not moving.
   float CurrentSpeed() const;
   // The forward direction while kinematic.
@@ -63,9 +63,9 @@ class ShootableItem : public Component, public IPausable {
   void Pause() override;
   void Resume() override;
 
-  float speed = 25;
-  float minSpeed = 17;
-  float maxSpeed = 25;
+  float Speed = 25;
+  float MinSpeed = 17;
+  float MaxSpeed = 25;
 
   Event<float> OnScored;
   Event<ScenarioResult> OnFailedToScore;

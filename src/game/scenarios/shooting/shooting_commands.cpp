@@ -19,26 +19,26 @@ Vec2 GetIndicatorSizes() {
   if (!shooting) {
     return Vec2(0);
   }
-  return {shooting->targetingData.accuracyIndicatorMinSize, shooting->targetingData.accuracyIndicatorMaxSize};
+  return {shooting->TargetingData.AccuracyIndicatorMinSize, shooting->TargetingData.AccuracyIndicatorMaxSize};
 }
 
 void SetIndicatorSizes(Vec2 sizes) {
   if (const Handle<ShootingController> shooting = FindController()) {
-    shooting->targetingData.accuracyIndicatorMinSize = sizes.x;
-    shooting->targetingData.accuracyIndicatorMaxSize = sizes.y;
-    shooting->targetingData.accuracyPressAndHoldDifference = 0;
+    shooting->TargetingData.AccuracyIndicatorMinSize = sizes.x;
+    shooting->TargetingData.AccuracyIndicatorMaxSize = sizes.y;
+    shooting->TargetingData.AccuracyPressAndHoldDifference = 0;
   }
 }
 
 Vec2 GetSpin() {
   const Handle<ShootingController> shooting = FindController();
-  return shooting ? Vec2(shooting->spiningData.minSpin, shooting->spiningData.maxSpin) : Vec2(0);
+  return shooting ? Vec2(shooting->SpiningData.MinSpin, shooting->SpiningData.MaxSpin) : Vec2(0);
 }
 
 void SetSpin(Vec2 spin) {
   if (const Handle<ShootingController> shooting = FindController()) {
-    shooting->spiningData.minSpin = spin.x;
-    shooting->spiningData.maxSpin = spin.y;
+    shooting->SpiningData.MinSpin = spin.x;
+    shooting->SpiningData.MaxSpin = spin.y;
   }
 }
 

@@ -13,47 +13,48 @@
 namespace hg {
 
 void TargetingData::Describe(Type<TargetingData>& type) {
-  type.Field("accuracyIndicatorMaxSize", &TargetingData::accuracyIndicatorMaxSize);
-  type.Field("accuracyIndicatorMinSize", &TargetingData::accuracyIndicatorMinSize);
-  type.Field("accuracyPressAndHoldDifference", &TargetingData::accuracyPressAndHoldDifference);
+  type.Field("accuracyIndicatorMaxSize", &TargetingData::AccuracyIndicatorMaxSize);
+  type.Field("accuracyIndicatorMinSize", &TargetingData::AccuracyIndicatorMinSize);
+  type.Field("accuracyPressAndHoldDifference", &TargetingData::AccuracyPressAndHoldDifference);
 }
 
 void SpinningData::Describe(Type<SpinningData>& type) {
-  type.Field("spinHandleDistanceOnPath", &SpinningData::spinHandleDistanceOnPath);
-  type.Field("minSpin", &SpinningData::minSpin).Field("maxSpin", &SpinningData::maxSpin);
-  type.Field("handleMovementSpeed", &SpinningData::handleMovementSpeed);
+  type.Field("spinHandleDistanceOnPath", &SpinningData::SpinHandleDistanceOnPath);
+  type.Field("minSpin", &SpinningData::MinSpin).Field("maxSpin", &SpinningData::MaxSpin);
+  type.Field("handleMovementSpeed", &SpinningData::HandleMovementSpeed);
 }
 
 void ShootPowerData::Describe(Type<ShootPowerData>& type) {
-  type.Field("shootForwardOffset", &ShootPowerData::shootForwardOffset);
-  type.Field("shootPowerIncrement", &ShootPowerData::shootPowerIncrement);
+  type.Field("shootForwardOffset", &ShootPowerData::ShootForwardOffset);
+  type.Field("shootPowerIncrement", &ShootPowerData::ShootPowerIncrement);
 }
 
 void ShootingController::Describe(Type<ShootingController>& type) {
   using Self = ShootingController;
-  type.Field("shootingCanvas", &Self::_shootingCanvas).Field("lineRenderer", &Self::lineRenderer);
-  type.Field("spinEnabled", &Self::spinEnabled).Field("limitTargeting", &Self::limitTargeting);
-  type.Field("targetingHandler", &Self::targetingHandler).Field("spinHandler", &Self::spinHandler);
-  type.Field("footballHologram", &Self::footballHologram);
-  type.Field("targetingData", &Self::targetingData).Field("aimTargetingData", &Self::aimTargetingData);
-  type.Field("spiningData", &Self::spiningData).Field("shootPowerData", &Self::shootPowerData);
+  type.Field("shootingCanvas", &Self::_shootingCanvas).Field("lineRenderer", &Self::LineRenderer);
+  type.Field("spinEnabled", &Self::SpinEnabled).Field("limitTargeting", &Self::LimitTargeting);
+  type.Field("targetingHandler", &Self::TargetingHandler).Field("spinHandler", &Self::SpinHandler);
+  type.Field("footballHologram", &Self::FootballHologram);
+  type.Field("targetingData", &Self::TargetingData).Field("aimTargetingData", &Self::AimTargetingData);
+  type.Field("spiningData", &Self::SpiningData).Field("shootPowerData", &Self::ShootPowerData);
 }
 HG_REGISTER(ShootingController, Component)
 
-void ShootingController::Initialize(ShootableItem& item, ShootingTarget& shootingTarget, bool effectedByPlayerStats) {
-  target = &shootingTarget;
-  shootableItem = &item;
+void ShootingController::Initialize(hg::ShootableItem& item, ShootingTarget& shootingTarget,
+                                    bool effectedByPlayerStats) {
+  Target = &shootingTarget;
+  ShootableItem = &item;
   item.Initialize(shootingTarget);
   BuildStateMachine();
 
   const ShootingStat& shooting = PlayerStat<ShootingStat>();
   const float accuracy = InverseLerp(shooting.MinValue(), shooting.MaxValue(), shooting.ModifiedValue());
-  targetingData.playerAccuracy = effectedByPlayerStats ? accuracy : 1;
-  aimTargetingData.playerAccuracy = targetingData.playerAccuracy;
-  spiningData.playerSpinStat = effectedByPlayerStats ? PlayerStat<TechniqueStat>().ModifiedValue() / 100 : 1;
+  TargetingData.PlayerAccuracy = effectedByPlayerStats ? accuracy : 1;
+  AimTargetingData.PlayerAccuracy = TargetingData.PlayerAccuracy;
+  SpiningData.PlayerSpinStat = effectedByPlayerStats ? PlayerStat<TechniqueStat>().ModifiedValue() / 100 : 1;
   item.AdjustSpeed(shooting.ModifiedValue() / 100);
-  trajectoryData.ShotItemSpeed = item.speed;
-  targetVirtualPos = Use<Screen>().Size() / 2.0f;
+  TrajectoryData.ShotItemSpeed = item.Speed;
+  TargetVirtualPos = Use<Screen>().Size() / 2.0f;
 }
 
 void ShootingController::StartShootingSequence() {
@@ -71,7 +72,7 @@ void ShootingController::StartShootingSequence() {
 }
 
 void ShootingController::ShootWithLatestTrajectory() {
-  trajectoryData = _previousTrajectory;
+  TrajectoryData = _previousTrajectory;
   if (_stateMachine) {
     _stateMachine->ChangeState<ShotState>();
   }
@@ -79,10 +80,10 @@ void ShootingController::ShootWithLatestTrajectory() {
 
 void ShootingController::ResetSequence() {
   _shootingCanvas->SetActive(false);
-  targetingHandler->Toggle(false);
+  TargetingHandler->Toggle(false);
   _isActive = false;
-  trajectoryData.HandlePosition = Vec3(0);
-  trajectoryData.EndPosition = Vec3(0);
+  TrajectoryData.HandlePosition = Vec3(0);
+  TrajectoryData.EndPosition = Vec3(0);
   if (_stateMachine) {
     _stateMachine->ChangeState<ShootingIdleState>();
   }
@@ -90,15 +91,15 @@ void ShootingController::ResetSequence() {
 }
 
 void ShootingController::Shoot() {
-  const ShootTrajectoryData shot = trajectoryData;
+  const ShootTrajectoryData shot = TrajectoryData;
   _previousTrajectory = shot;
-  shootableItem->Shoot(shot);
+  ShootableItem->Shoot(shot);
   OnShotPerformed.Raise(shot);
 }
 
 void ShootingController::HideHologram() const {
-  footballHologram->SetActive(false);
-  footballHologram->SetLocalPosition(Vec3(0));
+  FootballHologram->SetActive(false);
+  FootballHologram->SetLocalPosition(Vec3(0));
 }
 
 bool ShootingController::IsAiming() const {

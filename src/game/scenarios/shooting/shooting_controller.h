@@ -16,34 +16,34 @@ struct TargetingData {
   static void Describe(Type<TargetingData>& type);
 
   // From the "min" size at 0 to the "max" size at 1.
-  float SizeAt(float share) const { return Lerp(accuracyIndicatorMinSize, accuracyIndicatorMaxSize, share); }
+  float SizeAt(float share) const { return Lerp(AccuracyIndicatorMinSize, AccuracyIndicatorMaxSize, share); }
 
-  float accuracyIndicatorMaxSize = 0;
-  float accuracyIndicatorMinSize = 0;
+  float AccuracyIndicatorMaxSize = 0;
+  float AccuracyIndicatorMinSize = 0;
   // How much more accurate the middle of the power meter's swing is.
-  float accuracyPressAndHoldDifference = 0;
-  float playerAccuracy = 0;
+  float AccuracyPressAndHoldDifference = 0;
+  float PlayerAccuracy = 0;
 };
 
 struct SpinningData {
   static void Describe(Type<SpinningData>& type);
 
-  float playerSpinStat = 0;
+  float PlayerSpinStat = 0;
   // How far along the way an aimed shot's handle lies.
-  float spinHandleDistanceOnPath = 0.5f;
+  float SpinHandleDistanceOnPath = 0.5f;
   // The handle's sideways reach, in metres.
-  float minSpin = 0;
-  float maxSpin = 0;
-  float handleMovementSpeed = 0;
+  float MinSpin = 0;
+  float MaxSpin = 0;
+  float HandleMovementSpeed = 0;
 };
 
 struct ShootPowerData {
   static void Describe(Type<ShootPowerData>& type);
 
   // Metres beyond the aimed point at which the curve ends.
-  float shootForwardOffset = 0;
+  float ShootForwardOffset = 0;
   // Seconds per swing of the power meter.
-  float shootPowerIncrement = 1;
+  float ShootPowerIncrement = 1;
 };
 
 // Turns the player's input into one shot of an item at a target. Its user initialises it, starts a sequence, waits
@@ -52,7 +52,7 @@ class ShootingController final : public Component, public IPausable {
  public:
   static void Describe(Type<ShootingController>& type);
 
-  void Initialize(ShootableItem& item, ShootingTarget& shootingTarget, bool effectedByPlayerStats);
+  void Initialize(hg::ShootableItem& item, ShootingTarget& shootingTarget, bool effectedByPlayerStats);
   void StartShootingSequence();
   void ShootWithLatestTrajectory();
   void ResetSequence();
@@ -68,25 +68,25 @@ class ShootingController final : public Component, public IPausable {
   void Resume() override;
 
   // The secondary button curves an aimed shot; otherwise it does what the primary does.
-  bool spinEnabled = false;
+  bool SpinEnabled = false;
   // Keeps the aim point within the target's outline.
-  bool limitTargeting = false;
-  Handle<TargetingHandler> targetingHandler;
-  Handle<SpinHandler> spinHandler;
-  Handle<GameObject> footballHologram;
-  Handle<LineRenderer> lineRenderer;
+  bool LimitTargeting = false;
+  Handle<hg::TargetingHandler> TargetingHandler;
+  Handle<hg::SpinHandler> SpinHandler;
+  Handle<GameObject> FootballHologram;
+  Handle<hg::LineRenderer> LineRenderer;
   // For a drawn shot: a radius in metres, at the "max" size for the most accurate player.
-  TargetingData targetingData;
+  hg::TargetingData TargetingData;
   // For an aimed shot: a diameter in canvas units, at the "min" size for the most accurate player.
-  TargetingData aimTargetingData;
-  SpinningData spiningData;
-  ShootPowerData shootPowerData;
+  hg::TargetingData AimTargetingData;
+  SpinningData SpiningData;
+  hg::ShootPowerData ShootPowerData;
 
   // What the states work on.
-  ShootTrajectoryData trajectoryData;
-  Vec2 targetVirtualPos{0};
-  Handle<ShootingTarget> target;
-  Handle<ShootableItem> shootableItem;
+  ShootTrajectoryData TrajectoryData;
+  Vec2 TargetVirtualPos{0};
+  Handle<ShootingTarget> Target;
+  Handle<hg::ShootableItem> ShootableItem;
 
   Event<const ShootTrajectoryData&> OnShotPerformed;
 

@@ -71,8 +71,8 @@ void Goal::ShowWord(const char* term, Color color) const {
 void TrainingGoal::Describe(Type<TrainingGoal>& type) {
   using Self = TrainingGoal;
   type.Field("awesomeColor", &Self::_awesomeColor).Field("greatColor", &Self::_greatColor);
-  type.Field("cornerPointRadius", &Self::cornerPointRadius).Field("centerPoint", &Self::centerPoint);
-  type.Field("topCornerPoint", &Self::topCornerPoint).Field("bottomCornerPoint", &Self::bottomCornerPoint);
+  type.Field("cornerPointRadius", &Self::CornerPointRadius).Field("centerPoint", &Self::CenterPoint);
+  type.Field("topCornerPoint", &Self::TopCornerPoint).Field("bottomCornerPoint", &Self::BottomCornerPoint);
   type.Field("topCornerPointTexts", &Self::_topCornerPointTexts).Field("centerPointTexts", &Self::_centerPointTexts);
   type.Field("bottomCornerPointTexts", &Self::_bottomCornerPointTexts);
 }
@@ -80,17 +80,17 @@ HG_REGISTER(TrainingGoal, Goal)
 
 float TrainingGoal::CalculateEarnedPoint(Vec3 position) const {
   const std::vector<Vec3> area = GetAreaCorners3D();
-  const auto near = [&](std::size_t corner) { return glm::distance(position, area[corner]) < cornerPointRadius; };
+  const auto near = [&](std::size_t corner) { return glm::distance(position, area[corner]) < CornerPointRadius; };
   if (near(1) || near(2)) {
-    return topCornerPoint;
+    return TopCornerPoint;
   }
-  return near(0) || near(3) ? bottomCornerPoint : centerPoint;
+  return near(0) || near(3) ? BottomCornerPoint : CenterPoint;
 }
 
 void TrainingGoal::RegisterResult(float points) {
-  if (points > 0 && points == topCornerPoint) {
+  if (points > 0 && points == TopCornerPoint) {
     ShowWord("Common/Awesome!", _awesomeColor);
-  } else if (points > 0 && points == bottomCornerPoint) {
+  } else if (points > 0 && points == BottomCornerPoint) {
     ShowWord("Common/Great!", _greatColor);
   } else {
     ShowOutcome(points > 0);
@@ -103,9 +103,9 @@ void TrainingGoal::OnCreate() {
       text->SetText(ToText(points));
     }
   };
-  label(_topCornerPointTexts, topCornerPoint);
-  label(_bottomCornerPointTexts, bottomCornerPoint);
-  label(_centerPointTexts, centerPoint);
+  label(_topCornerPointTexts, TopCornerPoint);
+  label(_bottomCornerPointTexts, BottomCornerPoint);
+  label(_centerPointTexts, CenterPoint);
 }
 
 }  // namespace hg

@@ -67,10 +67,10 @@ class TrainingGoal final : public Goal {
   float CalculateEarnedPoint(Vec3 position) const override;
   void RegisterResult(float points) override;
 
-  float cornerPointRadius = 1;
-  float topCornerPoint = 90;
-  float bottomCornerPoint = 75;
-  float centerPoint = 5;
+  float CornerPointRadius = 1;
+  float TopCornerPoint = 90;
+  float BottomCornerPoint = 75;
+  float CenterPoint = 5;
 
  private:
   void OnCreate() override;
