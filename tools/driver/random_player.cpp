@@ -2,6 +2,7 @@
 
 #include "driver/player_steps.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/collider.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
+#include "game/ui/ui_element.h"
 #include "game/world/interaction/interactable.h"
 
 namespace hg {
@@ -23,6 +26,21 @@ namespace {
 constexpr double kStuckSeconds = 600;
 // Journeys and fades stop the clock for a moment, but not for this many of his moves.
 constexpr int kStandstillMoves = 12;
+
+// With even odds he would delete his career within minutes and spend the hour in the wizard.
+float AppealOf(const Selectable& control) {
+  static constexpr std::pair<std::string_view, float> kAppeals[] = {
+      {"delete", 0.002f}, {"mainmenu", 0.01f}, {"newgame", 0.02f}, {"exit", 0.02f}, {"less", 0.1f},
+      {"back", 0.2f},     {"continue", 4},     {"next", 4},        {"confirm", 2},  {"more", 2}};
+  const Text* label = control.Label();
+  const std::string name = ReplaceAll(ToLower(control.Owner().Name() + (label ? label->VisibleText() : "")), " ", "");
+  for (const auto& [word, appeal] : kAppeals) {
+    if (ContainsText(name, word)) {
+      return appeal;
+    }
+  }
+  return 1;
+}
 
 class RandomPlayer {
  public:
@@ -65,18 +83,19 @@ class RandomPlayer {
   }
 
   void ClickAControl() {
-    std::vector<Vec2> points;
+    Vec2 chosen = AnyPoint();
+    float totalAppeal = 0.1f;
     for (const Handle<Selectable>& control : Use<Scenes>().FindComponents<Selectable>()) {
       const Vec2 point = RectOf(control->Owner()).ScreenRect().Center();
       const GameObject* hit = control->IsInteractable() ? Use<UiInput>().Raycast(point) : nullptr;
       if (hit && hit->IsChildOf(control->Owner())) {
-        points.push_back(point);
+        totalAppeal += AppealOf(*control);
+        chosen = _random.Value() * totalAppeal < AppealOf(*control) ? point : chosen;
       }
     }
-    _random.Shuffle(points);
     // As a walking player does, he holds Alt to get the pointer back.
     Post(input_event::Button{Key::LeftAlt, _random.Range(0, 2) == 0});
-    ClickAt(points.empty() ? AnyPoint() : points.front());
+    ClickAt(chosen);
     Post(input_event::Button{Key::LeftAlt, false});
   }
 
@@ -192,14 +211,28 @@ class Watchdog {
   int _checksStandingStill = 0;
 };
 
+void NoteWhereabouts(std::map<std::string, int>& visited) {
+  ++visited[Use<Scenes>().Active().Name()];
+  for (const Handle<IUIElement>& screen : Use<Scenes>().FindComponents<IUIElement>()) {
+    if (screen->IsVisible()) {
+      ++visited[std::string(screen->UIID())];
+    }
+  }
+}
+
 // wander SECONDS
 void Wander(Driver& driver, const ScriptLine& line) {
   RandomPlayer player(driver);
   Watchdog watchdog;
+  std::map<std::string, int> visited;
   Use<InputDevices>().Post(input_event::GamepadPlugged{true});
   for (const double end = Time::UnscaledNow() + line.Number(0); Time::UnscaledNow() < end;) {
     player.Act();
     watchdog.Check();
+    NoteWhereabouts(visited);
+  }
+  for (const auto& [place, moves] : visited) {
+    LogInfo("Wandered: {} moves at {}", moves, place);
   }
 }
 

@@ -1,17 +1,21 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # wander.sh DRIVER [SEEDS] [SECONDS] [FIRST_SEED]: lets the random player loose once for each seed, for an hour of
 # virtual time unless told otherwise. The seed also picks where he starts. Scripts and logs of failed runs are kept.
 set -u
 driver=$1 seeds=${2:-20} seconds=${3:-3600} first=${4:-1}
 folder=$(mktemp -d -t homegrown-wander-XXXX)
 
+matches() { printf '%s\n' "repeat $1" "include steps/next_match.inc" "end"; }
+
+# In turn: the wizard, the flat, the stadium, the last match before the winter break, the last of the season.
 script_for() {
   local start=$(($1 % 5))
   echo "options --seed $1 --content tests/fixtures/small_world"
-  [ $start -ge 1 ] && echo "include steps/start_career.inc"
-  [ $start -ge 2 ] && printf '%s\n' "include steps/go_to_map.inc" "console in-game-time.pass hours 72" "wait 3"
-  [ $start -eq 3 ] && printf '%s\n' "repeat 4" "include steps/play_match.inc" "end"  # Before the winter break.
-  [ $start -eq 4 ] && printf '%s\n' "repeat 9" "include steps/play_match.inc" "end"  # Before the season's end.
+  ((start >= 1)) && echo "include steps/start_career.inc"
+  ((start >= 2)) && printf '%s\n' "include steps/go_to_map.inc" "console in-game-time.pass hours 72"
+  ((start == 3)) && matches 4
+  ((start == 4)) && matches 5 && echo "console in-game-time.pass days 7" && matches 4
+  ((start >= 2)) && printf '%s\n' "wait 2" "click 987 400" 'click "Continue"' 'until text "Kick off"'
   printf '%s\n' "wander $((seconds / 2))" "restart" "wander $((seconds / 2))"
 }
 
@@ -20,6 +24,7 @@ run() {
   script_for "$1" > "$script"
   if "$driver" "$script" > "$log" 2>&1; then
     echo "seed $1: fine"
+    grep '^Wandered:' "$log" >> "$folder/places"
     rm "$script" "$log"
   else
     echo "seed $1: FAILED, see $log"
@@ -28,6 +33,11 @@ run() {
   fi
 }
 
-export -f script_for run
+export -f matches script_for run
 export driver seconds folder
-seq "$first" $((first + seeds - 1)) | xargs -P "${HOMEGROWN_JOBS:-$(nproc)}" -I{} bash -c 'run {}' && rmdir "$folder"
+seq "$first" $((first + seeds - 1)) | xargs -P "${HOMEGROWN_JOBS:-$(nproc)}" -I{} bash -c 'run {}'
+failed=$?
+echo "Moves made on each screen:"
+awk '{ moves[$5] += $2 } END { for (place in moves) print moves[place], place }' "$folder/places" | sort -rn | paste -sd ','
+((failed)) && exit 1
+rm -r "$folder"
