@@ -6,6 +6,7 @@
 #include "app/app_bootstrapper.h"
 #include "engine/backends/window.h"
 #include "engine/base/sandbox.h"
+#include "engine/console/console.h"
 #include "engine/input/input_devices.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
@@ -22,14 +23,18 @@ void RunUntil(const std::function<bool()>& condition) {
   }
 }
 
+void RunFor(Seconds time) {
+  const Task<> wait = DelayRealtime(time);
+  RunUntil([&wait] { return wait.IsDone(); });
+}
+
 // A new career with its clock running, at the place, where the player walks in circles if he can.
 void Visit(const std::string& place) {
   const Task<> start = StartApplication();
   RunUntil([&] { return start.IsDone() && Service<IGamePlayFlowManager>()->IsCareerLoaded(); });
   const Task<> journey = Service<IWorldSetupManager>()->LoadSetup(place, false);
   RunUntil([&] { return journey.IsDone(); });
-  const Task<> arrival = DelayRealtime(3s);
-  RunUntil([&] { return arrival.IsDone(); });
+  RunFor(3s);
   GameClock()->ResumeTimeForce();
   Use<InputDevices>().Post(input_event::Button{Key::W, true});
   App().On(Phase::EndOfFrame).Subscribe(&App(), [] { Use<InputDevices>().Post(input_event::MouseMoved{{20, 0}}); });
@@ -51,20 +56,39 @@ void FrameAtHome(benchmark::State& state) {
 BENCHMARK(FrameAtHome)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 // At 1280x720; the argument is the quality level.
-void DrawnFrame(benchmark::State& state, const char* place) {
-  const Sandbox sandbox;
-  Context context(sandbox.Options());
-  Visit(place);
+void DrawFrames(benchmark::State& state) {
   Use<GraphicsSettings>().SetQualityLevel(static_cast<int>(state.range()));
   Use<Window>().DrawNow();
   for (auto _ : state) {
-    context.Step(2 * kFrame);
+    App().Step(2 * kFrame);
     Use<Window>().DrawNow();
   }
   state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK_CAPTURE(DrawnFrame, Home, "HomeScene")->Arg(0)->Arg(1)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnFrame, Map, "MapScene")->Arg(0)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+void DrawnPlace(benchmark::State& state, const char* place) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit(place);
+  DrawFrames(state);
+}
+
+void DrawnFreeKick(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  Use<Console>().Execute("scenario.play shots/free_kick");
+  RunFor(4s);
+  DrawFrames(state);
+}
+
+// The CPU column then adds up the threads of a software rasteriser.
+void LowestQuality(benchmark::internal::Benchmark* run) {
+  run->Arg(0)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(DrawnPlace, Home, "HomeScene")->Apply(LowestQuality)->Arg(1);
+BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene")->Apply(LowestQuality);
+BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
 
 }  // namespace
 }  // namespace hg

@@ -276,9 +276,10 @@ Surface Disc(const MeshShape& shape, Vec3 size) {
   const Vec2 inner = shape.thickness > 0 ? glm::max(outer - 2 * shape.thickness, 0.0f) : Vec2{0};
   Surface surface;
   for (int side = 0; side <= Sides(shape); ++side) {
-    for (const Vec2& diameter : {inner, outer}) {
-      const Vec3 at = PointOnHoop(FlatHoop(0, diameter), shape.arc, float(side) / float(Sides(shape)));
-      AddPoint(surface, {at, kUp, Vec2{at.x, at.z} / outer + 0.5f});
+    const float along = float(side) / float(Sides(shape));
+    for (const float across : {0.0f, 1.0f}) {
+      const Vec3 at = PointOnHoop(FlatHoop(0, Lerp(inner, outer, across)), shape.arc, along);
+      AddPoint(surface, {at, kUp, shape.thickness > 0 ? Vec2{along, across} : Vec2{at.x, at.z} / outer + 0.5f});
     }
     if (side > 0) {
       AddQuad(surface, side * 2 - 2, side * 2 - 1, side * 2 + 1, side * 2);

@@ -24,11 +24,12 @@ children:
   - template: map/point
     name: Closed
     position: [0, 20, 0]
-    MapPoint: {{<<: *point, locationData: {{locationName: Locations/Home, setupName: TrainingArea}}}}
+    MapPoint: {{<<: *point, locationData: {{locationName: UI/Map/CheapHouse, setupName: TrainingArea}}}}
   - {{template: map/point, name: Area, ParentMapPoint: {{<<: *point, exitSprite: "icon:close", mapCamera: Far, areaCamera: Near}}}}
   - {{name: Far}}
   - {{name: Near}}
-)", distance));
+)",
+                                          distance));
     object->GetComponent<MapManager>()->Init();
     return object->GetComponent<MapManager>();
   }
@@ -55,7 +56,7 @@ TEST_F(MapTest, AJourneyTakesItsMinutesAfterTheMapHasGone) {
   ASSERT_TRUE(RunUntil([&] { return GameTime() != start; }));
   EXPECT_FALSE(home);
   EXPECT_EQ(GameTime(), start.AddMinutes(14));
-  EXPECT_EQ(PlayerStat<LocationStat>().BaseValue(), "Locations/Home");
+  EXPECT_EQ(PlayerStat<LocationStat>().BaseValue(), "UI/Map/CheapHouse");
 }
 
 TEST_F(MapTest, ARefusedJourneyChangesNothing) {
