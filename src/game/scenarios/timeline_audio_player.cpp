@@ -17,7 +17,7 @@ class TimelineAudioPlayer final : public Component, public ISlowable {
     type.Method("StartWhistle", &Self::StartWhistle).Method("BallHitGrass", &Self::BallHitGrass);
     type.Method("Tackle", &Self::Tackle).Method("Pass", &Self::Pass).Method("FootballHit", &Self::FootballHit);
     type.Method("CrowdCheer", &Self::CrowdCheer).Method("Applause", &Self::Applause);
-    type.Method("PlayerFootstep", &Self::PlayerFootstep);
+    type.Method("CrowdSwell", &Self::CrowdSwell).Method("PlayerFootstep", &Self::PlayerFootstep);
     type.Method("PlayFootstepAudio", &Self::PlayFootstepAudio).Method("StopFootstepAudio", &Self::StopFootstepAudio);
   }
 
@@ -28,6 +28,7 @@ class TimelineAudioPlayer final : public Component, public ISlowable {
   void FootballHit() const { PlaySound("FootballHitPasser"); }
   void CrowdCheer() const { PlaySound("GoalReaction"); }
   void Applause() const { PlaySound("Clapping"); }
+  void CrowdSwell() const { PlaySound("CrowdSwell"); }
   void PlayerFootstep() const { PlaySound("PlayerGrassFootstep"); }
   void PlayFootstepAudio() { _isFootstepActive = true; }
   void StopFootstepAudio() { _isFootstepActive = false; }

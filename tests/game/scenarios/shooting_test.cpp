@@ -90,14 +90,24 @@ TEST_F(ShootingTest, TheBallSwervesAsDrawnAndStillLandsWhereTheLineEnds) {
   }
 }
 
-TEST_F(ShootingTest, ASlowShotThatMeetsAGloveIsHeld) {
-  ShootDeadStraight();
-  SetSkill(40);
-  StepUp();
-  Draw({-2.1f, 2.2f});
-  RunUntil([this] { return !played.empty(); }, 12);
-  EXPECT_TRUE(manager->GetFootball()->Owner().IsChildOf(manager->GetGoalKeeper()->Owner()));
-  EXPECT_EQ(Finish(), Results{MissedOnTarget});
+TEST_F(ShootingTest, OnlyASlowShotCanBeHeld) {
+  const auto catches = [this](float skill) {
+    SetSkill(skill);
+    int held = 0;
+    for (int shot = 0; shot < 20; ++shot) {
+      StepUp();
+      Draw({-1.8f, 2});
+      RunUntil([this] { return !played.empty(); }, 12);
+      if (manager->GetFootball()->Owner().IsChildOf(manager->GetGoalKeeper()->Owner())) {
+        ++held;
+        EXPECT_EQ(Finish(), Results{MissedOnTarget});
+      }
+      Finish();
+    }
+    return held;
+  };
+  EXPECT_GT(catches(40), 0);
+  EXPECT_EQ(catches(45), 0);
 }
 
 TEST_F(ShootingTest, ATapIsNoShotAndDitheringIsAMiss) {

@@ -19,6 +19,7 @@ constexpr float kRollOutTimeLimit = 3;
 constexpr float kRestingSpeed = 0.1f;
 // A shot from further out is given no more time to come on target than one from here.
 constexpr float kLongestJudgedDistance = 20;
+constexpr float kCurlMargin = 0.5f;
 constexpr float kReboundLookAhead = 3;
 constexpr float kGroundClearance = 0.1f;
 constexpr float kSunkHeight = 0.05f;
@@ -188,7 +189,8 @@ void Football::JudgeDeflection() {
 
 bool Football::CancelShotWhenOutOfTime() {
   // A shot that starts wide and curls in must not be given up just before it arrives.
-  if (!_isDeflected && IsInGoalMouth(_trajectoryData.EndPosition)) {
+  if (!_isDeflected &&
+      IsInGoalMouth(MoveTowards(_trajectoryData.EndPosition, _targetingLimiter->Center(), kCurlMargin))) {
     return false;
   }
   _travelTime += Time::Delta();

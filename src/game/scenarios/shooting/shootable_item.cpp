@@ -89,22 +89,22 @@ void ShootableItem::OnCreate() {
   _rb = GetComponent<Rigidbody>();
 }
 
+// It steers with the physics steps, so that a shot lands in the same place at any frame rate.
 Task<> ShootableItem::ShootCo() {
   const ShootTrajectoryData shot = _trajectoryData;
   const float duration = glm::distance(shot.StartPosition, shot.EndPosition) / Speed;
   SetKinematic(false);
   for (float timer = 0; timer < duration;) {
     if (!_isPaused) {
-      // The middle of the frame, so that the ball lands in the same place at any frame rate.
-      const float t = (timer + Time::Delta() / 2) / duration;
-      timer += Time::Delta();
+      const float t = (timer + Time::FixedDelta() / 2) / duration;
+      timer += Time::FixedDelta();
       const Vec3 tangent = Normalized(
           MathUtilities::EvaluateTangentOnBezier(shot.StartPosition, shot.HandlePosition, shot.EndPosition, t));
       _rb->SetVelocity(tangent * Speed);
       Owner().SetRotation(LookRotation(tangent));
       PlayAnimation();
     }
-    co_await NextFrame();
+    co_await NextFixedStep();
   }
 }
 

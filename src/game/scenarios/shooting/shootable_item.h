@@ -52,9 +52,9 @@ class ShootableItem : public Component, public IPausable {
   void AbsorbVelocity(float value);
   // Adds straight to the velocity.
   void AddForce(Vec3 force);
-  // From `minSpeed` at 0 to `maxSpeed` at 1.
+  // From `MinSpeed` at 0 to `MaxSpeed` at 1.
   void AdjustSpeed(float value) { Speed = Lerp(MinSpeed, MaxSpeed, value); }
-  // `speed` while it is not moving.
+  // `Speed` while it is not moving.
   float CurrentSpeed() const;
   // The forward direction while kinematic.
   Vec3 Velocity() const;
@@ -75,7 +75,7 @@ class ShootableItem : public Component, public IPausable {
   void OnDisable() override { CancelShotMovement(); }
 
   virtual Task<> ShootCo();
-  // Every frame of the flight.
+  // Every step of the flight.
   virtual void PlayAnimation() {}
   void ShowTrail(bool shown) const;
 

@@ -56,7 +56,7 @@ class ShootingController final : public Component, public IPausable {
   void StartShootingSequence();
   void ShootWithLatestTrajectory();
   void ResetSequence();
-  // Fires `trajectoryData`.
+  // Fires `TrajectoryData`.
   void Shoot();
   void HideHologram() const;
 
