@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/navigation.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ui/ui_element.h"
 #include "steps.h"
@@ -130,6 +131,60 @@ void Click(Driver& driver, const ScriptLine& line) {
   }
 }
 
+// The first d-pad press on the shortest way from the focus to the goal.
+std::optional<MoveDirection> FirstMove(Selectable& focus, const Selectable& goal) {
+  std::vector<std::pair<Selectable*, std::optional<MoveDirection>>> reached{{&focus, std::nullopt}};
+  for (size_t i = 0; i < reached.size(); ++i) {
+    const auto [from, firstMove] = reached[i];
+    if (from == &goal) {
+      return firstMove;
+    }
+    for (const MoveDirection move : {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left, MoveDirection::Right}) {
+      // Sideways presses change a slider's value instead.
+      Selectable* next = dynamic_cast<Slider*>(from) && VectorOf(move).x != 0 ? nullptr : FindNeighbour(*from, move);
+      if (next && std::ranges::count(reached, next, [](const auto& entry) { return entry.first; }) == 0) {
+        reached.emplace_back(next, firstMove.value_or(move));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Walks the focus to a control with the d-pad and presses it with the south button.
+void Choose(Driver& driver, const ScriptLine& line) {
+  constexpr int kMostMoves = 40;
+  constexpr std::array kPad{Key::PadLeft, Key::PadUp, Key::PadRight, Key::PadDown};
+  const auto tap = [&driver](Key key) {
+    for (const bool down : {true, false}) {
+      Use<InputDevices>().Post(input_event::Button{key, down});
+      driver.Frames(2);
+    }
+  };
+  Handle<Selectable> goal;
+  const auto findGoal = [&] {
+    for (const GameObject* target : Targets(line.Word(0))) {
+      if (const auto control = target->GetComponentInParent<Selectable>(); control && IsReachable(*control)) {
+        goal = control;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!driver.WaitUntil(findGoal, kPatienceSeconds)) {
+    Fail("There is no control \"{}\" to choose.", line.Word(0));
+  }
+  UiInput& ui = Use<UiInput>();
+  for (int moves = 0; ui.Focused() != goal || !ui.IsFocusVisible(); ++moves) {
+    const bool hasFocus = ui.Focused() && ui.IsFocusVisible();
+    const std::optional<MoveDirection> move = hasFocus ? FirstMove(*ui.Focused(), *goal) : MoveDirection::Down;
+    if (!move || moves == kMostMoves) {
+      Fail("A gamepad cannot reach \"{}\".", line.Word(0));
+    }
+    tap(kPad[static_cast<size_t>(*move)]);
+  }
+  tap(Key::PadSouth);
+}
+
 bool IsTextShown(const std::string& wanted) {
   return std::ranges::any_of(Sights(), [&wanted](const Sight& sight) { return Reads(sight.text, wanted); });
 }
@@ -181,6 +236,7 @@ std::string ListControls() {
 }
 
 HG_AT_STARTUP(Steps::Add("click", Click))
+HG_AT_STARTUP(Steps::Add("choose", Choose))
 HG_AT_STARTUP(Steps::Add("hover", Hover))
 HG_AT_STARTUP(Steps::AddProbe("text", IsTextShown))
 HG_AT_STARTUP(Steps::AddProbe("focus", HasFocus))

@@ -16,6 +16,7 @@ constexpr float kDragThreshold = 10;  // Pixels.
 constexpr float kStickThreshold = 0.6f;
 constexpr float kRepeatDelay = 0.45f;
 constexpr float kRepeatInterval = 0.11f;
+constexpr float kReconsiderSeconds = 1;
 constexpr size_t kRememberedFoci = 32;
 constexpr std::array kMouseButtons{Key::MouseLeft, Key::MouseRight, Key::MouseMiddle};
 
@@ -94,13 +95,16 @@ Selectable* UiInput::Focused() const {
 }
 
 void UiInput::Focus(Selectable* control) {
+  const bool wasChosen = std::exchange(_reconsiderFor, 0) <= 0;
   if (control == _focused) {
     return;
   }
   if (const Handle<Selectable> before = std::exchange(_focused, control)) {
-    std::erase(_earlierFoci, before.Get());
-    _earlierFoci.insert(_earlierFoci.begin(), before);
-    _earlierFoci.resize(std::min(_earlierFoci.size(), kRememberedFoci));
+    if (wasChosen) {
+      std::erase(_earlierFoci, before.Get());
+      _earlierFoci.insert(_earlierFoci.begin(), before);
+      _earlierFoci.resize(std::min(_earlierFoci.size(), kRememberedFoci));
+    }
     before->OnDeselect();
   }
   if (control && _focused == control) {
@@ -129,7 +133,7 @@ void UiInput::ProcessMouse(const InputDevices& devices) {
   if (hasMoved && !devices.IsPointerCaptured()) {
     SetFocusVisible(false);
   }
-  const bool isIdle = device == DeviceKind::Touchscreen || (_isFocusVisible && device != DeviceKind::Mouse);
+  const bool isIdle = device == DeviceKind::Touchscreen || (_focused && _isFocusVisible && device != DeviceKind::Mouse);
   PointerEventData event =
       Hover(PointerEventData::kMouse, devices.MousePosition(), !devices.IsPointerCaptured() && !isIdle);
 
@@ -252,11 +256,21 @@ void UiInput::ProcessNavigation(const InputDevices& devices) {
       RestoreFocus();
     }
   } else if (move && wasVisible) {
-    _focused->OnMove(*move);
+    _reconsiderFor = 0;
+    // A control that the player walks away from is not one to come back to.
+    const Handle<Selectable> left = _focused;
+    left->OnMove(*move);
+    std::erase(_earlierFoci, left.Get());
   } else if (submits) {
+    _reconsiderFor = 0;
     _focused->OnSubmit();
   } else if (devices.WasPressed(Key::Escape) || devices.WasPressed(Key::PadEast)) {
     _focused->OnCancel();
+  } else if (const float remaining = _reconsiderFor; remaining > 0) {
+    if (Selectable* first = FirstToFocus(ReachableControls()); first && first->FocusRank() > _focused->FocusRank()) {
+      Focus(first);
+    }
+    _reconsiderFor = remaining - Time::UnscaledDelta();
   }
 }
 
@@ -279,13 +293,20 @@ void UiInput::RestoreFocus() {
   if (controls.empty()) {
     return;
   }
-  for (const Handle<Selectable>& earlier : _earlierFoci) {
-    if (std::ranges::find(controls, earlier.Get()) != controls.end()) {
-      Focus(earlier);
-      return;
-    }
+  const auto earlier = std::ranges::find_first_of(_earlierFoci, controls, {}, &Handle<Selectable>::Get);
+  if (_focused && !_focused->IsInteractable()) {
+    // From a control that has just been switched off, the focus steps to the nearest rather than to the start.
+    const Vec2 from = _focused->GetRect().ScreenRect().Center();
+    Focus(std::ranges::min(controls, {}, [from](Selectable* control) {
+      return glm::distance(from, control->GetRect().ScreenRect().Center());
+    }));
+  } else if (earlier != _earlierFoci.end()) {
+    Focus(*earlier);
+    return;
+  } else {
+    Focus(FirstToFocus(controls));
   }
-  Focus(FirstToFocus(controls));
+  _reconsiderFor = kReconsiderSeconds;
 }
 
 void UiInput::Forget(Selectable& control) {

@@ -61,6 +61,8 @@ class UiInput {
   std::map<int, Pointer> _pointers;
   Handle<Selectable> _focused;
   std::vector<Handle<Selectable>> _earlierFoci;  // So that closing a popup returns the focus to where it was.
+  // A focus that nobody chose is reconsidered for a moment, since a better control may still be fading in.
+  float _reconsiderFor = 0;
   bool _isFocusVisible = false;
   std::optional<MoveDirection> _heldMove;
   float _untilRepeat = 0;

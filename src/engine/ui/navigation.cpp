@@ -24,7 +24,8 @@ std::optional<float> CostOfMove(const Rect& from, const Rect& to, Vec2 way) {
   const Vec2 step = to.Center() - from.Center();
   const Vec2 gap = glm::abs(step) - (from.Size() + to.Size()) / 2.0f;
   const float tolerance = std::min(from.Size()[along], to.Size()[along]) / 2;
-  if (glm::dot(step, way) <= 0 || gap[along] < -tolerance) {
+  const bool isNested = from.Contains(to.Center()) || to.Contains(from.Center());
+  if (glm::dot(step, way) <= (isNested ? tolerance : 0) || (gap[along] < -tolerance && !isNested)) {
     return std::nullopt;
   }
   return gap[along] + kSidewaysCost * std::max(0.0f, gap[across]) + kOffCentreCost * std::abs(step[across]);

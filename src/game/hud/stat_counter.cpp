@@ -10,7 +10,7 @@
 namespace hg {
 namespace {
 
-Color ChangeColor(bool worsening) { return worsening ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1}; }
+Color ChangeColor(bool worsening) { return ThemeColor(worsening ? "red" : "green"); }
 
 }  // namespace
 

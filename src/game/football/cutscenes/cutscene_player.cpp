@@ -9,11 +9,12 @@ namespace hg {
 namespace {
 
 // There is no bag and no menu to open during a cut-scene.
-InputOverrides WithoutShortcutPrompts() {
+InputOverrides WithoutPrompts() {
   InputOverrides overrides;
   for (const char* action : {"Inventory", "RadialMenu", "Pause"}) {
     overrides["Shortcuts"].push_back({.actionName = action, .isVisibleInUI = false});
   }
+  overrides["Player"].push_back({.actionName = "Move", .isVisibleInUI = false});
   return overrides;
 }
 
@@ -35,7 +36,7 @@ void CutscenePlayerBase::Initialize() {
 
 Task<> CutscenePlayerBase::Play() {
   constexpr float kFadeInSeconds = 0.5f;
-  _input.Open(ActionMapGroups::kPlayerGroup, WithoutShortcutPrompts());
+  _input.Open(ActionMapGroups::kPlayerGroup, WithoutPrompts());
   CreateTrackAssets();
   BindCameraBrainToTrack();
   _director->Play();

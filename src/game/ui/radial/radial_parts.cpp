@@ -2,6 +2,7 @@
 
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -100,7 +101,9 @@ void RadialButton::ConfirmSelection() {
 
 void RadialButton::SetColor(Color color) {
   if (_image) {
-    _image->SetColor(color);
+    // A picture with colours of its own is only faded.
+    const bool isEmoji = _image->GetSprite() && _image->GetSprite()->AssetPath().starts_with("emoji:");
+    _image->SetColor(isEmoji ? Color::White().WithAlpha(color.a) : color);
   }
   if (_nameText) {
     _nameText->SetColor(color);

@@ -163,11 +163,14 @@ void OnScreenButton::Release() {
 
 void ShownForDevices::Describe(Type<ShownForDevices>& type) {
   type.Field("devices", &ShownForDevices::_devices).Shorthand();
+  type.Field("onlyWhileCaptured", &ShownForDevices::_onlyWhileCaptured);
 }
 HG_REGISTER(ShownForDevices, Component)
 
 void ShownForDevices::OnUpdate() {
-  const bool isShown = std::ranges::count(_devices, Use<InputDevices>().LastUsedDevice()) > 0;
+  const InputDevices& input = Use<InputDevices>();
+  const bool isShown =
+      std::ranges::count(_devices, input.LastUsedDevice()) > 0 && (!_onlyWhileCaptured || input.IsPointerCaptured());
   if (std::exchange(_wasShown, isShown) != isShown) {
     Owner().GetOrAddComponent<CanvasGroup>()->SetAlpha(isShown ? 1 : 0);
   }

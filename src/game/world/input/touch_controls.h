@@ -108,6 +108,7 @@ class ShownForDevices final : public Component {
   void OnUpdate() override;
 
   std::vector<DeviceKind> _devices;
+  bool _onlyWhileCaptured = false;  // Hides it whenever the pointer is free.
   std::optional<bool> _wasShown;
 };
 
