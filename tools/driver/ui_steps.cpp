@@ -139,7 +139,8 @@ std::optional<MoveDirection> FirstMove(Selectable& focus, const Selectable& goal
     if (from == &goal) {
       return firstMove;
     }
-    for (const MoveDirection move : {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left, MoveDirection::Right}) {
+    for (const MoveDirection move :
+         {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left, MoveDirection::Right}) {
       // Sideways presses change a slider's value instead.
       Selectable* next = dynamic_cast<Slider*>(from) && VectorOf(move).x != 0 ? nullptr : FindNeighbour(*from, move);
       if (next && std::ranges::count(reached, next, [](const auto& entry) { return entry.first; }) == 0) {

@@ -266,7 +266,7 @@ float BoxCoverage() {
 void main() {
   vec4 color = vColor * BoxCoverage();
 #ifdef TEXTURED
-  vec4 texel = texture(uPicture, vUvOffset.xy);
+  vec4 texel = texture(uPicture, vUvOffset.xy, -0.7);  // The bias keeps shrunken pictures crisp.
   float paint = vBox.z;
   float field = clamp((texel.a - vEdges.w) / max(fwidth(texel.a), 1e-4) + 0.5, 0.0, 1.0);
   vec4 grey = vec4(vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), texel.a);

@@ -253,6 +253,13 @@ CanvasDraw Canvas::Draw() {
     _drawList.Clear();
     Painter painter(_drawList, ScaleFactor(), isInWorld);
     Paint(painter, 0);
+    // Last, so that no neighbour covers it.
+    const auto focused = std::ranges::find(_nodes, Use<UiInput>().Focused(), &Node::selectable);
+    if (Use<UiInput>().IsFocusVisible() && focused != _nodes.end() && focused->selectable) {
+      _drawList.SetClip(focused->clip ? std::optional(focused->clip->Grown(kFocusRingGap)) : std::nullopt);
+      painter.Begin({focused->toCanvas, focused->opacity});
+      PaintFocusRing(painter, *focused);
+    }
   }
   const Mat4 toScreen = ComposeMatrix(Vec3(0), Quat(1, 0, 0, 0), Vec3(ScaleFactor(), ScaleFactor(), 1));
   return {&_drawList, _space, isInWorld ? Owner().WorldMatrix() : toScreen, _sortOrder, Owner().Layer()};
@@ -263,14 +270,14 @@ void Canvas::Paint(Painter& painter, int index) {
   if (node.opacity <= 0) {
     return;
   }
-  const auto begin = [&](Color wash, std::optional<Rect> clip) {
-    _drawList.SetClip(clip);
+  const auto begin = [&](Color wash) {
+    _drawList.SetClip(node.clip);
     painter.Begin({node.toCanvas, node.opacity, node.isDimmed ? Theme::Current().disabledWash : wash});
   };
 
   if (!node.clip || node.clip->Overlaps(BoundsOf(node.toCanvas, node.area))) {
     for (Graphic* graphic : node.graphics) {
-      begin(node.selectable ? node.selectable->Wash() : Color::Clear(), node.clip);
+      begin(node.selectable ? node.selectable->Wash() : Color::Clear());
       graphic->Paint(painter, node.area);
     }
   }
@@ -278,12 +285,8 @@ void Canvas::Paint(Painter& painter, int index) {
     Paint(painter, child);
   }
   if (node.mask) {
-    begin(Color::Clear(), node.clip);
+    begin(Color::Clear());
     node.mask->PaintOverlay(painter, node.area);
-  }
-  if (node.selectable && node.selectable->IsSelected() && Use<UiInput>().IsFocusVisible()) {
-    begin(Color::Clear(), node.clip ? std::optional(node.clip->Grown(kFocusRingGap)) : std::nullopt);
-    PaintFocusRing(painter, node);
   }
 }
 

@@ -10,7 +10,9 @@
 namespace hg {
 namespace {
 
-Color ChangeColor(bool worsening) { return ThemeColor(worsening ? "red" : "green"); }
+Color ChangeColor(bool worsening) {
+  return ThemeColor(worsening ? "red" : "green");
+}
 
 }  // namespace
 
@@ -29,9 +31,13 @@ void PlayerHUDFloatStatText::Describe(Type<PlayerHUDFloatStatText>& type) {
 }
 HG_REGISTER(PlayerHUDFloatStatText, Component)
 
-const std::string& PlayerHUDFloatStatText::GetText() const { return _statText->GetText(); }
+const std::string& PlayerHUDFloatStatText::GetText() const {
+  return _statText->GetText();
+}
 
-void PlayerHUDFloatStatText::SetText(std::string text) { _statText->SetText(std::move(text)); }
+void PlayerHUDFloatStatText::SetText(std::string text) {
+  _statText->SetText(std::move(text));
+}
 
 void PlayerHUDFloatStatText::Initialize(const std::string& statName, std::string valueText, float value) {
   _arrowTween.Complete();
@@ -80,10 +86,10 @@ void PlayerHUDFloatStatText::AnimateArrow(bool worsening) {
     return;
   }
   arrow->Owner().SetActive(true);
-  _arrowTween = Sequence(arrow)
-                    .Append(TweenFade(arrow, 1, 0.3f))
-                    .Append(TweenFade(arrow, 0, 0.25f))
-                    .OnComplete([arrow] { arrow->Owner().SetActive(false); });
+  _arrowTween =
+      Sequence(arrow).Append(TweenFade(arrow, 1, 0.3f)).Append(TweenFade(arrow, 0, 0.25f)).OnComplete([arrow] {
+        arrow->Owner().SetActive(false);
+      });
 }
 
 void PlayerHUDFloatStatText::AnimateBar() {

@@ -106,7 +106,8 @@ void FixedTouchField::OnUpdate() {
     return;
   }
   RectTransform& area = RectOf(*this);
-  const auto touch = std::ranges::find_if(touches, [&area](const Touch& t) { return area.ContainsScreenPoint(t.position); });
+  const auto touch =
+      std::ranges::find_if(touches, [&area](const Touch& t) { return area.ContainsScreenPoint(t.position); });
   if (touch == touches.end() || touch->phase == TouchPhase::Ended) {
     Release();
   } else if (touch->phase == TouchPhase::Began) {
