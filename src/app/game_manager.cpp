@@ -2,10 +2,10 @@
 
 #include "game/core/data/game_settings.h"
 #include "game/core/data/profiles.h"
-#include "game/core/game_flow.h"
 #include "game/core/platform.h"
 #include "game/core/save_check.h"
 #include "game/core/scenes/loading_screen.h"
+#include "game/flow/game_flow_manager.h"
 
 namespace hg {
 

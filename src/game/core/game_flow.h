@@ -27,27 +27,4 @@ class IGamePlayFlowManager : public IManager {
   virtual bool IsCareerLoaded() const = 0;
 };
 
-class GamePlayFlowManager final : public Object, public IGamePlayFlowManager {
- public:
-  void Initialize() override;
-  void Dispose() override;
-
-  void SetInGameManagers(std::vector<Handle<IInGameManager>> managers) override;
-  void StartNewGame(const NewGameButtonPressed& eventData) override;
-  void LoadGame(const LoadGameButtonPressed& eventData) override;
-  Task<> StartGame(std::string profileId) override;
-  void ExitGame() override;
-  void ExitToMainMenu() override;
-  bool IsCareerLoaded() const override { return _isCareerLoaded; }
-
- private:
-  Task<> InitializeInGameManagers();
-  Task<> InitializeInGameManager(Handle<IInGameManager> manager);
-  void DisposeInGameManagers();
-  Task<> LoadSavedWorld();
-
-  std::vector<Handle<IInGameManager>> _inGameManagers;
-  bool _isCareerLoaded = false;
-};
-
 }  // namespace hg

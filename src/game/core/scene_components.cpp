@@ -6,10 +6,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/platform.h"
-#include "game/town/reminders/reminders.h"
-#include "game/world/interaction/interaction.h"
-#include "game/world/setup/game_world.h"
 
 namespace hg {
 namespace {
@@ -48,40 +44,6 @@ class UnusedAssetsCollector final : public Component {
   }
 };
 HG_REGISTER(UnusedAssetsCollector, Component)
-
-// Hides the reminder board for as long as its world stands.
-class ReminderControllerForScene final : public Component, public IWorldSystemToGameWorld {
-  void Init() override {}
-  void ConstructSystem() override { Service<IReminderManager>()->HidePanel(); }
-  void DeconstructSystem() override { Service<IReminderManager>()->ShowPanel(); }
-};
-HG_REGISTER(ReminderControllerForScene, Component, IWorldSystemToGameWorld)
-
-// Only a marker: whether a place saves is up to its world setup.
-class SaveLockHelper final : public Component, public IWorldSystemToGameWorld {
-  void Init() override {}
-  void ConstructSystem() override {}
-  void DeconstructSystem() override {}
-};
-HG_REGISTER(SaveLockHelper, Component, IWorldSystemToGameWorld)
-
-class PlatformItemGiver : public Component {
- public:
-  static void Describe(Type<PlatformItemGiver>& type) {
-    type.Field("itemPlatformId", &PlatformItemGiver::_itemPlatformId).Method("Give", &PlatformItemGiver::Give);
-  }
-
-  void Give() { PlatformHandler::DropLootAndRefreshInventory(_itemPlatformId).Forget(); }
-
- private:
-  int _itemPlatformId = 0;
-};
-HG_REGISTER(PlatformItemGiver, Component)
-
-class PlatformItemGiveWorker final : public PlatformItemGiver, public IStateWorker {
-  void Work(IPlayerController* /*player*/, IInteractionToWorker* /*interactionState*/) override { Give(); }
-};
-HG_REGISTER(PlatformItemGiveWorker, PlatformItemGiver, IStateWorker)
 
 // Lets the story know whether the prologue is wanted. Nothing asks yet.
 struct Prologue {

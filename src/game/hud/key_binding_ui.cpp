@@ -5,11 +5,11 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/helpers/text_format.h"
 #include "game/core/services.h"
 #include "game/ui/ui_ids.h"
 #include "game/world/input/inputs.h"
 #include "game/world/input/key_prompts.h"
+#include "game/world/input/key_text.h"
 #include "game/world/input/touch_controls.h"
 
 namespace hg {
@@ -37,7 +37,9 @@ void KeyBindItem::Describe(Type<KeyBindItem>& type) {
 }
 HG_REGISTER(KeyBindItem, Component)
 
-void KeyBindItem::OnCreate() { Use<Localization>().LanguageChanged.Subscribe(this, &KeyBindItem::ShowText); }
+void KeyBindItem::OnCreate() {
+  Use<Localization>().LanguageChanged.Subscribe(this, &KeyBindItem::ShowText);
+}
 
 void KeyBindItem::Set(const InputActionInfo& info, const InputAction& action) {
   _info = info;
@@ -48,9 +50,13 @@ void KeyBindItem::Set(const InputActionInfo& info, const InputAction& action) {
   ShowText();
 }
 
-void KeyBindItem::Hide() { SetShown(false); }
+void KeyBindItem::Hide() {
+  SetShown(false);
+}
 
-bool KeyBindItem::CheckCanDestroy() const { return !_action || !_action->IsInProgress(); }
+bool KeyBindItem::CheckCanDestroy() const {
+  return !_action || !_action->IsInProgress();
+}
 
 void KeyBindItem::SetShown(bool shown) {
   GetComponent<CanvasGroup>()->SetAlpha(shown ? 1 : 0);

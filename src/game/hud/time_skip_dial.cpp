@@ -8,8 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/helpers/sprite_library.h"
 #include "game/player/player_system.h"
-#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 namespace {
@@ -21,7 +21,9 @@ void TurnToHour(GameObject& object, int hour, float degreesPerHour = kDegreesPer
   object.SetLocalEuler({0, 0, static_cast<float>(hour) * -degreesPerHour});
 }
 
-int HoursFrom(int start, int end) { return ((end - start) % kHours + kHours) % kHours; }
+int HoursFrom(int start, int end) {
+  return ((end - start) % kHours + kHours) % kHours;
+}
 
 }  // namespace
 
@@ -47,9 +49,13 @@ void TimeSkipFillController::Describe(Type<TimeSkipFillController>& type) {
 }
 HG_REGISTER(TimeSkipFillController, Selectable)
 
-int TimeSkipFillController::DegreeToHour(float angle) { return FloorToInt((1 - angle / 360) * kHours) % kHours; }
+int TimeSkipFillController::DegreeToHour(float angle) {
+  return FloorToInt((1 - angle / 360) * kHours) % kHours;
+}
 
-float TimeSkipFillController::HourToDegree(int hour) { return 360 - static_cast<float>(hour) * kDegreesPerHour; }
+float TimeSkipFillController::HourToDegree(int hour) {
+  return 360 - static_cast<float>(hour) * kDegreesPerHour;
+}
 
 void TimeSkipFillController::SetCurrentHour(int hour) {
   _currentHour = hour;
@@ -92,10 +98,14 @@ void TimeSkipFillController::OnMove(MoveDirection direction) {
   OnTimeFillRequest.Raise(Clamp(_passableHours + step, 0, kHours - 1));
 }
 
-void Indicator::Describe(Type<Indicator>& type) { type.Field("descriptionText", &Indicator::_descriptionText); }
+void Indicator::Describe(Type<Indicator>& type) {
+  type.Field("descriptionText", &Indicator::_descriptionText);
+}
 HG_REGISTER(Indicator, Component)
 
-void Indicator::OnCreate() { Use<Localization>().LanguageChanged.Subscribe(this, &Indicator::ShowDescriptions); }
+void Indicator::OnCreate() {
+  Use<Localization>().LanguageChanged.Subscribe(this, &Indicator::ShowDescriptions);
+}
 
 void Indicator::SetDescription(std::string term) {
   _descriptions.clear();
@@ -154,7 +164,8 @@ HG_REGISTER(StatChangeViewer, Component)
 
 void StatChangeViewer::SetValues(DateTime time) {
   if (!std::exchange(_isIconSet, true)) {
-    _icon->SetSprite(Service<ISpriteLibrary>()->GetSprite(ToLower(ReplaceAll(_statType.GetType()->Name(), "Stat", ""))));
+    _icon->SetSprite(
+        Service<ISpriteLibrary>()->GetSprite(ToLower(ReplaceAll(_statType.GetType()->Name(), "Stat", ""))));
   }
   const auto handler = PlayerSystem().StatManager().GetStatChangeOvertimeHandler(_statType);
   const float change = handler && time > GameTime() ? handler->SimulateValue(time) : 0;

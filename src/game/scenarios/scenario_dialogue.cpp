@@ -4,7 +4,6 @@
 #include "engine/graph/dialogue_tree.h"
 #include "engine/localization/localization.h"
 #include "game/core/helpers/random_picks.h"
-#include "game/core/helpers/rewards.h"
 #include "game/football/football_system.h"
 
 namespace hg {

@@ -10,8 +10,8 @@
 #include "engine/scene/wired_event.h"
 #include "engine/tween/tween.h"
 #include "game/core/runtime/pause_service.h"
-#include "game/core/runtime/slow_motion_service.h"
 #include "game/scenarios/scenario_data.h"
+#include "game/scenarios/slow_motion_service.h"
 #include "game/world/setup/game_world.h"
 
 namespace hg {

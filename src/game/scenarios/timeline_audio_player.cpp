@@ -1,7 +1,7 @@
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "game/core/runtime/pause_service.h"
-#include "game/core/runtime/slow_motion_service.h"
+#include "game/scenarios/slow_motion_service.h"
 #include "game/world/audio/audio_manager.h"
 
 namespace hg {

@@ -1,6 +1,5 @@
 #include "engine/reflect/json.h"
 #include "engine/render/sprite.h"
-#include "support/engine_test.h"
 #include "game/core/data/json_files.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/helpers/color_difference.h"
@@ -9,6 +8,8 @@
 #include "game/core/helpers/serializable_values.h"
 #include "game/core/helpers/text_format.h"
 #include "game/core/time/time_utilities.h"
+#include "game/world/input/key_text.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {

@@ -1,20 +1,24 @@
-#include "support/career_test.h"
 #include "engine/base/time.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/notifications.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/sleep_cycle.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_skip.h"
-#include "game/phone/notifications/notification_manager.h"
 #include "game/player/player_system.h"
+#include "support/career_test.h"
 
 namespace hg {
 namespace {
 
 using enum TimeChangeTypes;
 
-DateTime Thursday(int hour, int minute = 0) { return {2025, 7, 31, hour, minute}; }
-DateTime Friday(int hour, int minute = 0) { return {2025, 8, 1, hour, minute}; }
+DateTime Thursday(int hour, int minute = 0) {
+  return {2025, 7, 31, hour, minute};
+}
+DateTime Friday(int hour, int minute = 0) {
+  return {2025, 8, 1, hour, minute};
+}
 
 struct Listener final : Object, ITimeSubscriber {
   void UpdateTime(DateTime) override {

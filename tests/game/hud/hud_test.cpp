@@ -1,5 +1,6 @@
-#include "support/career_test.h"
+#include "engine/base/files.h"
 #include "engine/base/time.h"
+#include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/selectable.h"
@@ -8,7 +9,6 @@
 #include "game/core/data/game_settings.h"
 #include "game/core/data/profiles.h"
 #include "game/core/game_flow.h"
-#include "game/core/helpers/rewards.h"
 #include "game/hud/developer/command_line_processor.h"
 #include "game/hud/developer/feedback_panel.h"
 #include "game/hud/menus/corrupted_save.h"
@@ -17,10 +17,10 @@
 #include "game/hud/stat_counter.h"
 #include "game/hud/time_skip_dial.h"
 #include "game/player/player_system.h"
+#include "game/player/stats/stat_rewards.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
-#include "engine/base/files.h"
-#include "engine/reflect/type.h"
+#include "support/career_test.h"
 
 namespace hg {
 namespace {
@@ -124,7 +124,7 @@ using QualityTest = EngineTest;
 TEST_F(QualityTest, TheWeakerOfMemoryAndGraphicsChipDecides) {
   using enum DevicePlatform;
   const std::pair<DeviceInfo, std::string> cases[] = {
-      {{Android, 3071, "Adreno750"}, "Low"}, {{Android, 3072, "Adreno750"}, "Medium"},
+      {{Android, 3071, "Adreno750"}, "Low"},  {{Android, 3072, "Adreno750"}, "Medium"},
       {{Android, 6144, "Mali-G720"}, "High"}, {{Android, 8192, "Mali-G72 MP3"}, "Medium"},
       {{Android, 8192, "unknown"}, "Low"},    {{IOS, 3072, "Mali-G78"}, "Low"},
       {{IOS, 5121, "Mali-G78"}, "High"},      {{Other, 65536, "Mali-G78"}, "Medium"},

@@ -1,18 +1,19 @@
 #include "game/quests/quests.h"
 
+#include "game/core/quest_signals.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"
 #include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
 #include "game/quests/quest_records.h"
-#include "game/quests/quest_signals.h"
 #include "support/career_test.h"
 
 namespace hg {
 namespace {
 
 int Payments(const std::string& description) {
-  const auto logs = Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::All, 10'000, 0, TransactionType::All);
+  const auto logs =
+      Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::All, 10'000, 0, TransactionType::All);
   return static_cast<int>(std::ranges::count(logs, description, &MoneyTransactionLog::Description));
 }
 
@@ -144,9 +145,12 @@ fixedQuests: [{date: 2025-09-05, groupId: Test, questId: Dated}]
 _budgets: &budgets {dailyPoints: [2, 3], weeklyPoints: [9, 10], monthlyPoints: [1, 2], yearlyPoints: [9, 10]}
 years: [{<<: *budgets, year: 2025}, {<<: *budgets, year: 2026}]
 )");
-  const auto quest = [](const char* id, const char* kind, int points, int priority, const char* more = "repeatType: Infinitly") {
-    return fmt::format("  - {{id: {}, fsm: instant, timeType: {}, questPoint: {}, {}, prerequest: {{eventPrerequestLevels: [{{priority: {}}}]}}}}\n",
-                       id, kind, points, more, priority);
+  const auto quest = [](const char* id, const char* kind, int points, int priority,
+                        const char* more = "repeatType: Infinitly") {
+    return fmt::format(
+        "  - {{id: {}, fsm: instant, timeType: {}, questPoint: {}, {}, prerequest: {{eventPrerequestLevels: "
+        "[{{priority: {}}}]}}}}\n",
+        id, kind, points, more, priority);
   };
   BootWith("  onRequest: [{id: Dated, fsm: instant}]\n  generated:\n" + quest("TooDear", "Daily", 3, 9) +
            quest("Daily", "Daily", 2, 7) + quest("CrowdedOut", "Daily", 1, 5) + quest("Weekly", "Weekly", 1, 1) +

@@ -1,5 +1,5 @@
+#include "game/core/notifications.h"
 #include "game/core/runtime/pause_service.h"
-#include "game/phone/notifications/notification_manager.h"
 #include "game/town/radial_menu/radial_menu.h"
 #include "game/ui/radial/radial_controller.h"
 #include "game/ui/ui_manager.h"

@@ -1,6 +1,6 @@
+#include "game/core/notifications.h"
 #include "game/core/time/calendar.h"
 #include "game/economy/items/inventory.h"
-#include "game/phone/notifications/notification_manager.h"
 #include "game/town/stations/door_stations.h"
 #include "game/town/workers/worker_groups.h"
 #include "game/world/interaction/interactable.h"

@@ -1,8 +1,8 @@
 #include "game/ui/ui_manager.h"
 
+#include "game/core/quest_signals.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
-#include "game/quests/quest_signals.h"
 #include "game/ui/panel_sequence.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/popups/dynamic_request_popup.h"

@@ -5,7 +5,6 @@
 #include "game/core/data/save_storage.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/signals.h"
-#include "game/hud/menus/corrupted_save.h"
 
 namespace hg {
 
@@ -84,7 +83,7 @@ void DataManager::SaveAllData() {
   do {
     _repeatPending = false;
     if (const std::vector<std::string> broken = EntriesWithoutRoot(); !broken.empty()) {
-      ReportCorruptedSave("Can not save data at indices: " + Join(broken, ", "));
+      Signals().Raise(SaveCorrupted{"Can not save data at indices: " + Join(broken, ", ")});
       return;
     }
     WriteAllRoots();

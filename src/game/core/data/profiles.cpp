@@ -1,29 +1,10 @@
 #include "game/core/data/profiles.h"
 
-#include "engine/base/log.h"
+#include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
-#include "game/football/football_system.h"
-#include "game/player/player_system.h"
 
 namespace hg {
-namespace {
-
-std::string PlayerTeamName() {
-  const std::string& teamId = PlayerStat<TeamStat>().ModifiedValue();
-  if (teamId.empty()) {
-    return {};
-  }
-  const std::shared_ptr<TeamData> team = FootballDatabase().TeamTable->Get(teamId);
-  if (!team) {
-    LogWarning("The player's team \"{}\" is not in the team table.", teamId);
-    return {};
-  }
-  return team->Name;
-}
-
-}  // namespace
-
 void ProfileData::Describe(Type<ProfileData>& type) {
   type.Namespace("DataManagerSystem")
       .Field("PlayerName", &ProfileData::PlayerName)
@@ -53,12 +34,7 @@ void ProfileData::OnBeforeSaveAll() {
 }
 
 void ProfileData::UpdateProfileData() {
-  TeamName = PlayerTeamName();
-  PlayerName = PlayerStat<NameStat>().ModifiedValue();
-  Money = PlayerStat<MoneyStat>().ModifiedValue();
-  Diamond = PlayerStat<DiamondStat>().ModifiedValue();
-  Fame = PlayerStat<FameStat>().ModifiedValue();
-  Overall = static_cast<float>(PlayerSystem().StatManager().GetOverall());
+  Use<ProfileEvents>().Refreshing.Raise(*this);
   LastSaveDate = Time::UtcNow().ToString("MM/dd/yyyy HH:mm:ss");
   TotalTimePlayed = LastLoadDate - CreatedDate;
   UpdateSelf();

@@ -35,6 +35,12 @@ class ProfileData final : public BaseAbstractData, public ISaveListener {
   DateTime LastLoadDate;
 };
 
+// Use<ProfileEvents>().
+struct ProfileEvents {
+  // For whoever knows the player to fill in his name, his club and his figures.
+  Event<ProfileData&> Refreshing;
+};
+
 // Every career's profile, keyed by its id.
 class Profiles final : public GameData {
  public:

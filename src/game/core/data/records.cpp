@@ -4,7 +4,7 @@
 #include "engine/reflect/type.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/save_storage.h"
-#include "game/services/network/server_time.h"
+#include "game/core/time/server_time.h"
 
 namespace hg {
 

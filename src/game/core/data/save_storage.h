@@ -11,6 +11,11 @@
 
 namespace hg {
 
+// Raised on the signal bus when the career cannot be saved.
+struct SaveCorrupted {
+  std::string Description;
+};
+
 // "Save_2" for profile "2".
 std::string SaveFolderOf(std::string_view profileId);
 // The reverse; none for a folder that is not "Save_" and digits.

@@ -35,8 +35,6 @@ void LogColored(std::string_view message, std::string_view color);
 
 // "left shift" becomes "LeftShift"; words in capitals stay as they are.
 std::string ToCamelCase(std::string_view text);
-// Replaces each "|Map.Action|" by the picture of its key, then fills in "{0}", "{1}".
-std::string CustomFormat(std::string_view source, const std::vector<std::string>& args = {});
 
 int LevenshteinDistance(std::string_view source, std::string_view target);
 // From 0 for nothing in common, or an empty text, to 1 for the same text.

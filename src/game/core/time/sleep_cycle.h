@@ -24,17 +24,4 @@ class ISleepCycleManager : public IManager {
   virtual void Sleep(std::function<void()> completeAction = {}) = 0;
 };
 
-class SleepCycleManager final : public Object, public ISleepCycleManager, public IInGameManager {
- public:
-  void EnableSystem() override { _isOn = true; }
-  void DisableSystem() override { _isOn = false; }
-  bool IsOn() const { return _isOn; }
-
-  bool CanSleep(bool sendNotification) override;
-  void Sleep(std::function<void()> completeAction = {}) override;
-
- private:
-  bool _isOn = false;
-};
-
 }  // namespace hg

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/reflect/type_info.h"
+#include "game/core/time/server_time.h"
 #include "game/dialogue/service/network_helper.h"
-#include "game/services/network/server_time.h"
 
 // The client of the conversation service and of the time service; docs/online.md lists their settings.
 namespace hg::DialogNetwork {

@@ -6,7 +6,6 @@
 #include "engine/base/random.h"
 #include "engine/localization/localization.h"
 #include "game/core/data/data_container.h"
-#include "game/core/helpers/text_format.h"
 #include "game/economy/finance/finance.h"
 
 namespace hg {
@@ -142,7 +141,7 @@ void InvestmentManager::Invest(const std::string& investmentId, float amount) {
     LogInfo("Cannot invest.");
     return;
   }
-  const std::string description = CustomFormat(Translate("UI/Shopping/Bought_5"), {offer->Name, ToText(amount)});
+  const std::string description = Translate("UI/Shopping/Bought_5", offer->Name, ToText(amount));
   if (_finance.TrySpendMoney({TransactionTopic::Investment, amount, description})) {
     _container->Data.push_back({investmentId, amount, GameTime().AddDays(offer->ReturnDays)});
     Changed();

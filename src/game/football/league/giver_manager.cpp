@@ -1,6 +1,7 @@
 #include "game/football/league/giver_manager.h"
 
 #include "engine/assets/assets.h"
+#include "game/core/quest_signals.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
@@ -9,7 +10,6 @@
 #include "game/match/rules/match_stats.h"
 #include "game/player/equipment.h"
 #include "game/player/player_system.h"
-#include "game/quests/quest_signals.h"
 
 namespace hg {
 namespace {
@@ -17,7 +17,8 @@ namespace {
 float BonusPerGoal() {
   constexpr float kWithoutContract = 100;
   const std::shared_ptr<IContract> contract = FootballSystem().ContractManager().TeamContractManager().Contract();
-  const auto* clause = contract ? contract->GetContractClause<FloatContractClause>(ContractClause::kGoalBonus) : nullptr;
+  const auto* clause =
+      contract ? contract->GetContractClause<FloatContractClause>(ContractClause::kGoalBonus) : nullptr;
   return clause ? clause->Value : kWithoutContract;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/core/data/records.h"
-#include "game/core/helpers/rewards.h"
 #include "game/football/records/league.h"
+#include "game/football/records/relationships.h"
 
 // The six tables of a career's football world. Each is the only record of its save root. For an id that is not there
 // Get answers null and Require throws an Error.

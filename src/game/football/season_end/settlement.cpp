@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/helpers/sprite_library.h"
 #include "game/core/platform.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
@@ -10,7 +11,6 @@
 #include "game/phone/news/news_flash.h"
 #include "game/player/player_system.h"
 #include "game/quests/quests.h"
-#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 

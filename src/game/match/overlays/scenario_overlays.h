@@ -4,7 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/runtime/pause_service.h"
-#include "game/core/runtime/slow_motion_service.h"
+#include "game/scenarios/slow_motion_service.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {

@@ -21,9 +21,7 @@ constexpr float kMatchDuration = 90;
 constexpr int kFreeTimeDraws = 100;
 
 MoneyTransaction Receipt(const char* term, const std::string& title, float amount) {
-  return {.Topic = TransactionTopic::Match,
-          .Amount = amount,
-          .Description = CustomFormat(Translate(term), {title, ToText(amount)})};
+  return {.Topic = TransactionTopic::Match, .Amount = amount, .Description = Translate(term, title, ToText(amount))};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/graph/state_graph.h"
-#include "game/core/helpers/rewards.h"
+#include "game/core/helpers/serializable_values.h"
+#include "game/football/records/relationships.h"
 
 namespace hg {
 
@@ -8,7 +9,8 @@ namespace hg {
 class TrainingMatchConfig final : public Asset {
  public:
   static void Describe(Type<TrainingMatchConfig>& type) {
-    type.Field("TrainingHour", &TrainingMatchConfig::TrainingHour).Field("TrainingDay", &TrainingMatchConfig::TrainingDay);
+    type.Field("TrainingHour", &TrainingMatchConfig::TrainingHour)
+        .Field("TrainingDay", &TrainingMatchConfig::TrainingDay);
     type.Field("PassHours", &TrainingMatchConfig::PassHours);
     type.Field("TrainingMatchScheludeFsm", &TrainingMatchConfig::TrainingMatchScheludeFsm);
     type.Field("NotJoinFootballRelationshipChanges", &TrainingMatchConfig::NotJoinFootballRelationshipChanges);

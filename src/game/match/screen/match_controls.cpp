@@ -7,9 +7,10 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/rewards.h"
+#include "game/core/helpers/sprite_library.h"
 #include "game/match/stadium/match_engine_manager.h"
+#include "game/player/stats/stat_rewards.h"
 #include "game/services/ads/ads.h"
-#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 

@@ -7,7 +7,7 @@
 #include "engine/assets/asset.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
-#include "game/town/workers/action_result.h"
+#include "game/player/stats/action_result.h"
 #include "game/world/setup/game_world.h"
 
 namespace hg {

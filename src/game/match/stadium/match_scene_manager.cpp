@@ -304,7 +304,7 @@ void MatchSceneManager::GenerateNewsFlash() {
     return;
   }
   NewsFlashData flash = GetRandom(candidates);
-  const DateTime morning = NextDayAtHour(GameTime(), SleepCycleManager::kWakeUpHour);
+  const DateTime morning = NextDayAtHour(GameTime(), ISleepCycleManager::kWakeUpHour);
   flash.Requirements = {};
   flash.ScheduledDate = morning.AddMinutes(2);
   flash.ExpirationDate = morning.AddMinutes(5);

@@ -5,7 +5,7 @@
 
 #include "engine/scene/pool.h"
 #include "engine/tween/tween.h"
-#include "game/phone/notifications/notification_manager.h"
+#include "game/core/notifications.h"
 
 namespace hg {
 

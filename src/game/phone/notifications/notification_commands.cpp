@@ -1,8 +1,8 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/console/console.h"
+#include "game/core/notifications.h"
 #include "game/core/time/game_clock.h"
-#include "game/phone/notifications/notification_manager.h"
 
 namespace hg {
 namespace {

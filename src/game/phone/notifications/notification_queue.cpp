@@ -11,16 +11,6 @@
 
 namespace hg {
 
-void NotificationData::Describe(hg::Type<NotificationData>& type) {
-  using Self = NotificationData;
-  type.Namespace("NotificationSystem").Field("Id", &Self::Id);
-  type.Field("Title", &Self::Title).Field("TitleParams", &Self::TitleParams);
-  type.Field("Description", &Self::Description).Field("DescriptionParams", &Self::DescriptionParams);
-  type.Field("Date", &Self::Date).Field("Type", &Self::Type).Field("Tag", &Self::Tag);
-  type.Field("IsRead", &Self::IsRead).Field("IsSave", &Self::IsSave).Field("IsUnique", &Self::IsUnique);
-}
-HG_REGISTER(NotificationData)
-
 void NotificationDataContainer::Describe(Type<NotificationDataContainer>& type) {
   type.Namespace("NotificationSystem").Field("Notifications", &NotificationDataContainer::Notifications);
   type.Field("SeenNotifications", &NotificationDataContainer::SeenNotifications);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/data/data_container.h"
-#include "game/phone/notifications/notification_manager.h"
+#include "game/core/notifications.h"
 
 namespace hg {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/type.h"
-#include "game/world/utilities/sprite_library.h"
+#include "game/core/helpers/sprite_library.h"
 
 namespace hg {
 

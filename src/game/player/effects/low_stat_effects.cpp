@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
-#include "game/phone/notifications/notification_manager.h"
+#include "game/core/notifications.h"
 #include "game/player/player_system.h"
 
 namespace hg {

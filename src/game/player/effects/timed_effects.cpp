@@ -5,11 +5,11 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/core/data/data_container.h"
+#include "game/core/runtime/post_process.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/economy/finance/finance.h"
 #include "game/player/stats/stat_controller.h"
 #include "game/player/stats/stat_kinds.h"
-#include "game/world/camera/post_process.h"
 
 namespace hg {
 namespace {

@@ -2,23 +2,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
-#include "engine/localization/localization.h"
 #include "game/core/data/data_container.h"
-#include "game/player/player_system.h"
+#include "game/player/stats/stat_controller.h"
 
 namespace hg {
 namespace {
 
 constexpr const char* kStatXpContainerKey = "StatXpContainer";
-
-// "Shooting" for "ShootingStat".
-std::string SkillName(std::string className) {
-  constexpr std::string_view kSuffix = "Stat";
-  if (className.ends_with(kSuffix)) {
-    className.resize(className.size() - kSuffix.size());
-  }
-  return className;
-}
 
 }  // namespace
 
@@ -134,7 +124,7 @@ HG_REGISTER(SkillStat, LimitedFloatStat)
 
 void SkillStat::InitializeXpProgression(const StatController& stats) {
   const auto config = LoadRequired<LinearStatProgressionConfig>(
-      fmt::format("Stat Configs/Experience Configs/{} Stat Progression Config", SkillName(TypeNameOf(*this))));
+      fmt::format("Stat Configs/Experience Configs/{} Stat Progression Config", ShortStatName(TypeNameOf(*this))));
   config->Initialize(stats);
   _xpProgressionHandler = std::make_unique<StatXpProgressionHandler>(config, *this);
 }
@@ -144,30 +134,6 @@ StatXpProgressionHandler& SkillStat::XpProgressionHandler() const {
     Fail("The experience of {} has not been started.", TypeNameOf(*this));
   }
   return *_xpProgressionHandler;
-}
-
-void FloatStatXpReward::Describe(Type<FloatStatXpReward>& type) {
-  type.Field("xpAmount", &FloatStatXpReward::XpAmount).Field("stat", &FloatStatXpReward::Stat);
-}
-HG_REGISTER(FloatStatXpReward, IReward)
-
-std::string FloatStatXpReward::StatNameString() const {
-  return Translate("Stats/" + Stat.Name());
-}
-
-std::string FloatStatXpReward::StatTypeString() const {
-  return SkillName(Stat.Name());
-}
-
-std::string FloatStatXpReward::ValueString() const {
-  return fmt::format("{}{}", XpAmount >= 1 ? "+" : "", XpAmount);
-}
-
-void FloatStatXpReward::ClaimReward() {
-  if (const Handle<IXpStat> skill = PlayerStatController().GetStat(Stat).As<IXpStat>()) {
-    skill->AddXp(XpAmount);
-  }
-  LogInfo("Added xp to : {}, and the xp amount is: {}", StatTypeString(), ValueString());
 }
 
 }  // namespace hg

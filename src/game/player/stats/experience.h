@@ -5,7 +5,6 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/ordered_map.h"
-#include "game/core/helpers/rewards.h"
 #include "game/player/stats/stat.h"
 
 namespace hg {
@@ -115,19 +114,6 @@ class SkillStat : public LimitedFloatStat, public IXpStat {
 
  private:
   std::unique_ptr<StatXpProgressionHandler> _xpProgressionHandler;
-};
-
-class FloatStatXpReward final : public IReward {
- public:
-  static void Describe(Type<FloatStatXpReward>& type);
-
-  std::string StatNameString() const override;
-  std::string StatTypeString() const override;
-  std::string ValueString() const override;
-  void ClaimReward() override;
-
-  int XpAmount = 50;
-  SerializableType Stat;
 };
 
 }  // namespace hg

@@ -19,6 +19,14 @@ std::shared_ptr<IStat> IStat::Clone() const {
   return hg::Clone(*this);
 }
 
+std::string ShortStatName(std::string className) {
+  constexpr std::string_view kSuffix = "Stat";
+  if (className.ends_with(kSuffix)) {
+    className.resize(className.size() - kSuffix.size());
+  }
+  return className;
+}
+
 void FloatStat::Describe(Type<FloatStat>& type) {
   type.Field("BaseValue", &FloatStat::_baseValue);
 }

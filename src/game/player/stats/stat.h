@@ -28,6 +28,9 @@ class IStat : public Object {
   Event<IStat&> OnValueChanged;
 };
 
+// "Shooting" for "ShootingStat".
+std::string ShortStatName(std::string className);
+
 // The base value lasts and is saved; the modified value is what the game reads.
 template <class T>
 class StatBase : public IStat {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/quests/quest_signals.h"
+#include "game/core/quest_signals.h"
 
 namespace hg {
 

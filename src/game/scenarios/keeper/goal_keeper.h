@@ -6,11 +6,11 @@
 
 #include "engine/physics/physics.h"
 #include "game/core/helpers/geometry.h"
-#include "game/core/runtime/slow_motion_service.h"
 #include "game/core/runtime/state_machine.h"
 #include "game/scenarios/actors/footballer.h"
 #include "game/scenarios/shooting/deflectors.h"
 #include "game/scenarios/shooting/shootable_item.h"
+#include "game/scenarios/slow_motion_service.h"
 
 namespace hg {
 

@@ -6,8 +6,8 @@
 #include "engine/localization/localization.h"
 #include "engine/online/online_back_ends.h"
 #include "game/core/data/data_container.h"
+#include "game/core/time/server_time.h"
 #include "game/player/player_system.h"
-#include "game/services/network/server_time.h"
 #include "game/services/store/store.h"
 #include "game/ui/ui_manager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/time.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/signals.h"
-#include "game/services/network/server_time.h"
+#include "game/core/time/server_time.h"
 #include "game/services/store/giver_service.h"
 
 namespace hg {

@@ -3,7 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/tween/transform_tweens.h"
-#include "game/services/network/server_time.h"
+#include "game/services/network/connectivity.h"
 #include "game/ui/ui_manager.h"
 
 namespace hg {

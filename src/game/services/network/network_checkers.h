@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "game/services/network/server_time.h"
+#include "game/core/time/server_time.h"
+#include "game/services/network/connectivity.h"
 
 // Both checkers poll from start-up to the end of the application, and rest while it has no focus.
 namespace hg {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
-#include "game/world/utilities/sprite_library.h"
+#include "game/core/helpers/sprite_library.h"
 
 namespace hg {
 namespace {

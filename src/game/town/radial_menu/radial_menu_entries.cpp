@@ -4,10 +4,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wired_event.h"
+#include "game/core/notifications.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/items/inventory.h"
 #include "game/npc/npc_world.h"
-#include "game/phone/notifications/notification_manager.h"
 #include "game/town/radial_menu/radial_menu.h"
 
 namespace hg {

@@ -1,9 +1,9 @@
 // Stations that run their workers round a wait or behind a check.
 #include "engine/assets/assets.h"
 #include "engine/base/time.h"
+#include "game/core/notifications.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
-#include "game/phone/notifications/notification_manager.h"
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/ui/popups/floating_text_canvas.h"

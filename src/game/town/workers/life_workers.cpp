@@ -1,20 +1,16 @@
 // Workers that act on the player's stats, his effects and his day.
 #include "engine/assets/assets.h"
 #include "game/core/data/data_container.h"
+#include "game/core/quest_signals.h"
 #include "game/core/time/game_clock.h"
 #include "game/core/time/sleep_cycle.h"
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
-#include "game/quests/quest_signals.h"
-#include "game/town/workers/action_result.h"
+#include "game/player/stats/action_result.h"
 #include "game/town/workers/worker.h"
 #include "game/world/player/player_controller.h"
 
 namespace hg {
-
-void ActionResult::Describe(Type<ActionResult>& type) {
-  type.Field("statType", &ActionResult::statType).Field("addValue", &ActionResult::addValue);
-}
 
 class StatWorker final : public Worker {
  public:

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/ui/text.h"
-#include "game/quests/quest_signals.h"
+#include "game/core/quest_signals.h"
 #include "game/ui/ui_manager.h"
 
 namespace hg {

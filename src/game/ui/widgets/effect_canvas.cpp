@@ -4,12 +4,12 @@
 #include "engine/input/input_action.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
+#include "game/core/helpers/sprite_library.h"
 #include "game/player/effects/effect.h"
 #include "game/player/effects/effect_bar.h"
 #include "game/player/player_system.h"
 #include "game/ui/ui_ids.h"
 #include "game/world/input/inputs.h"
-#include "game/world/utilities/sprite_library.h"
 
 namespace hg {
 

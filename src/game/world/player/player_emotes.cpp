@@ -10,7 +10,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object_pool.h"
-#include "game/quests/quest_signals.h"
+#include "game/core/quest_signals.h"
 #include "game/world/animation/anim_runner.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/camera/camera_manager.h"

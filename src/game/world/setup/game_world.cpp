@@ -2,10 +2,10 @@
 
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
+#include "game/core/quest_signals.h"
 #include "game/core/runtime/lock_system.h"
 #include "game/core/services.h"
 #include "game/core/signals.h"
-#include "game/quests/quest_signals.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {

@@ -1,4 +1,4 @@
-#include "game/core/game_flow.h"
+#include "game/flow/game_flow_manager.h"
 
 #include "engine/base/time.h"
 #include "game/core/data/profiles.h"
@@ -8,13 +8,38 @@
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
-#include "game/world/highlight/highlight.h"
+#include "game/football/football_system.h"
+#include "game/hud/menus/corrupted_save.h"
+#include "game/player/player_system.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/highlight/highlight.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
 namespace {
+
+std::string PlayerTeamName() {
+  const std::string& teamId = PlayerStat<TeamStat>().ModifiedValue();
+  if (teamId.empty()) {
+    return {};
+  }
+  const std::shared_ptr<TeamData> team = FootballDatabase().TeamTable->Get(teamId);
+  if (!team) {
+    LogWarning("The player's team \"{}\" is not in the team table.", teamId);
+    return {};
+  }
+  return team->Name;
+}
+
+void Summarize(ProfileData& profile) {
+  profile.TeamName = PlayerTeamName();
+  profile.PlayerName = PlayerStat<NameStat>().ModifiedValue();
+  profile.Money = PlayerStat<MoneyStat>().ModifiedValue();
+  profile.Diamond = PlayerStat<DiamondStat>().ModifiedValue();
+  profile.Fame = PlayerStat<FameStat>().ModifiedValue();
+  profile.Overall = static_cast<float>(PlayerSystem().StatManager().GetOverall());
+}
 
 void CreateProfile(int slot) {
   const auto profile = std::make_shared<ProfileData>();
@@ -46,11 +71,15 @@ void SelectCareer(const std::string& profileId) {
 void GamePlayFlowManager::Initialize() {
   Signals().SubscribeTo<NewGameButtonPressed>(this, &GamePlayFlowManager::StartNewGame);
   Signals().SubscribeTo<LoadGameButtonPressed>(this, &GamePlayFlowManager::LoadGame);
+  Signals().SubscribeTo<SaveCorrupted>(this, [](const SaveCorrupted& save) { ReportCorruptedSave(save.Description); });
+  Use<ProfileEvents>().Refreshing.Subscribe(this, &Summarize);
 }
 
 void GamePlayFlowManager::Dispose() {
   Signals().UnsubscribeFrom<NewGameButtonPressed>(this);
   Signals().UnsubscribeFrom<LoadGameButtonPressed>(this);
+  Signals().UnsubscribeFrom<SaveCorrupted>(this);
+  Use<ProfileEvents>().Refreshing.Unsubscribe(this);
 }
 
 void GamePlayFlowManager::SetInGameManagers(std::vector<Handle<IInGameManager>> managers) {

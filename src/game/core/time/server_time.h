@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/base/date_time.h"
-#include "engine/base/event.h"
 #include "engine/base/task.h"
 #include "game/core/services.h"
 
@@ -34,17 +33,6 @@ class IServerTimeChecker : public IManager {
 
   // Asks the service, up to three times, without storing the answer.
   virtual Task<TimeResponse> CheckTime() = 0;
-};
-
-// With no probe address in the settings, the game counts as connected.
-class INetworkConnectivityChecker : public IManager {
- public:
-  virtual bool IsConnected() const = 0;
-  // Probes now and keeps the result, without an event.
-  virtual Task<bool> CheckConnection() = 0;
-
-  // After the first probe of each start, and then on every change.
-  Event<bool> OnConnectionStatusChanged;
 };
 
 }  // namespace hg

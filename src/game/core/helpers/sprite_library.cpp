@@ -1,4 +1,4 @@
-#include "game/world/utilities/sprite_library.h"
+#include "game/core/helpers/sprite_library.h"
 
 #include "engine/assets/assets.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/time/time_skip.h"
+#include "game/flow/time_skip_manager.h"
 
 #include "game/core/signals.h"
 #include "game/core/time/calendar.h"

@@ -1,4 +1,4 @@
-#include "game/quests/quest_signals.h"
+#include "game/core/quest_signals.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/core/runtime/slow_motion_service.h"
+#include "game/scenarios/slow_motion_service.h"
 
 #include "engine/base/context.h"
 #include "game/core/runtime/listener_list.h"
