@@ -96,7 +96,7 @@ TEST_F(ShootingTest, OnlyASlowShotCanBeHeld) {
     int held = 0;
     for (int shot = 0; shot < 20; ++shot) {
       StepUp();
-      Draw({-1.8f, 2});
+      Draw({1.9f, 1.9f});
       RunUntil([this] { return !played.empty(); }, 12);
       if (manager->GetFootball()->Owner().IsChildOf(manager->GetGoalKeeper()->Owner())) {
         ++held;

@@ -164,12 +164,12 @@ void ShootingHint::OnLateUpdate() {
   }
 }
 
-// Towards the far side of the goal, with a little curl.
+// Towards the top right corner, with a little curl.
 Vec2 ShootingHint::GuidePoint(float share) const {
   const Handle<Camera> camera = Camera::Main();
   const Vec3 ball = _controller->ShootableItem->Owner().Position();
   const Vec3 center = _controller->Target->Center();
-  const Vec3 corner = _controller->Target->Corners().at(ball.x > center.x + 2 ? 1 : 2)->Position();
+  const Vec3 corner = _controller->Target->Corners().at(2)->Position();
   const Vec3 from = camera->WorldToScreenPoint(ball);
   const Vec3 to = camera->WorldToScreenPoint(Lerp(center, corner, 0.7f));
   const Vec3 handle(to.x, Lerp(from.y, to.y, 0.35f), 0);
