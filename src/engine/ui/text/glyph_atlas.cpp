@@ -9,8 +9,9 @@
 namespace hg {
 namespace {
 
-constexpr int kScreenPageSize = 2048;
-constexpr int kWorldPageSize = 1024;
+// Each new glyph uploads its whole page again, so pages grow only once a small one has run full.
+constexpr int kSmallPageSize = 1024;
+constexpr int kLargePageSize = 2048;
 constexpr int kScreenGutter = 1;
 constexpr int kWorldGutter = 6;  // Keeps neighbours apart in the smaller mipmaps.
 
@@ -67,7 +68,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const Bitmap& pixels, Vec2 corner) {
 }
 
 void GlyphAtlas::StartPage() {
-  const int size = _filter == FilterMode::Trilinear ? kWorldPageSize : kScreenPageSize;
+  const int size = _page && _filter != FilterMode::Trilinear ? kLargePageSize : kSmallPageSize;
   _page = std::make_shared<Texture>(Bitmap(size, size));
   _page->filterMode = _filter;
   _entries.clear();
