@@ -7,6 +7,23 @@
 #include "game/world/input/inputs.h"
 
 namespace hg {
+namespace {
+
+// Cues that a scene may wire to. They do nothing: MinigameSequenceHandler runs the mini-games.
+class ScenarioMinigameController final : public Component {
+ public:
+  static void Describe(Type<ScenarioMinigameController>& type) {
+    for (const char* cue : {"Initialize", "StartMinigameSequence", "ResetMinigameSequence"}) {
+      type.Method(cue, &ScenarioMinigameController::Ignore);
+    }
+  }
+
+ private:
+  void Ignore() const {}
+};
+HG_REGISTER(ScenarioMinigameController, Component)
+
+}  // namespace
 
 HG_REGISTER(ScenarioMinigameBase, Component)
 
