@@ -2,9 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "game/core/time/game_clock.h"
+#include "game/economy/house_data.h"
 #include "game/football/career_start/selection.h"
 #include "game/football/football_system.h"
-#include "game/town/map/house_data.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {

@@ -20,9 +20,15 @@ constexpr int kLastDayHour = 18;
 
 using Wording = std::string (*)(float value);
 
-std::string Whole(float value) { return std::to_string(RoundToInt(value)); }
-std::string Exact(float value) { return ToText(value); }
-std::string Compact(float value) { return NumberExtensions::Format(value); }
+std::string Whole(float value) {
+  return std::to_string(RoundToInt(value));
+}
+std::string Exact(float value) {
+  return ToText(value);
+}
+std::string Compact(float value) {
+  return NumberExtensions::Format(value);
+}
 
 template <class Stat>
 void ShowStat(PlayerHUDFloatStatText* counter, Wording wording, bool animated) {
@@ -55,7 +61,7 @@ void PlayerHUDCanvas::Describe(Type<PlayerHUDCanvas>& type) {
   type.Method("CloseSettingsButton", &Hud::CloseSettingsButton);
   type.Method("Initialize", &Hud::Initialize);
 }
-HG_REGISTER(PlayerHUDCanvas, UIElement)
+HG_REGISTER(PlayerHUDCanvas, UIElement, IPlayerHUD)
 
 PlayerHUDCanvas::PlayerHUDCanvas() : UIElement(UIIDs::kPlayerHUD, UIType::Popup) {}
 
@@ -92,7 +98,9 @@ void PlayerHUDCanvas::HideCanvasGroupWithoutInput() {
   _fade = TweenFade(_content, 0, kFadeSeconds).OnComplete([content = _content] { content->Owner().SetActive(false); });
 }
 
-void PlayerHUDCanvas::UpdateTime(DateTime /*time*/) { ShowClock(); }
+void PlayerHUDCanvas::UpdateTime(DateTime /*time*/) {
+  ShowClock();
+}
 
 void PlayerHUDCanvas::ShowClock() {
   const DateTime now = GameTime();
@@ -135,13 +143,17 @@ void PlayerHUDCanvas::MovementObjectsActivate(bool active) {
   _sideBar->SetActive(active);
 }
 
-void PlayerHUDCanvas::CloseSettingsButton(bool closed) { _mobileParent->SetActive(!closed); }
+void PlayerHUDCanvas::CloseSettingsButton(bool closed) {
+  _mobileParent->SetActive(!closed);
+}
 
 // No screen shows these two levels yet.
 float PlayerHUDCanvas::CalculateFootballLevel() {
   return RoundedMean<ShootingStat, PositioningStat, TechniqueStat, DribblingStat>();
 }
 
-float PlayerHUDCanvas::CalculateFitnessLevel() { return RoundedMean<FitnessStat, PowerStat, StaminaStat>(); }
+float PlayerHUDCanvas::CalculateFitnessLevel() {
+  return RoundedMean<FitnessStat, PowerStat, StaminaStat>();
+}
 
 }  // namespace hg

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/time/game_clock.h"
 #include "game/ui/ui_element.h"
+#include "game/world/player/player_hud_interface.h"
 
 namespace hg {
 
@@ -17,7 +18,7 @@ class Text;
 
 // The clock, the date and the player's nine counters: the template "hud/player_hud". It follows the stats while
 // hidden too.
-class PlayerHUDCanvas final : public UIElement, public ITimeSubscriber {
+class PlayerHUDCanvas final : public UIElement, public IPlayerHUD, public ITimeSubscriber {
  public:
   static void Describe(Type<PlayerHUDCanvas>& type);
   PlayerHUDCanvas();
@@ -35,8 +36,7 @@ class PlayerHUDCanvas final : public UIElement, public ITimeSubscriber {
   void SetMoneyDiamondForShop(PlayerHUDFloatStatText* money, PlayerHUDFloatStatText* diamond);
   void SetMoneyDiamondForPlayerHud(PlayerHUDFloatStatText* money, PlayerHUDFloatStatText* diamond);
 
-  // The side bar is for the walking player only.
-  void MovementObjectsActivate(bool active);
+  void MovementObjectsActivate(bool active) override;
   void CloseSettingsButton(bool closed);
 
   static float CalculateFootballLevel();

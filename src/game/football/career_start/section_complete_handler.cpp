@@ -1,8 +1,8 @@
 #include "engine/assets/assets.h"
 #include "game/core/time/game_clock.h"
+#include "game/economy/house_data.h"
 #include "game/football/career_start/page_selector.h"
 #include "game/football/cutscenes/welcome_player.h"
-#include "game/town/map/house_data.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {

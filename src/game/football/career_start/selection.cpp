@@ -1,10 +1,10 @@
 #include "game/football/career_start/selection.h"
 
+#include "game/economy/house_data.h"
 #include "game/football/football_system.h"
 #include "game/football/transfers/transfers.h"
 #include "game/football/weekly_payment.h"
 #include "game/player/player_system.h"
-#include "game/town/map/house_data.h"
 
 namespace hg {
 

@@ -6,7 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/reflect/type_info.h"
-#include "game/match/rules/team_type.h"
+#include "game/football/records/team_type.h"
 
 namespace hg {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/football/records/footballer.h"
-#include "game/match/rules/team_type.h"
+#include "game/football/records/team_type.h"
 #include "game/scenarios/scenario_data.h"
 
 namespace hg {

@@ -8,9 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/radial/radial_controller.h"
 #include "game/scenarios/celebrations.h"
 #include "game/scenarios/scenario_data.h"
-#include "game/ui/radial/radial_controller.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/input/inputs.h"
 

@@ -4,7 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
-#include "game/match/overlays/scenario_overlays.h"
+#include "game/scenarios/scenario_overlays.h"
 
 namespace hg {
 namespace {

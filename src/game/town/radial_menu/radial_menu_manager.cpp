@@ -2,8 +2,8 @@
 
 #include "engine/base/text.h"
 #include "engine/input/input_action.h"
-#include "game/ui/radial/radial_controller.h"
-#include "game/ui/radial/radial_selection.h"
+#include "game/radial/radial_controller.h"
+#include "game/radial/radial_selection.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/input/inputs.h"
 

@@ -1,12 +1,9 @@
 // State workers that any station may use. Content alone refers to them.
 
 #include "engine/base/time.h"
-#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/core/time/game_clock.h"
-#include "game/economy/finance/finance.h"
 #include "game/npc/npc_world.h"
-#include "game/ui/popups/floating_text_canvas.h"
 #include "game/world/interaction/interactable.h"
 #include "game/world/player/player_camera.h"
 
@@ -93,34 +90,6 @@ class SwitchNPCVisibilityInStationWorker final : public Component, public IState
   Handle<INpcController> _npc;
 };
 HG_REGISTER(SwitchNPCVisibilityInStationWorker, Component, IStateWorker)
-
-// Runs its workers when the player has the money, and otherwise tells him that he has not.
-class CheckForMoneyAmountWorker final : public Component, public IStateWorker {
- public:
-  static void Describe(Type<CheckForMoneyAmountWorker>& type) {
-    type.Field("checkAmount", &CheckForMoneyAmountWorker::_checkAmount);
-    type.Field("successWorkers", &CheckForMoneyAmountWorker::_successWorkers);
-    type.Field("endInteractionOnFailCheck", &CheckForMoneyAmountWorker::_endInteractionOnFailCheck);
-  }
-
-  void Work(IPlayerController* player, IInteractionToWorker* state) override {
-    if (Service<IFinanceManager>()->HasMoney(_checkAmount)) {
-      RunWorkers(_successWorkers, player, state);
-      return;
-    }
-    ShowToast(Translate("Requirements/NotEnoughMoney"));
-    if (_endInteractionOnFailCheck) {
-      Handle(player)->EndInteraction();
-      Handle(state)->CallExitWorkers(player);
-    }
-  }
-
- private:
-  float _checkAmount = 0;
-  StateWorkers _successWorkers;
-  bool _endInteractionOnFailCheck = false;
-};
-HG_REGISTER(CheckForMoneyAmountWorker, Component, IStateWorker)
 
 class InteractionEventWorker : public Component, public IStateWorker {
  public:

@@ -9,7 +9,6 @@
 #include "engine/ui/event_system.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/cursor_service.h"
-#include "game/hud/player_hud.h"
 #include "game/player/player_system.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/touch_controls.h"
@@ -17,9 +16,12 @@
 #include "game/world/interaction/interaction_system.h"
 #include "game/world/player/player_body.h"
 #include "game/world/player/player_emotes.h"
+#include "game/world/player/player_hud_interface.h"
 #include "game/world/player/player_movement.h"
 
 namespace hg {
+
+HG_REGISTER(IPlayerHUD)
 
 void PlayerController::Describe(Type<PlayerController>& type) {
   type.Field("overrideInputActions", &PlayerController::_overrideInputActions);

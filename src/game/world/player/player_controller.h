@@ -13,7 +13,7 @@ namespace hg {
 class InteractionStateUI;
 class InteractionSystem;
 class PlayerEmoteController;
-class PlayerHUDCanvas;
+class IPlayerHUD;
 class PlayerMovementSystem;
 struct ControllerColliderHit;
 
@@ -113,7 +113,7 @@ class PlayerController final : public Component,
   std::string _modelFullOn;
 
   // A player may go without any of these.
-  Handle<PlayerHUDCanvas> _playerHud;
+  Handle<IPlayerHUD> _playerHud;
   Handle<IPlayerAttachment> _effectCanvas;
   Handle<IPlayerAttachment> _inventoryPanelGUI;
   Handle<GameObject> _touchJoystick;

@@ -1,8 +1,8 @@
-#include "game/ui/radial/radial_controller.h"
+#include "game/radial/radial_controller.h"
 
 #include "engine/reflect/type.h"
 #include "game/core/runtime/cursor_service.h"
-#include "game/ui/radial/radial_selection.h"
+#include "game/radial/radial_selection.h"
 #include "game/ui/ui_ids.h"
 
 namespace hg {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/pool.h"
-#include "game/ui/radial/radial_parts.h"
+#include "game/radial/radial_parts.h"
 
 namespace hg {
 

@@ -1,11 +1,11 @@
-#include "game/ui/radial/npc_radial_controllers.h"
+#include "game/radial/npc_radial_controllers.h"
 
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/npc/npc_world.h"
-#include "game/ui/radial/radial_selection.h"
+#include "game/radial/radial_selection.h"
 #include "game/ui/ui_ids.h"
 
 namespace hg {

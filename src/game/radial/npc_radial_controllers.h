@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/ui/radial/radial_controller.h"
+#include "game/radial/radial_controller.h"
 
 // The wheels of things to do with a townsperson. No place has any townspeople yet, so nothing opens them.
 namespace hg {

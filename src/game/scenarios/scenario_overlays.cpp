@@ -1,4 +1,4 @@
-#include "game/match/overlays/scenario_overlays.h"
+#include "game/scenarios/scenario_overlays.h"
 
 #include "engine/animation/animator.h"
 #include "engine/base/context.h"

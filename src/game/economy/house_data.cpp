@@ -1,4 +1,4 @@
-#include "game/town/map/house_data.h"
+#include "game/economy/house_data.h"
 
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/ui/radial/selection.h"
+#include "game/radial/selection.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
