@@ -11,6 +11,7 @@ void RadialSelectionController::Describe(Type<RadialSelectionController>& type) 
   type.Field("blocker", &RadialSelectionController::_blocker);
   type.Field("radialSelection", &RadialSelectionController::_radialSelection);
   type.Field("buttonTemplate", &RadialSelectionController::_buttonTemplate);
+  type.Field("sampleNames", &RadialSelectionController::_sampleNames).Method("Test", &RadialSelectionController::Test);
 }
 HG_REGISTER(RadialSelectionController, UIElement)
 
@@ -34,6 +35,15 @@ void RadialSelectionController::DisposeSelections() {
   for (const std::shared_ptr<Selection>& selection : std::exchange(_selections, {})) {
     selection->Dispose();
   }
+}
+
+void RadialSelectionController::Test() {
+  std::vector<SelectionData> samples;
+  for (const std::string& name : _sampleNames) {
+    samples.push_back({.Name = name, .UnlockedCheck = [isUnlocked = samples.size() % 2 == 0] { return isUnlocked; }});
+  }
+  CreateButtons(std::move(samples));
+  Show();
 }
 
 void RadialSelectionController::Initialize() {

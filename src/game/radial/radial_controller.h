@@ -20,6 +20,8 @@ class RadialSelectionController : public UIElement {
   // Replaces the choices. Without a template the controller's own is used.
   void CreateButtons(std::vector<SelectionData> choices, Handle<SelectionUIVisual> buttonTemplate = nullptr);
   void DisposeSelections();
+  // For trying a wheel out: shows the sample choices from content, every second one locked.
+  void Test();
   const std::vector<std::shared_ptr<Selection>>& Selections() const { return _selections; }
   Handle<RadialSelection> Wheel() const { return _radialSelection; }
 
@@ -46,6 +48,7 @@ class RadialSelectionController : public UIElement {
   Handle<GameObject> _blocker;
   Handle<RadialSelection> _radialSelection;
   Handle<SelectionUIVisual> _buttonTemplate;
+  std::vector<std::string> _sampleNames;
   std::vector<std::shared_ptr<Selection>> _selections;
 };
 

@@ -81,6 +81,7 @@ class LayoutPanelTemplate : public AnimatedMonoGUITemplate {
     if (!_hasPool) {
       _pool = Pool<T>(_elementTemplate, _layoutParent);
       _hasPool = true;
+      LogInfo("Created pool for: {}", TypeOf<T>().Name());
     }
     const Handle<T> item = _pool.Get();
     item->Owner().SetAsLastSibling();

@@ -54,6 +54,32 @@ void ShowTerm(Text* text, const std::string& key) {
   }
 }
 
+// Shows how a view is borrowed and given back, from calls wired in content. No scene has one.
+class ExampleUsage final : public Component {
+ public:
+  static void Describe(Type<ExampleUsage>& type) {
+    type.Method("Generate", &ExampleUsage::Generate).Method("Release", &ExampleUsage::Release);
+  }
+
+ private:
+  void Generate() {
+    _popupView = PopupViewPool::Get();
+    _popupView->Show({"UI/Title",
+                      "UI/Description",
+                      {{"UI/Cancel", [] { LogInfo("Cancel button clicked"); }},
+                       {"UI/Confirm", [] { LogInfo("Confirm button clicked"); }}}});
+    Use<Localization>().LanguageChanged.Subscribe(this, [this] { _popupView->OnLocalizationChanged(); });
+  }
+
+  void Release() {
+    Use<Localization>().LanguageChanged.Unsubscribe(this);
+    PopupViewPool::Release(std::exchange(_popupView, nullptr));
+  }
+
+  Handle<PopupView> _popupView;
+};
+HG_REGISTER(ExampleUsage, Component)
+
 }  // namespace
 
 void PopupButton::Look::Describe(Type<Look>& type) {
