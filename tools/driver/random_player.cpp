@@ -24,6 +24,8 @@ namespace {
 
 // Screens that lead to nothing new, nor back to the flat or the map, for this long count as a trap.
 constexpr double kStuckSeconds = 600;
+// After this long he stops avoiding the ways out.
+constexpr double kPatienceSeconds = 200;
 // Journeys and fades stop the clock for a moment, but not for this many of his moves.
 constexpr int kStandstillMoves = 12;
 
@@ -47,7 +49,8 @@ class RandomPlayer {
   // His chance is his own, so that the game's does not depend on how he decides.
   explicit RandomPlayer(Driver& driver) : _driver(driver), _random(App().Options().seed * 7919 + Time::FrameCount()) {}
 
-  void Act() {
+  void Act(bool isImpatient) {
+    _isImpatient = isImpatient;
     static constexpr std::pair<int, void (RandomPlayer::*)()> kHabits[] = {
         {30, &RandomPlayer::ClickAControl}, {7, &RandomPlayer::ClickAnywhere}, {20, &RandomPlayer::PressAnyButton},
         {5, &RandomPlayer::PressEscape},    {5, &RandomPlayer::Walk},          {4, &RandomPlayer::Look},
@@ -89,8 +92,9 @@ class RandomPlayer {
       const Vec2 point = RectOf(control->Owner()).ScreenRect().Center();
       const GameObject* hit = control->IsInteractable() ? Use<UiInput>().Raycast(point) : nullptr;
       if (hit && hit->IsChildOf(control->Owner())) {
-        totalAppeal += AppealOf(*control);
-        chosen = _random.Value() * totalAppeal < AppealOf(*control) ? point : chosen;
+        const float appeal = _isImpatient ? 1 : AppealOf(*control);
+        totalAppeal += appeal;
+        chosen = _random.Value() * totalAppeal < appeal ? point : chosen;
       }
     }
     // As a walking player does, he holds Alt to get the pointer back.
@@ -159,18 +163,17 @@ class RandomPlayer {
 
   Driver& _driver;
   Random _random;
+  bool _isImpatient = false;
 };
 
 // What is on screen, as far as it tells whether the player is getting anywhere.
-std::string Situation() {
-  std::string situation;
-  for (const Handle<Scene>& scene : Use<Scenes>().Loaded()) {
-    situation += scene->Name();
-  }
+// Names count once, or a growing list of notifications would pass for progress.
+std::set<std::string> Situation() {
+  std::set<std::string> names{Use<Scenes>().Active().Name()};
   for (const Handle<Selectable>& control : Use<Scenes>().FindComponents<Selectable>()) {
-    situation += control->Owner().Name();
+    names.insert(control->Owner().Name());
   }
-  return situation;
+  return names;
 }
 
 // In the flat or on the map, with no screen in the way.
@@ -182,17 +185,24 @@ bool IsAtLeisure() {
 }
 
 // Fails the run when the player is trapped, or when a screen that has gone has left the world standing still.
-class Watchdog {
+class Watchdog final : public Object {
  public:
+  Watchdog() {
+    Use<Scenes>().SceneLoaded.Subscribe(this, [this] { _seenSinceLeisure.clear(); });
+  }
+
+  double SecondsWithoutProgress() const { return Time::UnscaledNow() - _lastProgress; }
+
   void Check() {
-    const double now = Time::UnscaledNow();
     const bool isAtLeisure = IsAtLeisure();
     if (isAtLeisure) {
       _seenSinceLeisure.clear();
     }
-    if (_seenSinceLeisure.insert(Situation()).second) {
-      _lastProgress = now;
-    } else if (now - _lastProgress > kStuckSeconds) {
+    const std::size_t seenBefore = _seenSinceLeisure.size();
+    _seenSinceLeisure.merge(Situation());
+    if (_seenSinceLeisure.size() > seenBefore) {
+      _lastProgress = Time::UnscaledNow();
+    } else if (SecondsWithoutProgress() > kStuckSeconds) {
       Fail("Nothing new has happened for {} seconds.", kStuckSeconds);
     }
 
@@ -207,7 +217,7 @@ class Watchdog {
 
  private:
   std::set<std::string> _seenSinceLeisure;
-  double _lastProgress = 0;
+  double _lastProgress = Time::UnscaledNow();
   int _checksStandingStill = 0;
 };
 
@@ -227,7 +237,7 @@ void Wander(Driver& driver, const ScriptLine& line) {
   std::map<std::string, int> visited;
   Use<InputDevices>().Post(input_event::GamepadPlugged{true});
   for (const double end = Time::UnscaledNow() + line.Number(0); Time::UnscaledNow() < end;) {
-    player.Act();
+    player.Act(watchdog.SecondsWithoutProgress() > kPatienceSeconds);
     watchdog.Check();
     NoteWhereabouts(visited);
   }

@@ -1,4 +1,4 @@
-#include <SDL2/SDL_events.h>
+#include <SDL2/SDL.h>
 
 #include "engine/assets/assets.h"
 #include "engine/input/input_action.h"
@@ -164,6 +164,30 @@ TEST_F(InputTest, WindowEventsArriveInScreenPixelsWithYUp) {
   window.Translate({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}, {1, 1}, {1, 1});
   Frames();
   EXPECT_FALSE(devices.IsDown(Key::F9));
+}
+
+TEST_F(InputTest, AGamepadWorksFromTheMomentItIsPluggedIn) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  InputDevices& devices = Use<InputDevices>();
+  SdlInput window(devices);
+  const auto pump = [&] {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      window.Translate(event, {1, 1}, {1, 1});
+    }
+    Frames(2);
+  };
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, 0);
+  pump();
+  ASSERT_TRUE(devices.HasGamepad());
+  SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)),
+                               SDL_CONTROLLER_BUTTON_Y, SDL_PRESSED);
+  pump();
+  EXPECT_TRUE(devices.IsDown(Key::PadNorth));
+
+  SDL_JoystickDetachVirtual(index);
+  pump();
+  EXPECT_FALSE(devices.IsDown(Key::PadNorth));
 }
 
 }  // namespace

@@ -146,6 +146,17 @@ TEST_F(WorldSetupTest, LeavingTheCareerTakesItsWorldDownOnceWhileItsDataIsThere)
   EXPECT_FALSE(IsLoaded("Park"));
 }
 
+TEST_F(WorldSetupTest, LeavingTheCareerInMidConstructionStopsItAndDropsWaitingRequests) {
+  Setups().LoadSetup("Flat", true).Forget();
+  ASSERT_TRUE(RunUntil([] { return Phases().ends_with('C'); }));
+  Setups().LoadSetup("Park", true).Forget();
+  SwitchCareer(1);
+  Settle();
+  EXPECT_EQ(Phases(), "IIIIIIICCCDDDDDDD");
+  EXPECT_EQ(Setups().CurrMainWorldId(), "TeamSelectionScene");
+  EXPECT_FALSE(IsLoaded("Flat"));
+}
+
 TEST_F(WorldSetupTest, AnAdditivePlaceComesAndGoesBesideTheMainOne) {
   GoTo("Park", false);
   GoTo("Stall", false);
