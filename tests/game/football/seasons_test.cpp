@@ -1,11 +1,14 @@
+#include <map>
 #include <set>
 
 #include "engine/reflect/json.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/signals.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
+#include "game/core/time/time_utilities.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
@@ -98,8 +101,26 @@ class SeasonsTest : public CareerTest {
     }));
   }
 
-  // Plays to the season's end and through the summer, calling `atEveryStop` in every state on the way.
-  void PlaySeason(const std::function<void()>& atEveryStop) {
+  // Only the player's league keeps its matches.
+  static void ExpectEveryPairingOnce(const LeagueData& league) {
+    std::multiset<std::pair<std::string, std::string>> played;
+    for (const auto& [halfNumber, half] : league.History.value().SeasonDictionary) {
+      for (const auto& [weekNumber, week] : half.WeekDictionary) {
+        for (const MatchHistory& match : week.Matches) {
+          played.emplace(match.Team1Id, match.Team2Id);
+        }
+      }
+    }
+    for (const std::string& home : league.Teams) {
+      for (const std::string& away : league.Teams) {
+        EXPECT_EQ(played.count({home, away}), home == away ? 0U : 1U) << home << " against " << away;
+      }
+    }
+  }
+
+  // Plays to the season's end and through the summer, calling `atEveryStop` in every state on the way, three times in
+  // the hour of a kick-off. The popup jumps over the camp, so stopping there means leaving the popup unanswered.
+  void PlaySeason(const std::function<void()>& atEveryStop, bool stopsInCamp = false) {
     const auto dates = League("TR-L1").ImportantDateDictionary;
     for (const DateTime stop : {dates.at("FirstHalf"), dates.at("FirstHalf").AddDays(7).AddHours(2),
                                 dates.at("HalfTime").AddDays(3), dates.at("SecondHalf"), dates.at("End").AddDays(3)}) {
@@ -108,6 +129,7 @@ class SeasonsTest : public CareerTest {
     }
     ExpectCompleteTable(League("TR-L1"));
     ExpectCompleteTable(League("TR-L2"));
+    ExpectEveryPairingOnce(*PlayerLeague());
     const std::vector<std::string> upper = League("TR-L1").Teams;
     const std::vector<std::string> lower = League("TR-L2").Teams;
 
@@ -119,9 +141,15 @@ class SeasonsTest : public CareerTest {
     EXPECT_TRUE(PlayerLeague()->HasTeam("TR-06"));
 
     ASSERT_TRUE(Popup()->IsVisible());
-    Popup()->Hide();
-    EXPECT_EQ(GameTime(), dates.at("NextLastChange"));
-    Wait(3);
+    if (stopsInCamp) {
+      GoTo(dates.at("NextSeasonCamp").AddDays(1));
+      atEveryStop();
+      GoTo(dates.at("NextLastChange"));
+    } else {
+      Popup()->Hide();
+      EXPECT_EQ(GameTime(), dates.at("NextLastChange"));
+      Wait(3);
+    }
     atEveryStop();
     EXPECT_FALSE(GameClock()->IsTimePaused());
     EXPECT_EQ(League("TR-L1").State, "LastChance");
@@ -151,19 +179,38 @@ TEST_F(SeasonsTest, TenSeasonsInARowAddUp) {
   EXPECT_EQ(GameTime().Year(), 2035);
 }
 
-TEST_F(SeasonsTest, SeasonsAddUpWithALoadInEveryStateAndKickOffHour) {
+TEST_F(SeasonsTest, TenSeasonsAddUpWithALoadInEveryStateAndKickOffHour) {
   Injure();
-  for (int season = 0; season < 2 && !HasFailure(); ++season) {
-    PlaySeason([this] {
-      const std::string before = ToJson(League("TR-L1")) + ToJson(League("TR-L2"));
-      const bool isRunning = League("TR-L1").State == "FirstHalf" || League("TR-L1").State == "SecondHalf";
-      SaveAndRelaunch();
-      Settle();
-      if (!isRunning) {
-        EXPECT_EQ(ToJson(League("TR-L1")) + ToJson(League("TR-L2")), before);
+  std::map<std::string, int> loadsByState;
+  // The clock runs on after a load, and with it the time up to which fixtures count as settled.
+  const auto leagues = [] {
+    std::string json;
+    for (LeagueData league : {League("TR-L1"), League("TR-L2")}) {
+      if (league.BasicHistory) {
+        league.BasicHistory->LastUpdate = {};
       }
-    });
+      json += ToJson(league);
+    }
+    return json;
+  };
+  for (int season = 0; season < 10 && !HasFailure(); ++season) {
+    const auto saveAndLoad = [&] {
+      const std::string before = leagues();
+      ++loadsByState[PlayerLeague()->State];
+      Service<IDataManager>()->SaveAllData();
+      // Loading from the menu costs a fraction of a new start.
+      if (season == 0) {
+        Relaunch();
+      } else {
+        SwitchCareer(0);
+      }
+      Frames(3);
+      EXPECT_EQ(leagues(), before);
+    };
+    PlaySeason(saveAndLoad, /*stopsInCamp=*/season % 2 == 1);
   }
+  EXPECT_EQ(GameTime().Year(), 2035);
+  EXPECT_EQ(loadsByState, (std::map<std::string, int>{{"Waiting", 10}, {"Camp", 5}, {"LastChance", 10}, {"FirstHalf", 20}, {"HalfTime", 10}, {"SecondHalf", 10}, {"End", 10}}));
 }
 
 // The popup usually jumps over this state.
@@ -176,6 +223,30 @@ TEST_F(SeasonsTest, ASeasonLoadedInCampAddsUp) {
   EXPECT_EQ(League("TR-L1").State, "Camp");
   EXPECT_EQ(League("TR-L2").State, "Camp");
   PlaySeason([] {});
+}
+
+TEST_F(SeasonsTest, TheHolidayEndsThreeDaysBeforeTheSecondHalfAndNeverSetsTheClockBack) {
+  const auto question = [] { return UI().GetElement<UIElement>(UIIDs::kDynamicRequestPopup); };
+  Injure();
+  GoTo(DateTime(2025, 9, 1));
+  ASSERT_TRUE(RunUntil([&] { return question()->IsVisible(); }));
+  SaveAndRelaunch();
+  ASSERT_TRUE(RunUntil([&] { return question()->IsVisible(); }));
+  question()->Owner().GetComponentInChildren<Button>()->Press();
+  Wait(2);
+  EXPECT_EQ(StartOfHour(GameTime()), DateTime(2025, 9, 10, 14));
+  EXPECT_GT(PlayerStat<HungerStat>().BaseValue(), 95);
+  GoTo(GameTime().AddHours(8));
+  EXPECT_LT(PlayerStat<HungerStat>().BaseValue(), 75);
+
+  // Next year the break is nearly over by the time that the league notices it.
+  GoTo(DateTime(2025, 10, 13));
+  Popup()->Hide();
+  Wait(3);
+  GoTo(DateTime(2026, 9, 10));
+  Wait(5);
+  EXPECT_EQ(PlayerLeague()->State, "HalfTime");
+  EXPECT_FALSE(question()->IsVisible());
 }
 
 TEST_F(SeasonsTest, TheChampionGetsHisCupAndHisHeadlineAndTheWindowOpens) {

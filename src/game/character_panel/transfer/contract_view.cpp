@@ -136,8 +136,24 @@ void RequestPanel::Open(int availableRequestCount, int usedRequestCount) {
   _availableRequestCount = availableRequestCount;
   _usedRequestCount = usedRequestCount;
   for (int i = 0; i < std::ssize(_requestDots); ++i) {
-    _requestDots[i]->ShowState(i < _usedRequestCount, i >= _availableRequestCount);
+    if (i < _usedRequestCount) {
+      _requestDots[i]->Use();
+    } else if (i < _availableRequestCount) {
+      _requestDots[i]->Unlock();
+    } else {
+      _requestDots[i]->Lock();
+    }
   }
+}
+
+void ButtonPanel::Describe(Type<ButtonPanel>& type) {
+  type.Field("acceptButton", &ButtonPanel::_acceptButton).Field("rejectButton", &ButtonPanel::_rejectButton);
+}
+HG_REGISTER(ButtonPanel, Component)
+
+void ButtonPanel::OnCreate() {
+  _acceptButton->Clicked.Subscribe(this, [this] { onAccept.Raise(); });
+  _rejectButton->Clicked.Subscribe(this, [this] { onReject.Raise(); });
 }
 
 void OfferDetailContractView::Describe(Type<OfferDetailContractView>& type) {

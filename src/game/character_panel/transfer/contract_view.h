@@ -93,9 +93,13 @@ class RequestDot final : public Component {
  public:
   static void Describe(Type<RequestDot>& type);
 
-  void ShowState(bool isUsed, bool isLocked);
+  void Use() { ShowState(/*isUsed=*/true, /*isLocked=*/false); }
+  void Unlock() { ShowState(/*isUsed=*/false, /*isLocked=*/false); }
+  void Lock() { ShowState(/*isUsed=*/false, /*isLocked=*/true); }
 
  private:
+  void ShowState(bool isUsed, bool isLocked);
+
   Handle<Image> _dotImage;
   Handle<Image> _lockImage;
 };
@@ -115,6 +119,24 @@ class RequestPanel final : public Component {
   std::vector<Handle<RequestDot>> _requestDots;
   int _availableRequestCount = 0;
   int _usedRequestCount = 0;
+};
+
+// Accept and reject buttons for a contract view. The offer popup has its own, so no screen holds one at present.
+class ButtonPanel final : public Component {
+ public:
+  static void Describe(Type<ButtonPanel>& type);
+
+  void Open() { Owner().SetActive(true); }
+  void Close() { Owner().SetActive(false); }
+
+  Event<> onAccept;
+  Event<> onReject;
+
+ private:
+  void OnCreate() override;
+
+  Handle<Button> _acceptButton;
+  Handle<Button> _rejectButton;
 };
 
 class OfferDetailContractView final : public Component {

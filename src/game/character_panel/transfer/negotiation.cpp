@@ -29,7 +29,7 @@ float OfferController::Negotiate(const std::string& clause) {
   if (clause == ContractClause::kSignBonus && _offer.SignOnBonus.x == 0) {
     asked.value = static_cast<float>(_offer.SignOnBonus.y);
   } else {
-    _transferManager.Negotiate(asked.value, asked.requests, _offer.RequestCount);
+    _transferManager.Negotiate(asked.value, asked.requests, MaxRequestCount());
   }
   ++asked.requests;
   ++_usedRequest;

@@ -32,7 +32,8 @@ class OfferController final : public Object {
   OfferController(Offer offer, ITransferManager& transferManager);
 
   int UsedRequest() const { return _usedRequest; }
-  int RemainingRequestCount() const { return _offer.RequestCount - _usedRequest; }
+  int MaxRequestCount() const { return _offer.RequestCount; }
+  int RemainingRequestCount() const { return MaxRequestCount() - _usedRequest; }
   bool CanNegotiate() const { return RemainingRequestCount() > 0; }
   // Uses one request on "Salary", "GoalBonus" or "SignBonus" and answers its value. Another name is an Error.
   float Negotiate(const std::string& clause);

@@ -22,7 +22,28 @@ void Fade(Tween& running, Handle<CanvasGroup> group, float from, float to, float
   running = TweenFade(group, to, seconds).SetUnscaled();
 }
 
+Handle<TransferOfferDetailPopup> DetailPopup() {
+  const auto popup = UI().GetElement<TransferOfferDetailPopup>(UIIDs::kTransferOfferDetailPopup);
+  if (!popup) {
+    LogError("Popup with ID {} not found.", UIIDs::kTransferOfferDetailPopup);
+  }
+  return popup;
+}
+
 }  // namespace
+
+void OfferDetailController::Open(const OfferDetailArgs& args, OfferController& offerController) {
+  if (const Handle<TransferOfferDetailPopup> popup = DetailPopup()) {
+    popup->ShowOffer(args, Bind(&offerController, &OfferController::AcceptOffer),
+                     Bind(&offerController, &OfferController::RejectOffer));
+  }
+}
+
+void OfferDetailController::Hide() {
+  if (const Handle<TransferOfferDetailPopup> popup = DetailPopup()) {
+    popup->Hide();
+  }
+}
 
 TransferOfferDetailPopup::TransferOfferDetailPopup() : UIElement(UIIDs::kTransferOfferDetailPopup, UIType::Popup) {}
 

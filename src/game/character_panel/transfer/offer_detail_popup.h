@@ -51,4 +51,10 @@ class TransferOfferDetailPopup final : public UIElement {
   Tween _confirmationFade;
 };
 
+// The way to the popup for those who list offers. A missing popup is logged.
+struct OfferDetailController {
+  static void Open(const OfferDetailArgs& args, OfferController& offerController);
+  static void Hide();
+};
+
 }  // namespace hg

@@ -160,7 +160,7 @@ void OfferListController::OnLeagueSelected(int index) {
   if (index < std::ssize(_availableLeagues) && PlayerTeam()) {
     _view->ShowOffers(FootballSystem().TransferManager().GetTeamsToBeTransferred(_availableLeagues[index]->Id));
   } else {
-    _view->ShowOffers({});
+    _view->ClearOffers();
   }
 }
 

@@ -49,6 +49,7 @@ class OfferListPanelView final : public Component {
   void SetCountryDropdownOptions(const std::vector<CountryCode>& countries, int selectedIndex);
   void SetLeagueDropdownOptions(const LeagueList& leagues, int selectedIndex);
   void ShowOffers(const std::vector<Offer>& offers);
+  void ClearOffers() { ShowOffers({}); }
 
   Event<int> OnCountrySelected;
   Event<int> OnLeagueSelected;

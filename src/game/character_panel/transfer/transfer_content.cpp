@@ -9,17 +9,6 @@
 #include "game/ui/ui_manager.h"
 
 namespace hg {
-namespace {
-
-Handle<TransferOfferDetailPopup> DetailPopup() {
-  const auto popup = UI().GetElement<TransferOfferDetailPopup>(UIIDs::kTransferOfferDetailPopup);
-  if (!popup) {
-    LogError("Popup with ID {} not found.", UIIDs::kTransferOfferDetailPopup);
-  }
-  return popup;
-}
-
-}  // namespace
 
 void TransferContent::Describe(Type<TransferContent>& type) {
   type.Field("offerListPanelView", &TransferContent::_offerListPanelView);
@@ -36,9 +25,8 @@ void TransferContent::Show() {
 
 void TransferContent::Hide() {
   _offerListController.reset();
-  if (const Handle<TransferOfferDetailPopup> popup =
-          std::exchange(_offerController, nullptr) ? DetailPopup() : nullptr) {
-    popup->Hide();
+  if (std::exchange(_offerController, nullptr)) {
+    OfferDetailController::Hide();
   }
 }
 
@@ -61,10 +49,7 @@ void TransferContent::OpenDetail(const Offer& offer) {
   } else {
     args.ErrorMessage = check.Description;
   }
-  if (const Handle<TransferOfferDetailPopup> popup = DetailPopup()) {
-    popup->ShowOffer(args, Bind(talks.Get(), &OfferController::AcceptOffer),
-                     Bind(talks.Get(), &OfferController::RejectOffer));
-  }
+  OfferDetailController::Open(args, *talks);
 }
 
 void TransferHost::Describe(Type<TransferHost>& type) {

@@ -23,7 +23,8 @@ void FloatContractClause::Describe(Type<FloatContractClause>& type) {
 }
 HG_REGISTER(FloatContractClause, IContractClause)
 
-FloatContractClause::FloatContractClause(std::string name, float value) : Value(value) {
+FloatContractClause::FloatContractClause(std::string name, float value) {
+  Value = value;
   ClauseName = std::move(name);
 }
 

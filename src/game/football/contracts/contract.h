@@ -32,7 +32,15 @@ class IContractClause {
   std::string ClauseName;
 };
 
-class FloatContractClause final : public IContractClause {
+template <class T>
+class IGenericContractClause : public IContractClause {
+ public:
+  virtual void SetValue(const T& value) { Value = value; }
+
+  T Value{};
+};
+
+class FloatContractClause final : public IGenericContractClause<float> {
  public:
   static void Describe(Type<FloatContractClause>& type);
 
@@ -40,19 +48,13 @@ class FloatContractClause final : public IContractClause {
   FloatContractClause(std::string name, float value);
 
   std::shared_ptr<IContractClause> Clone() const override;
-  void SetValue(float value) { Value = value; }
-
-  float Value = 0;
 };
 
-class IntContractClause final : public IContractClause {
+class IntContractClause final : public IGenericContractClause<int> {
  public:
   static void Describe(Type<IntContractClause>& type);
 
   std::shared_ptr<IContractClause> Clone() const override;
-  void SetValue(int value) { Value = value; }
-
-  int Value = 0;
 };
 
 struct ContractQuestData {
@@ -71,16 +73,14 @@ struct ContractQuestData {
   int CurrentValue = 0;
 };
 
-class ContractQuestClause final : public IContractClause {
+class ContractQuestClause final : public IGenericContractClause<ContractQuestData> {
  public:
   static void Describe(Type<ContractQuestClause>& type);
 
   std::shared_ptr<IContractClause> Clone() const override;
   // The description stays.
-  void SetValue(const ContractQuestData& value);
+  void SetValue(const ContractQuestData& value) override;
   bool Check() const { return Value.CurrentValue >= Value.TargetValue; }
-
-  ContractQuestData Value;
 };
 
 // A named bundle of clauses and item rewards.

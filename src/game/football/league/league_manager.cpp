@@ -24,7 +24,7 @@ void LeagueManager::Dispose() {
 }
 
 Task<> LeagueManager::StartOnceTeamIsChosen(std::shared_ptr<LeagueTable> table) {
-  co_await WaitWhile([] { return Trim(PlayerTeamId()).empty(); });
+  co_await WaitUntil(&LeagueManager::WaitTeamSelectFunc);
   std::vector<std::shared_ptr<LeagueData>> leagues = table->Leagues;
   std::ranges::stable_sort(leagues, std::greater(), &LeagueData::Order);
   for (const std::shared_ptr<LeagueData>& league : leagues) {
@@ -33,7 +33,15 @@ Task<> LeagueManager::StartOnceTeamIsChosen(std::shared_ptr<LeagueTable> table) 
       Guarded([&] { _leagueRunners.push_back(std::make_unique<LeagueRunner>(league)); });
     }
   }
-  if (const std::shared_ptr<LeagueData> league = table->GetLeagueFromTeam(PlayerTeamId())) {
+  CheckPlayerLeague(PlayerTeamId());
+}
+
+bool LeagueManager::WaitTeamSelectFunc() {
+  return !Trim(PlayerTeamId()).empty();
+}
+
+void LeagueManager::CheckPlayerLeague(const std::string& teamId) {
+  if (const std::shared_ptr<LeagueData> league = FootballDatabase().LeagueTable->GetLeagueFromTeam(teamId)) {
     PlayerStat<LeagueStat>().SetBaseValue(league->Id);
   }
 }

@@ -37,6 +37,11 @@ class LeagueManager final : public Object, public ILeagueManager, public ITimeSu
 
   void UpdateTime(DateTime time) override;
 
+  // Whether the player has a club yet.
+  static bool WaitTeamSelectFunc();
+  // Makes the league that holds this club the player's.
+  static void CheckPlayerLeague(const std::string& teamId);
+
  private:
   Task<> StartOnceTeamIsChosen(std::shared_ptr<LeagueTable> table);
 

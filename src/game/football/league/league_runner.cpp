@@ -140,25 +140,28 @@ DateTime LeagueRunner::CalculateSecondHalfDate() const {
   return SecondHalfStart(*_leagueData, _leagueData->ImportantDate(LeagueState::kFirstHalf));
 }
 
+std::map<SeasonEndStages, DateTime> LeagueRunner::GetStageTimes() const {
+  return {{SeasonEndStages::Start, _leagueData->ImportantDate(LeagueState::kEnd)},
+          {SeasonEndStages::Transfer, _leagueData->ImportantDate(LeagueState::kWaiting)},
+          {SeasonEndStages::End, _leagueData->ImportantDate(LeagueState::kNextLastChange)}};
+}
+
 void LeagueRunner::LeagueEnd() {
-  PassOffSeason(_leagueData->ImportantDate(LeagueState::kEnd), _leagueData->ImportantDate(LeagueState::kWaiting),
-                _leagueData->ImportantDate(LeagueState::kNextLastChange));
+  PassOffSeason(GetStageTimes());
 }
 
 // The career was saved in the transfer window, when the dates were already those of the coming season.
 void LeagueRunner::ResumeOffSeason(DateTime time) {
   const DateTime end = _leagueData->ImportantDate(LeagueState::kLastChance);
-  const DateTime transferWindow = _leagueData->ImportantDate(LeagueState::kFirstHalf).AddDays(-kWaitingLead);
+  const DateTime window = _leagueData->ImportantDate(LeagueState::kFirstHalf).AddDays(-kWaitingLead);
   if (time < end) {
-    PassOffSeason(transferWindow, transferWindow, end);
+    PassOffSeason({{SeasonEndStages::Start, window}, {SeasonEndStages::Transfer, window}, {SeasonEndStages::End, end}});
   }
 }
 
-void LeagueRunner::PassOffSeason(DateTime start, DateTime transferWindow, DateTime end) {
+void LeagueRunner::PassOffSeason(std::map<SeasonEndStages, DateTime> stageTimes) {
   if (_leagueData->HasTeam(PlayerTeamId())) {
-    Run(_offSeason, ShowOffSeason({{{SeasonEndStages::Start, start},
-                                   {SeasonEndStages::Transfer, transferWindow},
-                                   {SeasonEndStages::End, end}}}));
+    Run(_offSeason, ShowOffSeason({std::move(stageTimes)}));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,6 +13,7 @@
 namespace hg {
 
 class BaseLeagueState;
+enum class SeasonEndStages;
 
 // Drives one league through its yearly cycle of states. All that must survive a load is in the league's record.
 class LeagueRunner final : public Object {
@@ -45,13 +47,14 @@ class LeagueRunner final : public Object {
   // For the season that begins in the year of `date`.
   void CalculateImportantDates(DateTime date);
   DateTime CalculateSecondHalfDate() const;
+  std::map<SeasonEndStages, DateTime> GetStageTimes() const;
   // In the player's league, shows the popup that passes the off-season.
   void LeagueEnd();
 
  private:
   void TransitionToState(std::string stateName, DateTime time);
   void ResumeOffSeason(DateTime time);
-  void PassOffSeason(DateTime start, DateTime transferWindow, DateTime end);
+  void PassOffSeason(std::map<SeasonEndStages, DateTime> stageTimes);
 
   std::shared_ptr<hg::LeagueData> _leagueData;
   std::unique_ptr<BaseLeagueState> _state;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <numeric>
 
 #include "engine/assets/assets.h"

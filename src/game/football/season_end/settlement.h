@@ -10,7 +10,7 @@ class LeagueData;
 // How many clubs go up, and how many down.
 inline constexpr int kExchangedTeams = 3;
 
-// Starts the quest that offers to skip the player's break.
+// Starts the quest that offers the player a holiday.
 void StartWinterBreak(const LeagueData& league);
 
 // Orders Teams by points, then goal difference. Clubs without a result come last.

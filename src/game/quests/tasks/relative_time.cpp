@@ -12,7 +12,9 @@ DateParts PartsOf(DateTime time) {
   return {time.Minute(), time.Hour(), time.Day(), time.Month(), time.Year()};
 }
 
-DateTime Added(DateTime time, DateTimeType part, int amount) {
+}  // namespace
+
+DateTime AddToPart(DateTime time, DateTimeType part, int amount) {
   switch (part) {
     case DateTimeType::Minute:
       return time.AddMinutes(amount);
@@ -28,8 +30,6 @@ DateTime Added(DateTime time, DateTimeType part, int amount) {
   return time.AddYears(amount);
 }
 
-}  // namespace
-
 HG_AT_STARTUP(Blackboard::AddType<RelativeTimeData>("RelativeTimeData"),
               Blackboard::AddType<InternalTime>("InternalTime"))
 
@@ -40,7 +40,7 @@ void RelativeTimeDataEntry::Describe(Type<RelativeTimeDataEntry>& type) {
 
 DateTime RelativeTimeDataEntry::Apply(DateTime time, const Blackboard& variables) const {
   if (relativeType == RelativeTimeType::Add) {
-    return Added(time, timeType, amount);
+    return AddToPart(time, timeType, amount);
   }
   const auto part = static_cast<std::size_t>(timeType);
   DateParts parts = PartsOf(time);

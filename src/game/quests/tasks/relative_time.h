@@ -11,6 +11,8 @@ namespace hg {
 enum class DateTimeType { Minute, Hour, Day, Month, Year };
 HG_ENUM(DateTimeType, Minute, Hour, Day, Month, Year)
 
+DateTime AddToPart(DateTime time, DateTimeType part, int amount);
+
 enum class RelativeTimeType { Add, InternalReservation, ExactTime };
 HG_ENUM(RelativeTimeType, Add, InternalReservation, ExactTime)
 
