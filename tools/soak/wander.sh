@@ -14,7 +14,7 @@ script_for() {
   ((start >= 1)) && echo "include steps/start_career.inc"
   ((start >= 2)) && printf '%s\n' "include steps/go_to_map.inc" "console in-game-time.pass hours 72"
   ((start == 3)) && matches 4
-  ((start == 4)) && matches 5 && echo "console in-game-time.pass days 7" && matches 4
+  ((start == 4)) && matches 5 && echo "include steps/take_holiday.inc" && matches 4
   ((start >= 2)) && printf '%s\n' "wait 2" "click 987 400" 'click "Continue"' 'until text "Kick off"'
   printf '%s\n' "wander $((seconds / 2))" "restart" "wander $((seconds / 2))"
 }
