@@ -158,8 +158,10 @@ years: [{<<: *budgets, year: 2025}, {<<: *budgets, year: 2026}]
            quest("Second", "Yearly", 1, 1));
   // The leagues would take the player to the stadium.
   GameClock()->Unsubscribe(dynamic_cast<ITimeSubscriber*>(&FootballSystem().LeagueManager()));
+  GameClock()->PauseTime();
   for (int day = 0; day < 365; ++day) {
-    PassHours(24);
+    GameClock()->PassTime(1, TimeChangeTypes::Day);
+    Frames(10);
   }
   // New Year's Day only hands over to the next year, whose first week began in the old one.
   const std::pair<const char*, int> expected[] = {{"Dated", 1},   {"TooDear", 0}, {"Daily", 364}, {"CrowdedOut", 0},
