@@ -15,6 +15,15 @@ void TaskListContainer::Describe(Type<TaskListContainer>& type) {
   type.Field("Id", &TaskListContainer::Id).Field("Task", &TaskListContainer::Task);
 }
 
+void NodeSaveHelper::Describe(Type<NodeSaveHelper>& type) {
+  type.Field("isSave", &NodeSaveHelper::isSave).Field("Tasks", &NodeSaveHelper::Tasks).Field("Id", &NodeSaveHelper::Id);
+}
+
+void NodeSaveHelper::SaveAction(std::shared_ptr<ActionTask> task, Blackboard& variables) {
+  isSave = false;
+  Tasks.Edit(variables).TryAdd(Id.Get(variables), {Id.Get(variables), std::move(task)});
+}
+
 void SavableActionTaskBase::Describe(Type<SavableActionTaskBase>& type) {
   type.Field("saveTask", &SavableActionTaskBase::_saveTask).Field("saveId", &SavableActionTaskBase::_saveId);
   type.Field("Tasks", &SavableActionTaskBase::_tasks);

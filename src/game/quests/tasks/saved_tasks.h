@@ -29,6 +29,16 @@ struct TaskListContainer {
 using SavedTasks = OrderedMap<std::string, TaskContainer>;
 using SavedTaskLists = OrderedMap<std::string, TaskListContainer>;
 
+// Lets a state record a task on its behalf. None of the present states does.
+struct NodeSaveHelper {
+  static void Describe(Type<NodeSaveHelper>& type);
+  void SaveAction(std::shared_ptr<ActionTask> task, Blackboard& variables);
+
+  bool isSave = false;
+  Param<SavedTasks> Tasks = Param<SavedTasks>::BoundTo(kSaveDataVariable);
+  Param<std::string> Id;
+};
+
 // An action whose effect the world does not save. With `saveTask` it records itself in the quest's blackboard when it
 // stops, and the runner runs the record again whenever the quest is restored.
 class SavableActionTaskBase : public ActionTask {
