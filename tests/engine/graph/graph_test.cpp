@@ -31,6 +31,8 @@ HG_REGISTER(Sabotage, ActionTask)
 
 class GraphTest : public EngineTest {
  protected:
+  void TearDown() override { Shutdown(); }
+
   template <class Kind>
   std::shared_ptr<Kind> Prepare(const std::string& path) {
     runner = GameObject::Create("Runner")->AddComponent<GraphRunner>();
