@@ -1,5 +1,7 @@
 #include "engine/backends/gl_resources.h"
 
+#include <cstring>
+
 #include "engine/base/context.h"
 #include "engine/base/error.h"
 #include "engine/render/screen.h"
@@ -25,15 +27,33 @@ void AttachShader(GLuint program, GLenum kind, const std::string& switches, std:
 }
 
 // Filtering straight alpha would give every edge a dark fringe.
-void UploadPremultiplied(Bitmap pixels) {
+Bitmap Premultiplied(Bitmap pixels) {
   const std::uint8_t* end = pixels.Row(pixels.Height());
   for (std::uint8_t* pixel = pixels.Row(0); pixel != end; pixel += 4) {
     for (int channel = 0; pixel[3] != 255 && channel < 3; ++channel) {
       pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
   }
+  return pixels;
+}
+
+void Upload(const Bitmap& pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.Row(0));
+               Premultiplied(pixels).Row(0));
+}
+
+// Sends only the rows that differ from `sent`, so that one more glyph does not cost a whole atlas.
+void UploadChanges(const Bitmap& pixels, Bitmap& sent) {
+  const std::size_t rowBytes = std::size_t{4} * pixels.Width();
+  for (int y = 0; y < pixels.Height(); ++y) {
+    if (std::memcmp(pixels.Row(y), sent.Row(y), rowBytes) != 0) {
+      Bitmap row(pixels.Width(), 1);
+      std::memcpy(row.Row(0), pixels.Row(y), rowBytes);
+      std::memcpy(sent.Row(y), pixels.Row(y), rowBytes);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixels.Width(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      Premultiplied(std::move(row)).Row(0));
+    }
+  }
 }
 
 void SetSampling(FilterMode filter, WrapMode wrap) {
@@ -220,9 +240,15 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
   }
   glBindTexture(GL_TEXTURE_2D, stored.id);
   if (stored.source.expired() || stored.revision != texture->Revision()) {
+    const Bitmap& pixels = texture->Pixels();
+    if (!stored.source.expired() && stored.sent.Width() == pixels.Width() && stored.sent.Height() == pixels.Height()) {
+      UploadChanges(pixels, stored.sent);
+    } else {
+      Upload(pixels.IsEmpty() ? Bitmap(1, 1) : pixels);
+      stored.sent = texture->Revision() > 0 ? pixels : Bitmap();
+    }
     stored.source = texture;
     stored.revision = texture->Revision();
-    UploadPremultiplied(texture->Pixels().IsEmpty() ? Bitmap(1, 1) : texture->Pixels());
     stored.hasMipmaps = false;
   }
   if (texture->filterMode == FilterMode::Trilinear && !std::exchange(stored.hasMipmaps, true)) {

@@ -118,6 +118,7 @@ class Resources : NonCopyable {
 
     std::weak_ptr<Texture> source;
     int revision = -1;
+    Bitmap sent;  // What the device holds, kept only of a texture that gets edited.
     bool hasMipmaps = false;
     GLuint id = 0;
     std::unique_ptr<Target> target;

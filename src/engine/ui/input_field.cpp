@@ -154,10 +154,15 @@ void InputField::ShowText() {
     return;
   }
   _caret->Owner().SetActive(_isTyping);
-  if (_isTyping) {
-    const float x = _label->CharacterX(static_cast<int>(_caretIndex)) - _label->GetRect().LocalRect().x;
-    _caret->SetAnchoredPosition({x, 0});
+  RectTransform& line = _label->GetRect();
+  if (!_isTyping) {
+    line.SetAnchoredPosition(Vec2(0));
+    return;
   }
+  const float x = _label->CharacterX(static_cast<int>(_caretIndex)) - line.LocalRect().x;
+  _caret->SetAnchoredPosition({x, 0});
+  // A text that is longer than the field slides along, to keep the caret in view.
+  line.SetAnchoredPosition({std::min(0.0f, line.ParentRect()->Width() - _caret->Width() - x), 0});
 }
 
 }  // namespace hg

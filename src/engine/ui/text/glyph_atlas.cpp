@@ -9,7 +9,7 @@
 namespace hg {
 namespace {
 
-// Each new glyph uploads its whole page again, so pages grow only once a small one has run full.
+// Most careers get by with a small page, so a large one is made only once that has run full.
 constexpr int kSmallPageSize = 1024;
 constexpr int kLargePageSize = 2048;
 constexpr int kScreenGutter = 1;
