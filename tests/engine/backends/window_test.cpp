@@ -53,6 +53,24 @@ TEST_F(WindowTest, ACanvasShowsWhatACameraDrewIntoATexture) {
   EXPECT_LT(Difference(picture.GetPixel(32, 96), Color::Black()), 0.01f);
 }
 
+TEST_F(WindowTest, AnOverlayCameraDrawsOverNearerThingsAndABlurSpreadsIt) {
+  Spawn(R"(
+Camera: {clear: SolidColor, cullingMask: Default, stack: [Overlay]}
+children:
+  - {name: Overlay, Camera: {clear: Depth, cullingMask: Phone, orthographic: true, orthographicSize: 2}}
+  - {position: [0, 0, 2], MeshRenderer: {mesh: {shapes: [{shape: Quad, size: 9, color: "#000000"}]}}}
+  - {layer: Phone, position: [0, 0, 9], MeshRenderer: {mesh: {shapes: [{shape: Quad, size: 2, glow: 1}]}}}
+)");
+  const Bitmap sharp = Use<Screen>().Capture();
+  EXPECT_EQ(sharp.GetPixel(34, 64).r, 1);
+  EXPECT_EQ(sharp.GetPixel(29, 64).r, 0);
+
+  DrawList glass;
+  glass.BlurBackdrop();
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](auto& all) { all.push_back({&glass}); });
+  EXPECT_NEAR(Use<Screen>().Capture().GetPixel(29, 64).r, 0.4f, 0.2f);
+}
+
 TEST_F(WindowTest, ABrokenPictureIsLoggedOnceAndDrawnAsNothing) {
   WriteContent("art/broken.png", "not a picture");
   Spawn("Camera: {clear: SolidColor}");
