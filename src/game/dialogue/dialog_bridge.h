@@ -75,6 +75,7 @@ class DialogBridge final : public Object, public IDialogBridge {
   std::shared_ptr<DialogBranch> CurrentBranch() const override { return _currentBranch; }
   Handle<DialogUIBase> DefaultDialogUI() const override;
   bool IsActive() const override { return _isActive; }
+  bool IsInConversation() const { return _isInConversation; }
 
   void StartDialog(DialogController& controller, std::shared_ptr<DialogBranch> branch) override;
   void PauseDialog() override;

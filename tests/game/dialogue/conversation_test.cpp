@@ -108,6 +108,18 @@ TEST_F(ConversationTest, TypesItsLinesTakesAChoiceAndGivesControlBackOnEveryDevi
   }
 }
 
+TEST_F(ConversationTest, APanelOfTheScenesOwnWithoutATypewriterShowsEachLineAtOnceAndGoesOn) {
+  const auto panel = Spawn("{template: screens/conversation_dialog_ui, ConversationDialogUI: {useTypeWriterEffect: false}}");
+  const Handle<DialogController> coach = Speaker();
+  coach->OverrideConversationDialogUI = true;
+  coach->ConverasationDailogUI = panel->GetComponent<DialogUIBase>();
+  Frames();
+  coach->StartDialogue();
+  EXPECT_EQ(Line(*coach), "Welcome to the club my boy");
+  coach->CurrentDialogUI()->SkipAction();
+  EXPECT_EQ(Line(*coach), "Ready");
+}
+
 TEST_F(ConversationTest, AnAfterModifierIsRememberedInTheSpeakersData) {
   const auto memory = std::make_shared<DialogUserDataContainer>("Coach");
   const Handle<DialogController> first = Speaker(memory);

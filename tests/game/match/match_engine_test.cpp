@@ -23,7 +23,7 @@ class MatchEngineTest : public CareerTest, public IMatchHost {
     match->MatchScenarios = library->MatchScenarios;
     MatchActionSelector selector;
     engine = std::make_unique<MatchEngine>(*this, match, MatchData{.MatchRules = std::move(rules)},
-                                           RandomMatchStrategy(), selector);
+                                           std::make_unique<RandomMatchStrategy>(), selector);
     halfTimes = fullTimes = 0;
     played.clear();
     engine->FirstPeriodFinished.Subscribe(&App(), [this] { ++halfTimes; });

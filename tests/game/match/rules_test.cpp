@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/reflect/json.h"
 #include "game/football/football_system.h"
@@ -20,23 +21,39 @@ TeamData Club(std::string id, float power) {
 
 using ScoreTableTest = EngineTest;
 
-TEST_F(ScoreTableTest, ResultsFollowTheGapInPowerWithTheHomeAdvantage) {
+TEST_F(ScoreTableTest, ResultsAndScoresFollowTheGapInPowerWithTheHomeAdvantage) {
   struct Case {
     float home;
     float away;
     double homeWins;
     double awayWins;
+    std::set<std::string> homeWinScores;
   };
   constexpr int kMatches = 4000;
-  for (const Case& odds : {Case{70, 73, 0.4, 0.3}, Case{60, 70, 0.2, 0.55}, Case{70, 61, 0.7, 0.1}, Case{99, 10, 0.9, 0.03}}) {
+  for (const Case& odds : {
+           Case{70, 73, 0.4, 0.3, {"1-0", "2-1", "3-1"}},
+           Case{60, 70, 0.2, 0.55, {"1-0", "2-1", "3-2"}},
+           Case{70, 61, 0.7, 0.1, {"3-0", "3-1", "4-1", "4-2"}},
+           Case{70, 55, 0.8, 0.07, {"3-0", "3-1", "4-1", "4-2"}},
+           Case{70, 50, 0.9, 0.03, {"4-0", "4-1", "5-1"}},
+           Case{99, 10, 0.9, 0.03, {"5-0", "5-1", "5-2", "6-1"}},
+       }) {
+    SCOPED_TRACE(odds.home - odds.away);
     std::map<int, double> share;
+    std::set<std::string> homeWinScores;
     for (int i = 0; i < kMatches; ++i) {
       const MatchRules rules = StatBaseRuleGenerator().GetMatchRules(Club("h", odds.home), Club("a", odds.away), "");
-      share[Clamp<int>(std::ssize(rules.AllyScoreTimes) - std::ssize(rules.OpponentScoreTimes), -1, 1)] += 1.0 / kMatches;
+      const auto home = std::ssize(rules.AllyScoreTimes);
+      const auto away = std::ssize(rules.OpponentScoreTimes);
+      share[Clamp<int>(home - away, -1, 1)] += 1.0 / kMatches;
+      if (home > away) {
+        homeWinScores.insert(fmt::format("{}-{}", home, away));
+      }
       ASSERT_TRUE(rules.PlayerScenarioMarkers.empty());
     }
-    EXPECT_NEAR(share[1], odds.homeWins, 0.03) << odds.home;
-    EXPECT_NEAR(share[-1], odds.awayWins, 0.03) << odds.home;
+    EXPECT_NEAR(share[1], odds.homeWins, 0.03);
+    EXPECT_NEAR(share[-1], odds.awayWins, 0.03);
+    EXPECT_EQ(homeWinScores, odds.homeWinScores);
   }
 }
 

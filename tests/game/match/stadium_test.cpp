@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/game_flow.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
@@ -12,6 +13,7 @@
 #include "game/match/stadium/match_engine_manager.h"
 #include "game/match/stadium/match_scene_manager.h"
 #include "game/player/player_system.h"
+#include "game/world/audio/game_audio_source.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
 
@@ -32,6 +34,11 @@ class StadiumTest : public CareerTest {
   static Handle<GameObject> Find(std::string_view root, std::string_view name) {
     const Handle<GameObject> screen = Use<Scenes>().FindObject(root);
     return screen ? screen->FindDescendant(name) : nullptr;
+  }
+  static auto MatchAudioSources() {
+    return std::ranges::count_if(Use<Scenes>().FindComponents<GameAudioSource>(), [](const auto& source) {
+      return source->IsInUse() && source->SourceName().starts_with("Match_");
+    });
   }
   static void Press(std::string_view root, std::string_view name) {
     if (const Handle<GameObject> button = Find(root, name)) {
@@ -109,6 +116,7 @@ TEST_F(StadiumTest, AMatchIsNarratedWithoutRepeatsAndPaidAndRemembered) {
   ExpectTheCareerGoesOn();
   SaveAndRelaunch();
   EXPECT_GT(PlayerStat<FameStat>().BaseValue(), fame);
+  EXPECT_LT(PlayerStat<MatchConditionStat>().BaseValue(), 100);
   EXPECT_GT(Service<IFinanceManager>()->GetPlannedTransaction("PlayerBonus")->Amount, 0);
   const auto previous = std::dynamic_pointer_cast<PreviousMatchResultContainer>(
       Service<IDataContainerManager>()->GetCustomContainer(PreviousMatchResultContainer::kName));
@@ -126,6 +134,48 @@ TEST_F(StadiumTest, ATiredPlayerStartsOnTheBenchAndComesOn) {
   EXPECT_EQ(manager->GetMatch().MatchStats.PlayerStats->TotalScenarioCount, 0);
   ASSERT_TRUE(PlayUntil(HasLeft));
   ExpectTheCareerGoesOn();
+}
+
+TEST_F(StadiumTest, ACutSceneThatReportsAGoalNeitherScoresNorStopsTheClock) {
+  Arrive(30);
+  MatchRules& rules = manager->GetMatchData().MatchRules;
+  rules = {.PlayerScenarioMarkers = {{50, MatchScenarioDifficulty::None, PlayerScenarioMarker::kSubstitute}}};
+  PlayerStat<PositioningStat>().SetBaseValue(0);
+  const auto scenarios = Use<Scenes>().FindComponent<FootballScenarioManager>();
+  bool hasStarted = false;
+  scenarios->OnInitialScenarioStarted.Subscribe(manager.Get(), [&] { hasStarted = true; });
+  ASSERT_TRUE(PlayUntil([&] { return hasStarted; }));
+  scenarios->OnMainScenarioFinished.Raise(ScenarioResult::Goal);
+  ASSERT_TRUE(RunUntil(IsOver));
+  EXPECT_EQ(manager->GetMatch().MatchStats.PlayersLead(), 0);
+}
+
+TEST_F(StadiumTest, TryingAgainReplaysTheSameChanceOnceAndCountsItOnce) {
+  Arrive();
+  manager->GetMatchData().MatchRules = {.PlayerScenarioMarkers = {{2, MatchScenarioDifficulty::Easy, "penalty"}}};
+  PlayerStat<PositioningStat>().SetBaseValue(0);
+  int starts = 0;
+  Use<Scenes>().FindComponent<FootballScenarioManager>()->OnInitialScenarioStarted.Subscribe(manager.Get(),
+                                                                                             [&] { ++starts; });
+  const MatchStats& stats = manager->GetMatch().MatchStats;
+  MoveOn();
+  ASSERT_TRUE(RunUntil([] { return Find("ReplayOffer", "Try") != nullptr; }, 60));
+  Press("ReplayOffer", "Try");
+  // Nobody answers a second offer, so the clock would stand for good.
+  ASSERT_TRUE(RunUntil([&] { return stats.CurrentTime > 3; }, 60));
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(stats.PlayerStats->TotalScenarioCount, 1);
+  EXPECT_EQ(stats.PlayerStats->UnsuccessfulScenarioCount, 1);
+}
+
+TEST_F(StadiumTest, LeavingTheCareerInMidMatchGivesTheMatchsSoundsBack) {
+  Arrive();
+  ASSERT_TRUE(PlayUntil([this] { return manager->GetMatch().MatchStats.CurrentTime > 30; }));
+  ASSERT_EQ(MatchAudioSources(), 2);
+  Service<IGamePlayFlowManager>()->ExitToMainMenu();
+  ASSERT_TRUE(RunUntil([] { return HasLeft() && IsLoaded(SceneIDs::kMainMenuScene); }));
+  EXPECT_EQ(MatchAudioSources(), 0);
+  EXPECT_FALSE(FindService<MatchSceneManager>());
 }
 
 TEST_F(StadiumTest, APauseAtAnyMomentHoldsTheClockAndLosesNothing) {
@@ -174,6 +224,7 @@ TEST_F(StadiumTest, AnInjuryInAScenarioEndsTheVisitWithoutAResult) {
   Wait(2);
   EXPECT_TRUE(IsLoaded(SceneIDs::kPrologueEndScene));
   EXPECT_EQ(FixturesCounted(), 0);
+  EXPECT_EQ(MatchAudioSources(), 0);
   Press("PrologueEnd", "Return");
   EXPECT_TRUE(RunUntil([] { return IsLoaded(SceneIDs::kMainMenuScene); }));
 }

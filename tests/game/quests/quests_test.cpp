@@ -111,6 +111,53 @@ TEST_F(QuestTest, ARecordedTaskRunsAgainAtEachLoadUntilItIsRemoved) {
   EXPECT_EQ(Payments("Recorded"), 2);
 }
 
+TEST_F(QuestTest, AStepThatWasLeftNoLongerActsAndAnExcludedTextDoesNotCount) {
+  BootWith(R"(
+  onRequest:
+  - id: Errand
+    fsm:
+      states:
+        listen:
+          $type: QuestStepBasicNode
+          task:
+            SignalWrapperStringTask:
+              {groupId: T, signal: Go, signalData: home, isNot: true, signalTask: {EarnMoneyTask: {Amount: 1, Description: Went}}}
+          transitions: [{to: idle, when: {QuestSignalConditionTask: {signalGroup: T, signalId: Leave}}}]
+        idle: {actions: [SignalWrapperTask: {groupId: T, signal: Never}]}
+)");
+  Start("Errand");
+  Frames(2);
+  SendQuestSignal("T", "Go", "home");
+  SendQuestSignal("T", "Leave");
+  Frames(2);
+  SendQuestSignal("T", "Go", "away");
+  EXPECT_EQ(Payments("Went"), 0);
+
+  Start("Errand");
+  Frames(2);
+  SendQuestSignal("T", "Go", "away");
+  EXPECT_EQ(Payments("Went"), 1);
+}
+
+TEST_F(QuestTest, ARandomWaitDrawsAfreshAtEveryRun) {
+  BootWith(R"(
+  onRequest:
+  - id: Rounds
+    fsm:
+      variables: {lead: {RelativeTimeData: [{timeType: Minute, amount: 30}]}}
+      states:
+        wait: {actions: [RandomTimeWaitTask: {hours: [2, 3], randomWait: $lead}], transitions: [pay]}
+        pay: {actions: [EarnMoneyTask: {Amount: 1, Description: Round}], transitions: [wait]}
+)");
+  Start("Rounds");
+  for (int round = 0; round < 3; ++round) {
+    PassHours(2);
+    EXPECT_EQ(Payments("Round"), round);
+    PassHours(1);
+    EXPECT_EQ(Payments("Round"), round + 1);
+  }
+}
+
 TEST_F(QuestTest, AWatcherHoldsTheClockAtTheDeadlineOnlyWhileItRuns) {
   BootWith(R"(
   onRequest:
@@ -158,6 +205,7 @@ years: [{<<: *budgets, year: 2025}, {<<: *budgets, year: 2026}]
            quest("Second", "Yearly", 1, 1));
   // The leagues would take the player to the stadium.
   GameClock()->Unsubscribe(dynamic_cast<ITimeSubscriber*>(&FootballSystem().LeagueManager()));
+  // A running clock would add a day of its own over so many frames.
   GameClock()->PauseTime();
   for (int day = 0; day < 365; ++day) {
     GameClock()->PassTime(1, TimeChangeTypes::Day);

@@ -57,6 +57,9 @@ HG_REGISTER(ConversationDialogUI, DialogUIBase)
 ConversationDialogUI::ConversationDialogUI() : DialogUIBase(UIIDs::kConversationDialogUI) {}
 
 void ConversationDialogUI::Initialize() {
+  if (std::exchange(_isInitialized, true)) {
+    return;
+  }
   _buttons = Pool<DialogOptionButton>(_optionButton, _optionsGroup);
   _skipButton->Owner().SetActive(false);
   _charPerSecondDefault = TypeWriter() ? TypeWriter()->GetSpeed() : 0;
@@ -96,6 +99,8 @@ void ConversationDialogUI::OnInteract() {
 }
 
 void ConversationDialogUI::StartDialog(DialogController& controller) {
+  // The UI manager prepares only the panels that it makes, not one that stands in a scene.
+  Initialize();
   Show();
   _actorSpeech->SetText({});
   ShowSpeaker(controller.DialogUser);

@@ -92,6 +92,7 @@ class ConversationDialogUI final : public DialogUIBase {
   std::function<void()> _endAction;
   std::string _waitingText;
   bool _autoShowSubtitle = false;
+  bool _isInitialized = false;
   // The panel holds the input while it is up, so it reads the player's interact button through a copy of its own.
   InputActivation _inputGroup;
   std::shared_ptr<InputAction> _skipInput;

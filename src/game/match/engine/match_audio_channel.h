@@ -13,7 +13,8 @@ class GameAudioSource;
 enum class MatchAudioChannelType { Ambience, SFX };
 HG_ENUM(MatchAudioChannelType, Ambience, SFX)
 
-// Holds one pooled audio source, and drops requests that follow each other too closely.
+// Holds one pooled audio source, and drops requests that follow each other too closely. Its clips must be one-shots,
+// or the source goes back to the pool after the first.
 class MatchAudioChannel {
  public:
   MatchAudioChannel(std::string id, float minDelay);
@@ -22,6 +23,7 @@ class MatchAudioChannel {
   ~MatchAudioChannel();
 
   bool RequestPlay(std::string_view clipId);
+  double LastPlayedTime() const { return _lastPlayedTime; }
 
  private:
   float _minAudioDelay;

@@ -60,10 +60,11 @@ void MatchRatingController::Set(float rating) {
 }
 
 MatchEngine::MatchEngine(IMatchHost& host, std::shared_ptr<Match> match, const MatchData& matchData,
-                         const MatchStrategy& strategy, MatchActionSelector& firstSelector)
+                         std::unique_ptr<MatchStrategy> strategy, MatchActionSelector& firstSelector)
     : _host(host),
       _match(std::move(match)),
-      _sequence(*_match, matchData.MatchRules, strategy),
+      _strategy(std::move(strategy)),
+      _sequence(*_match, matchData.MatchRules, *_strategy),
       _ambienceAudioChannel(kAmbienceAudioID, kMinAudioDelay),
       _sfxAudioChannel(kSFXAudioID, kMinAudioDelay),
       _isPlayerInMatch(host.PlayerMatchCondition() >= kStartingCondition) {
@@ -109,7 +110,7 @@ void MatchEngine::StartSecondHalf() {
 void MatchEngine::ChooseNextAction() {
   _nextAction = _sequence.GetAction(_nextActionIndex, _currentState.MatchPeriod);
   if (_nextAction) {
-    _actionSelector.SelectActionContent(*this, *_nextAction, _sequence.SelectedScenarios);
+    _actionSelector->SelectActionContent(*this, *_nextAction, _sequence.SelectedScenarios);
   }
 }
 
@@ -123,8 +124,13 @@ void MatchEngine::CheckAndStartNextAction() {
     _match->MatchStats.AddBallPossesion(_currentState.LeadingTeam, _nextAction->Time - _currentActionTime);
     StartAction(*_nextAction);
   }
-  if (!_nextAction && !_isPeriodOver) {
-    FinishPeriod();
+  if (_nextAction || std::exchange(_isPeriodOver, true)) {
+    return;
+  }
+  if (_currentState.MatchPeriod == MatchPeriod::FirstHalf) {
+    FinishFirstPeriod();
+  } else {
+    FinishMatch();
   }
 }
 
@@ -263,15 +269,15 @@ void MatchEngine::OnMatchActionFinished(const MatchActionArgs& args) {
   CheckAndStartNextAction();
 }
 
-void MatchEngine::FinishPeriod() {
-  _isPeriodOver = true;
+void MatchEngine::FinishFirstPeriod() {
   PlayWhistleSound();
-  if (_currentState.MatchPeriod == MatchPeriod::FirstHalf) {
-    FirstPeriodFinished.Raise();
-  } else {
-    _isBusy = true;
-    MatchFinished.Raise();
-  }
+  FirstPeriodFinished.Raise();
+}
+
+void MatchEngine::FinishMatch() {
+  PlayWhistleSound();
+  _isBusy = true;
+  MatchFinished.Raise();
 }
 
 void MatchEngine::RequestPlayAudio(MatchAudioChannelType audioChannel, std::string_view clipID) {

@@ -57,8 +57,8 @@ class MatchEngine final : public Object {
   static constexpr float kStartingCondition = 60;
 
   // `firstSelector` fills the time line in advance; each action is chosen anew when its turn comes.
-  MatchEngine(IMatchHost& host, std::shared_ptr<Match> match, const MatchData& matchData, const MatchStrategy& strategy,
-              MatchActionSelector& firstSelector);
+  MatchEngine(IMatchHost& host, std::shared_ptr<Match> match, const MatchData& matchData,
+              std::unique_ptr<MatchStrategy> strategy, MatchActionSelector& firstSelector);
 
   // Advances by the frame's seconds, unless an action is running.
   void UpdateMatchEngine(float deltaTime);
@@ -68,11 +68,21 @@ class MatchEngine final : public Object {
   void ReplayScenario();
   // A blank id is silence.
   void RequestPlayAudio(MatchAudioChannelType audioChannel, std::string_view clipID);
+  // Nothing calls these two. The time line is planned at kick-off, so a later strategy does not change it.
+  void SetMatchStrategy(std::unique_ptr<MatchStrategy> strategy) { _strategy = std::move(strategy); }
+  void SetActionSelector(std::unique_ptr<MatchActionSelector> selector) { _actionSelector = std::move(selector); }
 
   IMatchHost& Host() const { return _host; }
   Match& GetMatch() const { return *_match; }
   MatchSequence& Sequence() { return _sequence; }
   const MatchState& CurrentState() const { return _currentState; }
+  // The actions are null, and the next one's index and time -1, while there is none.
+  const MatchAction* CurrentAction() const { return _currentAction; }
+  const MatchAction* LastPlayedScenario() const { return _lastPlayedScenario; }
+  const MatchAction* NextAction() const { return _nextAction; }
+  int NextActionIndex() const { return _nextAction ? _nextActionIndex : -1; }
+  float NextActionTime() const { return _nextAction ? _nextAction->Time : -1; }
+  float CurrentActionTime() const { return _currentActionTime; }
   // While a scenario runs, and for good after full time.
   bool IsBusy() const { return _isBusy; }
   bool IsPlayerInMatch() const { return _isPlayerInMatch; }
@@ -102,13 +112,15 @@ class MatchEngine final : public Object {
   void AddShotOnTarget(TeamType team);
   void ScoredGoal(TeamType team, bool playerGoal);
   void OnMatchActionFinished(const MatchActionArgs& args);
-  void FinishPeriod();
+  void FinishFirstPeriod();
+  void FinishMatch();
   void PlayWhistleSound();
 
   IMatchHost& _host;
   std::shared_ptr<Match> _match;
+  std::unique_ptr<MatchStrategy> _strategy;
   MatchSequence _sequence;
-  EnergyAdaptorActionSelector _actionSelector;
+  std::unique_ptr<MatchActionSelector> _actionSelector = std::make_unique<EnergyAdaptorActionSelector>();
   MatchAudioChannel _ambienceAudioChannel;
   MatchAudioChannel _sfxAudioChannel;
   MatchState _currentState;

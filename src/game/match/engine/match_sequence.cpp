@@ -59,8 +59,12 @@ std::vector<MatchAction>& MatchSequence::Actions(MatchPeriod period) {
 }
 
 MatchAction* MatchSequence::GetAction(int index, MatchPeriod period) {
-  std::vector<MatchAction>& actions = Actions(period);
-  return index >= 0 && index < std::ssize(actions) ? &actions[index] : nullptr;
+  return IsActionExist(index, period) ? &Actions(period)[index] : nullptr;
+}
+
+MatchAction& MatchSequence::GetRandomAction() {
+  std::vector<MatchAction>& actions = Rng().Value() <= 0.5f ? _firstHalfActions : _secondHalfActions;
+  return actions[Rng().Range(0, static_cast<int>(actions.size()))];
 }
 
 void MatchSequence::GenerateScriptedActions(const Match& match, const MatchRules& rules) {
@@ -115,6 +119,8 @@ void MatchSequence::GenerateMatchActions(MatchPeriod period, const Match& match,
   }
 }
 
+// The spacing is that of the whole count, of which the scripted moments take their share. The ordinary moves that are
+// narrated therefore run out before the end, and the closing stages belong to the goals and the player's chances.
 void MatchSequence::DecideImportantActions(const MatchRules& rules) {
   const auto scripted = static_cast<int>(rules.PlayerScenarioMarkers.size() + rules.AllyScoreTimes.size()) + 1;
   int remaining = rules.ImportantPositionCount - scripted;

@@ -28,8 +28,12 @@ class MatchSequence {
 
   // In the order of play.
   std::vector<MatchAction>& Actions(MatchPeriod period);
+  bool IsActionExist(int index, MatchPeriod period) { return index >= 0 && index < std::ssize(Actions(period)); }
   // Null past the end of the half.
   MatchAction* GetAction(int index, MatchPeriod period);
+  // Nothing calls these two.
+  float GetActionTime(int index, MatchPeriod period) { return Actions(period).at(index).Time; }
+  MatchAction& GetRandomAction();
   TeamType StartingTeam() const { return _startingTeam; }
 
   MatchScenarioList SelectedScenarios;

@@ -21,20 +21,23 @@ void PreMatchAdaptor::Init() {
 }
 
 void PreMatchAdaptor::ShowPreMatchUI(std::function<void()> onClosed) {
-  _preMatchUI->Show(MatchEngineManager::Current()->GetMatch(), _boosts, Bind(this, [this, onClosed] {
-                      GiveBoosts();
-                      onClosed();
-                    }));
+  _onClosed = std::move(onClosed);
+  _preMatchUI->Show(MatchEngineManager::Current()->GetMatch(), _boosts, Bind(this, &PreMatchAdaptor::OnPanelClosed));
 }
 
-void PreMatchAdaptor::GiveBoosts() const {
+std::vector<std::shared_ptr<PreMatchModifierStat>> PreMatchAdaptor::GetActivePreMatchDatasOfWatchToEarn() {
+  return OfKind<PreMatchModifierStat>(Service<IWatchToEarnManager>()->GetPreMatchBases(), 0);
+}
+
+void PreMatchAdaptor::OnPanelClosed() {
   MatchRules& rules = MatchEngineManager::Current()->GetMatchData().MatchRules;
   for (const auto& chance : GetPreMatchDatas<PreMatchChance>()) {
     chance->PreMatchGive(rules);
   }
-  for (const auto& effects : OfKind<PreMatchModifierStat>(Service<IWatchToEarnManager>()->GetPreMatchBases(), 0)) {
+  for (const auto& effects : GetActivePreMatchDatasOfWatchToEarn()) {
     effects->PreMatchGive(rules);
   }
+  _onClosed();
 }
 
 void PreMatchAdaptor::ApplyPreMatchFocus(const MatchScenarioData& matchScenarioData) const {
@@ -44,11 +47,10 @@ void PreMatchAdaptor::ApplyPreMatchFocus(const MatchScenarioData& matchScenarioD
 }
 
 void PreMatchAdaptor::DeconstructSystem() {
-  const auto offers = Service<IWatchToEarnManager>();
-  for (const auto& effects : OfKind<PreMatchModifierStat>(offers->GetPreMatchBases(), 0)) {
+  for (const auto& effects : GetActivePreMatchDatasOfWatchToEarn()) {
     effects->AfterMatchGive();
   }
-  offers->ResetPreMatchBases();
+  Service<IWatchToEarnManager>()->ResetPreMatchBases();
 }
 
 }  // namespace hg

@@ -25,6 +25,8 @@ class PreMatchAdaptor final : public Component, public IWorldSystemToGameWorld {
   // After the scenario manager has taken the scenario.
   void ApplyPreMatchFocus(const MatchScenarioData& matchScenarioData) const;
 
+  // The effects won through offers since the last match.
+  static std::vector<std::shared_ptr<PreMatchModifierStat>> GetActivePreMatchDatasOfWatchToEarn();
   // The boosts of a kind that were bought for this match.
   template <class T>
   std::vector<std::shared_ptr<T>> GetPreMatchDatas() const {
@@ -48,10 +50,11 @@ class PreMatchAdaptor final : public Component, public IWorldSystemToGameWorld {
     return found;
   }
 
-  void GiveBoosts() const;
+  void OnPanelClosed();
 
   Handle<PreMatchUI> _preMatchUI;
   PreMatchList _boosts;
+  std::function<void()> _onClosed;
 };
 
 }  // namespace hg

@@ -164,6 +164,10 @@ void PreMatchShoeSelectionUI::Initialize() {
     const Handle<PreMatchShoeItem> entry = _shoeItems.emplace_back(Instantiate(_shoeItemPrefab, _shoeItemParent));
     entry->Initialize(pair, pair == offered);
     entry->OnSelected.Subscribe(this, &PreMatchShoeSelectionUI::OnItemSelected);
+    // So that he sees what the ad would bring him.
+    if (pair == offered) {
+      OnItemSelected(*entry);
+    }
   }
 }
 

@@ -36,6 +36,11 @@ void TeamScoreUI::SetTeamScore(int score, bool animate) {
   }
 }
 
+Task<> TeamScoreUI::WaitForAnimEnd(float length, std::function<void()> onComplete) {
+  co_await Delay(length);
+  onComplete();
+}
+
 void MatchScoreBoardUI::Describe(Type<MatchScoreBoardUI>& type) {
   type.Field("leftTeam", &MatchScoreBoardUI::_leftTeam)
       .Field("rightTeam", &MatchScoreBoardUI::_rightTeam)

@@ -22,6 +22,8 @@ class TeamScoreUI final : public Component {
   void SetTeam(const TeamData& team);
   // Only a score that changes is celebrated.
   void SetTeamScore(int score, bool animate);
+  // For a celebration that play should wait for. Nothing calls it.
+  Task<> WaitForAnimEnd(float length, std::function<void()> onComplete);
 
  private:
   Handle<Text> _teamName;

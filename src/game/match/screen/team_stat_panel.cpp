@@ -99,7 +99,7 @@ void MatchStatUIPanel::Show(MatchPeriod after) {
   _title->SetTerm(after == MatchPeriod::FirstHalf ? "Match/HalfTime" : "Match/FullTime");
   _fullTimeNote->SetActive(after == MatchPeriod::SecondHalf);
   _continueButton->SetInteractable(true);
-  _energyDrinkParent->SetActive(false);
+  EnergDrinkActivate(false);
   Event<>& statsUpdated = PlayerStatController().OnStatsUpdated;
   statsUpdated.Unsubscribe(this);
   statsUpdated.Subscribe(this, &MatchStatUIPanel::OnStatsUpdated);
@@ -126,7 +126,7 @@ void MatchStatUIPanel::OnStatsUpdated() {
 }
 
 void MatchStatUIPanel::UpdateEnergyDrinks(const EnergyDrinks& drinks, const std::function<void(int)>& buy) {
-  _energyDrinkParent->SetActive(!drinks.empty());
+  EnergDrinkActivate(!drinks.empty());
   for (int i = 0; i < std::ssize(_energyDrinks); ++i) {
     _energyDrinks[i]->Owner().SetActive(drinks.contains(i));
     if (drinks.contains(i)) {

@@ -58,6 +58,7 @@ class MatchStatUIPanel final : public Component {
   void Hide();
   void ShowImmediate();
   void HideImmediate();
+  void EnergDrinkActivate(bool isActive) { _energyDrinkParent->SetActive(isActive); }
   // Entry i shows the drink with id i.
   void UpdateEnergyDrinks(const EnergyDrinks& drinks, const std::function<void(int)>& buy);
 

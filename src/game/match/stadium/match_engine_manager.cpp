@@ -32,6 +32,10 @@ List Joined(List first, const List& second) {
   return first;
 }
 
+std::string ColoredName(const TeamData& team) {
+  return ColorText(team.Name, team.VisualData.Color);
+}
+
 }  // namespace
 
 std::shared_ptr<TeamData> GetPlayersTeam() {
@@ -82,16 +86,35 @@ void MatchEngineManager::SetMatchData(std::shared_ptr<MatchData> request) {
     Fail("The stadium has no match to play.");
   }
   _matchData = std::move(request);
-  const MatchPositions& own = _matchLibrary->SharedPositions;
-  const MatchPositions other = Joined(_matchData->OpponentTeamPositions, own);
-  if (_matchData->PlayerTeam == TeamType::Away) {
-    _match = std::make_shared<Match>(_matchData->OpponentTeam, other, GetPlayersTeam(), own, TeamType::Away);
-  } else {
-    _match = std::make_shared<Match>(GetPlayersTeam(), own, _matchData->OpponentTeam, other, TeamType::Home);
-  }
-  _match->MatchScenarios = Joined(_matchData->MatchScenarios, _matchLibrary->MatchScenarios);
-  std::erase_if(_match->MatchScenarios,
+  _match = InitializeMatchData(*_matchData);
+}
+
+std::shared_ptr<Match> MatchEngineManager::InitializeMatchData(const MatchData& request) const {
+  const MatchPositions own = GetPlayerTeamPositions();
+  const MatchPositions other = Joined(request.OpponentTeamPositions, GetSharedPositions());
+  const auto match = request.PlayerTeam == TeamType::Away
+                         ? std::make_shared<Match>(request.OpponentTeam, other, GetPlayersTeam(), own, TeamType::Away)
+                         : std::make_shared<Match>(GetPlayersTeam(), own, request.OpponentTeam, other, TeamType::Home);
+  match->MatchScenarios = Joined(request.MatchScenarios, _matchLibrary->MatchScenarios);
+  std::erase_if(match->MatchScenarios,
                 [](const auto& scenario) { return !scenario->RequirementController.CheckRequirements(); });
+  return match;
+}
+
+std::string MatchEngineManager::GetPlayerTeamName() const {
+  return ColoredName(*_match->GetTeamStats(_match->PlayersTeam()).TeamData);
+}
+
+std::string MatchEngineManager::GetOpponentTeamName() const {
+  return ColoredName(*_match->GetTeamStats(_match->OpponentTeam()).TeamData);
+}
+
+void MatchEngineManager::NameTheCast() const {
+  Blackboard& variables = _dialogController->LocalBlackboard->variables;
+  const Color own = NarrationColor(_match->MatchStats, _match->PlayersTeam());
+  variables.Set("Player", ColorText(PlayerStat<NameStat>().BaseValue(), own));
+  variables.Set("Team", GetPlayerTeamName());
+  variables.Set("Opponent", GetOpponentTeamName());
 }
 
 MatchSpeedPreset MatchEngineManager::GetDefaultMatchSpeedPreset() const {
@@ -106,7 +129,7 @@ void MatchEngineManager::StartMatch() {
   _uiController->SubstitutePanelActive(!_matchEngine->IsPlayerInMatch());
   _uiController->UpdateUI(*_match);
   _uiController->Show();
-  NameTheCast(_match->MatchStats, _dialogController->LocalBlackboard->variables);
+  NameTheCast();
   Announce(kMatchStartDialogID);
   _isExternalPause = false;
 }
@@ -114,7 +137,7 @@ void MatchEngineManager::StartMatch() {
 void MatchEngineManager::CreateMatch() {
   Dispose();
   MatchActionSelector selector;
-  _matchEngine = std::make_unique<MatchEngine>(*this, _match, *_matchData, RandomMatchStrategy(), selector);
+  _matchEngine = std::make_unique<MatchEngine>(*this, _match, *_matchData, std::make_unique<RandomMatchStrategy>(), selector);
   _matchEngine->TimeMultiplier = GetDefaultMatchSpeedPreset().Speed;
   _matchEngine->MatchActionFinished.Subscribe(this, &MatchEngineManager::OnMatchActionFinished);
   _matchEngine->GoalScored.Subscribe(this, [this] { GoalScored.Raise(); });
@@ -173,8 +196,8 @@ void MatchEngineManager::ReplayScenario() {
 
 void MatchEngineManager::OnMatchActionFinished(const MatchActionArgs& args) {
   if (args.IsSuccess && args.MatchPositionType == MatchPositionType::GoalAttemp) {
-    _isInternalPause = true;
-    _uiController->CelebrateGoal(*_match, Bind(this, [this] { _isInternalPause = false; }));
+    InternalPause();
+    _uiController->CelebrateGoal(*_match, Bind(this, &MatchEngineManager::InternalResume));
   }
   _uiController->UpdateUI(*_match);
 }

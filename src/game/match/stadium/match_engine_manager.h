@@ -40,6 +40,11 @@ class MatchEngineManager final : public Component, public IMatchHost, public ISc
   Handle<PreMatchAdaptor> GetPreMatchAdaptor() const { return _preMatchAdaptor; }
   const std::vector<MatchSpeedPreset>& GetMatchSpeedPresets() const { return _matchLibrary->MatchSpeedPresets; }
   MatchSpeedPreset GetDefaultMatchSpeedPreset() const;
+  const MatchPositions& GetSharedPositions() const { return _matchLibrary->SharedPositions; }
+  MatchPositions GetPlayerTeamPositions() const { return GetSharedPositions(); }
+  // Each in its club's colour.
+  std::string GetPlayerTeamName() const;
+  std::string GetOpponentTeamName() const;
 
   void StartMatch();
   void StartSecondHalf();
@@ -52,6 +57,9 @@ class MatchEngineManager final : public Component, public IMatchHost, public ISc
   // Holds the clock from outside: half time, full time, the pause menu, an injury.
   void PauseMatch() { _isExternalPause = true; }
   void ResumeMatch() { _isExternalPause = false; }
+  // Holds it while the scoreboard celebrates a goal.
+  void InternalPause() { _isInternalPause = true; }
+  void InternalResume() { _isInternalPause = false; }
   bool IsRunning() const { return !_isExternalPause; }
   bool IsActiveAndRunning() const { return !_isExternalPause && !_isInternalPause; }
 
@@ -74,7 +82,10 @@ class MatchEngineManager final : public Component, public IMatchHost, public ISc
 
  private:
   void SetMatchData(std::shared_ptr<MatchData> request);
+  std::shared_ptr<Match> InitializeMatchData(const MatchData& request) const;
   void CreateMatch();
+  // Sets the variables that any line may use: "[Player]", "[Team]" and "[Opponent]".
+  void NameTheCast() const;
   void SubscribeToRatingEvents();
   void Tick();
   void OnMatchActionFinished(const MatchActionArgs& args);
@@ -102,7 +113,6 @@ class MatchEngineManager final : public Component, public IMatchHost, public ISc
   MatchActionDialogue _currentActionDialogue;
   Scope _ratingEvents;
   bool _isExternalPause = false;
-  // While the scoreboard celebrates a goal.
   bool _isInternalPause = false;
 };
 

@@ -116,6 +116,8 @@ void MatchSceneManager::Init() {
   }
   CheckAndQueueNecessaryScenarios();
   if (_conversationDialogUI) {
+    // Before any talk sets the typewriter's speed, which the panel would take for its own.
+    _conversationDialogUI->Initialize();
     _conversationDialogUI->OnDialogSkipped.Subscribe(&_visit, [this] { OnDialogSkipped(); });
   }
   if (Use<Scenes>().Find(SceneIDs::kMapScene)) {

@@ -8,7 +8,6 @@
 #include "game/core/helpers/text_format.h"
 #include "game/football/records/team.h"
 #include "game/match/stadium/match_engine_manager.h"
-#include "game/player/player_system.h"
 
 namespace hg {
 namespace {
@@ -17,14 +16,6 @@ constexpr int kNameRedraws = 30;
 constexpr float kLeastBrightness = 0.66f;
 
 }  // namespace
-
-void NameTheCast(const MatchStats& stats, Blackboard& variables) {
-  const TeamData& own = *stats.GetTeamStats(stats.PlayersTeam).TeamData;
-  const TeamData& opponent = *stats.GetOpponentTeamStats(stats.PlayersTeam).TeamData;
-  variables.Set("Player", ColorText(PlayerStat<NameStat>().BaseValue(), own.VisualData.Color));
-  variables.Set("Team", ColorText(own.Name, own.VisualData.Color));
-  variables.Set("Opponent", ColorText(opponent.Name, opponent.VisualData.Color));
-}
 
 Color NarrationColor(const MatchStats& stats, TeamType team) {
   const Color own = stats.GetTeamStats(stats.PlayersTeam).TeamData->VisualData.Color;

@@ -10,10 +10,6 @@
 
 namespace hg {
 
-class Blackboard;
-
-// Sets the variables that any line may use: "[Player]", "[Team]" and "[Opponent]".
-void NameTheCast(const MatchStats& stats, Blackboard& variables);
 // The player's side has its club's colour; the other side whichever of its own differs most from that.
 Color NarrationColor(const MatchStats& stats, TeamType team);
 // Bold and coloured. A colour too dark to read on the panel is lightened.

@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/date_time.h"
+#include "engine/base/math.h"
+#include "engine/graph/blackboard.h"
+#include "engine/scene/game_object.h"
 #include "game/core/quest_signals.h"
 
 namespace hg {
@@ -57,5 +61,36 @@ class SignalWorker<void> final : public SignalWorkerBase<ISignalListener> {
 
 using StringSignalWorker = SignalWorker<std::string>;
 using FloatSignalWorker = SignalWorker<float>;
+
+// No task uses the rest yet.
+using IntSignalWorker = SignalWorker<int>;
+using BoolSignalWorker = SignalWorker<bool>;
+using DateTimeSignalWorker = SignalWorker<DateTime>;
+using Vector2SignalWorker = SignalWorker<Vec2>;
+using Vector3SignalWorker = SignalWorker<Vec3>;
+using SceneObjectSignalWorker = SignalWorker<Handle<GameObject>>;
+
+enum class SignalDataType { None, String, Int, Float, Bool, DateTime, Vector2, Vector3, SceneObject };
+
+// The workers and expected values of a task that may wait for any kind of signal.
+struct SignalWrapper {
+  SignalDataType dataType = SignalDataType::None;
+  SignalWorker<> worker;
+  Param<std::string> stringValue;
+  IntSignalWorker intWorker;
+  Param<int> intValue;
+  FloatSignalWorker floatWorker;
+  Param<float> floatValue;
+  BoolSignalWorker boolWorker;
+  Param<bool> boolValue;
+  DateTimeSignalWorker dateTimeWorker;
+  Param<DateTime> dateTimeValue;
+  Vector2SignalWorker vector2Worker;
+  Param<Vec2> vector2Value;
+  Vector3SignalWorker vector3Worker;
+  Param<Vec3> vector3Value;
+  SceneObjectSignalWorker sceneObjectWorker;
+  Param<Handle<GameObject>> sceneObjectValue;
+};
 
 }  // namespace hg
