@@ -184,20 +184,11 @@ DateTime DateTime::MaxValue() { return FromTicks(kMaxTicks); }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   Scanner scanner{Trim(text)};
-  // Year first with dashes, or month first with slashes.
-  const bool isMonthFirst = text.find('/') != std::string_view::npos;
-  int year = 0;
-  if (!isMonthFirst) {
-    year = scanner.Number(9999);
-    scanner.Expect('-');
-  }
+  const int year = scanner.Number(9999);
+  scanner.Expect('-');
   const int month = scanner.Number(12);
-  scanner.Expect(isMonthFirst ? '/' : '-');
+  scanner.Expect('-');
   const int day = scanner.Number(31);
-  if (isMonthFirst) {
-    scanner.Expect('/');
-    year = scanner.Number(9999);
-  }
   TimeSpan time;
   if (scanner.Accept('T') || scanner.Accept(' ')) {
     time = scanner.RestOfTime(scanner.Number(23));

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <set>
 
@@ -341,13 +342,26 @@ TEST_F(SeasonsTest, ThePopupLeadsThroughTheSummerToTheMap) {
   Injure();
   GoTo(DateTime(2025, 10, 13));
   PlayerStat<EnergyStat>().SetBaseValue(5);
+  // The clock tells the latest subscribers first, and only a few in a frame.
+  struct Bystander final : Object, ITimeSubscriber {
+    void UpdateTime(DateTime) override {}
+  };
+  std::array<Bystander, 30> bystanders;
+  for (Bystander& bystander : bystanders) {
+    GameClock()->Subscribe(&bystander, TimeChangeTypes::Day);
+  }
   Press("Continue");
-  Press("Continue");
+  Press("See offers");
+  const Handle<IUIElement> offers = UI().GetElement(UIIDs::kTransferPopup);
+  ASSERT_TRUE(RunUntil([offers] { return offers->IsVisible(); }));
+  EXPECT_EQ(League("TR-L1").State, "Waiting") << "the offers were listed before the clubs had changed divisions";
+  offers->Hide();
   Press("Start the season");
   EXPECT_FALSE(Popup()->IsVisible());
   EXPECT_EQ(GameTime(), DateTime(2026, 7, 25, 14));
-  EXPECT_TRUE(PlayerStat<EnergyStat>().IsMaxedOut());
   EXPECT_TRUE(RunUntil([] { return IsIn("MapScene"); }));
+  Settle();
+  EXPECT_TRUE(PlayerStat<EnergyStat>().IsMaxedOut());
 }
 
 TEST(FinalTableTest, TiesKeepTheOrderOfFirstResultsAndAClubWithoutOneStays) {

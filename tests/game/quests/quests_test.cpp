@@ -89,6 +89,24 @@ TEST_F(QuestTest, ADeadlineOutlastsALoadAndATagOutlastsItsFirstHolder) {
   EXPECT_GT(Start("Endless"), endless);
 }
 
+TEST_F(QuestTest, AQuestSetsOnlyTheNamedPartsOfTheClockAndNeverADateThatDoesNotExist) {
+  BootWith(R"(
+  onRequest:
+  - id: Travel
+    fsm:
+      states:
+        travel:
+          actions:
+          - TimeControlTask: {timeAction: Pause}
+          - TimeControlTask: {timeAction: Set, setTimeData: [{type: Hour, value: 17}, {type: Minute, value: 30}]}
+          - TimeControlTask: {timeAction: Set, setTimeData: [{type: Month, value: 9}]}
+          - TimeControlTask: {timeAction: Pass, passTimeData: [{type: Day, value: 1}, {type: Minute, value: 5}]}
+)");
+  Start("Travel");
+  Settle();
+  EXPECT_EQ(GameTime().ToString("yyyy-MM-dd HH:mm"), "2025-08-01 17:35");
+}
+
 TEST_F(QuestTest, ARecordedTaskRunsAgainAtEachLoadUntilItIsRemoved) {
   BootWith(R"(
   onRequest:

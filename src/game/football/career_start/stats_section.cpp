@@ -14,9 +14,9 @@ void StatItemGUI::Describe(Type<StatItemGUI>& type) {
 }
 HG_REGISTER(StatItemGUI, Component)
 
-void StatItemGUI::Initialize(int min, int max, int value, std::function<int()> remainingPoints) {
+void StatItemGUI::Initialize(int min, int max, int value, ValueChangeFunc valueChangeFunc) {
   _value = value;
-  _remainingPoints = std::move(remainingPoints);
+  _valueChangeFunc = std::move(valueChangeFunc);
   _slider->SetRange(static_cast<float>(min), static_cast<float>(max));
   _slider->SetValue(static_cast<float>(value));
   _slider->ValueChanged.Subscribe(this, &StatItemGUI::OnSliderChanged);
@@ -30,7 +30,7 @@ void StatItemGUI::Step(int amount) {
 }
 
 void StatItemGUI::OnSliderChanged(float position) {
-  const int allowed = std::min(RoundToInt(position), _value + _remainingPoints());
+  const int allowed = std::min(RoundToInt(position), _value + _valueChangeFunc(-1).RemainingPoints);
   _slider->SetValueWithoutNotify(static_cast<float>(allowed));
   _valueText->SetText(std::to_string(allowed));
   ValueChanged.Raise({std::exchange(_value, allowed), allowed});
@@ -46,7 +46,7 @@ void StatsSection::OnInitialize() {
   constexpr int kMaxStatValue = 60;
   constexpr int kStartStatValue = 50;
   for (const Handle<StatItemGUI>& item : _statItems) {
-    item->Initialize(kMinStatValue, kMaxStatValue, kStartStatValue, [self = Handle(this)] { return self->_remainingPoints; });
+    item->Initialize(kMinStatValue, kMaxStatValue, kStartStatValue, [self = Handle(this)](int amount) { return StatItemGUI::ValueChangeRequestArgs{self->_remainingPoints, amount}; });
     item->ValueChanged.Subscribe(this, &StatsSection::OnStatChanged);
   }
   ShowRemainingPoints();

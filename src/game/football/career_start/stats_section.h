@@ -21,9 +21,19 @@ class StatItemGUI final : public Component {
     int NewValue = 0;
   };
 
+  // The section's answer to a request to change its points by an amount, which is negative for spending them.
+  struct ValueChangeRequestArgs {
+    bool CanIncrease() const { return RequestAmount + RemainingPoints >= 0; }
+    int ApprovedAmount() const { return CanIncrease() ? RequestAmount : RequestAmount + RemainingPoints; }
+
+    int RemainingPoints = 0;
+    int RequestAmount = 0;
+  };
+  using ValueChangeFunc = std::function<ValueChangeRequestArgs(int)>;
+
   static void Describe(Type<StatItemGUI>& type);
 
-  void Initialize(int min, int max, int value, std::function<int()> remainingPoints);
+  void Initialize(int min, int max, int value, ValueChangeFunc valueChangeFunc);
   int Value() const { return _value; }
   // For the buttons beside the slider.
   void Step(int amount);
@@ -39,7 +49,7 @@ class StatItemGUI final : public Component {
   Handle<Text> _nameText;
   Handle<Text> _descriptionText;
   Handle<Text> _valueText;
-  std::function<int()> _remainingPoints;
+  ValueChangeFunc _valueChangeFunc;
   int _value = 0;
 };
 

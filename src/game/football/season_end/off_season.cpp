@@ -31,7 +31,8 @@ Task<> ShowOffSeason(SeasonEndTeleportPopupArgs args) {
 
   AdvanceClockTo(args.StageTimes.at(SeasonEndStages::End));
   GameClock()->ResumeTime();
-  PlayerSystem().StatManager().ResumeAllStatChanges(false);
+  // The clock reports its jump only frames from now, and the whole summer would then be taken from his needs.
+  PlayerSystem().StatManager().ResumeAllStatChanges(/*restartTimers=*/true);
   Refill<EnergyStat, HungerStat, MoodStat, ToiletStat, MatchConditionStat>();
   Service<IWorldSetupManager>()->LoadSetup("MapScene", true).Forget();
 }

@@ -1,9 +1,11 @@
 #include "game/football/season_end/season_end_popup.h"
 
+#include "engine/base/deadline.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/signals.h"
+#include "game/football/football_system.h"
 #include "game/ui/ui_manager.h"
 
 namespace hg {
@@ -15,10 +17,12 @@ HG_REGISTER(StartStage, SeasonEndStage)
 
 class TransferStage final : public SeasonEndStage {
   Task<> Act() override {
-    // A day into the window, and two frames for the leagues to notice and close their season.
+    // A day into the window.
     AdvanceClockTo(_startTime.AddDays(1));
     co_await NextFrame();
     co_await NextFrame();
+    // The clock may take longer to tell the leagues, and until then the offers would name the clubs' old divisions.
+    co_await HoldsWithin([] { return !PlayerLeague() || PlayerLeague()->State != LeagueState::kEnd; }, 2s);
     const Handle<IUIElement> offers = UI().OpenUI<IUIElement>(UIIDs::kTransferPopup);
     co_await WaitWhile([offers] { return offers && offers->IsVisible(); });
   }

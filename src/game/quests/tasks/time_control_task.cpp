@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
 #include "game/quests/tasks/relative_time.h"
 #include "game/quests/tasks/saved_tasks.h"
 
@@ -18,6 +19,15 @@ struct TimeEntry {
   DateTimeType type = DateTimeType::Minute;
   int value = 0;
 };
+
+// The league hands its dates to quests as text such as "12/17/2025 14:00:00".
+std::optional<DateTime> ParseMonthFirst(const std::string& text) {
+  const std::vector<std::string> parts = Split(ReplaceAll(text, " ", "/"), '/');
+  if (parts.size() != 4) {
+    return std::nullopt;
+  }
+  return DateTime::Parse(fmt::format("{2}-{0}-{1}T{3}", parts[0], parts[1], parts[2], parts[3]));
+}
 
 class TimeControlTask final : public SavableActionTaskBase {
  public:
@@ -55,10 +65,9 @@ class TimeControlTask final : public SavableActionTaskBase {
     End();
   }
 
-  // The league hands its dates to quests as text.
   DateTime ExactTime() {
     const std::string* text = Variables().Find<std::string>(_setExacTime.variable);
-    const std::optional<DateTime> time = text ? DateTime::Parse(*text) : Get(_setExacTime);
+    const std::optional<DateTime> time = text ? ParseMonthFirst(*text) : Get(_setExacTime);
     if (!time) {
       Fail("TimeControlTask: \"{}\" is not a date.", *text);
     }
