@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(fs::path path, int flags) : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0644)) {
+  OpenFile(fs::path path, int flags)
+      : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0644)) {
     Check(_descriptor, "open");
   }
   OpenFile(const OpenFile&) = delete;
@@ -51,7 +52,13 @@ class OpenFile {
   int _descriptor;
 };
 
-fs::path TemporaryFor(fs::path path) { return path += ".tmp"; }
+fs::path TemporaryFor(fs::path path) {
+  return path += ".tmp";
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return fs::absolute(path).parent_path();
+}
 
 // Gives the file a second name, so that there is no moment at which the first is missing.
 void KeepAsBackup(const fs::path& path, const fs::path& backup) {
@@ -67,28 +74,41 @@ void KeepAsBackup(const fs::path& path, const fs::path& backup) {
 
 }  // namespace
 
-std::string ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+std::string ReadFile(const fs::path& path) {
+  return OpenFile(path, O_RDONLY).ReadAll();
+}
 
 void WriteFileAtomically(const fs::path& path, std::string_view text, const fs::path& backup) {
-  const fs::path temporary = TemporaryFor(path);
+  StagedFile(path, text).Commit(backup);
+}
+
+StagedFile::StagedFile(fs::path path, std::string_view text) : _path(std::move(path)) {
   try {
-    const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
-    {
-      const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-      file.WriteAll(text);
-      file.Flush();
-    }
-    if (!backup.empty() && fs::exists(path)) {
-      KeepAsBackup(path, backup);
-    }
-    fs::rename(temporary, path);
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
+    fs::create_directories(FolderOf(_path));
+    const OpenFile file(TemporaryFor(_path), O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(text);
+    file.Flush();
   } catch (const std::exception& error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+    Discard();
     throw Error(error.what());
   }
+}
+
+void StagedFile::Commit(const fs::path& backup) const {
+  try {
+    if (!backup.empty() && fs::exists(_path)) {
+      KeepAsBackup(_path, backup);
+    }
+    fs::rename(TemporaryFor(_path), _path);
+    OpenFile(FolderOf(_path), O_RDONLY | O_DIRECTORY).Flush();
+  } catch (const fs::filesystem_error& error) {
+    throw Error(error.what());
+  }
+}
+
+void StagedFile::Discard() const {
+  std::error_code ignored;
+  fs::remove(TemporaryFor(_path), ignored);
 }
 
 }  // namespace hg

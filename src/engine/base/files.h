@@ -15,4 +15,21 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          const std::filesystem::path& backup = {});
 
+// The two halves of WriteFileAtomically, for files that belong together: stage them all, then commit them all, and a
+// full disk changes none of them. A file that is not committed is thrown away.
+class StagedFile {
+ public:
+  StagedFile(std::filesystem::path path, std::string_view text);
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  ~StagedFile() { Discard(); }
+
+  void Commit(const std::filesystem::path& backup = {}) const;
+
+ private:
+  void Discard() const;
+
+  std::filesystem::path _path;
+};
+
 }  // namespace hg

@@ -1,6 +1,7 @@
 #include "game/flow/game_flow_manager.h"
 
 #include "engine/base/time.h"
+#include "engine/localization/localization.h"
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/runtime/lock_system.h"
@@ -11,6 +12,7 @@
 #include "game/football/football_system.h"
 #include "game/hud/menus/corrupted_save.h"
 #include "game/player/player_system.h"
+#include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/highlight/highlight.h"
 #include "game/world/input/input_manager.h"
@@ -72,6 +74,7 @@ void GamePlayFlowManager::Initialize() {
   Signals().SubscribeTo<NewGameButtonPressed>(this, &GamePlayFlowManager::StartNewGame);
   Signals().SubscribeTo<LoadGameButtonPressed>(this, &GamePlayFlowManager::LoadGame);
   Signals().SubscribeTo<SaveCorrupted>(this, [](const SaveCorrupted& save) { ReportCorruptedSave(save.Description); });
+  Signals().SubscribeTo<SaveFailed>(this, [] { ShowToast(Translate("UI/DataManager/SaveFailed")); });
   Use<ProfileEvents>().Refreshing.Subscribe(this, &Summarize);
 }
 
@@ -79,6 +82,7 @@ void GamePlayFlowManager::Dispose() {
   Signals().UnsubscribeFrom<NewGameButtonPressed>(this);
   Signals().UnsubscribeFrom<LoadGameButtonPressed>(this);
   Signals().UnsubscribeFrom<SaveCorrupted>(this);
+  Signals().UnsubscribeFrom<SaveFailed>(this);
   Use<ProfileEvents>().Refreshing.Unsubscribe(this);
 }
 
@@ -90,7 +94,7 @@ void GamePlayFlowManager::StartNewGame(const NewGameButtonPressed& eventData) {
   LogInfo("VJ: Starting new game.");
   LogInfo("VJ: Finding game data.");
   const std::string profileId = std::to_string(eventData.SlotId);
-  if (FindProfile(profileId)) {
+  if (FindProfile(profileId) || Service<IDataManager>()->CurrentProfile()) {
     return;
   }
   CreateProfile(eventData.SlotId);

@@ -71,7 +71,8 @@ struct CoachCollection final : SeededCollection<CoachTable> {
 HG_REGISTER(CoachCollection, GameData)
 
 struct RelationshipCollection final : GameData {
-  RelationshipCollection() : GameData(RelationshipTable().RootID(), SavePlace::Career, "FootballRelationshipCollection") {}
+  RelationshipCollection()
+      : GameData(RelationshipTable().RootID(), SavePlace::Career, "FootballRelationshipCollection") {}
 
   Task<> FillFirstData() override {
     const auto table = std::make_shared<RelationshipTable>();
@@ -113,12 +114,10 @@ void FootbalManager::Initialize() {
 
 Task<> FootbalManager::InitializeOnGameStartAsync() {
   const Handle<IDataManager> data = Service<IDataManager>();
-  co_await data->LoadData<FootballerCollection>();
-  co_await data->LoadData<TeamCollection>();
-  co_await data->LoadData<LeagueCollection>();
-  co_await data->LoadData<CoachCollection>();
-  co_await data->LoadData<RelationshipCollection>();
-  co_await data->LoadData<StatisticsCollection>();
+  // Together, since each load waits a frame and none needs another.
+  co_await WhenAll({data->LoadData<FootballerCollection>(), data->LoadData<TeamCollection>(),
+                    data->LoadData<LeagueCollection>(), data->LoadData<CoachCollection>(),
+                    data->LoadData<RelationshipCollection>(), data->LoadData<StatisticsCollection>()});
   _career = std::make_unique<Career>();
   // Last, because a restored league may end its season at once and then needs all the others.
   _career->leagues.Initialize(*this);

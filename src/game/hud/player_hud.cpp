@@ -26,6 +26,10 @@ std::string Whole(float value) {
 std::string Exact(float value) {
   return ToText(value);
 }
+std::string Tenths(float value) {
+  return FormatNumber(value, "0.#");
+}
+
 std::string Compact(float value) {
   return NumberExtensions::Format(value);
 }
@@ -117,7 +121,7 @@ void PlayerHUDCanvas::ShowStats(Update update) {
   ShowStat<MoodStat>(_mood, Whole, animated);
   ShowStat<ToiletStat>(_toilet, Whole, animated);
   ShowStat<FameStat>(_fame, Whole, animated);
-  ShowStat<MatchConditionStat>(_matchCondition, animated ? Exact : Whole, animated);
+  ShowStat<MatchConditionStat>(_matchCondition, animated ? Tenths : Whole, animated);
   ShowWallet(update);
   ShowStat<TicketStat>(_ticket, Compact, animated);
 }

@@ -1,15 +1,16 @@
 #include "engine/assets/assets.h"
 #include "engine/graph/state_graph.h"
 #include "engine/render/sprite.h"
-#include "support/engine_test.h"
 #include "game/core/helpers/waits.h"
 #include "game/core/runtime/fsm_runner.h"
 #include "game/core/runtime/lock_system.h"
+#include "game/core/runtime/object_bus.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/runtime/state_machine.h"
 #include "game/core/scenes/addressables.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/timers.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {
@@ -160,6 +161,17 @@ TEST_F(RuntimeTest, ALazyObjectSharesOneLoadAndUnloadsAfterItsIdleTicks) {
   lazy.Tick();
   Await(lazy.GetAssetAsync());
   EXPECT_EQ(loads, 2);
+}
+
+TEST_F(RuntimeTest, ASignalToAnObjectReachesOnlyItsListeners) {
+  struct Knock {};
+  ObjectBuses& buses = Use<SignalBus>().GOTargetSignalBus;
+  const Handle<GameObject> door = GameObject::Create("Door");
+  Toy toy;
+  buses.To(*door).SubscribeTo<Knock>(&toy, [&toy] { toy.heard += 'K'; });
+  buses.To(*GameObject::Create("Wall")).Raise(Knock{});
+  buses.To(*door).Raise(Knock{});
+  EXPECT_EQ(toy.heard, "K");
 }
 
 TEST_F(RuntimeTest, SceneLoadsAnnounceThemselvesAndAFailedUnloadIsOnlyLogged) {

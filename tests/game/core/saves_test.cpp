@@ -4,7 +4,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include "support/career_test.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/reflect/json.h"
@@ -17,7 +16,9 @@
 #include "game/core/time/game_clock.h"
 #include "game/football/football_system.h"
 #include "game/player/player_system.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
+#include "support/career_test.h"
 
 namespace hg {
 namespace {
@@ -106,8 +107,8 @@ TEST_F(SavesTest, AVersionedRecordIsMigratedAsItIsRead) {
 
 TEST_F(SavesTest, ADamagedFileFallsBackToItsBackupAndIsKept) {
   fs::path aside = General();
-  for (const std::string damage : {"", "null", "\x01garbage", R"({"$type":"InGameGeneralData","_datas":{"Time)",
-                                   R"({"$type":"Profiles"})"}) {
+  for (const std::string damage :
+       {"", "null", "\x01garbage", R"({"$type":"InGameGeneralData","_datas":{"Time)", R"({"$type":"Profiles"})"}) {
     SCOPED_TRACE(damage);
     SaveMark(1);
     SaveMark(2);
@@ -152,6 +153,35 @@ TEST_F(SavesTest, AProcessKilledWhileSavingLeavesAWholeFile) {
   }
   Relaunch();
   EXPECT_EQ(Mark(), 1);
+}
+
+TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {
+  SaveMark(1);
+  const DateTime saved = GameTime();
+  // The clock's root is written before this one.
+  fs::create_symlink("/dev/full", DataFolder() / "Save_0/LeagueCollection.json.tmp");
+  Containers()->SetData("Test", "mark", 2);
+  GameClock()->PassTime(1, TimeChangeTypes::Day);
+  Settle();
+  EXPECT_TRUE(TakeError("SaveSystem: Failed to save file: "));
+  EXPECT_TRUE(TakeError("Error saving data on day change: "));
+  EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());
+  EXPECT_FALSE(fs::exists(General() += ".tmp"));
+
+  Relaunch();
+  EXPECT_EQ(Mark(), 1);
+  EXPECT_EQ(GameTime().Date(), saved.Date());
+}
+
+TEST_F(SavesTest, AFullDiskDoesNotStopStartUpFromClearingAnEmptySlot) {
+  SaveMark(1);
+  fs::remove_all(DataFolder() / "Save_0");
+  fs::create_directory(DataFolder() / "Save_0");
+  fs::create_symlink("/dev/full", DataFolder() / "ProfileData.json.tmp");
+  Relaunch();
+  EXPECT_TRUE(TakeError("SaveSystem: Failed to save file: "));
+  EXPECT_TRUE(TakeError("No space left"));
+  EXPECT_EQ(Mark(), -1);
 }
 
 TEST_F(SavesTest, RequestsDuringAPassGiveOneMorePass) {

@@ -97,6 +97,18 @@ TEST_F(HudTest, RestartingACareerReplacesItsOwnSlotOnly) {
   EXPECT_EQ(FindProfile("0")->CreatedDate, created);
 }
 
+TEST_F(HudTest, ASlotWithFilesButNoProfileIsNotOfferedForANewCareer) {
+  WriteFileAtomically(DataFolder() / "Save_1/GeneralData.json", "{}");
+  Service<IGamePlayFlowManager>()->ExitToMainMenu();
+  ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+  EXPECT_TRUE(Use<Scenes>().FindObject("Slot1")->FindDescendant("Card")->IsActiveSelf());
+
+  Press("MainMenu", "NewGame");
+  EXPECT_EQ(Service<IDataManager>()->CurrentProfile()->SaveSlot, 2);
+  Signals().Raise(NewGameButtonPressed{3});
+  EXPECT_FALSE(FindProfile("3"));
+}
+
 TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedReport) {
   ReportCorruptedSave("what went wrong");
   EXPECT_EQ(Time::Scale(), 0);

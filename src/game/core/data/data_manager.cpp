@@ -106,10 +106,13 @@ void DataManager::WriteAllRoots() {
   SaveEvents().IsSaving = true;
   const ScopeExit done([] { SaveEvents().IsSaving = false; });
   _listeners.ForEach([](ISaveListener& listener) { listener.OnBeforeSaveAll(); });
-  // A copy, since listeners run between the writes.
+  std::vector<std::shared_ptr<GameData>> roots;
+  // A copy, since listeners run during the walk.
   for (const auto& [id, root] : OrderedMap(_loadedDatas)) {
-    WriteRoot(id);
+    _listeners.ForEach([&id](ISaveListener& listener) { listener.OnBeforeSave(id); });
+    roots.push_back(root);
   }
+  Service<ISaveLoadManager>()->SaveTogether(roots);
   LoadingSceneManager::UpdateProgress("Saving data...", 100);
 }
 
@@ -159,7 +162,8 @@ bool DataManager::DeleteCareer(const std::string& profileId) {
   if (const std::shared_ptr<ProfileData> profile = FindProfile(profileId)) {
     UnRegisterListener(profile.get());
     RequireRoot(RootIDs::kProfiles)->DeleteData(*profile);
-    SaveData(RootIDs::kProfiles);
+    // The career is gone whether or not this can be written, and the caller must go on to the next.
+    Guarded([this] { SaveData(RootIDs::kProfiles); });
   }
   return true;
 }

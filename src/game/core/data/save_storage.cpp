@@ -1,10 +1,12 @@
 #include "game/core/data/save_storage.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/base/context.h"
 #include "engine/base/files.h"
 #include "engine/reflect/json.h"
+#include "game/core/signals.h"
 
 namespace hg {
 namespace {
@@ -52,6 +54,16 @@ std::shared_ptr<GameData> ReadBackup(const fs::path& backup, const TypeInfo& typ
   }
   SetAside(backup);
   return nullptr;
+}
+
+void ReportingFailure(const fs::path& path, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const std::exception& failure) {
+    LogError("SaveSystem: Failed to save file: {}. Error: {}", path.string(), failure.what());
+    Signals().Raise(SaveFailed{});
+    throw;
+  }
 }
 
 }  // namespace
@@ -116,7 +128,7 @@ bool SaveLoadManager::Delete(const fs::path& path) {
 }
 
 Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeInfo* type) {
-  // One root a frame keeps the loading screen moving.
+  // Lets the loading screen move, and every career manager start before any has its root.
   co_await NextFrame();
   const fs::path backup = BackupPathOf(path);
   if (!Exists(path) && !Exists(backup)) {
@@ -132,11 +144,17 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
 }
 
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
-  try {
-    WriteFileAtomically(path, ToJson(data), BackupPathOf(path));
-  } catch (const std::exception& failure) {
-    LogError("SaveSystem: Failed to save file: {}. Error: {}", path.string(), failure.what());
-    throw;
+  ReportingFailure(path, [&] { WriteFileAtomically(path, ToJson(data), BackupPathOf(path)); });
+}
+
+void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
+  std::deque<StagedFile> staged;
+  for (const std::shared_ptr<GameData>& root : roots) {
+    ReportingFailure(root->GetPath(), [&] { staged.emplace_back(root->GetPath(), ToJson(root)); });
+  }
+  for (size_t i = 0; i < roots.size(); ++i) {
+    const fs::path path = roots[i]->GetPath();
+    ReportingFailure(path, [&] { staged[i].Commit(BackupPathOf(path)); });
   }
 }
 

@@ -16,6 +16,9 @@ struct SaveCorrupted {
   std::string Description;
 };
 
+// Raised on the signal bus when a file could not be written.
+struct SaveFailed {};
+
 // "Save_2" for profile "2".
 std::string SaveFolderOf(std::string_view profileId);
 // The reverse; none for a folder that is not "Save_" and digits.
@@ -44,6 +47,9 @@ class ISaveLoadManager : public IManager {
   virtual Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) = 0;
   // Keeps the previous file as the backup. A failure is logged and thrown, and leaves the old files in place.
   virtual void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) = 0;
+  // The same for several roots, each to its own path. None is replaced unless there is room for all, so that the clock
+  // never runs ahead of the league.
+  virtual void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) = 0;
 };
 
 class SaveLoadManager final : public Object, public ISaveLoadManager {
@@ -55,6 +61,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   bool Delete(const std::filesystem::path& path) override;
   Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) override;
   void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) override;
+  void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) override;
 
   // The name under which a root's file would be kept in the cloud.
   static std::string PathToKey(const std::filesystem::path& path) { return path.stem().string(); }

@@ -1,5 +1,6 @@
 #include "game/core/helpers/scene_objects.h"
 
+#include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hg {
@@ -27,6 +28,13 @@ Vec2 GetSnapToPositionToBringChildIntoView(RectTransform& viewport, RectTransfor
 
 Vec2 GetAnchoredSnapToPositionToBringChildIntoView(RectTransform& viewport, RectTransform& child) {
   return -(viewport.AnchoredPosition() + child.AnchoredPosition());
+}
+
+void SetTextureFilterMode(const PropertyBlock& material, std::string_view propertyName, FilterMode filterMode) {
+  if (const std::shared_ptr<Texture> texture = material.GetTexture(propertyName)) {
+    texture->filterMode = filterMode;
+    texture->wrapMode = WrapMode::Clamp;
+  }
 }
 
 }  // namespace hg

@@ -67,6 +67,12 @@ class CursorService {
   static void WarpCursorToScreenPosition(Vec2) {}
   static void WarpCursorToWorldPosition(Vec3) {}
   static void WarpCursorToWorldObject(const GameObject*) {}
+
+  // Nothing reads the rest. Asking for a handler switches it on.
+  static LockCounterHandler& LockHandler();
+  static LockCounterHandler& VisibilityHandler();
+  static bool IsLocked();
+  static bool IsVisible();
 };
 
 }  // namespace hg

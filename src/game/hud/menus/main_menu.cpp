@@ -6,6 +6,7 @@
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/signals.h"
+#include "game/hud/menus/save_slots.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
@@ -14,13 +15,6 @@ namespace hg {
 namespace {
 
 constexpr char kOwnerId[] = "MainMenuController";
-
-// A folder with files is somebody's career, even when its profile is gone.
-bool IsSlotFree(int slot, const std::vector<std::string>& saves) {
-  const std::string id = std::to_string(slot);
-  const bool hasFolder = std::ranges::count(saves, SaveFolderOf(id)) > 0;
-  return !FindProfile(id) && !(hasFolder && Service<ISaveLoadManager>()->IsSaveValid(SaveFolderOf(id)));
-}
 
 }  // namespace
 
@@ -40,9 +34,8 @@ void MainMenu::Show() {
 }
 
 void MainMenu::OnNewGameClicked() {
-  const std::vector<std::string> saves = Service<ISaveLoadManager>()->GetAllSaves();
   for (int slot = 0; slot < _maxSaves; ++slot) {
-    if (IsSlotFree(slot, saves)) {
+    if (IsSlotFree(slot)) {
       _input->SetInteractable(false);
       Signals().Raise(NewGameButtonPressed{slot});
       return;
@@ -51,9 +44,13 @@ void MainMenu::OnNewGameClicked() {
   ShowToast(Translate("UI/MainMenu/SlotsFull"));
 }
 
-void MainMenu::OnLoadGameClicked() { UI().SwitchUI(UIIDs::kLoadGameMenu); }
+void MainMenu::OnLoadGameClicked() {
+  UI().SwitchUI(UIIDs::kLoadGameMenu);
+}
 
-void MainMenu::OnQuitClicked() { App().RequestQuit(); }
+void MainMenu::OnQuitClicked() {
+  App().RequestQuit();
+}
 
 void LoadSelectBG::Describe(Type<LoadSelectBG>& type) {
   type.Field("label", &LoadSelectBG::_label).Field("details", &LoadSelectBG::_details);
@@ -71,9 +68,13 @@ void LoadSelectBG::Initialize(const std::string& profileId) {
   _details->SetText(profile ? slot + "   " + profile->LastLoadDate.ToString("dd.MM.yyyy HH:mm") : slot);
 }
 
-void LoadSelectBG::OnLoadClicked() { Signals().Raise(LoadGameButtonPressed{_profileId}); }
+void LoadSelectBG::OnLoadClicked() {
+  Signals().Raise(LoadGameButtonPressed{_profileId});
+}
 
-void LoadSelectBG::OnDeleteClicked() { AskToConfirm({"UI/MainMenu/Delete_Desc"}, Bind(this, &LoadSelectBG::Delete)); }
+void LoadSelectBG::OnDeleteClicked() {
+  AskToConfirm({"UI/MainMenu/Delete_Desc"}, Bind(this, &LoadSelectBG::Delete));
+}
 
 void LoadSelectBG::Delete() {
   if (Service<IDataManager>()->DeleteCareer(_profileId)) {
@@ -104,7 +105,9 @@ void LoadGameMenu::Hide() {
   UIElement::Hide();
 }
 
-void LoadGameMenu::OnBackButtonClicked() { UI().SwitchUI(UIIDs::kMainMenu); }
+void LoadGameMenu::OnBackButtonClicked() {
+  UI().SwitchUI(UIIDs::kMainMenu);
+}
 
 void LoadGameMenu::BuildEntries() {
   _entries.ReleaseAll();

@@ -1,9 +1,11 @@
 #include "game/hud/menus/save_slots.h"
 
+#include "engine/base/text.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/text.h"
 #include "game/core/data/profiles.h"
+#include "game/core/data/save_storage.h"
 #include "game/core/helpers/text_format.h"
 #include "game/core/signals.h"
 #include "game/core/time/time_utilities.h"
@@ -12,6 +14,13 @@
 #include "game/ui/ui_manager.h"
 
 namespace hg {
+
+bool IsSlotFree(int slot) {
+  const std::string id = std::to_string(slot);
+  const Handle<ISaveLoadManager> storage = Service<ISaveLoadManager>();
+  const bool hasFolder = std::ranges::count(storage->GetAllSaves(), SaveFolderOf(id)) > 0;
+  return !FindProfile(id) && !(hasFolder && storage->IsSaveValid(SaveFolderOf(id)));
+}
 
 void LoadGameButtonDesktopUI::Describe(Type<LoadGameButtonDesktopUI>& type) {
   using Card = LoadGameButtonDesktopUI;
@@ -29,7 +38,7 @@ void LoadGameButtonDesktopUI::Initialize(const ProfileData& profile) {
   _teamName->SetText(profile.TeamName);
   _money->SetText(NumberExtensions::Format(profile.Money));
   _diamonds->SetText(NumberExtensions::Format(profile.Diamond));
-  _fame->SetText("<sprite=0>" + ToText(profile.Fame));
+  _fame->SetText("<sprite=0>" + FormatNumber(profile.Fame, "0.#"));
   _overall->SetText("<sprite=0>" + ToText(profile.Overall));
   _lastSaveDate->SetText(profile.LastSaveDate);
   _totalTimePlayed->SetText(FormatTimeSpan(profile.TotalTimePlayed));
@@ -56,7 +65,9 @@ void LoadGameButtonDesktopUI::Delete() {
   }
 }
 
-void LoadGameButtonDesktopUI::Cancel() { _buttons->SetInteractable(true); }
+void LoadGameButtonDesktopUI::Cancel() {
+  _buttons->SetInteractable(true);
+}
 
 void LoadPanelSlot::Describe(Type<LoadPanelSlot>& type) {
   type.Field("newGameButton", &LoadPanelSlot::_newGameButton).Field("loadButton", &LoadPanelSlot::_loadButton);
@@ -64,7 +75,9 @@ void LoadPanelSlot::Describe(Type<LoadPanelSlot>& type) {
 }
 HG_REGISTER(LoadPanelSlot, Component)
 
-void LoadPanelSlot::OnCreate() { _loadButton->OnDeleted.Subscribe(this, &LoadPanelSlot::ShowProfile); }
+void LoadPanelSlot::OnCreate() {
+  _loadButton->OnDeleted.Subscribe(this, &LoadPanelSlot::ShowProfile);
+}
 
 void LoadPanelSlot::Initialize(int slotId) {
   _slotId = slotId;
@@ -72,18 +85,25 @@ void LoadPanelSlot::Initialize(int slotId) {
 }
 
 void LoadPanelSlot::ShowProfile() {
-  const std::shared_ptr<ProfileData> profile = FindProfile(std::to_string(_slotId));
-  _newGameButton->SetActive(!profile);
-  _loadButton->Owner().SetActive(profile != nullptr);
-  if (profile) {
-    _loadButton->Initialize(*profile);
+  const bool isFree = IsSlotFree(_slotId);
+  _newGameButton->SetActive(isFree);
+  _loadButton->Owner().SetActive(!isFree);
+  if (!isFree) {
+    ProfileData lost;
+    lost.SaveSlot = _slotId;
+    const std::shared_ptr<ProfileData> profile = FindProfile(lost.Id());
+    _loadButton->Initialize(profile ? *profile : lost);
   }
 }
 
 // A second press finds the slot taken, and the game flow ignores it.
-void LoadPanelSlot::NewGameClicked() { Signals().Raise(NewGameButtonPressed{_slotId}); }
+void LoadPanelSlot::NewGameClicked() {
+  Signals().Raise(NewGameButtonPressed{_slotId});
+}
 
-void LoadPanel::Describe(Type<LoadPanel>& type) { type.Field("loadPanelSlots", &LoadPanel::_loadPanelSlots); }
+void LoadPanel::Describe(Type<LoadPanel>& type) {
+  type.Field("loadPanelSlots", &LoadPanel::_loadPanelSlots);
+}
 HG_REGISTER(LoadPanel, Component)
 
 void LoadPanel::Initialize() {

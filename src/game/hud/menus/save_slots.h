@@ -11,6 +11,9 @@ class CanvasGroup;
 class ProfileData;
 class Text;
 
+// A folder with files is somebody's career, even when its profile is gone.
+bool IsSlotFree(int slot);
+
 // The card of a slot that holds a career.
 class LoadGameButtonDesktopUI final : public Component {
  public:

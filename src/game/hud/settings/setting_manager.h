@@ -14,8 +14,17 @@ namespace hg {
 // The settings screen uses the volumes, the sensitivity and the language; the rest has no screen yet.
 class ISettingManager : public IManager {
  public:
-  // Read the stored values here.
   virtual const GameSettings& Settings() const = 0;
+  float GetMasterVolume() const { return Settings().MasterVolume; }
+  float GetMusicVolume() const { return Settings().MusicVolume; }
+  float GetSfxVolume() const { return Settings().SfxVolume; }
+  float GetAmbienceVolume() const { return Settings().AmbienceVolume; }
+  float GetMouseSensitivity() const { return Settings().MouseSensitivity; }
+  float GetMaxMouseSensitivity() const { return Settings().MaxMouseSensitivity; }
+  int GetWindowMode() const { return Settings().ScreenMode; }
+  bool GetVSync() const { return Settings().VSync; }
+  int GetFrameRate() const { return Settings().FrameRate; }
+  int GetQuality() const { return Settings().Quality; }
 
   virtual void SetMasterVolume(float volume) = 0;
   virtual void SetMusicVolume(float volume) = 0;

@@ -65,24 +65,23 @@ void MobileSettingsCanvas::Hide() {
   CloseQualityQuestion();
   UIElement::Hide();
   _input.Close();
-  Service<IDataManager>()->SaveData(RootIDs::kSettingsData);
+  Guarded([] { Service<IDataManager>()->SaveData(RootIDs::kSettingsData); });
 }
 
 void MobileSettingsCanvas::BindSliders() {
   const Handle<ISettingManager> manager = Service<ISettingManager>();
-  const GameSettings& settings = manager->Settings();
   const Handle<IAudioManager> audio = Service<IAudioManager>();
   const float silence = audio->MainVolume_MinSliderValue();
 
-  BindSlider(*_sensitivitySlider, _sensitivitySlider->MinValue(), settings.MaxMouseSensitivity,
-             settings.MouseSensitivity, [manager](float value) { manager->SetMouseSensitivity(value); });
-  BindSlider(*_masterVolumeSlider, silence, audio->MainVolume_MaxSliderValue(), settings.MasterVolume,
+  BindSlider(*_sensitivitySlider, _sensitivitySlider->MinValue(), manager->GetMaxMouseSensitivity(),
+             manager->GetMouseSensitivity(), [manager](float value) { manager->SetMouseSensitivity(value); });
+  BindSlider(*_masterVolumeSlider, silence, audio->MainVolume_MaxSliderValue(), manager->GetMasterVolume(),
              [manager](float value) { manager->SetMasterVolume(value); });
-  BindSlider(*_musicVolumeSlider, 0, GroupMaximum("Music"), settings.MusicVolume,
+  BindSlider(*_musicVolumeSlider, 0, GroupMaximum("Music"), manager->GetMusicVolume(),
              [manager](float value) { manager->SetMusicVolume(value); });
-  BindSlider(*_sfxVolumeSlider, 0, GroupMaximum("SFX"), settings.SfxVolume,
+  BindSlider(*_sfxVolumeSlider, 0, GroupMaximum("SFX"), manager->GetSfxVolume(),
              [manager](float value) { manager->SetSfxVolume(value); });
-  BindSlider(*_ambienceVolumeSlider, 0, GroupMaximum("Ambience"), settings.AmbienceVolume,
+  BindSlider(*_ambienceVolumeSlider, 0, GroupMaximum("Ambience"), manager->GetAmbienceVolume(),
              [=](float value) { manager->SetAmbienceVolume(Approximately(value, 0) ? silence : value); });
 }
 
@@ -102,7 +101,9 @@ void MobileSettingsCanvas::BindSelectors() {
   }
 }
 
-void MobileSettingsCanvas::ShowQuality(int level) { _qualityToggles.at(level)->SetIsOnWithoutNotify(true); }
+void MobileSettingsCanvas::ShowQuality(int level) {
+  _qualityToggles.at(level)->SetIsOnWithoutNotify(true);
+}
 
 void MobileSettingsCanvas::OnQualityChanged(int desired) {
   const int current = QualityResolver::GetLevel();
