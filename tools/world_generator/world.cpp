@@ -28,24 +28,37 @@ struct Shirt {
   const char* position;
 };
 // The first eleven make a side by themselves.
-constexpr std::array<Shirt, 16> kShirts = {{{1, "Goalkeeper"}, {2, "Defender"}, {3, "Defender"}, {4, "Defender"},
-                                            {5, "Defender"}, {6, "Midfielder"}, {7, "Midfielder"}, {8, "Midfielder"},
-                                            {9, "Forward"}, {11, "Forward"}, {14, "Midfielder"}, {13, "Goalkeeper"},
-                                            {15, "Defender"}, {17, "Midfielder"}, {19, "Forward"}, {21, "Forward"}}};
+constexpr std::array<Shirt, 16> kShirts = {{{1, "Goalkeeper"},
+                                            {2, "Defender"},
+                                            {3, "Defender"},
+                                            {4, "Defender"},
+                                            {5, "Defender"},
+                                            {6, "Midfielder"},
+                                            {7, "Midfielder"},
+                                            {8, "Midfielder"},
+                                            {9, "Forward"},
+                                            {11, "Forward"},
+                                            {14, "Midfielder"},
+                                            {13, "Goalkeeper"},
+                                            {15, "Defender"},
+                                            {17, "Midfielder"},
+                                            {19, "Forward"},
+                                            {21, "Forward"}}};
 constexpr int kStartingEleven = 11;
 
 int RoundToTens(double amount) {
   return 10 * RoundToInt(amount / 10);
 }
 
-// Weekly pay doubles with every seven points of power.
+// Every club pays a little more than the first flat's rent. What it adds doubles with every 4.5 points of power, so the
+// clubs that sign a newcomer pay hundreds a week and the champions many thousands.
 Value ContractTerms(float power, Random& random) {
-  const double salary = 600 * std::exp2((power - 50) / 7.0);
+  const double salary = 330 + 25 * std::exp2((power - 50) / 4.5);
   // Some clubs would rather pay by the week, others up front and by the goal.
   const double caution = random.Range(-1.0f, 1.0f);
   return Value::Map{{"BaseSalary", RoundToTens(salary * (1 - 0.08 * caution))},
                     {"BaseBonus", RoundToTens(salary * (0.15 + 0.05 * caution))},
-                    {"SignOnFee", RoundToTens(salary * (1.5 + 0.5 * caution))},
+                    {"SignOnFee", RoundToTens(salary * (0.6 + 0.3 * caution))},
                     {"MatchBonus", RoundToTens(salary * 0.2)},
                     {"ContractLength", 1}};
 }
@@ -117,7 +130,8 @@ class WorldBuilder {
                    {"Config", Value::Map{{"HalfTimeWeek", kBreakWeeks}, {"MonthOfLeagueStart", kStartMonth}}}}));
   }
 
-  void AddClub(const Country& country, const std::string& id, const std::string& town, const Kit& kit, float power, Random random) {
+  void AddClub(const Country& country, const std::string& id, const std::string& town, const Kit& kit, float power,
+               Random random) {
     const std::string name = ReplaceAll(Pick(country.clubs, random), "{}", town);
     const std::string& trim = Pick(kit.trims, random);
     const std::string& third = Pick(_looks.keeperColors, random);
@@ -141,14 +155,15 @@ class WorldBuilder {
     }
 
     const Value uniform = Value::Map{{"Color", Value::List{kit.main, trim, third}}};
-    const Value team = Value::Map{{"Id", id},
-                                  {"Name", name},
-                                  {"LogoPath", logo},
-                                  {"VisualData", Value::Map{{"Color", kit.main}, {"NumberColor", trim}, {"Uniform", uniform}}},
-                                  {"StatData", Value::Map{{"OverallPower", power}}},
-                                  {"Coach", coachId},
-                                  {"ContractData", ContractTerms(power, random)},
-                                  {"Players", std::move(players)}};
+    const Value team =
+        Value::Map{{"Id", id},
+                   {"Name", name},
+                   {"LogoPath", logo},
+                   {"VisualData", Value::Map{{"Color", kit.main}, {"NumberColor", trim}, {"Uniform", uniform}}},
+                   {"StatData", Value::Map{{"OverallPower", power}}},
+                   {"Coach", coachId},
+                   {"ContractData", ContractTerms(power, random)},
+                   {"Players", std::move(players)}};
     _teams.push_back(WriteJson(id) + ":" + WriteJson(team));
   }
 

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/reflect/json.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "game/economy/house_data.h"
 #include "game/football/football_system.h"
 #include "support/career_test.h"
 
@@ -11,7 +13,7 @@ namespace hg {
 namespace {
 
 TEST(TeamDataTest, EachStarBandRunsUpToTheNext) {
-  const std::vector<std::pair<float, float>> cases = {{0, 1},   {54.9f, 1}, {55, 1.5f},    {57.5f, 1.5f}, {58, 2},
+  const std::vector<std::pair<float, float>> cases = {{0, 1},     {54.9f, 1}, {55, 1.5f},    {57.5f, 1.5f}, {58, 2},
                                                       {64, 2.5f}, {65, 3},    {82.5f, 4.5f}, {83, 5},       {99, 5}};
   for (const auto& [power, stars] : cases) {
     TeamData team;
@@ -68,6 +70,19 @@ TEST_F(ShippedWorldTest, EveryCountryOfTheWizardHasThreeFullDivisions) {
       EXPECT_TRUE(world.CoachTable->Get(team->Coach)) << team->Id;
       EXPECT_TRUE(Load<Sprite>(team->LogoPath.value())) << team->Id;
     }
+  }
+}
+
+// The wizard offers the weakest clubs of whichever league he picks.
+TEST_F(ShippedWorldTest, ANewcomerIsPoorButSolventInEveryLeague) {
+  const float rent = LoadRequired<HouseData>("Houses/CheapHouse")->RentAmount;
+  for (const std::shared_ptr<LeagueData>& league : FootballDatabase().LeagueTable->Leagues) {
+    const std::shared_ptr<TeamData> weakest =
+        std::ranges::min(league->GetTeamDatas(), {}, [](const auto& team) { return team->StatData.OverallPower; });
+    const TeamContractData& terms = weakest->ContractData;
+    EXPECT_GT(terms.BaseSalary, rent) << league->Id;
+    EXPECT_LT(terms.BaseSalary, 4 * rent) << league->Id;
+    EXPECT_LT(terms.SignOnFee, 4 * rent) << league->Id;
   }
 }
 

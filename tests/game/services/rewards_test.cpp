@@ -155,12 +155,26 @@ TEST_F(RewardsTest, AnOfferGivesSoManyRewardsAWindow) {
   EXPECT_FALSE(Offers().IsClaimable("unknown"));
 }
 
-TEST_F(RewardsTest, ABootsOfferGivesThePairAndClosesForGood) {
+TEST_F(RewardsTest, ALimitedOfferClosesForGood) {
+  const float diamonds = PlayerExchange().Diamond();
+  Offers().Claim("welcome_gift");
+  EXPECT_EQ(PlayerExchange().Diamond(), diamonds + 5);
+  SaveAndRelaunchAfter(TimeSpan::FromDays(30));
+  Offers().CheckClaimableTime("welcome_gift");
+  EXPECT_FALSE(Offers().IsClaimable("welcome_gift") || Offers().IsClaimableAgain("welcome_gift"));
+}
+
+// The claim is written at once, the boots only with the career.
+TEST_F(RewardsTest, BootsLostWithAnUnsavedMatchCanBeWonAgain) {
+  SaveAndRelaunch();
   Offers().Claim("shoes_swift");
   EXPECT_EQ(Owned("shoes_swift"), 1);
-  SaveAndRelaunchAfter(TimeSpan::FromDays(30));
-  Offers().CheckClaimableTime("shoes_swift");
-  EXPECT_FALSE(Offers().IsClaimable("shoes_swift") || Offers().IsClaimableAgain("shoes_swift"));
+
+  options.virtualStartTicks = Time::UtcNow().AddMinutes(1).Ticks();
+  Relaunch();
+  ASSERT_EQ(Owned("shoes_swift"), 0);
+  Offers().Claim("shoes_swift");
+  EXPECT_EQ(Owned("shoes_swift"), 1);
 }
 
 // The first week begins with 100 money and 3 bananas, the second with 15 energy.

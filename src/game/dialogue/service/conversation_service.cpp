@@ -86,15 +86,30 @@ Task<TimeResponse> GetTime() {
                          .YourIp = MemberOr(answer, "YourIp", std::string())};
 }
 
-HttpHeaders GenerateHeaders() {
-  const auto clock = FindService<IServerTimeChecker>();
-  const std::string address = HardwareAddress();
+std::string GetMacAddress() {
+  return HardwareAddress();
+}
+
+std::string GetUserId() {
   std::string userId;
   PlatformHandler::GetUserId(userId);
-  return {{"apiKey", EncryptMD5(address, userId, clock ? clock->GetTimestamp() : 0)},
-          {"macAddress", address},
-          {"steamId", userId},
-          {"Ocp-Apim-Subscription-Key", App().Setting("conversation.subscription_key")}};
+  return userId;
+}
+
+HttpHeaders GenerateHeaders() {
+  return {{"apiKey", GenerateApiKey()},
+          {"macAddress", GetMacAddress()},
+          {"steamId", GetUserId()},
+          {"Ocp-Apim-Subscription-Key", GetApimSubscriptionKey()}};
+}
+
+std::string GetApimSubscriptionKey() {
+  return App().Setting("conversation.subscription_key");
+}
+
+std::string GenerateApiKey() {
+  const auto clock = FindService<IServerTimeChecker>();
+  return EncryptMD5(GetMacAddress(), GetUserId(), clock ? clock->GetTimestamp() : 0);
 }
 
 std::string EncryptMD5(const std::string& address, const std::string& userId, std::int64_t serverTime) {

@@ -40,8 +40,15 @@ bool HasTimeService();
 // Any failure is an Error.
 Task<TimeResponse> GetTime();
 
-// They hold the keys: never log them.
+// Who is asking: the device's hardware address, which may be empty, and the player's id on the platform.
+std::string GetMacAddress();
+std::string GetUserId();
+
+// These hold the keys: never log them.
 HttpHeaders GenerateHeaders();
+std::string GetApimSubscriptionKey();
+// Changes with the trusted time, which counts as 0 until it is known.
+std::string GenerateApiKey();
 std::string EncryptMD5(const std::string& address, const std::string& userId, std::int64_t serverTime);
 
 }  // namespace Service

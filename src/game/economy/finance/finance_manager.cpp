@@ -21,6 +21,7 @@ struct FinanceManager::Books {
 
   MoneyTransactionLogger logger;
   InvestmentManager investments;
+  CreditManager credit;
   PlannedTransactionManager plans;
 };
 
@@ -30,7 +31,6 @@ FinanceManager::~FinanceManager() = default;
 Task<> FinanceManager::InitializeOnGameStartAsync() {
   _books = std::make_unique<Books>(*this);
   _books->investments.Start();
-  OpenCreditAccount();
   _books->plans.Start();
   co_return;
 }

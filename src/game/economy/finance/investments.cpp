@@ -58,9 +58,8 @@ class PlayerCreditDataContainer final : public CustomDataContainer {
 };
 HG_REGISTER(PlayerCreditDataContainer, CustomDataContainer)
 
-void OpenCreditAccount() {
-  Service<IDataContainerManager>()->GetCustomContainer<PlayerCreditDataContainer>("PlayerCreditData");
-}
+CreditManager::CreditManager()
+    : _container(Service<IDataContainerManager>()->GetCustomContainer<PlayerCreditDataContainer>("PlayerCreditData")) {}
 
 void InvestmentOffer::Describe(Type<InvestmentOffer>& type) {
   using Self = InvestmentOffer;

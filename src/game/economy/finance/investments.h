@@ -10,6 +10,7 @@
 
 namespace hg {
 
+class PlayerCreditDataContainer;
 class PlayerInvestmentDataContainer;
 
 enum class InvestmentRiskLevel { Low, Medium, High, Critical };
@@ -78,7 +79,13 @@ class InvestmentManager final : public Object, public ITimeSubscriber, public IC
   std::shared_ptr<PlayerInvestmentDataContainer> _container;
 };
 
-// Gives a career its list of loans, which stays empty while the bank gives no credit.
-void OpenCreditAccount();
+// Keeps the career's list of loans, which stays empty while the bank gives no credit.
+class CreditManager {
+ public:
+  CreditManager();
+
+ private:
+  std::shared_ptr<PlayerCreditDataContainer> _container;
+};
 
 }  // namespace hg

@@ -18,6 +18,10 @@ void CustomShoeData::Describe(Type<CustomShoeData>& type) {
 }
 HG_REGISTER(CustomShoeData)
 
+void CustomShoeData::UpdateDate() const {
+  Service<IDataManager>()->GetOrCreateData<CustomShoesTable>()->UpdateSelf();
+}
+
 void CustomShoesTable::Describe(Type<CustomShoesTable>& type) {
   type.Field("CustomShoes", &CustomShoesTable::CustomShoes);
 }

@@ -25,6 +25,9 @@ struct CustomShoePartData {
 struct CustomShoeData {
   static void Describe(Type<CustomShoeData>& type);
 
+  // Tells the data manager that the table has changed.
+  void UpdateDate() const;
+
   // The text form of the item's GUID.
   std::string Id;
   // By part name.

@@ -33,6 +33,14 @@ void Consume(MediationAdController::Callback& slot) {
   }
 }
 
+Task<> WaitForAd(std::function<bool()> isLoaded, std::string waitingLine) {
+  constexpr int kChecks = 30;
+  for (int check = 0; check < kChecks && !isLoaded(); ++check) {
+    LogInfo("[MediationAdController]{}", waitingLine);
+    co_await DelayRealtime(100ms);
+  }
+}
+
 void SendAdRevenueEvent(const char* adType, const AdInfo& info) {
   const std::string region = Split(Use<Localization>().GetCulture().name, '-').back();
   Use<OnlineBackEnds>().attribution->LogAdRevenue({info.networkName, Sdk().Name(), "USD", info.revenue},
@@ -198,6 +206,20 @@ void MediationAdController::OnRewardedHidden() {
   LoadRewardedAd();
   Consume(_onRewardedFailed);
   HoldBackInterstitials(_adConfig.RewardedAdCooldown);
+}
+
+Task<> MediationAdController::InterstitialAdWaitRoutine(Callback action) {
+  LoadInterstitialAd();
+  const auto isLoaded = [unit = _adUnitIdInter] { return Sdk().Interstitials().IsReady(unit); };
+  co_await WaitForAd(isLoaded, "Interstitial ad is not ready. Waiting...");
+  Consume(action);
+}
+
+Task<> MediationAdController::RewardedAdWaitRoutine(Callback action) {
+  LoadRewardedAd();
+  const auto isLoaded = [unit = _adUnitIdRewarded] { return Sdk().Rewarded().IsReady(unit); };
+  co_await WaitForAd(isLoaded, " Rewarded ad is not ready. Waiting...");
+  Consume(action);
 }
 
 void MediationAdController::InitializeBannerAds() {

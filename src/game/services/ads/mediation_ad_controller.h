@@ -25,6 +25,10 @@ class MediationAdController final : public Object {
   void ShowRewarded(Callback onCompleted, Callback onFailed, float ticketCost);
   bool IsRewardedAdReady() const;
 
+  // Each asks for an ad, gives it a few seconds to load, and runs the action either way. No screen waits at present.
+  Task<> InterstitialAdWaitRoutine(Callback action);
+  Task<> RewardedAdWaitRoutine(Callback action);
+
   // No screen shows a banner at present.
   void InitializeBannerAds();
   void ShowBanner();

@@ -15,15 +15,6 @@ namespace {
 using SubKind = ProductBlockSubType;
 
 constexpr int kDaysOfAWeek = 7;
-constexpr std::pair<SubKind, const char*> kVendingMachineProducts[] = {{SubKind::Banana, "cons_banana"},
-                                                                       {SubKind::ChocolateBar, "cons_chocolate-bar"},
-                                                                       {SubKind::Coffee, "cons_coffee"},
-                                                                       {SubKind::DetoxDrink, "cons_detox-drink"},
-                                                                       {SubKind::EnergyDrink, "cons_energy-drink"},
-                                                                       {SubKind::GranolaBar, "cons_granola-bar"},
-                                                                       {SubKind::NutPack, "cons_nut-pack"},
-                                                                       {SubKind::OrangeJuice, "cons_orange-juice"},
-                                                                       {SubKind::ProteinBar, "cons_protein-bar"}};
 
 std::int64_t ServerTimestamp() {
   return Service<IServerTimeChecker>()->GetTimestamp();
@@ -36,13 +27,11 @@ DateTime GetServerTimer() {
 }
 
 void GiveSnacks(const DailyLoginRewardBlock& block) {
-  for (const auto& [subType, itemName] : kVendingMachineProducts) {
-    if (subType == block.SubType) {
-      GiverService::AddItems(itemName, CeilToInt(block.Amount));
-      return;
-    }
+  if (const std::optional<std::string> itemName = InventoryProductService::GetVendingMachineProduct(block.SubType)) {
+    GiverService::AddItems(*itemName, CeilToInt(block.Amount));
+  } else {
+    LogError("Vending machine product not found for subtype: {}", EnumName(block.SubType));
   }
-  LogError("Vending machine product not found for subtype: {}", EnumName(block.SubType));
 }
 
 void GiveBlock(const DailyLoginRewardBlock& block) {

@@ -89,8 +89,12 @@ Task<> ServerTimeChecker::CheckTimeLoop() {
   while (true) {
     try {
       const TimeResponse answer = co_await CheckTime();
-      if (answer.StatusCode == kStatusOk && std::exchange(_lastAnswer, answer).UtcNow != answer.UtcNow) {
-        OnTimeUpdated.Raise(answer.UtcNow);
+      if (answer.StatusCode == kStatusOk) {
+        const bool hasMoved = answer.UtcNow != _lastAnswer.UtcNow;
+        _lastAnswer = answer;
+        if (hasMoved) {
+          OnTimeUpdated.Raise(answer.UtcNow);
+        }
       }
     } catch (const Error&) {
       // Being offline is normal: the last answer stands until the next round.

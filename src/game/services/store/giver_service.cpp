@@ -21,13 +21,17 @@ namespace {
 using Kind = ProductBlockType;
 using SubKind = ProductBlockSubType;
 
-// What a pack of the sub-kind Random turns out to hold.
-std::vector<ProductBlock> GetRandomProductBlocks() {
-  if (Rng().Range(0, 2) == 0) {
-    return {{Kind::Money, SubKind::Coin, 1000}, {Kind::Booster, SubKind::Fame, 2}, {Kind::Energy, SubKind::Energy, 10}};
-  }
-  return {{Kind::Money, SubKind::Coin, 2000}, {Kind::Booster, SubKind::Fame, 15}, {Kind::Energy, SubKind::Energy, 30}};
-}
+constexpr int kSmallDrink = 5;
+constexpr int kLargeDrink = 50;
+constexpr std::pair<SubKind, const char*> kVendingMachineProducts[] = {{SubKind::Banana, "cons_banana"},
+                                                                       {SubKind::ChocolateBar, "cons_chocolate-bar"},
+                                                                       {SubKind::Coffee, "cons_coffee"},
+                                                                       {SubKind::DetoxDrink, "cons_detox-drink"},
+                                                                       {SubKind::EnergyDrink, "cons_energy-drink"},
+                                                                       {SubKind::GranolaBar, "cons_granola-bar"},
+                                                                       {SubKind::NutPack, "cons_nut-pack"},
+                                                                       {SubKind::OrangeJuice, "cons_orange-juice"},
+                                                                       {SubKind::ProteinBar, "cons_protein-bar"}};
 
 // The days that the good runs for; none when it could not be granted. `product` is null for the goods of an offer.
 std::optional<int> GiveOne(const std::string& id, const ListOfProductBlock* product, const ProductBlock& good) {
@@ -64,6 +68,33 @@ void GiveOnceAMonth(const std::string& key, const ProductBlock& good) {
 
 }  // namespace
 
+std::optional<std::string> InventoryProductService::GetVendingMachineProduct(ProductBlockSubType subType) {
+  for (const auto& [kind, itemName] : kVendingMachineProducts) {
+    if (kind == subType) {
+      return itemName;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InventoryProductService::GetEnergyDrinkProduct(int amount) {
+  switch (amount) {
+    case kSmallDrink:
+      return "cons_energy-drink";
+    case kLargeDrink:
+      return "cons_energy-drink_50";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::vector<ProductBlock> GiverService::GetRandomProductBlocks() {
+  if (Rng().Range(0, 2) == 0) {
+    return {{Kind::Money, SubKind::Coin, 1000}, {Kind::Booster, SubKind::Fame, 2}, {Kind::Energy, SubKind::Energy, 10}};
+  }
+  return {{Kind::Money, SubKind::Coin, 2000}, {Kind::Booster, SubKind::Fame, 15}, {Kind::Energy, SubKind::Energy, 30}};
+}
+
 std::optional<int> GiverService::Give(const std::string& id, const std::vector<ProductBlock>& productBlocks) {
   if (productBlocks.empty()) {
     return -1;
@@ -72,7 +103,9 @@ std::optional<int> GiverService::Give(const std::string& id, const std::vector<P
   std::optional<int> days;
   for (const ProductBlock& good :
        productBlocks[0].subType == SubKind::Random ? GetRandomProductBlocks() : productBlocks) {
-    days = std::max(days, GiveOne(id, product, good));
+    if (const std::optional<int> granted = GiveOne(id, product, good)) {
+      days = std::max(days.value_or(0), *granted);
+    }
   }
   return days;
 }
@@ -99,11 +132,10 @@ void GiverService::AddCurrency(ProductBlockSubType currency, float amount) {
 }
 
 bool GiverService::AddEnergy(float value) {
-  constexpr float kSmallDrink = 5;
-  constexpr float kLargeDrink = 50;
   LogInfo("Add Energy {}", ToText(value));
-  return value < kLargeDrink ? AddItems("cons_energy-drink", CeilToInt(value / kSmallDrink))
-                             : AddItems("cons_energy-drink_50", CeilToInt(value / kLargeDrink));
+  const int drink = value < kLargeDrink ? kSmallDrink : kLargeDrink;
+  return AddItems(InventoryProductService::GetEnergyDrinkProduct(drink).value(),
+                  CeilToInt(value / static_cast<float>(drink)));
 }
 
 bool GiverService::AddItems(const std::string& itemName, int count) {

@@ -11,6 +11,13 @@ namespace hg {
 class DateDependentModifierEffect;
 struct WatchToEarnReward;
 
+// The names of the items that goods come as.
+namespace InventoryProductService {
+std::optional<std::string> GetVendingMachineProduct(ProductBlockSubType subType);
+// There are drinks of 5 and of 50 points.
+std::optional<std::string> GetEnergyDrinkProduct(int amount);
+}  // namespace InventoryProductService
+
 // Hands goods to the player. What the stash refuses is logged and counts as not granted; the other goods still come.
 namespace GiverService {
 
@@ -19,6 +26,8 @@ namespace GiverService {
 std::optional<int> Give(const std::string& id, const std::vector<ProductBlock>& productBlocks);
 // The reward for an offer's claim of that number, counted from 0.
 void Give(const WatchToEarnReward& reward, int count);
+// What a pack of the sub-kind Random turns out to hold.
+std::vector<ProductBlock> GetRandomProductBlocks();
 
 // The steps that daily rewards share. Those that use the stash answer whether anything went into it.
 void AddCurrency(ProductBlockSubType currency, float amount);

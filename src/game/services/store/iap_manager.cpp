@@ -27,11 +27,6 @@ IAppStore& Store() {
   return *Use<OnlineBackEnds>().store;
 }
 
-const StoreProduct* FindStoreProduct(const std::string& storeId) {
-  const auto found = std::ranges::find(Store().Products(), storeId, &StoreProduct::id);
-  return found == Store().Products().end() ? nullptr : &*found;
-}
-
 void Call(const std::function<void()>& callback) {
   if (callback) {
     callback();
@@ -95,6 +90,20 @@ Task<> IAPManager::StartStore() {
   }
 }
 
+std::vector<StoreProduct> IAPManager::GetProductList() const {
+  return _isStoreInitialized ? Store().Products() : std::vector<StoreProduct>();
+}
+
+std::optional<StoreProduct> IAPManager::FindStoreProduct(const std::string& storeId) const {
+  const std::vector<StoreProduct> products = GetProductList();
+  const auto found = std::ranges::find(products, storeId, &StoreProduct::id);
+  return found == products.end() ? std::nullopt : std::optional(*found);
+}
+
+void IAPManager::PrintMessage(const std::string& messageKey) {
+  ShowToast(Translate(messageKey));
+}
+
 void IAPManager::OnStoreInitialized() {
   _isStoreInitialized = true;
   _iapReady = true;
@@ -110,8 +119,8 @@ void IAPManager::OnStoreInitializeFailed(const std::string& reason, const std::s
 void IAPManager::RefreshPrices() {
   for (ProductTypeBlock& section : _productCollections) {
     for (ListOfProductBlock& product : section.ListOfProductBlocks) {
-      const StoreProduct* sold = product.priceType == PriceType::IAP ? FindStoreProduct(product.GetStoreID()) : nullptr;
-      if (sold) {
+      const std::optional<StoreProduct> sold = FindStoreProduct(product.GetStoreID());
+      if (sold && product.priceType == PriceType::IAP) {
         product.priceBlock.Amount = static_cast<float>(sold->localizedPrice);
         product.priceBlock.AmountString = sold->isoCurrencyCode;
         product.name = sold->localizedTitle;
@@ -202,7 +211,7 @@ PurchaseCheck IAPManager::CanPurchase(const std::string& productId) const {
 void IAPManager::Purchase(const std::string& productId, std::function<void()> onComplete,
                           std::function<void()> onFailed, const std::string& customId) {
   if (!_canDeliver || CanPurchase(productId).Result != PurchaseCheckResult::Success) {
-    ShowToast(Translate("UIMobilePort/Shop/PurchaseFailed"));
+    PrintMessage("UIMobilePort/Shop/PurchaseFailed");
     Call(onFailed);
     return;
   }
@@ -218,7 +227,7 @@ void IAPManager::Purchase(const std::string& productId, std::function<void()> on
 }
 
 void IAPManager::BeginStorePurchase(const ListOfProductBlock& product, Order order) {
-  const StoreProduct* sold = FindStoreProduct(product.GetStoreID());
+  const std::optional<StoreProduct> sold = FindStoreProduct(product.GetStoreID());
   if (!_isStoreInitialized) {
     LogInfo("IAPManager is not initialized yet.");
     Call(order.onFailed);

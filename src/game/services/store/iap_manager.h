@@ -31,6 +31,11 @@ class IAPManager final : public Object, public IIAPManager, public IInGameManage
   int GetBoosterMultiplierValue(ProductBlockSubType subType) const override;
   bool HasPurchased(ProductBlockType good) const override;
 
+  // What the platform's store sells; nothing until it has started.
+  std::vector<StoreProduct> GetProductList() const;
+  // Shows the term's translation as a toast.
+  static void PrintMessage(const std::string& messageKey);
+
  private:
   struct Order {
     std::string productId;
@@ -40,6 +45,7 @@ class IAPManager final : public Object, public IIAPManager, public IInGameManage
   };
 
   Task<> StartStore();
+  std::optional<StoreProduct> FindStoreProduct(const std::string& storeId) const;
   void RefreshPrices();
   void RestoreUnsavedItems();
   void ApplySubscriptions();

@@ -33,6 +33,11 @@ void WatchToEarnRewardContainer::Describe(Type<WatchToEarnRewardContainer>& type
 }
 HG_REGISTER(WatchToEarnRewardContainer, Asset)
 
+const WatchToEarnReward* WatchToEarnRewardContainer::GetWatchToEarnReward(const std::string& id) const {
+  const auto found = std::ranges::find(WatchToEarnRewards, id, &WatchToEarnReward::id);
+  return found == WatchToEarnRewards.end() ? nullptr : &*found;
+}
+
 void WatchToEarnElementData::Describe(Type<WatchToEarnElementData>& type) {
   using Self = WatchToEarnElementData;
   type.Field("LastWatchToEarnRewardClaimAt", &Self::LastWatchToEarnRewardClaimAt)
@@ -65,8 +70,7 @@ Task<> WatchToEarnManager::LoadOffers() {
 }
 
 const WatchToEarnReward* WatchToEarnManager::GetWatchToEarnReward(const std::string& id) const {
-  const auto found = std::ranges::find(_offers->WatchToEarnRewards, id, &WatchToEarnReward::id);
-  return found == _offers->WatchToEarnRewards.end() ? nullptr : &*found;
+  return _offers->GetWatchToEarnReward(id);
 }
 
 WatchToEarnManager::Standing WatchToEarnManager::StandingOf(const std::string& id) const {

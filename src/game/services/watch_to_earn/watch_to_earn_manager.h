@@ -10,6 +10,9 @@ class WatchToEarnRewardContainer final : public Asset {
  public:
   static void Describe(Type<WatchToEarnRewardContainer>& type);
 
+  // Null for an unknown offer.
+  const WatchToEarnReward* GetWatchToEarnReward(const std::string& id) const;
+
   std::vector<WatchToEarnReward> WatchToEarnRewards;
 };
 
