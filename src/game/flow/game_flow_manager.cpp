@@ -111,6 +111,22 @@ Task<> GamePlayFlowManager::StartGame(std::string profileId) {
     LogWarning("VJ: Career {} is open, so career {} is not loaded.", current->Id(), profileId);
     co_return;
   }
+  try {
+    co_await LoadCareer(profileId);
+    co_return;
+  } catch (const Cancelled&) {
+    // It was left while it loaded.
+    co_return;
+  } catch (const std::exception& failure) {
+    LogError("VJ: Career {} could not be loaded: {}", profileId, failure.what());
+  }
+  // Start-up would come back to this career every time, so the menu is the only way to the others.
+  ExitToMainMenu();
+  co_await UnloadSplashScreen();
+  ShowToast(Translate("UI/MainMenu/LoadFailed"));
+}
+
+Task<> GamePlayFlowManager::LoadCareer(std::string profileId) {
   LoadingSceneManager::Show();
   SelectCareer(profileId);
 
@@ -129,13 +145,17 @@ Task<> GamePlayFlowManager::StartGame(std::string profileId) {
   UI().OpenUI(UIIDs::kKeyBindingUI);
   LogInfo("VJ: Opening key binding UI.");
 
+  co_await UnloadSplashScreen();
+  LogInfo("VJ: Unloading main menu.");
+  _isCareerLoaded = true;
+}
+
+Task<> GamePlayFlowManager::UnloadSplashScreen() {
   // Only the first career of a run finds it there.
   if (Use<Scenes>().Find(SceneIDs::kSplashScreen)) {
     LogInfo("VJ: Unloading splash screen.");
     co_await Service<ISceneLoadManager>()->UnloadScene(SceneIDs::kSplashScreen, false);
   }
-  LogInfo("VJ: Unloading main menu.");
-  _isCareerLoaded = true;
 }
 
 Task<> GamePlayFlowManager::InitializeInGameManagers() {
@@ -154,6 +174,9 @@ Task<> GamePlayFlowManager::InitializeInGameManager(Handle<IInGameManager> manag
 Task<> GamePlayFlowManager::LoadSavedWorld() {
   const auto saved = Service<IDataManager>()->GetData<WorldSetupSaveData>(RootIDs::kInGameGeneralData);
   const std::string setup = saved->CurrentSetup.empty() ? SceneIDs::kTeamSelectionScene : saved->CurrentSetup;
+  if (!Service<IWorldSetupManager>()->GetSetupData(setup)) {
+    Fail("There is no place \"{}\".", setup);
+  }
   if (setup == SceneIDs::kTeamSelectionScene) {
     // The wizard lets the clock run once it has brought the player home.
     GameClock()->PauseTime();

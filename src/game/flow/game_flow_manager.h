@@ -22,6 +22,8 @@ class GamePlayFlowManager final : public Object, public IGamePlayFlowManager {
   bool IsCareerLoaded() const override { return _isCareerLoaded; }
 
  private:
+  Task<> LoadCareer(std::string profileId);
+  Task<> UnloadSplashScreen();
   Task<> InitializeInGameManagers();
   Task<> InitializeInGameManager(Handle<IInGameManager> manager);
   void DisposeInGameManagers();

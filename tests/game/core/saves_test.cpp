@@ -4,9 +4,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include "app/app_bootstrapper.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/reflect/json.h"
+#include "engine/scene/scenes.h"
 #include "game/core/data/data_container.h"
 #include "game/core/data/game_settings.h"
 #include "game/core/data/profiles.h"
@@ -248,6 +250,27 @@ TEST_F(SavesTest, StartUpLoadsTheFirstRealCareerEvenWithoutItsProfile) {
   EXPECT_EQ(Mark(), 1);
   EXPECT_FALSE(FindProfile("0"));
   EXPECT_EQ(Service<ISaveLoadManager>()->GetAllSaves(), (std::vector<std::string>{"Save backups", "Save_2"}));
+}
+
+TEST_F(SavesTest, ACareerThatCannotBeLoadedLeadsToTheMenuAndKeepsItsFiles) {
+  SaveMark(1);
+  const std::string sound = ReadFile(General());
+  const std::pair<std::string, std::string> damages[] = {
+      {R"("CurrentSetup":"HomeScene")", R"("CurrentSetup":"Nowhere")"},
+      {R"("TimeManagerData":{"$type":"TimeManagerData)", R"("TimeManagerData":{"$type":"Trophy)"}};
+  for (const auto& [from, to] : damages) {
+    SCOPED_TRACE(to);
+    const std::string damaged = ReplaceAll(sound, from, to);
+    WriteFileAtomically(General(), damaged);
+    Restart();
+    Await(StartApplication());
+    ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+    EXPECT_TRUE(TakeError("could not be loaded"));
+    Settle();
+    EXPECT_FALSE(Use<Scenes>().Find("SplashScreen"));
+    EXPECT_EQ(ReadFile(General()), damaged);
+    SwitchCareer(1);
+  }
 }
 
 TEST_F(SavesTest, AProfileWithoutFilesDoesNotBlockANewCareer) {

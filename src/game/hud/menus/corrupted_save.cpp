@@ -5,17 +5,19 @@
 #include "game/core/game_flow.h"
 #include "game/hud/developer/feedback_panel.h"
 #include "game/hud/menus/confirmation_popup.h"
+#include "game/ui/modal_hold.h"
 #include "game/ui/ui_manager.h"
 
 namespace hg {
 namespace {
 
 struct CorruptedSavePopup {
-  bool isOpen = false;
+  // Holding the game also frees the pointer.
+  ModalHold hold;
 };
 
 void LeaveCareer() {
-  Use<CorruptedSavePopup>().isOpen = false;
+  Use<CorruptedSavePopup>().hold.Release();
   Time::SetScale(1);
   Service<IGamePlayFlowManager>()->ExitToMainMenu();
 }
@@ -23,9 +25,11 @@ void LeaveCareer() {
 }  // namespace
 
 void ReportCorruptedSave(const std::string& description) {
-  if (std::exchange(Use<CorruptedSavePopup>().isOpen, true)) {
+  ModalHold& hold = Use<CorruptedSavePopup>().hold;
+  if (hold.IsHeld()) {
     return;
   }
+  hold.Take(ActionMapGroups::kUIPanelGroup);
   Time::SetScale(0);
   const auto sendFeedback = [description] {
     LeaveCareer();
