@@ -40,6 +40,8 @@ TEST_F(PanelsTest, ClosingTheBagAtAnyMomentGivesControlBack) {
 }
 
 TEST_F(PanelsTest, TheBagListsFoodAndKeepsAnEnergyDrinkThatWouldBeWasted) {
+  // Labelled like food, but no food: it is passed over, and what follows it is still listed.
+  ItemCatalogue().Get("shoes_maestro")->Labels = {"cons"};
   PlayerStash().Add("shoes_maestro");
   PlayerStash().Add("cons_energy-drink");
   Await(Bag().Open());

@@ -5,6 +5,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/game_flow.h"
 #include "game/core/signals.h"
+#include "game/world/camera/camera_manager.h"
 #include "game/world/setup/game_world.h"
 #include "support/game_test.h"
 
@@ -136,6 +137,18 @@ TEST_F(WorldSetupTest, QuickRequestsLeaveOnlyTheLastPlace) {
   GoTo("Park", false);
   EXPECT_FALSE(IsLoaded("Flat"));
   EXPECT_EQ(std::ranges::count(Phases(), 'C'), std::ranges::count(Phases(), 'D') + 1);
+}
+
+TEST_F(WorldSetupTest, AMapThatIsLeftBeforeItIsBuiltGivesTheCameraBack) {
+  WriteContent("scenes/Flat.yaml", R"(
+objects:
+  - GameWorldManager: {worldName: Flat, worldSystemObjs: [.], maxOperationsPerFrame: 1}
+    components: [{MapCameraManager: {}}, {NotedSystem: {}}, {NotedSystem: {}}, {NotedSystem: {}}, {NotedSystem: {}}])");
+  Setups().LoadSetup("Flat", false).Forget();
+  ASSERT_TRUE(RunUntil([] { return MainCamera().Cam().orthographic; }));
+  GoTo("Park", false);
+  EXPECT_EQ(Phases(), "IIIIIC");
+  EXPECT_FALSE(MainCamera().Cam().orthographic);
 }
 
 TEST_F(WorldSetupTest, LeavingTheCareerTakesItsWorldDownOnceWhileItsDataIsThere) {

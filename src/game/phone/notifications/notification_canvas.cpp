@@ -19,8 +19,9 @@ void NotificationCanvas::Describe(Type<NotificationCanvas>& type) {
   type.Field("notificationCardPrefab", &NotificationCanvas::_notificationCardPrefab);
   type.Field("notificationsShowButton", &NotificationCanvas::_notificationsShowButton);
   type.Field("notificationCardPanel", &NotificationCanvas::_notificationCardPanel);
-  type.Field("updateInterval", &NotificationCanvas::_updateInterval)
-      .Method("ToggleList", &NotificationCanvas::ToggleList);
+  type.Field("updateInterval", &NotificationCanvas::_updateInterval);
+  type.Method("ToggleList", &NotificationCanvas::ToggleList);
+  type.Method("OpenListAsPanel", &NotificationCanvas::OpenListAsPanel);
 }
 HG_REGISTER(NotificationCanvas, UIElement)
 
@@ -57,6 +58,18 @@ void NotificationCanvas::ToggleList() {
   // The shortcut and its copy may both report one press.
   if (std::exchange(_lastToggleFrame, Time::FrameCount()) != Time::FrameCount()) {
     SetListShowing(!_isListShowing && !_isPaused);
+  }
+}
+
+void NotificationCanvas::OpenListAsPanel() {
+  if (_isPaused || _panelInput.IsOpen()) {
+    return;
+  }
+  SetListShowing(true);
+  _panelInput.Open(ActionMapGroups::kUIPanelGroup,
+                   {{ActionMaps::kUIActionMap, {InputActionInfo::Prompt("Exit", LayoutAlignment::Bottom)}}});
+  for (InputAction* key : {&GetInputs().UI.Exit, &GetInputs().UI.Cancel}) {
+    key->Performed.Subscribe(&_panelKeys, [this] { SetListShowing(false); });
   }
 }
 
@@ -99,6 +112,8 @@ void NotificationCanvas::SetListShowing(bool showing) {
   } else {
     _notificationCardPanel->Hide();
     _closeAction->Disable();
+    _panelKeys.Reset();
+    _panelInput.Close();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/phone/notifications/notification_cards.h"
 #include "game/ui/ui_element.h"
+#include "game/world/input/input_manager.h"
 
 namespace hg {
 
@@ -26,6 +27,8 @@ class NotificationCanvas final : public UIElement, public IPausable {
 
   // Does nothing while the game is paused.
   void ToggleList();
+  // The quick menu's way in. It takes the input as a panel does, so a gamepad can scroll the list and back out of it.
+  void OpenListAsPanel();
   bool IsNotificationListShowing() const { return _isListShowing; }
 
  private:
@@ -42,6 +45,8 @@ class NotificationCanvas final : public UIElement, public IPausable {
 
   // A copy of the shortcut, so that the same key closes the list whichever action maps are on.
   std::shared_ptr<InputAction> _closeAction;
+  InputActivation _panelInput;
+  Scope _panelKeys;
   std::vector<Handle<NotificationCard>> _popUps;
   double _lastPoll = 0;
   std::int64_t _lastToggleFrame = -1;

@@ -8,6 +8,8 @@
 #include "game/core/time/game_clock.h"
 #include "game/economy/items/inventory.h"
 #include "game/npc/npc_world.h"
+#include "game/player/effects/effect.h"
+#include "game/player/player_system.h"
 #include "game/town/radial_menu/radial_menu.h"
 
 namespace hg {
@@ -72,6 +74,16 @@ class CheckForDateCondition final : public IRadialItemLockCondition {
   }
 };
 HG_REGISTER(CheckForDateCondition, IRadialItemLockCondition)
+
+// Locked while the HUD's one effect bar is all there is to see.
+class FewEffectsLockCondition final : public IRadialItemLockCondition {
+ public:
+  bool IsLocked() override {
+    const auto isShown = [](const auto& effect) { return !effect->HideUI; };
+    return std::ranges::count_if(PlayerEffectController().Effects(), isShown) < 2;
+  }
+};
+HG_REGISTER(FewEffectsLockCondition, IRadialItemLockCondition)
 
 // Locked during the prologue, and says so each time it is asked.
 class PrologLockCondition final : public IRadialItemLockCondition {

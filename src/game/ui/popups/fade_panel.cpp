@@ -10,6 +10,7 @@ namespace hg {
 
 void FadePanel::Describe(Type<FadePanel>& type) {
   type.Field("fadeImage", &FadePanel::_fadeImage).Field("fadeTime", &FadePanel::_fadeTime);
+  type.Method("FadeIn", &FadePanel::WiredFadeIn).Method("FadeOut", &FadePanel::WiredFadeOut);
 }
 HG_REGISTER(FadePanel, UIElement)
 
@@ -36,6 +37,7 @@ void FadePanel::OnDisable() {
 }
 
 void FadePanel::Fade(float from, float to, std::function<void()> onComplete) {
+  _fadeTween.Kill();
   _fadeImage->SetAlpha(from);
   _fadeTween = TweenFade(_fadeImage, to, _fadeTime).OnComplete(std::move(onComplete));
 }

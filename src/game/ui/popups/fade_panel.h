@@ -28,6 +28,9 @@ class FadePanel final : public UIElement, public IPausable {
   void OnDisable() override;
 
  private:
+  // For content, which has no callback to give.
+  void WiredFadeIn() { FadeIn(); }
+  void WiredFadeOut() { FadeOut(); }
   void Fade(float from, float to, std::function<void()> onComplete);
 
   Handle<Image> _fadeImage;

@@ -97,6 +97,7 @@ void PushableButtonVisual::Describe(Type<PushableButtonVisual>& type) {
   type.Field("buttonImage", &PushableButtonVisual::_buttonImage);
   type.Field("activeSprite", &PushableButtonVisual::_activeSprite);
   type.Field("inactiveSprite", &PushableButtonVisual::_inactiveSprite);
+  type.Method("Activate", &PushableButtonVisual::Activate).Method("Deactivate", &PushableButtonVisual::Deactivate);
 }
 HG_REGISTER(PushableButtonVisual, Component)
 

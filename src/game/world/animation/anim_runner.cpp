@@ -88,9 +88,6 @@ Task<> PoolAnimRunner::Play(std::string name, Callback onComplete, ClipTransitio
   }
   transition.clip = co_await animation->LoadClip();
   if (!transition.clip) {
-    Fail("The animation {} has no clip at \"{}\".", name, animation->clipReference);
-  }
-  if (!transition.clip) {
     Fail("The animation \"{}\" has no clip at \"{}\".", name, animation->clipReference);
   }
   const float earlyEnd = 1 - kPreciseLeadFrames * Time::Delta() / transition.clip->Length();

@@ -27,6 +27,14 @@ class MapCameraManager final : public Component, public IWorldSystemToGameWorld 
     MainCamera().SetMode(CameraProjection::Perspective);
     MainCamera().SetRenderer(0);
   }
+
+ private:
+  // A map that is left before it was constructed is never deconstructed.
+  void OnDestroy() override {
+    if (!App().IsShuttingDown()) {
+      DeconstructSystem();
+    }
+  }
 };
 HG_REGISTER(MapCameraManager, Component)
 

@@ -10,9 +10,9 @@ namespace {
 // How the collider on this object sounds underfoot. Where floors overlap, the highest priority is heard.
 class FootstepMaterial final : public Component {
  public:
-static void Describe(Type<FootstepMaterial>& type) {
-  type.Field("container", &FootstepMaterial::Container).Shorthand().Field("priority", &FootstepMaterial::Priority);
-}
+  static void Describe(Type<FootstepMaterial>& type) {
+    type.Field("container", &FootstepMaterial::Container).Shorthand().Field("priority", &FootstepMaterial::Priority);
+  }
 
   std::shared_ptr<AudioContainer> Container;
   int Priority = 0;
@@ -22,14 +22,14 @@ HG_REGISTER(FootstepMaterial, Component)
 // Sounds the player's steps, faster as he goes faster. It sits at his feet.
 class FootstepComponent final : public Component {
  public:
-static void Describe(Type<FootstepComponent>& type) {
-  type.Field("interval", &FootstepComponent::_interval).Field("minSpeed", &FootstepComponent::_minSpeed);
-  type.Field("materialDetectDuration", &FootstepComponent::_materialDetectDuration);
-  type.Field("boxSize", &FootstepComponent::_boxSize);
-  type.Field("defaultContainer", &FootstepComponent::_defaultContainer);
-  type.Field("audioSource", &FootstepComponent::_audioSource);
-  type.Field("movementSystem", &FootstepComponent::_movementSystem);
-}
+  static void Describe(Type<FootstepComponent>& type) {
+    type.Field("interval", &FootstepComponent::_interval).Field("minSpeed", &FootstepComponent::_minSpeed);
+    type.Field("materialDetectDuration", &FootstepComponent::_materialDetectDuration);
+    type.Field("boxSize", &FootstepComponent::_boxSize);
+    type.Field("defaultContainer", &FootstepComponent::_defaultContainer);
+    type.Field("audioSource", &FootstepComponent::_audioSource);
+    type.Field("movementSystem", &FootstepComponent::_movementSystem);
+  }
 
  private:
   void OnCreate() override { _container = _defaultContainer; }
