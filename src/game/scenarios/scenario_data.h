@@ -48,6 +48,8 @@ class ITrackAssetData {
   static void Describe(Type<ITrackAssetData>& type);
 
   virtual ~ITrackAssetData() = default;
+  // Like the setters of the kinds, this is for tools that put a scenario together in code.
+  void SetPrefab(Handle<GameObject> prefab) { Prefab = prefab; }
 
   std::vector<std::string> TrackNames;
   Handle<GameObject> Prefab;
@@ -96,6 +98,10 @@ class FootballScenarioData final : public Asset, public ICutSceneData {
   std::vector<std::string> GetDefaultTracks(float elapsedTime = 0) const;
   // Null for a result without one.
   std::shared_ptr<DialogueTree> GetResultDialog(ScenarioResult result) const;
+
+  // For tools that put a scenario together in code; the shipped ones are all written as content.
+  void SetTimelineAsset(std::shared_ptr<hg::TimelineAsset> asset) { TimelineAsset = std::move(asset); }
+  void AddTrackData(std::shared_ptr<ITrackAssetData> trackData) { TrackDatas.push_back(std::move(trackData)); }
   // Puts every footballer whose first track is a "Rival" one in a training vest.
   void AssignVests();
 

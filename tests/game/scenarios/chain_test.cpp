@@ -141,6 +141,21 @@ TEST_F(ChainTest, ADribbleThatRunsOutOfTimeIsOneFailureWhateverItsPoints) {
   EXPECT_EQ(successes, 0);
 }
 
+TEST_F(ChainTest, ASecondMinigameIsItsOwnAndTheNextChainCountsAfresh) {
+  Scenario("skills/sliding_tackle")->MinigameDatas.push_back(Scenario("skills/killer_pass")->MinigameDatas.front());
+  Play("skills/sliding_tackle");
+  AwaitSlowMotion();
+  Wait(0.9f);
+  Tap();
+  manager->OnMinigameSequenceStarted();
+  EXPECT_TRUE(Use<Scenes>().FindComponent<TapXAmountMinigame>());
+  Finish();
+
+  Play("scenes/post_game");
+  Finish();
+  EXPECT_EQ(manager->MinigameCount(), 0);
+}
+
 TEST_F(ChainTest, AWarmPoolMakesNoNewObjects) {
   const auto objectsAfterAChain = [this] {
     Play("shots/free_kick");

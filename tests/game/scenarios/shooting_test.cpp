@@ -26,12 +26,18 @@ class ShootingTest : public PitchTest {
     controller->TargetingData.AccuracyIndicatorMaxSize = 0;
   }
 
+  static void SkipAftermath(const std::string& path) {
+    Scenario(path)->PostSuccessScenario = nullptr;
+    Scenario(path)->PostFailScenario = nullptr;
+  }
+
   // Per cent. The shots go to either side in turn.
-  float ScoringRate(float skill, Vec2 aim, int shots) {
+  float ScoringRate(float skill, Vec2 aim, int shots, const std::string& path = "shots/through_ball") {
+    SkipAftermath(path);
     SetSkill(skill);
     int goals = 0;
     for (int shot = 0; shot < shots; ++shot) {
-      StepUp();
+      StepUp(path);
       Scope listening;
       manager->GetFootball()->OnScored.Subscribe(&listening, [&goals] { ++goals; });
       Draw({shot % 2 == 0 ? aim.x : -aim.x, aim.y});
@@ -73,6 +79,32 @@ TEST_F(ShootingTest, EveryKindOfShotReportsOneResult) {
       EXPECT_NEAR(rest.z, 61, 1) << "the net stops it";
     }
   }
+}
+
+// From an angle the ball glances off the side netting, or comes off the post and in off the keeper's back.
+TEST_F(ShootingTest, AShotThatEndsInTheNetIsNeverCalledAMiss) {
+  SetSkill(50);
+  for (const char* path : {"shots/left_channel", "shots/right_cut_in"}) {
+    SkipAftermath(path);
+    for (int shot = 0; shot < 100; ++shot) {
+      StepUp(path);
+      Draw({shot % 2 == 0 ? 3.4f : -3.4f, 1.2f});
+      ASSERT_TRUE(RunUntil([this] { return !results.empty(); }, 12));
+      const Vec3 rest = BallPosition();
+      const bool inNet = std::abs(rest.x) < 3.66f && rest.y < 2.44f && rest.z > 60.3f && rest.z < 62;
+      EXPECT_TRUE(!inNet || results == Results{Goal}) << path << ", shot " << shot;
+    }
+  }
+}
+
+TEST_F(ShootingTest, AKeeperWhoIsResetForgetsTheShot) {
+  StepUp();
+  const Handle<GoalKeeper> keeper = manager->GetGoalKeeper();
+  Scope listening;
+  keeper->OnAnimationStarted.Subscribe(&listening, [] { ADD_FAILURE() << "he dived"; });
+  Draw({0, 1});
+  keeper->ResetSelf();
+  Wait(1);
 }
 
 TEST_F(ShootingTest, TheBallSwervesAsDrawnAndStillLandsWhereTheLineEnds) {
@@ -164,8 +196,6 @@ TEST_F(ShootingTest, AGamepadAimsAndShoots) {
 }
 
 TEST_F(ShootingTest, CornersAndSkillBothPay) {
-  Scenario("shots/through_ball")->PostSuccessScenario = nullptr;
-  Scenario("shots/through_ball")->PostFailScenario = nullptr;
   constexpr float kNewFootballer = 50;
   const float corner = ScoringRate(kNewFootballer, {3.1f, 1.9f}, 500);
   const float atKeeper = ScoringRate(kNewFootballer, {0.5f, 1}, 500);
@@ -174,6 +204,11 @@ TEST_F(ShootingTest, CornersAndSkillBothPay) {
   EXPECT_GT(atKeeper, 0);
   EXPECT_GT(corner, atKeeper + 30);
   EXPECT_GT(expert, corner + 5);
+  EXPECT_LT(expert, 100);
+}
+
+TEST_F(ShootingTest, FromATightAngleTheKeeperStopsWhatComesNearHim) {
+  EXPECT_LT(ScoringRate(50, {1.5f, 0.8f}, 60, "shots/tight_angle"), 30);
 }
 
 TEST_F(ShootingTest, ATrainingGoalPaysByZone) {

@@ -50,7 +50,7 @@ void FootballTimelineController::Initialize(const MatchScenarioData& matchData,
 
 Handle<GameObject> FootballTimelineController::GetRandomFootballer(TeamType teamType,
                                                                    FootballerPosition position) const {
-  const std::shared_ptr<TeamData>& team = teamType == TeamType::Home ? _homeTeam : _awayTeam;
+  const std::shared_ptr<TeamData>& team = teamType == TeamType::Home ? HomeTeam() : AwayTeam();
   const auto squad = team ? team->GetFootballerDatas() : std::vector<std::shared_ptr<FootballerData>>();
   if (squad.empty()) {
     Fail("The scenario's {} team has no footballers.", EnumName(teamType));

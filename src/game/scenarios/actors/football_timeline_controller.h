@@ -22,6 +22,9 @@ class FootballTimelineController final : public Component, public ITimelinePlaye
   void Initialize(const MatchScenarioData& matchData, std::shared_ptr<const ICutSceneData> scenarioData);
   Handle<TimelineDirector> PlayableDirector() const override { return GetComponent<TimelineDirector>(); }
   const ICutSceneData* Data() const override { return _data.get(); }
+  // The player's team and the opponents.
+  const std::shared_ptr<TeamData>& HomeTeam() const { return _homeTeam; }
+  const std::shared_ptr<TeamData>& AwayTeam() const { return _awayTeam; }
 
   // A new figure. A squad with nobody at that position lends someone else.
   Handle<GameObject> GetRandomFootballer(TeamType teamType, FootballerPosition position) const;

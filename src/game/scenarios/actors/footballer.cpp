@@ -100,13 +100,17 @@ void FootballerLookAtIkHandler::Clear() {
   _football = nullptr;
 }
 
+void FootballerLookAtIkHandler::SetIKPosition() const {
+  _rig->target->SetPosition(_football->Owner().Position());
+}
+
 void FootballerLookAtIkHandler::OnLateUpdate() {
   if (!_football) {
     _rig->SetWeight(0);
     return;
   }
   const Vec3 ball = _football->Owner().Position();
-  _rig->target->SetPosition(ball);
+  SetIKPosition();
   const float wanted = glm::distance(ball, Owner().Position()) <= kAtHisFeet ? 0 : kFullestLook;
   _rig->SetWeight(MoveTowards(_rig->Weight(), wanted, kLookSpeed * Time::Delta()));
 }

@@ -52,6 +52,8 @@ class FootballerLookAtIkHandler final : public Component {
 
   void SetFootball(Football* football);
   void Clear();
+  // Puts the target of his gaze on the ball.
+  void SetIKPosition() const;
 
  private:
   void OnLateUpdate() override;

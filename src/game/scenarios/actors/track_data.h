@@ -21,6 +21,9 @@ class FootballerTrackAssetData : public ITrackAssetData {
  public:
   static void Describe(Type<FootballerTrackAssetData>& type);
 
+  void SetPosition(FootballerPosition position) { Position = position; }
+  void SetTeam(hg::TeamType teamType) { TeamType = teamType; }
+
   // Bound to the generated figure.
   std::vector<std::string> ModelTrackNames;
   hg::TeamType TeamType = TeamType::Home;
@@ -42,6 +45,9 @@ class GoalKeeperTrackAssetData final : public ITrackAssetData {
  public:
   static void Describe(Type<GoalKeeperTrackAssetData>& type);
 
+  void SetTeam(hg::TeamType teamType) { TeamType = teamType; }
+  void SetModelTrack(std::string name) { ModelTrackNames.push_back(std::move(name)); }
+
   std::vector<std::string> ModelTrackNames;
   hg::TeamType TeamType = TeamType::Home;
 };
@@ -50,6 +56,8 @@ class GoalKeeperTrackAssetData final : public ITrackAssetData {
 class VirtualCameraTrackAssetData final : public ITrackAssetData {
  public:
   static void Describe(Type<VirtualCameraTrackAssetData>& type);
+
+  void SetClipName(std::string name) { ClipName = std::move(name); }
 
   // The shot of the camera track that shows this camera.
   std::string ClipName;

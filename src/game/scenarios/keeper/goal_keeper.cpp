@@ -127,7 +127,7 @@ void GoalKeeper::OnCollisionEnter(const Collision& collision) {
     CatchFootball(*item);
   } else if (const Handle<IDeflectable> deflectable = item.As<IDeflectable>()) {
     deflectable->Deflect();
-    _deflectSound.Play(_audioName, ImpactSound::VolumeFor(*item), *item);
+    PlayDeflectAudio(*item);
     _animator->SetBool(kDeflect, true);
     OnDeflect.Raise();
   }
@@ -254,6 +254,10 @@ void GoalKeeper::CatchFootball(ShootableItem& shootable) {
   _animator->SetFloat(kProgress, Repeat(_animator->NormalizedTime(), 1));
   _animator->SetBool(kCatch, true);
   PlaySound("FootballHitPasser");
+}
+
+void GoalKeeper::PlayDeflectAudio(const ShootableItem& shootable) {
+  _deflectSound.Play(_audioName, ImpactSound::VolumeFor(shootable), shootable);
 }
 
 Task<> GoalKeeper::DrawIntoHand(Handle<GameObject> ball) {

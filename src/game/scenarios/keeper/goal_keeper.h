@@ -63,6 +63,10 @@ class GoalKeeper : public FigureHolder,
   void Hit(ShootableItem& shootable, const RaycastHit& /*hit*/) override { CatchFootball(shootable); }
   Vec3 GetClosestPoint(const ShootableItem& shootable) const override;
   void OnCollisionEnter(const Collision& collision) override;
+  // The steps of a touch.
+  bool HitHand(const Collision& collision) const;
+  void CatchFootball(ShootableItem& shootable);
+  void PlayDeflectAudio(const ShootableItem& shootable);
 
   void Pause() override;
   void Resume() override;
@@ -99,8 +103,6 @@ class GoalKeeper : public FigureHolder,
   void InitializeHandlers();
   void ApplyAnimationSpeed() const;
   void SlideTowards(float x);
-  bool HitHand(const Collision& collision) const;
-  void CatchFootball(ShootableItem& shootable);
   Task<> DrawIntoHand(Handle<GameObject> ball);
 
   std::string _audioName;

@@ -42,7 +42,15 @@ void GoalKeeperHandIK::Initialize(GoalKeeper& goalKeeper, Football* football) {
 void GoalKeeperHandIK::OnShoot(const ShootTrajectoryData& data) {
   _isShot = true;
   RestTarget();
-  _intersectionPoint = MathUtilities::FindBezierIntersectionWithPlane(
+  _intersectionPoint = CalculateIntersectionPoint(data);
+}
+
+GameObject& GoalKeeperHandIK::IkTarget() const {
+  return *_ikConstraint->target;
+}
+
+Vec3 GoalKeeperHandIK::CalculateIntersectionPoint(const ShootTrajectoryData& data) const {
+  return MathUtilities::FindBezierIntersectionWithPlane(
       data.StartPosition, data.HandlePosition, data.EndPosition, Owner().Position().z - kMeetingDepth, 0.001f);
 }
 
@@ -108,14 +116,14 @@ void GoalKeeperHandIK::Reach() {
       _intersectionPoint = flight.PointAt(distance + 0.1f);
     }
   }
-  GameObject& target = *_ikConstraint->target;
+  GameObject& target = IkTarget();
   target.SetPosition(Lerp(target.Position(), _intersectionPoint, (close ? 30 : 10) * Time::Delta()));
   target.SetRotation(LookRotation(glm::cross(Normalized(elbow.Position() - target.Position()), velocity), velocity));
 }
 
 void GoalKeeperHandIK::RestTarget() const {
-  _ikConstraint->target->SetPosition(_ikConstraint->tip->Position());
-  _ikConstraint->target->SetRotation(_ikConstraint->tip->Rotation());
+  IkTarget().SetPosition(_ikConstraint->tip->Position());
+  IkTarget().SetRotation(_ikConstraint->tip->Rotation());
 }
 
 void GoalKeeperIKLookAtHandler::Describe(Type<GoalKeeperIKLookAtHandler>& type) {
@@ -137,6 +145,10 @@ void GoalKeeperIKLookAtHandler::Initialize(GoalKeeper& goalKeeper, Football* foo
   }
 }
 
+void GoalKeeperIKLookAtHandler::SetIKPosition() const {
+  _rig->target->SetPosition(_football->Owner().Position());
+}
+
 void GoalKeeperIKLookAtHandler::OnLateUpdate() {
   if (!_football) {
     _rig->SetWeight(0);
@@ -144,7 +156,7 @@ void GoalKeeperIKLookAtHandler::OnLateUpdate() {
   }
   const Vec3 ball = _football->Owner().Position();
   const Vec3 own = Owner().Position();
-  _rig->target->SetPosition(ball);
+  SetIKPosition();
   if (_isCaught) {
     ChangeWeight(*_rig, -5 * _animSpeed);
   } else if (_shouldAnimate && ball.z < own.z + 0.3f && glm::distance(ball, own) > 0.5f) {

@@ -19,7 +19,10 @@ class GoalKeeperHandIK final : public Component {
 
   void Initialize(GoalKeeper& goalKeeper, Football* football);
   void OnShoot(const ShootTrajectoryData& data);
+  GameObject& IkTarget() const;
 
+  // Where the shot's curve passes just in front of him.
+  Vec3 CalculateIntersectionPoint(const ShootTrajectoryData& data) const;
   // The ball is heading for somewhere that this hand can get to.
   bool IsInHandReachArea() const;
   bool IsInIkMovementRange() const;
@@ -53,6 +56,8 @@ class GoalKeeperIKLookAtHandler final : public Component {
   static void Describe(Type<GoalKeeperIKLookAtHandler>& type);
 
   void Initialize(GoalKeeper& goalKeeper, Football* football);
+  // Puts the target of his gaze on the ball.
+  void SetIKPosition() const;
 
  private:
   void OnDisable() override { _listening.Reset(); }

@@ -26,6 +26,8 @@ constexpr float kShortestLine = 1;
 constexpr float kCurveTreshold = 0.8f;
 // A line whose middle is this far from its start, along x or y, gets the full bend.
 constexpr float kMaxDelta = 4;
+// Shares of the way from the middle of the goal to its corner: out of the keeper's reach, and safely under the bar.
+const Vec3 kHintedSpot{0.85f, 0.5f, 0};
 
 // Where the main camera sees a point against the aim plane.
 Vec3 GetWorldPosition(Vec3 point) {
@@ -54,6 +56,8 @@ DrawControllerState::DrawControllerState(ShootingController& controller, StateMa
 }
 
 void DrawControllerState::Update() {
+  // The end of the click that closed the pause menu is not the end of a line.
+  const bool justResumed = std::exchange(_hasJustResumed, false);
   const PointerState pointer = Use<InputDevices>().Pointer();
   if (pointer.wasPressed) {
     Reset();
@@ -62,7 +66,7 @@ void DrawControllerState::Update() {
   if (_isDrawing) {
     DrawLine(pointer.position);
   }
-  if (pointer.wasReleased) {
+  if (pointer.wasReleased && !justResumed) {
     KickTheBall();
   }
 }
@@ -164,14 +168,14 @@ void ShootingHint::OnLateUpdate() {
   }
 }
 
-// Towards the top right corner, with a little curl.
+// Towards the right-hand corner, with a little curl.
 Vec2 ShootingHint::GuidePoint(float share) const {
   const Handle<Camera> camera = Camera::Main();
   const Vec3 ball = _controller->ShootableItem->Owner().Position();
   const Vec3 center = _controller->Target->Center();
   const Vec3 corner = _controller->Target->Corners().at(2)->Position();
   const Vec3 from = camera->WorldToScreenPoint(ball);
-  const Vec3 to = camera->WorldToScreenPoint(Lerp(center, corner, 0.7f));
+  const Vec3 to = camera->WorldToScreenPoint(center + (corner - center) * kHintedSpot);
   const Vec3 handle(to.x, Lerp(from.y, to.y, 0.35f), 0);
   return MathUtilities::EvaluatePositionOnBezier(from, handle, to, share);
 }

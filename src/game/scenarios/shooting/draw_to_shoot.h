@@ -17,6 +17,7 @@ class DrawControllerState final : public ShootingStateBase {
   void Exit() override { Reset(); }
   // The button may be let go unseen during the pause.
   void OnPause() override { Reset(); }
+  void OnUnpause() override { _hasJustResumed = true; }
   void Update() override;
   // Takes a sample in the air, ten metres ahead of the camera, for a scene with nothing to draw on. Not in use.
   void DrawLineWorld(Vec2 pointer);
@@ -31,6 +32,7 @@ class DrawControllerState final : public ShootingStateBase {
   std::vector<Vec3>& LinePoints() const;
 
   bool _isDrawing = false;
+  bool _hasJustResumed = false;
   Vec3 _lastPoint{0};
 };
 

@@ -21,6 +21,8 @@ constexpr float kRestingSpeed = 0.1f;
 constexpr float kLongestJudgedDistance = 20;
 constexpr float kCurlMargin = 0.5f;
 constexpr float kReboundLookAhead = 3;
+// A rebound off a post can still go in off the diving keeper, whom no look ahead foresees.
+constexpr float kReboundSeconds = 0.3f;
 constexpr float kGroundClearance = 0.1f;
 constexpr float kSunkHeight = 0.05f;
 constexpr float kRescueHeight = 0.2f;
@@ -49,6 +51,7 @@ void Football::Shoot(const ShootTrajectoryData& trajectoryData) {
 void Football::ResetSelf() {
   ShootableItem::ResetSelf();
   _rollOutTimer = 0;
+  _reboundTimer = 0;
   _throwCurrentTime = 0;
   _isDeflected = false;
   _eventCalled = false;
@@ -174,7 +177,8 @@ void Football::JudgeCrossing() {
 }
 
 void Football::JudgeDeflection() {
-  if (IsDeflectedAwayFromGoal()) {
+  _reboundTimer = IsDeflectedAwayFromGoal() ? _reboundTimer + Time::Delta() : 0;
+  if (_reboundTimer >= kReboundSeconds) {
     ReportMiss(_hitGoalPole ? ScenarioResult::MissedOnTarget : ScenarioResult::MissedOffTarget);
     Deactivate();
   }
@@ -196,6 +200,13 @@ bool Football::CancelShotWhenOutOfTime() {
   _travelTime += Time::Delta();
   const float distance = glm::distance(_trajectoryData.StartPosition, _targetingLimiter->Owner().Position());
   return _travelTime >= 1.05f * std::min(distance, kLongestJudgedDistance) / Speed;
+}
+
+// A shot from an angle can cross the line and glance off the side netting within one step. The line of its flight then
+// says nothing of where it came from, but it lies inside the net.
+bool Football::CrossedInsideFrame() const {
+  return IsInsideGoalPolygon() ||
+         (_isDeflected && IsInGoalMouth(MoveTowards(Owner().Position(), _targetingLimiter->Center(), kRadius)));
 }
 
 bool Football::IsInGoalMouth(Vec3 point) const {

@@ -24,8 +24,8 @@ class Football : public ShootableItem, public ICatchable, public IDeflectable {
   bool IsInfrontOfGoalPost() const;
   // Whether the line of its flight, ahead or behind, passes through the goal's mouth.
   bool IsInsideGoalPolygon() const;
-  bool IsInsideGoalPost() const { return HasJustCrossed() && IsInsideGoalPolygon(); }
-  bool IsOut() const { return HasJustCrossed() && !IsInsideGoalPolygon(); }
+  bool IsInsideGoalPost() const { return HasJustCrossed() && CrossedInsideFrame(); }
+  bool IsOut() const { return HasJustCrossed() && !CrossedInsideFrame(); }
   bool IsDeflectedAwayFromGoal() const;
   bool IsRollingOut() const { return IsRollingAtGoalLine() && !IsInsideGoalPolygon(); }
   bool IsRollingIn() const { return IsRollingAtGoalLine() && IsInsideGoalPolygon(); }
@@ -47,6 +47,7 @@ class Football : public ShootableItem, public ICatchable, public IDeflectable {
   // Counts this frame as spent off target.
   bool CancelShotWhenOutOfTime();
   bool HasJustCrossed() const { return !_isPastGoalLine && !IsInfrontOfGoalPost(); }
+  bool CrossedInsideFrame() const;
   bool IsRollingAtGoalLine() const { return _isDeflected && LeadsToGoalLine(Owner().Position(), Velocity()); }
   bool IsInGoalMouth(Vec3 point) const;
   bool LeadsToGoalLine(Vec3 from, Vec3 direction) const;
@@ -62,6 +63,7 @@ class Football : public ShootableItem, public ICatchable, public IDeflectable {
   float _throwCurrentTime = 0;
   float _travelTime = 0;
   float _rollOutTimer = 0;
+  float _reboundTimer = 0;
   bool _eventCalled = false;
   bool _hitGoalPole = false;
   bool _isPastGoalLine = false;
