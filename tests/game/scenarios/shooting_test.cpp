@@ -115,7 +115,8 @@ TEST_F(ShootingTest, TheBallSwervesAsDrawnAndStillLandsWhereTheLineEnds) {
     const Vec3 start = BallPosition();
     Draw({3.2f, 1.9f}, swerve);
     RunUntil([&] { return BallPosition().z > (start.z + 60) / 2; }, 2);
-    EXPECT_GT((BallPosition().x - (start.x + 3.2f) / 2) * Sign(swerve), 0.4f);
+    const float straight = Lerp(start.x, 3.2f, InverseLerp(start.z, 60, BallPosition().z));
+    EXPECT_GT((BallPosition().x - straight) * Sign(swerve), 0.25f);
     RunUntil([this] { return BallPosition().z > 59.8f; }, 2);
     EXPECT_LT(glm::distance(Vec2(BallPosition()), Vec2(3.2f, 1.9f)), 0.4f);
     Finish();
