@@ -17,8 +17,9 @@
 namespace hg {
 namespace {
 
-constexpr std::array kCareerRoots = {"InGameGeneralData", "FootballerCollection",   "TeamCollection",      "LeagueCollection",
-                                     "CoachCollection",   "RelationshipCollection", "StatisticsCollection"};
+constexpr std::array kCareerRoots = {"InGameGeneralData",   "FootballerCollection", "TeamCollection",
+                                     "LeagueCollection",    "CoachCollection",      "RelationshipCollection",
+                                     "StatisticsCollection"};
 
 // A career on the shipped world. The player is injured, so that his own fixtures need no stadium.
 class Career {
@@ -67,7 +68,8 @@ void SettleASeasonOfFixtures(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::shared_ptr<LeagueData>& league : FootballDatabase().LeagueTable->Leagues) {
       league->BasicHistory.emplace();
-      for (const auto& [index, half] : FootballSystem().LeagueManager().GetLeagueRunner(league->Id)->CurrentSchedule()->Seasons) {
+      for (const auto& [index, half] :
+           FootballSystem().LeagueManager().GetLeagueRunner(league->Id)->CurrentSchedule()->Seasons) {
         BasicLeagueLogic logic(*league, half);
         fixtures += logic.GetNotPlayedMatchCount();
         logic.UpdateTime(half.EndDate);

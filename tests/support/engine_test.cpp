@@ -44,7 +44,9 @@ void EngineTest::Frames(int count) {
   }
 }
 
-void EngineTest::Wait(float seconds) { Frames(RoundToInt(seconds / kFrameSeconds)); }
+void EngineTest::Wait(float seconds) {
+  Frames(RoundToInt(seconds / kFrameSeconds));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
   for (int left = RoundToInt(seconds / kFrameSeconds); !condition(); --left) {
@@ -79,7 +81,9 @@ bool EngineTest::WasLogged(std::string_view text) const {
   return std::ranges::any_of(_log, [text](const std::string& line) { return ContainsText(line, text); });
 }
 
-std::filesystem::path EngineTest::Fixture(std::string_view name) { return BuildInfo::SourceFolder() / "tests/fixtures" / name; }
+std::filesystem::path EngineTest::Fixture(std::string_view name) {
+  return BuildInfo::SourceFolder() / "tests/fixtures" / name;
+}
 
 std::string FailureOf(const std::function<void()>& action) {
   try {

@@ -43,7 +43,8 @@ void ReadLines(const fs::path& path, int depth, std::vector<ScriptLine>& lines) 
     line.words = SplitWords(line.rest);
     if (line.verb == "include") {
       const fs::path beside = path.parent_path() / line.Word(0);
-      ReadLines(fs::exists(beside) ? beside : BuildInfo::SourceFolder() / "tests/playthroughs" / line.Word(0), depth + 1, lines);
+      ReadLines(fs::exists(beside) ? beside : BuildInfo::SourceFolder() / "tests/playthroughs" / line.Word(0),
+                depth + 1, lines);
     } else {
       lines.push_back(std::move(line));
     }

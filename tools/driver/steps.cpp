@@ -19,11 +19,17 @@ float ScriptLine::Number(std::size_t index) const {
   return static_cast<float>(*number);
 }
 
-float ScriptLine::Number(std::size_t index, float fallback) const { return index < words.size() ? Number(index) : fallback; }
+float ScriptLine::Number(std::size_t index, float fallback) const {
+  return index < words.size() ? Number(index) : fallback;
+}
 
-bool ScriptLine::IsNumber(std::size_t index) const { return index < words.size() && ParseNumber(words[index]); }
+bool ScriptLine::IsNumber(std::size_t index) const {
+  return index < words.size() && ParseNumber(words[index]);
+}
 
-void Driver::Wait(float seconds) { Frames(RoundToInt(seconds / kFrameSeconds)); }
+void Driver::Wait(float seconds) {
+  Frames(RoundToInt(seconds / kFrameSeconds));
+}
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
   for (int left = RoundToInt(seconds / kFrameSeconds); !condition(); --left) {
@@ -40,8 +46,14 @@ Steps& Steps::All() {
   return all;
 }
 
-void Steps::Add(const std::string& verb, Step step) { All().steps[verb] = step; }
-void Steps::AddProbe(const std::string& subject, Probe probe) { All().probes[subject] = probe; }
-void Steps::AddReport(const std::string& title, Report report) { All().reports[title] = report; }
+void Steps::Add(const std::string& verb, Step step) {
+  All().steps[verb] = step;
+}
+void Steps::AddProbe(const std::string& subject, Probe probe) {
+  All().probes[subject] = probe;
+}
+void Steps::AddReport(const std::string& title, Report report) {
+  All().reports[title] = report;
+}
 
 }  // namespace hg

@@ -10,7 +10,8 @@ constexpr int kCrestSize = 256;
 constexpr int kBadgeSize = 512;
 
 // The light rim keeps a dark crest visible on the game's dark panels.
-constexpr const char* kCrest = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 100 100">
+constexpr const char* kCrest =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 100 100">
 <linearGradient id="bands" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{stops}</linearGradient>
 <path d="{outline}" fill="none" stroke="#F4F4F0" stroke-width="6" stroke-linejoin="round"/>
 <path d="{outline}" fill="url(#bands)" stroke="#{trim}" stroke-width="2.5" stroke-linejoin="round"/>
@@ -32,11 +33,12 @@ std::string Stops(const Pattern& pattern, const std::string& main, const std::st
 }
 
 std::string Emblem(const std::string& path, const std::string& color, float y, float scale) {
-  return fmt::format(R"svg(<path d="{}" fill="#{}" transform="translate(50 {}) scale({})"/>)svg", path, color, y, scale);
+  return fmt::format(R"svg(<path d="{}" fill="#{}" transform="translate(50 {}) scale({})"/>)svg", path, color, y,
+                     scale);
 }
 
-std::string Draw(int size, const std::string& outline, const Pattern& pattern, const std::string& main, const std::string& trim,
-                 const std::string& centre) {
+std::string Draw(int size, const std::string& outline, const Pattern& pattern, const std::string& main,
+                 const std::string& trim, const std::string& centre) {
   return fmt::format(kCrest, fmt::arg("size", size), fmt::arg("x1", pattern.from.x), fmt::arg("y1", pattern.from.y),
                      fmt::arg("x2", pattern.to.x), fmt::arg("y2", pattern.to.y),
                      fmt::arg("stops", Stops(pattern, main, trim)), fmt::arg("outline", outline),

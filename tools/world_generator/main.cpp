@@ -26,7 +26,8 @@ void Write(const std::filesystem::path& folder, const Files& files) {
 void Run(const std::filesystem::path& listFolder, const std::filesystem::path& output, bool small) {
   const Lists lists = Lists::Read(listFolder);
   const WorldSize full{.countries = lists.countries.size(), .divisions = 3, .clubs = 16, .squad = 16};
-  const World world = Generate(lists, small ? WorldSize{.countries = 1, .divisions = 2, .clubs = 6, .squad = 11} : full);
+  const World world =
+      Generate(lists, small ? WorldSize{.countries = 1, .divisions = 2, .clubs = 6, .squad = 11} : full);
   // The small world is laid over the full one and borrows its pictures.
   if (!small) {
     Write(output, world.extras);

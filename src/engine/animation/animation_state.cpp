@@ -115,7 +115,8 @@ Vec3 AnimationState::Travel() const {
 }
 
 const AnimationClip* AnimationState::LeadingClip() const {
-  return _children.empty() ? _clip.get() : std::ranges::max_element(_children, {}, &Child::weight)->state->LeadingClip();
+  return _children.empty() ? _clip.get()
+                           : std::ranges::max_element(_children, {}, &Child::weight)->state->LeadingClip();
 }
 
 void AnimationLayer::Fade::Start(float to, float seconds) {

@@ -60,14 +60,17 @@ HG_REGISTER(Asset)
 HG_REGISTER(TextAsset, Asset)
 HG_AT_STARTUP(Assets::AddFormat(".json", LoadText), Assets::AddFormat(".txt", LoadText))
 
-std::string ContentFile::ReadBytes() const { return ReadFile(location); }
+std::string ContentFile::ReadBytes() const {
+  return ReadFile(location);
+}
 
 Value ContentFile::ReadYaml() const {
   Value root = ParseYaml(ReadBytes(), DisplayName());
   if (root.IsMap()) {
     // Such keys are only a place to keep anchors. In a single asset they may be fields, which ReadAsset sorts out.
     const bool isOneAsset = root.Find("$type") && !root.Find("assets");
-    std::erase_if(root.Members(), [&](const Value::Member& member) { return !isOneAsset && member.first.starts_with('_'); });
+    std::erase_if(root.Members(),
+                  [&](const Value::Member& member) { return !isOneAsset && member.first.starts_with('_'); });
   }
   return root;
 }
@@ -87,11 +90,17 @@ void Assets::AddFormat(std::string extensionOrFolder, FileLoader loader) {
   Known().formats[std::move(extensionOrFolder)] = loader;
 }
 
-void Assets::AddScheme(std::string prefix, NameLoader loader) { Known().schemes[std::move(prefix)] = loader; }
+void Assets::AddScheme(std::string prefix, NameLoader loader) {
+  Known().schemes[std::move(prefix)] = loader;
+}
 
-void Assets::SetReferenceResolver(ReferenceResolver resolver) { Known().resolveReference = resolver; }
+void Assets::SetReferenceResolver(ReferenceResolver resolver) {
+  Known().resolveReference = resolver;
+}
 
-Assets::Assets() { Rescan(); }
+Assets::Assets() {
+  Rescan();
+}
 
 void Assets::Rescan() {
   std::map<std::string, ContentFile> files;
@@ -107,7 +116,8 @@ void Assets::Rescan() {
   }
   for (auto& [name, file] : files) {
     const auto [first, last] = _entries.equal_range(file.path);
-    const auto known = std::find_if(first, last, [&](const auto& entry) { return entry.second->file.folder == file.folder; });
+    const auto known =
+        std::find_if(first, last, [&](const auto& entry) { return entry.second->file.folder == file.folder; });
     if (known == last) {
       _entries.emplace(file.path, std::make_shared<Entry>(file));
     } else if (known->second->file.location != file.location) {
@@ -254,7 +264,9 @@ std::vector<std::shared_ptr<Asset>> Assets::LoadFile(const ContentFile& file) {
 }
 
 void Assets::Unload(std::string_view path) {
-  const auto isUnused = [path](const auto& kept) { return kept.second.use_count() == 1 && kept.second->AssetPath() == path; };
+  const auto isUnused = [path](const auto& kept) {
+    return kept.second.use_count() == 1 && kept.second->AssetPath() == path;
+  };
   std::erase_if(_generated, isUnused);
   for (auto [entry, last] = _entries.equal_range(path); entry != last; ++entry) {
     std::erase_if(entry->second->loaded, isUnused);
@@ -293,9 +305,13 @@ AssetLoad AssetLoad::ByLabel(std::string label, const TypeInfo& type) {
   return Begin([label = std::move(label), &type] { return Use<Assets>().LoadAll(label, type); });
 }
 
-bool AssetLoad::IsValid() const { return _state && !_state->released; }
+bool AssetLoad::IsValid() const {
+  return _state && !_state->released;
+}
 
-Task<> AssetLoad::Done() const { return _state ? _state->done : Task<>(); }
+Task<> AssetLoad::Done() const {
+  return _state ? _state->done : Task<>();
+}
 
 const std::vector<std::shared_ptr<Asset>>& AssetLoad::Results() const {
   static const std::vector<std::shared_ptr<Asset>> kNone;

@@ -9,7 +9,9 @@
 namespace hg {
 namespace {
 
-std::filesystem::path FilePath() { return App().DataFolder() / "preferences.json"; }
+std::filesystem::path FilePath() {
+  return App().DataFolder() / "preferences.json";
+}
 
 // JSON cannot hold an infinity as a number, so a float is kept as {"float": its text}.
 constexpr std::string_view kFloatKey = "float";
@@ -29,7 +31,9 @@ Preferences::Preferences() {
   }
 }
 
-bool Preferences::HasKey(std::string_view key) const { return _values.Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key) const {
+  return _values.Find(key) != nullptr;
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
   const Value* value = _values.Find(key);
@@ -47,13 +51,17 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value && value->IsText() ? value->AsText() : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
 
 void Preferences::SetFloat(std::string_view key, float value) {
   Set(key, Value::Map{{std::string(kFloatKey), ToText(value)}});
 }
 
-void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+void Preferences::SetString(std::string_view key, std::string value) {
+  Set(key, std::move(value));
+}
 
 void Preferences::DeleteKey(std::string_view key) {
   if (_values.Remove(key)) {

@@ -134,7 +134,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, const Target& output, Works
   }
   const Target* drawn = resolved;
   if (settings.antiAliasing > 1) {
-    drawn = &Target::Ensure(workspace.multisampled, Target::Kind::ColorAndDepth, resolved->Size(), settings.antiAliasing);
+    drawn =
+        &Target::Ensure(workspace.multisampled, Target::Kind::ColorAndDepth, resolved->Size(), settings.antiAliasing);
   }
   DrawScene(camera, *drawn, workspace);
   LayerMask layers = camera.cullingMask;
@@ -276,8 +277,8 @@ void SceneRenderer::SetKit(Program& program, const DrawItem& item) {
   const Properties kit(item);
   _resources.BindTexture(kLogoUnit, kit.GetTexture("_TeamLogo", _clearTexture), WrapMode::Clamp);
   _resources.BindTexture(kDigitsUnit, kit.GetTexture("_NumberTex", _clearTexture), WrapMode::Clamp);
-  program.Set("uTeamColors",
-              glm::mat3(Vec3(kit.GetColor("_TeamColor1")), Vec3(kit.GetColor("_TeamColor2")), Vec3(kit.GetColor("_TeamColor3"))));
+  program.Set("uTeamColors", glm::mat3(Vec3(kit.GetColor("_TeamColor1")), Vec3(kit.GetColor("_TeamColor2")),
+                                       Vec3(kit.GetColor("_TeamColor3"))));
   program.Set("uLogoRect", kit.GetVector("_LogoRect"));
   program.Set("uNumberRect", kit.GetVector("_NumberRect"));
   program.Set("uNumberColor", kit.GetColor("_NumberColor"));

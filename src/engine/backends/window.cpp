@@ -90,8 +90,8 @@ void Window::Open() {
     SDL_GL_SetAttribute(channel, 8);
   }
   const Screen& screen = Use<Screen>();
-  _window = SDL_CreateWindow("Homegrown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.Width(), screen.Height(),
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _window = SDL_CreateWindow("Homegrown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.Width(),
+                             screen.Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
   if (!_context) {
     FailToDraw();
@@ -119,7 +119,8 @@ void Window::Run() {
   while (!App().IsQuitRequested()) {
     const bool isUnseen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
     const int wanted = isUnseen ? kUnseenFrameRate : Use<GraphicsSettings>().targetFrameRate;
-    std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / (wanted > 0 ? wanted : kFastestFrameRate)));
+    std::this_thread::sleep_until(frameStart +
+                                  std::chrono::microseconds(1'000'000 / (wanted > 0 ? wanted : kFastestFrameRate)));
     const Clock::time_point previous = std::exchange(frameStart, Clock::now());
 
     _input->UpdatePointerCapture();

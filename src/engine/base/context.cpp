@@ -43,7 +43,9 @@ Context& Context::Current() {
   return *current;
 }
 
-bool Context::Exists() { return current != nullptr; }
+bool Context::Exists() {
+  return current != nullptr;
+}
 
 std::string Context::Setting(std::string_view key, std::string_view fallback) const {
   const auto found = _options.settings.find(key);

@@ -27,7 +27,8 @@ std::chrono::year_month_day CalendarDay(std::int64_t ticks) {
 }
 
 bool IsValidDate(int year, int month, int day) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DateTime::DaysInMonth(year, month);
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+         day <= DateTime::DaysInMonth(year, month);
 }
 
 // Reads the pieces of a date or a span from left to right. After any mismatch `ok` stays false.
@@ -71,7 +72,9 @@ struct Scanner {
   }
 };
 
-std::string Padded(int value, std::size_t width) { return fmt::format("{:0{}}", value, width); }
+std::string Padded(int value, std::size_t width) {
+  return fmt::format("{:0{}}", value, width);
+}
 
 std::string NameOfLength(const std::string& name, std::size_t letters) {
   return letters == 3 ? EncodeUtf8(DecodeUtf8(name).substr(0, 3)) : name;
@@ -107,11 +110,21 @@ std::string FormatField(const DateTime& date, char letter, std::size_t count, co
 
 }  // namespace
 
-TimeSpan TimeSpan::FromDays(double days) { return Scaled(days, kTicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return Scaled(hours, kTicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return Scaled(minutes, kTicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return Scaled(seconds, kTicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return Scaled(milliseconds, kTicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double days) {
+  return Scaled(days, kTicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+  return Scaled(hours, kTicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+  return Scaled(minutes, kTicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+  return Scaled(seconds, kTicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+  return Scaled(milliseconds, kTicksPerMillisecond);
+}
 
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
   Scanner scanner{Trim(text)};
@@ -180,7 +193,9 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
   return (DateTime(1970, 1, 1) + TimeSpan::FromSeconds(static_cast<double>(seconds))).AsUtc();
 }
 
-DateTime DateTime::MaxValue() { return FromTicks(kMaxTicks); }
+DateTime DateTime::MaxValue() {
+  return FromTicks(kMaxTicks);
+}
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   Scanner scanner{Trim(text)};
@@ -215,19 +230,31 @@ int DateTime::DaysInMonth(int year, int month) {
   return static_cast<int>(static_cast<unsigned>((std::chrono::year(year) / month / std::chrono::last).day()));
 }
 
-bool DateTime::IsLeapYear(int year) { return std::chrono::year(year).is_leap(); }
+bool DateTime::IsLeapYear(int year) {
+  return std::chrono::year(year).is_leap();
+}
 
 std::int64_t DateTime::ToUnixSeconds() const {
   return (_ticks - kDaysBeforeUnixEpoch * TimeSpan::kTicksPerDay) / TimeSpan::kTicksPerSecond;
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarDay(_ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(_ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(_ticks).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
+int DateTime::Year() const {
+  return static_cast<int>(CalendarDay(_ticks).year());
+}
+int DateTime::Month() const {
+  return static_cast<int>(static_cast<unsigned>(CalendarDay(_ticks).month()));
+}
+int DateTime::Day() const {
+  return static_cast<int>(static_cast<unsigned>(CalendarDay(_ticks).day()));
+}
+int DateTime::DayOfYear() const {
+  return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
 
 // The first of January of the year 1 was a Monday.
-DayOfWeek DateTime::DayOfWeek() const { return static_cast<hg::DayOfWeek>((_ticks / TimeSpan::kTicksPerDay + 1) % 7); }
+DayOfWeek DateTime::DayOfWeek() const {
+  return static_cast<hg::DayOfWeek>((_ticks / TimeSpan::kTicksPerDay + 1) % 7);
+}
 
 DateTime DateTime::AsUtc(bool utc) const {
   DateTime date = *this;
@@ -243,10 +270,13 @@ DateTime DateTime::AddMonths(int months) const {
   return (first.AddDays(std::min(Day(), DaysInMonth(year, month)) - 1) + TimeOfDay()).AsUtc(_utc);
 }
 
-DateTime DateTime::operator+(TimeSpan span) const { return FromTicks((TimeSpan(_ticks) + span).Ticks()).AsUtc(_utc); }
+DateTime DateTime::operator+(TimeSpan span) const {
+  return FromTicks((TimeSpan(_ticks) + span).Ticks()).AsUtc(_utc);
+}
 
 std::string DateTime::ToIso() const {
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+  std::string text =
+      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
   if (const std::int64_t fraction = _ticks % TimeSpan::kTicksPerSecond) {
     text += fmt::format(".{:07}", fraction);
     text.erase(text.find_last_not_of('0') + 1);
@@ -254,7 +284,9 @@ std::string DateTime::ToIso() const {
   return _utc ? text + "Z" : text;
 }
 
-std::string DateTime::ToString(std::string_view pattern) const { return ToString(pattern, Culture::English()); }
+std::string DateTime::ToString(std::string_view pattern) const {
+  return ToString(pattern, Culture::English());
+}
 
 std::string DateTime::ToString(std::string_view pattern, const Culture& culture) const {
   std::string text;

@@ -30,9 +30,13 @@ struct EventBase::Subscription {
   }
 };
 
-EventBase::~EventBase() { Clear(); }
+EventBase::~EventBase() {
+  Clear();
+}
 
-int EventBase::LiveSubscriptions() { return liveSubscriptions; }
+int EventBase::LiveSubscriptions() {
+  return liveSubscriptions;
+}
 
 void EventBase::ForgetSubscriptionsOf(const Lifeline& owner) {
   liveSubscriptions -= std::exchange(owner._block->subscriptions, 0);
@@ -93,7 +97,9 @@ void EventBase::Clear() {
   }
 }
 
-bool EventBase::HasSubscribers() const { return _list && std::ranges::any_of(*_list, &Subscription::IsLive); }
+bool EventBase::HasSubscribers() const {
+  return _list && std::ranges::any_of(*_list, &Subscription::IsLive);
+}
 
 void EventBase::Deliver(Arguments arguments) const {
   // From here on the event itself may be gone.

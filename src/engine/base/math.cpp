@@ -37,7 +37,9 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 
 }  // namespace
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+  return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float SmoothStep(float from, float to, float t) {
   t = Clamp01(t);
@@ -56,32 +58,48 @@ float Repeat(float value, float length) {
   return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+float PingPong(float value, float length) {
+  return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
+float LerpAngle(float from, float to, float t) {
+  return from + DeltaAngle(from, to) * Clamp01(t);
+}
+float Sign(float value) {
+  return value < 0 ? -1.0f : 1.0f;
+}
 
 bool Approximately(float a, float b) {
   return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }
 
-float Round(float value) { return std::nearbyint(value); }
+float Round(float value) {
+  return std::nearbyint(value);
+}
 
 double Round(double value, int digits) {
   const double scale = std::pow(10.0, digits);
   return std::nearbyint(value * scale) / scale;
 }
 
-int RoundToInt(double value) { return Saturate(std::nearbyint(value)); }
-int FloorToInt(double value) { return Saturate(std::floor(value)); }
-int CeilToInt(double value) { return Saturate(std::ceil(value)); }
+int RoundToInt(double value) {
+  return Saturate(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+  return Saturate(std::floor(value));
+}
+int CeilToInt(double value) {
+  return Saturate(std::ceil(value));
+}
 
-Vec2 Normalized(Vec2 vector) { return Vec2(Normalized(Vec3(vector, 0))); }
+Vec2 Normalized(Vec2 vector) {
+  return Vec2(Normalized(Vec3(vector, 0)));
+}
 
 Vec3 Normalized(Vec3 vector) {
   const float length = glm::length(vector);
@@ -106,11 +124,17 @@ Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) {
   return vector - normal * glm::dot(vector, normal);
 }
 
-float Angle(Vec3 from, Vec3 to) { return std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) * kRadToDeg; }
+float Angle(Vec3 from, Vec3 to) {
+  return std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) * kRadToDeg;
+}
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to))); }
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+  return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
+}
 
-Quat Euler(Vec3 degrees) { return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward); }
+Quat Euler(Vec3 degrees) {
+  return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+}
 
 Vec3 ToEuler(Quat rotation) {
   const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
@@ -149,7 +173,9 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
   return AngleAxis(Angle(from, to), axis == Vec3(0) ? AnyPerpendicular(from) : axis);
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+  return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
   const float angle = Angle(from, to);
@@ -199,7 +225,9 @@ bool Rect::Overlaps(const Rect& other) const {
   return other.x < x + width && x < other.x + other.width && other.y < y + height && y < other.y + other.height;
 }
 
-bool Bounds::Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }
+bool Bounds::Contains(Vec3 point) const {
+  return glm::clamp(point, min, max) == point;
+}
 
 void Bounds::Encapsulate(Vec3 point) {
   min = glm::min(min, point);

@@ -43,7 +43,9 @@ float Random::Range(float min, float max) {
   return min + (max - min) * (static_cast<float>(Next() >> 40) / kLargest);
 }
 
-double Random::NextDouble() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
+double Random::NextDouble() {
+  return static_cast<double>(Next() >> 11) * 0x1p-53;
+}
 
 Vec2 Random::InsideUnitCircle() {
   const float angle = Range(0.0f, 2 * kPi);
@@ -59,6 +61,8 @@ Vec3 Random::InsideUnitSphere() {
   }
 }
 
-Random& Rng() { return Use<Random>(); }
+Random& Rng() {
+  return Use<Random>();
+}
 
 }  // namespace hg

@@ -44,7 +44,9 @@ void Scheduler::Poll(Moment moment) {
   waits = std::move(pending);
 }
 
-void Scheduler::Track(std::shared_ptr<TaskState> coroutine) { _coroutines.push_back(std::move(coroutine)); }
+void Scheduler::Track(std::shared_ptr<TaskState> coroutine) {
+  _coroutines.push_back(std::move(coroutine));
+}
 
 void Scheduler::DropAbandoned() {
   // Dropping a task resumes its awaiters, which may start others: walk by index, and hold each while it is dropped.

@@ -157,7 +157,9 @@ CancellationSource::CancellationSource(std::vector<CancellationToken> linked) {
   _token._state->linked = std::move(linked);
 }
 
-void CancellationSource::Cancel() { _token._state->cancelled = true; }
+void CancellationSource::Cancel() {
+  _token._state->cancelled = true;
+}
 
 void CancellationSource::CancelAfter(Seconds delay) {
   if (!IsCancelled()) {
@@ -209,15 +211,21 @@ Task<T> Gather(std::vector<Task<>> tasks, OnDone onDone) {
 
 }  // namespace
 
-Task<> NextFrame(CancellationToken token) { return DelayRealtime(0, std::move(token)); }
+Task<> NextFrame(CancellationToken token) {
+  return DelayRealtime(0, std::move(token));
+}
 
 Task<> EndOfFrame(CancellationToken token) {
   return Use<Scheduler>().Wait(Moment::EndOfFrame, [] { return true; }, std::move(token));
 }
 
-Task<> NextFixedStep(CancellationToken token) { return DelayFixed(0, std::move(token)); }
+Task<> NextFixedStep(CancellationToken token) {
+  return DelayFixed(0, std::move(token));
+}
 
-Task<> Delay(Seconds delay, CancellationToken token) { return WaitForClock(Time::Now, delay, std::move(token)); }
+Task<> Delay(Seconds delay, CancellationToken token) {
+  return WaitForClock(Time::Now, delay, std::move(token));
+}
 
 Task<> DelayRealtime(Seconds delay, CancellationToken token) {
   return WaitForClock(Time::UnscaledNow, delay, std::move(token));
@@ -284,6 +292,8 @@ Task<Gate::Pass> Gate::Enter() {
   co_return pass;
 }
 
-bool Gate::IsHeld() const { return !std::ranges::all_of(_queue, &std::weak_ptr<void>::expired); }
+bool Gate::IsHeld() const {
+  return !std::ranges::all_of(_queue, &std::weak_ptr<void>::expired);
+}
 
 }  // namespace hg

@@ -121,8 +121,12 @@ const Culture& Culture::English() {
   return english;
 }
 
-std::string ToText(float value) { return fmt::format("{}", value); }
-std::string ToText(double value) { return fmt::format("{}", value); }
+std::string ToText(float value) {
+  return fmt::format("{}", value);
+}
+std::string ToText(double value) {
+  return fmt::format("{}", value);
+}
 
 std::string FormatNumber(double value, std::string_view pattern, const Culture& culture) {
   if (pattern.empty() || !std::isfinite(value * 100)) {
@@ -173,8 +177,12 @@ std::string FormatList(std::string_view pattern, const std::vector<std::string>&
   return text;
 }
 
-std::optional<std::int64_t> ParseInteger(std::string_view text) { return ParseWhole<std::int64_t>(text); }
-std::optional<double> ParseNumber(std::string_view text) { return ParseWhole<double>(text); }
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+  return ParseWhole<std::int64_t>(text);
+}
+std::optional<double> ParseNumber(std::string_view text) {
+  return ParseWhole<double>(text);
+}
 
 std::string_view Trim(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
@@ -228,11 +236,19 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
-bool ContainsText(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
+bool ContainsText(std::string_view text, std::string_view piece) {
+  return text.find(piece) != std::string_view::npos;
+}
 
-std::string ToLower(std::string_view text) { return WithCase(text, false); }
-std::string ToUpper(std::string_view text) { return WithCase(text, true); }
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
+std::string ToLower(std::string_view text) {
+  return WithCase(text, false);
+}
+std::string ToUpper(std::string_view text) {
+  return WithCase(text, true);
+}
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return ToLower(a) == ToLower(b);
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
   constexpr char32_t kReplacement = 0xFFFD;

@@ -26,21 +26,45 @@ struct Clocks {
   TimeSpan wallClockOffset;
 };
 
-Clocks& State() { return Use<Clocks>(); }
+Clocks& State() {
+  return Use<Clocks>();
+}
 
 }  // namespace
 
-float Time::Delta() { return State().inFixedStep ? State().fixedDelta : State().delta; }
-float Time::UnscaledDelta() { return State().unscaledDelta; }
-double Time::Now() { return State().now; }
-double Time::UnscaledNow() { return State().unscaledNow; }
-double Time::FixedNow() { return State().fixedNow; }
-std::int64_t Time::FrameCount() { return State().frames; }
-bool Time::InFixedStep() { return State().inFixedStep; }
-float Time::Scale() { return State().scale; }
-void Time::SetScale(float scale) { State().scale = std::max(scale, 0.0f); }
-float Time::FixedDelta() { return State().fixedDelta; }
-void Time::SetFixedDelta(float seconds) { State().fixedDelta = std::max(seconds, kShortestFixedStep); }
+float Time::Delta() {
+  return State().inFixedStep ? State().fixedDelta : State().delta;
+}
+float Time::UnscaledDelta() {
+  return State().unscaledDelta;
+}
+double Time::Now() {
+  return State().now;
+}
+double Time::UnscaledNow() {
+  return State().unscaledNow;
+}
+double Time::FixedNow() {
+  return State().fixedNow;
+}
+std::int64_t Time::FrameCount() {
+  return State().frames;
+}
+bool Time::InFixedStep() {
+  return State().inFixedStep;
+}
+float Time::Scale() {
+  return State().scale;
+}
+void Time::SetScale(float scale) {
+  State().scale = std::max(scale, 0.0f);
+}
+float Time::FixedDelta() {
+  return State().fixedDelta;
+}
+void Time::SetFixedDelta(float seconds) {
+  State().fixedDelta = std::max(seconds, kShortestFixedStep);
+}
 
 DateTime Time::UtcNow() {
   DateTime now;
@@ -64,7 +88,9 @@ DateTime Time::LocalNow() {
   return utc.AddSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
-void Time::ShiftWallClock(TimeSpan offset) { State().wallClockOffset += offset; }
+void Time::ShiftWallClock(TimeSpan offset) {
+  State().wallClockOffset += offset;
+}
 
 void Time::BeginFrame(float seconds) {
   Clocks& clocks = State();

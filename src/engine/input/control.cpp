@@ -54,8 +54,7 @@ constexpr std::pair<std::string_view, DeviceKind> kButtonDevices[] = {
 constexpr std::pair<std::string_view, Vec2> kDirections[] = {
     {"/up", {0, 1}}, {"/down", {0, -1}}, {"/left", {-1, 0}}, {"/right", {1, 0}}};
 
-constexpr std::string_view kUndrivenDevices[] = {"<Pen>/", "<Joystick>/", "<XRController>/",
-                                                 "<VirtualMouse>/"};
+constexpr std::string_view kUndrivenDevices[] = {"<Pen>/", "<Joystick>/", "<XRController>/", "<VirtualMouse>/"};
 
 std::vector<Control> FindControls(std::string_view path) {
   std::vector<Control> controls;

@@ -14,16 +14,16 @@ namespace {
 constexpr float kTriggerPressPoint = 0.5f;
 
 constexpr std::pair<int, Key> kScancodes[] = {
-    {SDL_SCANCODE_RETURN, Key::Enter},        {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_ESCAPE, Key::Escape},       {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_TAB, Key::Tab},             {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_GRAVE, Key::Backquote},     {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_HOME, Key::Home},           {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_PAGEUP, Key::PageUp},       {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
-    {SDL_SCANCODE_LEFT, Key::LeftArrow},      {SDL_SCANCODE_RIGHT, Key::RightArrow},
-    {SDL_SCANCODE_UP, Key::UpArrow},          {SDL_SCANCODE_DOWN, Key::DownArrow},
-    {SDL_SCANCODE_LSHIFT, Key::LeftShift},    {SDL_SCANCODE_RSHIFT, Key::RightShift},
-    {SDL_SCANCODE_LCTRL, Key::LeftCtrl},      {SDL_SCANCODE_RCTRL, Key::RightCtrl},
+    {SDL_SCANCODE_RETURN, Key::Enter},     {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},          {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_GRAVE, Key::Backquote},  {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_HOME, Key::Home},        {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp},    {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+    {SDL_SCANCODE_LEFT, Key::LeftArrow},   {SDL_SCANCODE_RIGHT, Key::RightArrow},
+    {SDL_SCANCODE_UP, Key::UpArrow},       {SDL_SCANCODE_DOWN, Key::DownArrow},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftCtrl},   {SDL_SCANCODE_RCTRL, Key::RightCtrl},
     {SDL_SCANCODE_LALT, Key::LeftAlt},
 };
 
@@ -87,9 +87,7 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::Translate(const SDL_Event& event, Vec2 windowSize, Vec2 screenSize) {
-  const auto toScreen = [screenSize](Vec2 fraction) {
-    return Vec2{fraction.x, 1 - fraction.y} * screenSize;
-  };
+  const auto toScreen = [screenSize](Vec2 fraction) { return Vec2{fraction.x, 1 - fraction.y} * screenSize; };
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -102,8 +100,7 @@ void SdlInput::Translate(const SDL_Event& event, Vec2 windowSize, Vec2 screenSiz
       if (_captured) {
         _devices.Post(input_event::MouseMoved{Vec2(event.motion.xrel, -event.motion.yrel)});
       } else {
-        _devices.Post(
-            input_event::MouseAt{toScreen(Vec2(event.motion.x, event.motion.y) / windowSize)});
+        _devices.Post(input_event::MouseAt{toScreen(Vec2(event.motion.x, event.motion.y) / windowSize)});
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -119,8 +116,7 @@ void SdlInput::Translate(const SDL_Event& event, Vec2 windowSize, Vec2 screenSiz
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       _devices.Post(input_event::Finger{static_cast<int>(event.tfinger.fingerId),
-                                        toScreen({event.tfinger.x, event.tfinger.y}),
-                                        event.type != SDL_FINGERUP});
+                                        toScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP});
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -192,8 +188,7 @@ void SdlInput::TranslateGamepad(const SDL_Event& event) {
 void SdlInput::TranslateAxis(int axis, float value) {
   if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
     const bool isLeft = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
-    _devices.Post(input_event::Button{isLeft ? Key::PadLeftTrigger : Key::PadRightTrigger,
-                                      value > kTriggerPressPoint});
+    _devices.Post(input_event::Button{isLeft ? Key::PadLeftTrigger : Key::PadRightTrigger, value > kTriggerPressPoint});
     return;
   }
   const bool isLeft = axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY;

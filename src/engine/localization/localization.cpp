@@ -13,7 +13,9 @@ using Terms = std::unordered_map<std::string, std::string>;
 constexpr const char* kEnglish = "en";
 constexpr std::string_view kPreferenceKey = "Language";
 
-std::string CodeOf(const ContentFile& file) { return file.path.substr(0, file.path.find('/')); }
+std::string CodeOf(const ContentFile& file) {
+  return file.path.substr(0, file.path.find('/'));
+}
 
 void AddTerms(const std::string& key, const Value& value, Terms& terms) {
   if (value.IsMap()) {
@@ -76,7 +78,9 @@ std::optional<std::string> Localization::Find(std::string_view term) const {
   return found == _terms.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool Localization::HasTerm(std::string_view term) const { return _terms.contains(std::string(term)); }
+bool Localization::HasTerm(std::string_view term) const {
+  return _terms.contains(std::string(term));
+}
 
 std::vector<std::string> Localization::TermsStartingWith(std::string_view prefix) const {
   std::vector<std::string> keys;
@@ -89,7 +93,9 @@ std::vector<std::string> Localization::TermsStartingWith(std::string_view prefix
   return keys;
 }
 
-std::string Localization::Language() const { return Find("Language/Name").value_or(_code); }
+std::string Localization::Language() const {
+  return Find("Language/Name").value_or(_code);
+}
 
 std::string Localization::NameOf(const std::string& code) const {
   if (code == _code) {
@@ -135,6 +141,8 @@ void Codec<Term>::Read(Term& target, const Value& value, Reader& reader) {
   }
 }
 
-void Codec<Term>::Write(const Term& source, Writer& writer) { writer.Text(source.key); }
+void Codec<Term>::Write(const Term& source, Writer& writer) {
+  writer.Text(source.key);
+}
 
 }  // namespace hg

@@ -76,7 +76,9 @@ std::string Indented(const Value& value, const std::string& indent) {
 
 }  // namespace
 
-void* Reader::Resolve(const Value& reference, const TypeInfo&) { reference.Fail("an object cannot be referred to here"); }
+void* Reader::Resolve(const Value& reference, const TypeInfo&) {
+  reference.Fail("an object cannot be referred to here");
+}
 
 void Writer::Separate() {
   if (std::exchange(_needsComma, true)) {
@@ -147,7 +149,8 @@ void Writer::Tree(const Value& value) {
   } else if (value.IsBool()) {
     Bool(value.AsBool());
   } else if (value.IsNumber()) {
-    const bool whole = value.IsText() ? ParseInteger(value.AsText()).has_value() : value.GetKind() == Value::Kind::Integer;
+    const bool whole =
+        value.IsText() ? ParseInteger(value.AsText()).has_value() : value.GetKind() == Value::Kind::Integer;
     if (whole) {
       Integer(value.AsInteger());
     } else {
@@ -175,7 +178,9 @@ void Writer::Key(std::string_view name) {
   _needsComma = false;
 }
 
-void Writer::EndMap() { Close('}'); }
+void Writer::EndMap() {
+  Close('}');
+}
 
 void Writer::BeginList(std::string_view tag) {
   _listIsWrapped.push_back(IsTagged() && !tag.empty());

@@ -126,7 +126,8 @@ void TypeInfo::Register() {
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
-  return this == &other || std::ranges::any_of(_bases, [&other](const BaseLink& base) { return base.type->IsA(other); });
+  return this == &other ||
+         std::ranges::any_of(_bases, [&other](const BaseLink& base) { return base.type->IsA(other); });
 }
 
 std::shared_ptr<void> TypeInfo::Create() const {

@@ -23,7 +23,9 @@ Value Value::Plain(std::string text) {
   return value;
 }
 
-bool Value::IsBool() const { return GetKind() == Kind::Bool || (_plain && (AsText() == "true" || AsText() == "false")); }
+bool Value::IsBool() const {
+  return GetKind() == Kind::Bool || (_plain && (AsText() == "true" || AsText() == "false"));
+}
 
 bool Value::IsNumber() const {
   return GetKind() == Kind::Integer || GetKind() == Kind::Number || (_plain && ParseNumber(AsText()));
@@ -65,7 +67,9 @@ double Value::AsNumber() const {
   FailExpecting("a number");
 }
 
-float Value::AsFloat() const { return static_cast<float>(AsNumber()); }
+float Value::AsFloat() const {
+  return static_cast<float>(AsNumber());
+}
 
 const std::string& Value::AsText() const {
   if (!IsText()) {
@@ -81,7 +85,9 @@ const Value::List& Value::Items() const {
   return std::get<List>(_data);
 }
 
-Value::List& Value::Items() { return const_cast<List&>(std::as_const(*this).Items()); }
+Value::List& Value::Items() {
+  return const_cast<List&>(std::as_const(*this).Items());
+}
 
 const Value::Map& Value::Members() const {
   if (!IsMap()) {
@@ -90,7 +96,9 @@ const Value::Map& Value::Members() const {
   return std::get<Map>(_data);
 }
 
-Value::Map& Value::Members() { return const_cast<Map&>(std::as_const(*this).Members()); }
+Value::Map& Value::Members() {
+  return const_cast<Map&>(std::as_const(*this).Members());
+}
 
 const Value* Value::Find(std::string_view key) const {
   if (const auto* map = std::get_if<Map>(&_data)) {
@@ -103,7 +111,9 @@ const Value* Value::Find(std::string_view key) const {
   return nullptr;
 }
 
-Value* Value::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+Value* Value::Find(std::string_view key) {
+  return const_cast<Value*>(std::as_const(*this).Find(key));
+}
 
 const Value& Value::At(std::string_view key) const {
   const Value* member = Find(key);
@@ -138,7 +148,8 @@ void Value::Fail(std::string_view message) const {
 }
 
 void Value::FailExpecting(std::string_view wanted) const {
-  static constexpr const char* kKinds[] = {"nothing", "a truth value", "a number", "a number", "text", "a list", "a map"};
+  static constexpr const char* kKinds[] = {"nothing", "a truth value", "a number", "a number",
+                                           "text",    "a list",        "a map"};
   const std::string found = IsText() ? fmt::format("\"{:.60}\"", AsText()) : kKinds[_data.index()];
   Fail(fmt::format("expected {}, found {}", wanted, found));
 }

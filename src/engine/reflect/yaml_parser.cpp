@@ -31,7 +31,8 @@ class TreeHandler final : public YAML::EventHandler {
     Add(_anchored[anchor], YAML::NullAnchor);
   }
 
-  void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor, const std::string& text) override {
+  void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                const std::string& text) override {
     const bool quoted = tag == "!";
     Add(At(quoted ? Value(text) : Value::Plain(text), mark), anchor);
   }
@@ -41,7 +42,8 @@ class TreeHandler final : public YAML::EventHandler {
     Open(At(Value::List(), mark), anchor);
   }
 
-  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  YAML::EmitterStyle::value) override {
     Open(At(Value::Map(), mark), anchor);
   }
 

@@ -11,14 +11,12 @@ void DrawList::Clear() {
   _clip.reset();
 }
 
-void DrawList::AddQuad(const std::shared_ptr<Texture>& texture,
-                       std::span<const FlatVertex, 4> corners) {
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const FlatVertex, 4> corners) {
   static constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
   AddTriangles(texture, corners, kQuadIndices);
 }
 
-void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture,
-                            std::span<const FlatVertex> vertices,
+void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const FlatVertex> vertices,
                             std::span<const std::uint32_t> indices) {
   BatchFor(texture).indexCount += static_cast<std::uint32_t>(indices.size());
   const auto base = static_cast<std::uint32_t>(_vertices.size());

@@ -41,7 +41,8 @@ void Environment::OnDisable() {
 }
 
 void PostProcessProfile::Describe(Type<PostProcessProfile>& type) {
-  type.Field("colorFilter", &PostProcessProfile::colorFilter).Field("ambientFilter", &PostProcessProfile::ambientFilter);
+  type.Field("colorFilter", &PostProcessProfile::colorFilter)
+      .Field("ambientFilter", &PostProcessProfile::ambientFilter);
 }
 HG_REGISTER(PostProcessProfile, Asset)
 

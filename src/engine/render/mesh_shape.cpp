@@ -23,7 +23,9 @@ void BlendShape::Describe(Type<BlendShape>& type) {
 void MeshShape::Describe(Type<MeshShape>& type) {
   type.Field("shape", &MeshShape::shape).Field("size", &MeshShape::size).Field("bevel", &MeshShape::bevel);
   type.Field("taper", &MeshShape::taper).Field("slice", &MeshShape::slice).Field("arc", &MeshShape::arc);
-  type.Field("thickness", &MeshShape::thickness).Field("segments", &MeshShape::segments).Field("flat", &MeshShape::flat);
+  type.Field("thickness", &MeshShape::thickness)
+      .Field("segments", &MeshShape::segments)
+      .Field("flat", &MeshShape::flat);
   type.Field("points", &MeshShape::points).Field("rings", &MeshShape::rings);
   type.Field("shapes", &MeshShape::shapes).Field("mesh", &MeshShape::mesh);
   type.Field("at", &MeshShape::at).Field("rotate", &MeshShape::rotate).Field("scale", &MeshShape::scale);

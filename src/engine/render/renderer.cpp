@@ -168,7 +168,8 @@ Drawing SpriteRenderer::Draw(const View&) {
   }
   const Vec2 size = _size == Vec2(0) ? _sprite->Size() / _sprite->pixelsPerUnit : _size;
   const auto corner = [&](Vec2 share) {
-    return MeshVertex{Vec3((share - _sprite->pivot) * size, 0), -kForward, _sprite->uv.Min() + share * _sprite->uv.Size()};
+    return MeshVertex{Vec3((share - _sprite->pivot) * size, 0), -kForward,
+                      _sprite->uv.Min() + share * _sprite->uv.Size()};
   };
   _quad->Clear();
   _quad->AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});

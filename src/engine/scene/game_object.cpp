@@ -19,7 +19,9 @@ HG_REGISTER(GameObject)
 
 GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
-GameObject::~GameObject() { EndLife(); }
+GameObject::~GameObject() {
+  EndLife();
+}
 
 Handle<GameObject> GameObject::Create(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
@@ -32,9 +34,13 @@ Handle<GameObject> GameObject::Create(std::string name, GameObject* parent) {
   return &object;
 }
 
-std::string GameObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+std::string GameObject::Path() const {
+  return _parent ? _parent->Path() + "/" + _name : _name;
+}
 
-Scene* GameObject::GetScene() const { return _parent ? _parent->GetScene() : _scene; }
+Scene* GameObject::GetScene() const {
+  return _parent ? _parent->GetScene() : _scene;
+}
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf != active) {
@@ -43,7 +49,9 @@ void GameObject::SetActive(bool active) {
   }
 }
 
-bool GameObject::IsBeingDestroyed() const { return _doomed || (_parent && _parent->IsBeingDestroyed()); }
+bool GameObject::IsBeingDestroyed() const {
+  return _doomed || (_parent && _parent->IsBeingDestroyed());
+}
 
 void GameObject::RefreshActivity() {
   // Every flag is set before any hook runs, so that hooks see the whole tree in its new state.
@@ -69,7 +77,9 @@ void GameObject::UpdateActiveFlags(bool parentActive, std::vector<Handle<Compone
   }
 }
 
-GameObject& GameObject::Root() { return _parent ? _parent->Root() : *this; }
+GameObject& GameObject::Root() {
+  return _parent ? _parent->Root() : *this;
+}
 
 GameObject::Owned* GameObject::Siblings() const {
   if (_parent) {
@@ -178,7 +188,9 @@ void GameObject::SetSiblingIndex(int index) {
   }
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void GameObject::SetAsLastSibling() {
+  SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 Handle<GameObject> GameObject::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
@@ -186,7 +198,8 @@ Handle<GameObject> GameObject::Find(std::string_view path) const {
     if (child->_name != path.substr(0, slash)) {
       continue;
     }
-    if (Handle<GameObject> found = slash == std::string_view::npos ? Handle(child.get()) : child->Find(path.substr(slash + 1))) {
+    if (Handle<GameObject> found =
+            slash == std::string_view::npos ? Handle(child.get()) : child->Find(path.substr(slash + 1))) {
       return found;
     }
   }
@@ -272,13 +285,17 @@ Vec3 GameObject::WorldScale() const {
   return {unturned[0][0], unturned[1][1], unturned[2][2]};
 }
 
-void GameObject::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position); }
+void GameObject::SetPosition(Vec3 position) {
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
 
 void GameObject::SetRotation(Quat rotation) {
   SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation));
 }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  return Vec3(WorldMatrix() * Vec4(local, 1));
+}
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   const glm::mat3 axes(WorldMatrix());
@@ -302,7 +319,8 @@ Handle<Component> GameObject::AddComponent(const TypeInfo& type) {
 }
 
 Handle<Component> GameObject::GetComponent(const TypeInfo& type) const {
-  const auto found = std::ranges::find_if(_components, [&type](const auto& each) { return type.FromObject(each.get()); });
+  const auto found =
+      std::ranges::find_if(_components, [&type](const auto& each) { return type.FromObject(each.get()); });
   return found == _components.end() ? nullptr : found->get();
 }
 

@@ -75,6 +75,8 @@ void Codec<LayerMask>::Read(LayerMask& target, const Value& value, Reader& reade
   }
 }
 
-void Codec<LayerMask>::Write(const LayerMask& source, Writer& writer) { writer.Integer(source.bits); }
+void Codec<LayerMask>::Write(const LayerMask& source, Writer& writer) {
+  writer.Integer(source.bits);
+}
 
 }  // namespace hg

@@ -43,7 +43,9 @@ Scenes::Scenes() : _kept(std::make_unique<Scene>("Kept")) {
   app.TearingDown.Subscribe(this, &Scenes::TearDown);
 }
 
-Scenes::~Scenes() { TearDown(); }
+Scenes::~Scenes() {
+  TearDown();
+}
 
 void Scenes::TearDown() {
   while (!Roots().empty()) {
@@ -54,7 +56,9 @@ void Scenes::TearDown() {
   }
 }
 
-bool Scenes::Exists(std::string_view name) const { return Use<Assets>().FindFile("scenes", name) != nullptr; }
+bool Scenes::Exists(std::string_view name) const {
+  return Use<Assets>().FindFile("scenes", name) != nullptr;
+}
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, LoadMode mode) {
   const auto load = std::make_shared<SceneLoad>();
@@ -83,9 +87,13 @@ Task<> Scenes::UnloadAsync(std::string name) {
   }
 }
 
-Scene& Scenes::Load(std::string_view name, LoadMode mode) { return Activate(std::string(name), BuildScene(name), mode); }
+Scene& Scenes::Load(std::string_view name, LoadMode mode) {
+  return Activate(std::string(name), BuildScene(name), mode);
+}
 
-void Scenes::Validate(std::string_view name) { BuildScene(name); }
+void Scenes::Validate(std::string_view name) {
+  BuildScene(name);
+}
 
 Scene& Scenes::Activate(std::string name, GameObject::Owned roots, LoadMode mode) {
   const bool isFirst = !std::exchange(_anyLoaded, true);
@@ -148,7 +156,9 @@ std::vector<Handle<Scene>> Scenes::Loaded() const {
   return loaded;
 }
 
-Scene& Scenes::Active() const { return _active ? *_active : *_kept; }
+Scene& Scenes::Active() const {
+  return _active ? *_active : *_kept;
+}
 
 void Scenes::MoveTo(GameObject& object, Scene& scene) {
   if (object.IsTemplate()) {
@@ -270,12 +280,15 @@ void Scenes::Doom(GameObject& object) {
   }
 }
 
-void Scenes::Doom(Component& component) { _doomedComponents.emplace_back(&component); }
+void Scenes::Doom(Component& component) {
+  _doomedComponents.emplace_back(&component);
+}
 
 std::vector<Handle<Component>> Scenes::DoomedComponents() const {
   std::vector<Handle<Component>> components = _doomedComponents;
   for (const Handle<GameObject>& object : _doomedObjects) {
-    std::ranges::move(object->GetComponentsInChildren<Component>(Search::IncludeInactive), std::back_inserter(components));
+    std::ranges::move(object->GetComponentsInChildren<Component>(Search::IncludeInactive),
+                      std::back_inserter(components));
   }
   std::erase_if(components, [](const Handle<Component>& component) { return !component || component->_finished; });
   return components;

@@ -34,7 +34,9 @@ void* ResolveTemplate(const Value& reference, const TypeInfo& wanted) {
   return RequirePart(TreeBuilder::Template(path.AsText(), path), wanted, reference);
 }
 
-std::shared_ptr<Asset> MakeTemplateAsset(const ContentFile&) { return std::make_shared<TemplateAsset>(); }
+std::shared_ptr<Asset> MakeTemplateAsset(const ContentFile&) {
+  return std::make_shared<TemplateAsset>();
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@
 namespace hg {
 namespace {
 
-float ShareOf(const LimitedFloatStat& stat) { return stat.ModifiedValue() / stat.MaxValue(); }
+float ShareOf(const LimitedFloatStat& stat) {
+  return stat.ModifiedValue() / stat.MaxValue();
+}
 
 }  // namespace
 
@@ -104,14 +106,18 @@ void PlayerHudBottomInfoPanel::UpdateInfo() {
   }
 }
 
-void PlayerHudBottomInfoPanel::Toggle() { _isOpen ? Close() : Open(); }
+void PlayerHudBottomInfoPanel::Toggle() {
+  _isOpen ? Close() : Open();
+}
 
 void PlayerHudBottomInfoPanel::Open() {
   SetOpen(true);
   Signals().Raise(PlayerHudInfoPanelOpened{this});
 }
 
-void PlayerHudBottomInfoPanel::Close() { SetOpen(false); }
+void PlayerHudBottomInfoPanel::Close() {
+  SetOpen(false);
+}
 
 void PlayerHudBottomInfoPanel::SetOpen(bool open) {
   _isOpen = open;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/core/helpers/serializable_values.h"
-#include "engine/scene/component.h"
 
 namespace hg {
 

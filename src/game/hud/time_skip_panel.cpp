@@ -78,7 +78,9 @@ void TimeSkipUIPanel::Hide() {
   }
 }
 
-DateTime TimeSkipUIPanel::TimeAfter(int hours) const { return StartOfHour(_currentTime).AddHours(hours); }
+DateTime TimeSkipUIPanel::TimeAfter(int hours) const {
+  return StartOfHour(_currentTime).AddHours(hours);
+}
 
 bool TimeSkipUIPanel::IsTimeAvailable(int hours) const {
   return std::ranges::none_of(_blockers, [&](const CanTimeSkipResult& blocker) {

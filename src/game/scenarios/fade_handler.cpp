@@ -8,7 +8,8 @@ namespace hg {
 
 void FadeHandler::Describe(Type<FadeHandler>& type) {
   type.Field("fade", &FadeHandler::_fade);
-  type.Field("onFadeOutStart", &FadeHandler::OnFadeOutStart).Field("onFadeOutComplete", &FadeHandler::OnFadeOutComplete);
+  type.Field("onFadeOutStart", &FadeHandler::OnFadeOutStart)
+      .Field("onFadeOutComplete", &FadeHandler::OnFadeOutComplete);
   type.Field("onFadeInStart", &FadeHandler::OnFadeInStart).Field("onFadeInComplete", &FadeHandler::OnFadeInComplete);
 }
 HG_REGISTER(FadeHandler, Component)

@@ -9,9 +9,9 @@ namespace {
 
 class FadeCameraTask : public ActionTask {
  public:
-static void Describe(Type<FadeCameraTask>& type) {
-  type.Field("duration", &FadeCameraTask::_duration).Field("waitForComplete", &FadeCameraTask::_waitForComplete);
-}
+  static void Describe(Type<FadeCameraTask>& type) {
+    type.Field("duration", &FadeCameraTask::_duration).Field("waitForComplete", &FadeCameraTask::_waitForComplete);
+  }
 
  private:
   virtual void Fade(float duration, ICameraManager::Callback onComplete) const = 0;
@@ -49,9 +49,7 @@ HG_REGISTER(FadeOutCameraTask, FadeCameraTask)
 
 class PlayAudioTask final : public ActionTask {
  public:
-static void Describe(Type<PlayAudioTask>& type) {
-  type.Field("audioName", &PlayAudioTask::_audioName).Shorthand();
-}
+  static void Describe(Type<PlayAudioTask>& type) { type.Field("audioName", &PlayAudioTask::_audioName).Shorthand(); }
 
  private:
   void OnExecute() override {

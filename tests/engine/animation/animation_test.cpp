@@ -9,9 +9,7 @@ namespace {
 
 class Lamp final : public Component {
  public:
-  static void Describe(Type<Lamp>& type) {
-    type.Field("brightness", &Lamp::brightness).Method("Click", &Lamp::Click);
-  }
+  static void Describe(Type<Lamp>& type) { type.Field("brightness", &Lamp::brightness).Method("Click", &Lamp::Click); }
   void Click() { ++clicks; }
 
   float brightness = 0;
@@ -35,7 +33,9 @@ assets:
     _player = _figure->GetComponent<AnimationPlayer>();
   }
 
-  static std::shared_ptr<AnimationClip> Clip(const std::string& name) { return LoadRequired<AnimationClip>("test/" + name); }
+  static std::shared_ptr<AnimationClip> Clip(const std::string& name) {
+    return LoadRequired<AnimationClip>("test/" + name);
+  }
   float X(std::string_view bone) const { return _figure->Find(bone)->LocalPosition().x; }
 
   Handle<GameObject> _figure;
@@ -92,7 +92,8 @@ TEST_F(AnimationTest, ABlendInterpolatesBetweenItsMembersAndHoldsBeyondThem) {
   blend->Add(std::make_shared<AnimationState>(Clip("three")), {2, 0});
   blend->Add(std::make_shared<AnimationState>(Clip("one")), {0, 2});
   _player->Play(blend);
-  for (const auto& [parameter, x] : {std::pair{Vec2(0.5f, 0), 1.5f}, {Vec2(9, 0), 3}, {Vec2(-1, 1), 1}, {Vec2(2, 2), 2}}) {
+  for (const auto& [parameter, x] :
+       {std::pair{Vec2(0.5f, 0), 1.5f}, {Vec2(9, 0), 3}, {Vec2(-1, 1), 1}, {Vec2(2, 2), 2}}) {
     blend->SetParameter(parameter);
     Frames();
     EXPECT_FLOAT_EQ(X("Left"), x);
@@ -125,7 +126,8 @@ TEST_F(AnimationTest, AHandReachesWhatItCanAndPointsAtWhatItCannot) {
   const Handle<GameObject> skeleton = Instantiate("figure/skeleton");
   GameObject& hand = *skeleton->FindDescendant("RightHand");
   const Vec3 shoulder = skeleton->FindDescendant("RightArm")->Position();
-  for (const auto& [wanted, reached] : {std::pair{Vec3(0.1f, 0.2f, 0.3f), Vec3(0.1f, 0.2f, 0.3f)}, {kRight * 3.0f, kRight * 0.55f}}) {
+  for (const auto& [wanted, reached] :
+       {std::pair{Vec3(0.1f, 0.2f, 0.3f), Vec3(0.1f, 0.2f, 0.3f)}, {kRight * 3.0f, kRight * 0.55f}}) {
     SolveTwoBone(hand, shoulder + wanted, 1);
     EXPECT_LT(glm::distance(hand.Position(), shoulder + reached), 0.005f);
   }

@@ -23,7 +23,8 @@ HG_REGISTER(Dish, Asset)
 using AssetsTest = EngineTest;
 
 TEST_F(AssetsTest, AssetsAreSharedAndFoldersLoadInAStableOrder) {
-  WriteContent("resources/Menu/Soups.yaml", "{$type: Dish, assets: {tomato: {side: Menu/Bread}, leek: {side: {price: 2}}}}");
+  WriteContent("resources/Menu/Soups.yaml",
+               "{$type: Dish, assets: {tomato: {side: Menu/Bread}, leek: {side: {price: 2}}}}");
   WriteContent("resources/Menu/Bread.yaml", "{$type: Dish, price: 1}");
   WriteContent("resources/Menus.yaml", "$type: Dish");
 

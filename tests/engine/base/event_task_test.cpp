@@ -76,7 +76,9 @@ struct Worker : Object {
     co_await other;
     count = 100;
   }
-  Task<> Poll() { co_await WaitUntil([this] { return count > 0; }); }
+  Task<> Poll() {
+    co_await WaitUntil([this] { return count > 0; });
+  }
   Task<> Stumble() {
     co_await NextFrame();
     Fail("stumbled");

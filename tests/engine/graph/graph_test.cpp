@@ -84,7 +84,8 @@ states:
 }
 
 TEST_F(GraphTest, ATaskMayDropItsOwnGraphAndAnEndlessLoopDoesNotHangTheFrame) {
-  WriteContent("resources/rogue.yaml", "{$type: StateGraph, states: {a: {actions: [Sabotage, CountUp], transitions: [a]}}}");
+  WriteContent("resources/rogue.yaml",
+               "{$type: StateGraph, states: {a: {actions: [Sabotage, CountUp], transitions: [a]}}}");
   Prepare<StateGraph>("rogue");
   runner->StartGraph();
   EXPECT_EQ(result, false);

@@ -54,10 +54,9 @@ TEST_F(JsonTest, SavesAreTaggedAndLeaveOutOnlyTheZerosThatComeBack) {
   bonus->years = 0;
   Deal deal = {.name = "Zoë \"9\"\n", .clauses = {bonus, nullptr}, .goals = {{9, 6.6f}, {1, 2}}};
   const std::string json = ToJson(deal);
-  EXPECT_EQ(json,
-            R"({"$type":"Deal, Homegrown","Name":"Zoë \"9\"\n","Clauses":{"$type":"List<Deal.Clause>","$values":)"
-            R"([{"$type":"Deal.BonusClause, Homegrown","Years":0},null]},)"
-            R"("Goals":{"$type":"Map<int,float>","9":6.6,"1":2.0}})");
+  EXPECT_EQ(json, R"({"$type":"Deal, Homegrown","Name":"Zoë \"9\"\n","Clauses":{"$type":"List<Deal.Clause>","$values":)"
+                  R"([{"$type":"Deal.BonusClause, Homegrown","Years":0},null]},)"
+                  R"("Goals":{"$type":"Map<int,float>","9":6.6,"1":2.0}})");
   EXPECT_EQ(ToJson(FromJson<Deal>(json)), json);
 
   deal.notes.emplace();
@@ -101,7 +100,8 @@ TEST_F(JsonTest, BadContentNamesTheFileAndTheLine) {
       {"Notes: &loop [*loop]", "deal.yaml:1: an alias cannot"},
       {"Notes: " + std::string(5000, '['), "deal.yaml:1"}};
   for (const auto& [text, message] : cases) {
-    const std::string failure = FailureOf([&] { FromValue<Deal>(ParseYaml(text, "deal.yaml"), Reader::Source::Content); });
+    const std::string failure =
+        FailureOf([&] { FromValue<Deal>(ParseYaml(text, "deal.yaml"), Reader::Source::Content); });
     EXPECT_TRUE(failure.starts_with(message)) << failure;
   }
 }

@@ -12,7 +12,9 @@ struct Diary {
   std::string text;
 };
 
-std::string TakeDiary() { return std::exchange(Use<Diary>().text, ""); }
+std::string TakeDiary() {
+  return std::exchange(Use<Diary>().text, "");
+}
 
 class Probe final : public Component {
  public:

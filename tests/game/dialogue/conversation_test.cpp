@@ -15,7 +15,9 @@ namespace {
 class ConversationTest : public CareerTest {
  protected:
   void SetUp() override {
-    WriteContent("locale/en/test.yaml", "T: {Hi: Welcome to the club my boy, Ask: Ready, Yes: Always, No: Never, Good: Good, Again: Back again}");
+    WriteContent(
+        "locale/en/test.yaml",
+        "T: {Hi: Welcome to the club my boy, Ask: Ready, Yes: Always, No: Never, Good: Good, Again: Back again}");
     WriteContent("resources/chat.yaml", R"(
 $type: DialogueTree
 nodes:
@@ -38,7 +40,8 @@ DialogController:
     - SimpleDialogBranch: {id: locked, priority: 5, available: false, bundle: chat}
     - SimpleDialogBranch: {id: main, priority: 3, bundle: {id: chat, tree: chat, after: [SetStartingNode: again]}}
 children: [{template: dialogue/bark, name: Bark}]
-)")->GetComponent<DialogController>();
+)")
+                                ->GetComponent<DialogController>();
     controller->Initialize(controller->DialogData, std::move(memory));
     controller->DialogEnded.Subscribe(&App(), [this] { ++ended; });
     return controller;
@@ -109,7 +112,8 @@ TEST_F(ConversationTest, TypesItsLinesTakesAChoiceAndGivesControlBackOnEveryDevi
 }
 
 TEST_F(ConversationTest, APanelOfTheScenesOwnWithoutATypewriterShowsEachLineAtOnceAndGoesOn) {
-  const auto panel = Spawn("{template: screens/conversation_dialog_ui, ConversationDialogUI: {useTypeWriterEffect: false}}");
+  const auto panel =
+      Spawn("{template: screens/conversation_dialog_ui, ConversationDialogUI: {useTypeWriterEffect: false}}");
   const Handle<DialogController> coach = Speaker();
   coach->OverrideConversationDialogUI = true;
   coach->ConverasationDailogUI = panel->GetComponent<DialogUIBase>();

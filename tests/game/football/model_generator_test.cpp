@@ -2,8 +2,8 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/object_pool.h"
-#include "support/engine_test.h"
 #include "game/football/records/tables.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {

@@ -211,7 +211,13 @@ TEST_F(SeasonsTest, TenSeasonsAddUpWithALoadInEveryStateAndKickOffHour) {
     PlaySeason(saveAndLoad, /*stopsInCamp=*/season % 2 == 1);
   }
   EXPECT_EQ(GameTime().Year(), 2035);
-  EXPECT_EQ(loadsByState, (std::map<std::string, int>{{"Waiting", 10}, {"Camp", 5}, {"LastChance", 10}, {"FirstHalf", 20}, {"HalfTime", 10}, {"SecondHalf", 10}, {"End", 10}}));
+  EXPECT_EQ(loadsByState, (std::map<std::string, int>{{"Waiting", 10},
+                                                      {"Camp", 5},
+                                                      {"LastChance", 10},
+                                                      {"FirstHalf", 20},
+                                                      {"HalfTime", 10},
+                                                      {"SecondHalf", 10},
+                                                      {"End", 10}}));
 }
 
 // The popup usually jumps over this state.

@@ -118,7 +118,8 @@ TEST_F(ContractMigrationTest, ARecordWithoutAVersionGetsBothContracts) {
       {"$type": "ContractSystem.ReachPositioningQuestClause, Game", "Value": {"TargetValue": 8, "CurrentValue": 3}}]}},
     "Other": {}}})");
   EXPECT_EQ(record->Version, 1);
-  const auto contracts = FromValue<OrderedMap<std::string, std::shared_ptr<IContract>>>(ToValue(record).At("Contracts"));
+  const auto contracts =
+      FromValue<OrderedMap<std::string, std::shared_ptr<IContract>>>(ToValue(record).At("Contracts"));
   ASSERT_EQ(contracts.size(), 2u);
   const IContract& team = *contracts.at("TeamContract");
   EXPECT_EQ(team.GetContractClause<FloatContractClause>("Salary")->Value, 900);

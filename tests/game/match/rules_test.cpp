@@ -89,7 +89,9 @@ TEST_F(RuleGeneratorTest, HisSideIsTheAllyAndEventsKeepTheirDistance) {
     times.insert(times.end(), rules.OpponentScoreTimes.begin(), rules.OpponentScoreTimes.end());
     std::ranges::transform(rules.PlayerScenarioMarkers, std::back_inserter(times), &PlayerScenarioMarker::Time);
     std::ranges::sort(times);
-    ASSERT_EQ(std::ranges::count(rules.PlayerScenarioMarkers, MatchScenarioDifficulty::Easy, &PlayerScenarioMarker::Difficulty), 1);
+    ASSERT_EQ(std::ranges::count(rules.PlayerScenarioMarkers, MatchScenarioDifficulty::Easy,
+                                 &PlayerScenarioMarker::Difficulty),
+              1);
     ASSERT_GE(times.front(), 4);
     ASSERT_LE(times.back(), 90);
     ASSERT_EQ(std::ranges::adjacent_find(times, [](float a, float b) { return b - a <= 1; }), times.end());

@@ -14,7 +14,8 @@ namespace hg {
 std::vector<LeagueRowData> BuildStandings(const LeagueData& league, const std::string& playerTeamId) {
   std::vector<LeagueRowData> rows;
   for (const std::shared_ptr<TeamData>& team : league.GetTeamDatas()) {
-    const TeamBasicMatchHistory* found = league.BasicHistory ? league.BasicHistory->TeamResults.Find(team->Id) : nullptr;
+    const TeamBasicMatchHistory* found =
+        league.BasicHistory ? league.BasicHistory->TeamResults.Find(team->Id) : nullptr;
     const TeamBasicMatchHistory line = found ? *found : TeamBasicMatchHistory();
     rows.push_back({0, team, line.Played, line.Won, line.Drawn, line.Lost, line.Average(), line.Score(),
                     team->Id == playerTeamId});

@@ -25,8 +25,9 @@ FetchType Compare(const GameData* local, const GameData* cloud) {
 }  // namespace
 
 bool HasInCloudData(std::string_view key) {
-  constexpr std::array<std::string_view, 8> kKeys = {"ProfileData", "GeneralData", "MessengerCollection", "AIDialogData",
-      "StoreData", "QuestManagerData", "LeagueCollection", "FootballRelationshipCollection"};
+  constexpr std::array<std::string_view, 8> kKeys = {
+      "ProfileData", "GeneralData",      "MessengerCollection", "AIDialogData",
+      "StoreData",   "QuestManagerData", "LeagueCollection",    "FootballRelationshipCollection"};
   return std::ranges::count(kKeys, key) > 0;
 }
 

@@ -15,9 +15,13 @@ void DataService::Write(const std::string& fileName, std::string_view data, bool
   WriteFileAtomically(PathOf(fileName), data);
 }
 
-std::string DataService::Read(const std::string& fileName) const { return ReadFile(ExistingPathOf(fileName)); }
+std::string DataService::Read(const std::string& fileName) const {
+  return ReadFile(ExistingPathOf(fileName));
+}
 
-void DataService::Delete(const std::string& fileName) const { fs::remove(ExistingPathOf(fileName)); }
+void DataService::Delete(const std::string& fileName) const {
+  fs::remove(ExistingPathOf(fileName));
+}
 
 std::vector<fs::path> DataService::GetFiles() const {
   std::vector<fs::path> files;
@@ -51,9 +55,13 @@ std::optional<std::string> LoadJson(const std::string& relativePath) {
   return std::nullopt;
 }
 
-std::string JsonCompressor::Compress(std::string_view json) { return EncodeBase64(Gzip(json)); }
+std::string JsonCompressor::Compress(std::string_view json) {
+  return EncodeBase64(Gzip(json));
+}
 
-std::string JsonCompressor::Decompress(std::string_view base64) { return Gunzip(DecodeBase64(base64)); }
+std::string JsonCompressor::Decompress(std::string_view base64) {
+  return Gunzip(DecodeBase64(base64));
+}
 
 void UpdateVersion(std::string& jsonText) {
   try {

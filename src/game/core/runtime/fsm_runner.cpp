@@ -28,7 +28,9 @@ HG_REGISTER(FsmServiceTester, Component)
 
 }  // namespace
 
-void FsmRunner::Describe(Type<FsmRunner>& type) { type.Field("fsmOwner", &FsmRunner::_fsmOwner); }
+void FsmRunner::Describe(Type<FsmRunner>& type) {
+  type.Field("fsmOwner", &FsmRunner::_fsmOwner);
+}
 HG_REGISTER(FsmRunner, Component)
 
 void FsmRunner::SetFsm(const std::shared_ptr<Graph>& graph) {

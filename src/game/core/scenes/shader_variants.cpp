@@ -16,7 +16,9 @@ void StripperConfig::Describe(Type<StripperConfig>& type) {
 }
 HG_REGISTER(StripperConfig, Asset)
 
-void RuntimeConfig::Describe(Type<RuntimeConfig>& type) { type.Field("mainPath", &RuntimeConfig::MainPath); }
+void RuntimeConfig::Describe(Type<RuntimeConfig>& type) {
+  type.Field("mainPath", &RuntimeConfig::MainPath);
+}
 HG_REGISTER(RuntimeConfig, Asset)
 
 }  // namespace hg

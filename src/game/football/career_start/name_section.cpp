@@ -31,7 +31,8 @@ void NameSection::OnInitialize() {
   constexpr int kMaxNameLength = 32;
   _nameInputField->SetText("");
   _nameInputField->SetCharacterLimit(kMaxNameLength);
-  _nameInputField->SetValidator([](char32_t typed) { return typed == ' ' || IsLetter(typed) || (typed >= '0' && typed <= '9'); });
+  _nameInputField->SetValidator(
+      [](char32_t typed) { return typed == ' ' || IsLetter(typed) || (typed >= '0' && typed <= '9'); });
   _nameInputField->ValueChanged.Subscribe(this, &NameSection::ApplyPageRule);
 }
 

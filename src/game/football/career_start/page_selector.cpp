@@ -160,8 +160,8 @@ void IntroSelectionPanelGUI::Describe(Type<IntroSelectionPanelGUI>& type) {
 HG_REGISTER(IntroSelectionPanelGUI, Component, IWorldSystemToGameWorld)
 
 void IntroSelectionPanelGUI::Init() {
-  _pageSelector.Initialize(Owner(),
-                           {_nationSection, _nameSection, _countrySection, _leagueSection, _statsSection, _teamSection});
+  _pageSelector.Initialize(
+      Owner(), {_nationSection, _nameSection, _countrySection, _leagueSection, _statsSection, _teamSection});
 }
 
 }  // namespace hg

@@ -46,7 +46,9 @@ void StatsSection::OnInitialize() {
   constexpr int kMaxStatValue = 60;
   constexpr int kStartStatValue = 50;
   for (const Handle<StatItemGUI>& item : _statItems) {
-    item->Initialize(kMinStatValue, kMaxStatValue, kStartStatValue, [self = Handle(this)](int amount) { return StatItemGUI::ValueChangeRequestArgs{self->_remainingPoints, amount}; });
+    item->Initialize(kMinStatValue, kMaxStatValue, kStartStatValue, [self = Handle(this)](int amount) {
+      return StatItemGUI::ValueChangeRequestArgs{self->_remainingPoints, amount};
+    });
     item->ValueChanged.Subscribe(this, &StatsSection::OnStatChanged);
   }
   ShowRemainingPoints();

@@ -100,8 +100,8 @@ void LeagueSection::Display() {
   for (std::size_t i = 0; i < logos.size(); ++i) {
     logos[i]->Owner().SetName(_leagues[i]->Id);
     logos[i]->SetSize(kLogoSize, kLogoSize);
-    _leagues[i]->GetLogo(
-        Bind(&_logoRequests, [logo = logos[i]](std::shared_ptr<Sprite> sprite) { logo->SetSprite(std::move(sprite)); }));
+    _leagues[i]->GetLogo(Bind(
+        &_logoRequests, [logo = logos[i]](std::shared_ptr<Sprite> sprite) { logo->SetSprite(std::move(sprite)); }));
   }
 }
 

@@ -114,7 +114,8 @@ void TeamSection::OnBecameVisible() {
     return;
   }
   std::vector<std::shared_ptr<TeamData>> teams = league->GetTeamDatas();
-  std::ranges::stable_sort(teams, {}, [](const std::shared_ptr<TeamData>& team) { return team->StatData.OverallPower; });
+  std::ranges::stable_sort(teams, {},
+                           [](const std::shared_ptr<TeamData>& team) { return team->StatData.OverallPower; });
   teams.resize(std::min<std::size_t>(teams.size(), kOfferedTeams));
   Rng().Shuffle(teams);
 

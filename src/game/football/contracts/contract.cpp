@@ -47,7 +47,9 @@ void ContractQuestData::Describe(Type<ContractQuestData>& type) {
 }
 
 ContractQuestData::ContractQuestData(std::string description, int targetValue, int currentValue)
-    : Description(std::move(description)), TargetValue(targetValue), CurrentValue(Clamp(currentValue, 0, targetValue)) {}
+    : Description(std::move(description)),
+      TargetValue(targetValue),
+      CurrentValue(Clamp(currentValue, 0, targetValue)) {}
 
 void ContractQuestData::Exchange(int amount) {
   CurrentValue = std::min(TargetValue, CurrentValue + amount);

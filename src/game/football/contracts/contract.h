@@ -135,7 +135,8 @@ class FixedTermContract final : public IContract {
 
   FixedTermContract() = default;
   FixedTermContract(std::string referenceId, std::string description,
-                    std::vector<std::shared_ptr<IContractClause>> clauses, std::vector<std::string> rewards, int length);
+                    std::vector<std::shared_ptr<IContractClause>> clauses, std::vector<std::string> rewards,
+                    int length);
 
   bool IsExpired() const override { return RemainingLength < 1; }
   void RenewContract() override;

@@ -127,7 +127,8 @@ void TeamContractManager::Renew(bool isSuccess) {
     return;
   }
   if (isSuccess) {
-    RaiseWeeklyPayment(ContractClause::kSalary, Raise(*contract, ContractClause::kSalary, ContractClause::kSalaryIncrease));
+    RaiseWeeklyPayment(ContractClause::kSalary,
+                       Raise(*contract, ContractClause::kSalary, ContractClause::kSalaryIncrease));
     Raise(*contract, ContractClause::kGoalBonus, ContractClause::kGoalBonusIncrease);
   }
   contract->RenewContract();

@@ -60,7 +60,8 @@ std::shared_ptr<IContractClause> Convert(const Value& old) {
     const Value* data = old.Find("Value");
     return Quest(known->clauseName, NumberAt<int>(data, "TargetValue"), NumberAt<int>(data, "CurrentValue"));
   }
-  return std::make_shared<FloatContractClause>(known->clauseName, known->keepsValue ? NumberAt<float>(&old, "Value") : 0);
+  return std::make_shared<FloatContractClause>(known->clauseName,
+                                               known->keepsValue ? NumberAt<float>(&old, "Value") : 0);
 }
 
 // Those of the first contract, which was the club's.
@@ -70,7 +71,8 @@ Clauses ConvertClauses(const Value* oldContracts) {
     return clauses;
   }
   const Value::Map& members = oldContracts->Members();
-  const auto contract = std::ranges::find_if(members, [](const Value::Member& member) { return member.first != "$type"; });
+  const auto contract =
+      std::ranges::find_if(members, [](const Value::Member& member) { return member.first != "$type"; });
   if (const Value* list = contract == members.end() ? nullptr : contract->second.Find("ContractClauses")) {
     std::ranges::transform(FromValue<std::vector<Value>>(*list), std::back_inserter(clauses), Convert);
   }

@@ -85,7 +85,8 @@ LeagueWeekMatchSchedule LeagueYearGenerator::GenerateWeek(int week, int weekCoun
     }
     LeagueMatchSchedule match{{}, _teams[home], _teams[away], 0, week};
     const bool isPlayers = !_playerTeam.empty() && match.Involves(_playerTeam);
-    const KickOffSlot slot = isPlayers ? kPlayerMatchDayAndTime : _dayAndTimes[round.Matches.size() % _dayAndTimes.size()];
+    const KickOffSlot slot =
+        isPlayers ? kPlayerMatchDayAndTime : _dayAndTimes[round.Matches.size() % _dayAndTimes.size()];
     const int day = (static_cast<int>(slot.Day) + _dayOffset) % kDaysPerWeek;
     match.Date = round.StartDate.Date().AddDays(day) + slot.Time;
     round.Matches.push_back(std::move(match));

@@ -47,8 +47,9 @@ void LeagueManager::CheckPlayerLeague(const std::string& teamId) {
 }
 
 LeagueRunner* LeagueManager::GetLeagueRunner(const std::string& leagueId) const {
-  const auto found = std::ranges::find_if(
-      _leagueRunners, [&leagueId](const std::unique_ptr<LeagueRunner>& runner) { return runner->LeagueData().Id == leagueId; });
+  const auto found = std::ranges::find_if(_leagueRunners, [&leagueId](const std::unique_ptr<LeagueRunner>& runner) {
+    return runner->LeagueData().Id == leagueId;
+  });
   return found == _leagueRunners.end() ? nullptr : found->get();
 }
 

@@ -29,7 +29,9 @@ class WaitingState final : public BaseLeagueState {
 
   void OnExit() override { Rng().Shuffle(_league.Teams); }
 
-  bool Update(DateTime time) override { return BaseLeagueState::Update(time) && CheckOtherLeaguesInCountryForNextState(); }
+  bool Update(DateTime time) override {
+    return BaseLeagueState::Update(time) && CheckOtherLeaguesInCountryForNextState();
+  }
 
  private:
   // The division above must have ended its old season, and so sent its three clubs down.
@@ -89,7 +91,8 @@ class FixtureState : public BaseLeagueState, public ICalendarEventOwner {
     constexpr int kReservedHours = 3;
     for (const LeagueMatchSchedule& fixture : _runner.CurrentSchedule()->MatchesOf(playerTeam)) {
       auto event = std::make_shared<MatchCalendarEvent>();
-      event->Id = fmt::format("{0}_{1}_{2}", fixture.Team1, fixture.Team2, fixture.Date.ToString("M/d/yyyy h:mm:ss tt"));
+      event->Id =
+          fmt::format("{0}_{1}_{2}", fixture.Team1, fixture.Team2, fixture.Date.ToString("M/d/yyyy h:mm:ss tt"));
       event->Title = "UI/Calendar/EventName/Match Day";
       event->StartDateTime = fixture.Date;
       event->EndDateTime = fixture.Date.AddHours(kReservedHours);
@@ -234,9 +237,12 @@ std::shared_ptr<LeagueData> BaseLeagueState::Neighbour(int step) const {
 
 std::unique_ptr<BaseLeagueState> LeagueStateFactory::CreateState(const std::string& stateName, LeagueRunner& runner) {
   static const std::map<std::string, std::unique_ptr<BaseLeagueState> (*)(LeagueRunner&)> kStates = {
-      {LeagueState::kWaiting, Create<WaitingState>},       {LeagueState::kCamp, Create<CampState>},
-      {LeagueState::kLastChance, Create<LastChanceState>}, {LeagueState::kFirstHalf, Create<FirstHalfState>},
-      {LeagueState::kHalfTime, Create<HalfTimeState>},     {LeagueState::kSecondHalf, Create<SecondHalfState>},
+      {LeagueState::kWaiting, Create<WaitingState>},
+      {LeagueState::kCamp, Create<CampState>},
+      {LeagueState::kLastChance, Create<LastChanceState>},
+      {LeagueState::kFirstHalf, Create<FirstHalfState>},
+      {LeagueState::kHalfTime, Create<HalfTimeState>},
+      {LeagueState::kSecondHalf, Create<SecondHalfState>},
       {LeagueState::kEnd, Create<EndState>}};
   const auto found = kStates.find(stateName);
   if (found == kStates.end()) {

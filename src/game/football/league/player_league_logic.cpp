@@ -155,9 +155,11 @@ void PlayerLeagueLogic::CheckStatisticsTable() const {
     return;
   }
   const StashItemList& stash = PlayerStash().GetStashedItems();
-  const auto cups = std::ranges::find(stash, kManOfTheMatchCup, [](const auto& item) { return item->ItemData()->Name; });
+  const auto cups =
+      std::ranges::find(stash, kManOfTheMatchCup, [](const auto& item) { return item->ItemData()->Name; });
   const PlayerMatchHistory& season = _league.PlayerMatchHistory.value();
-  statistics.Addition({season.Rating, season.PlayedMatchCount, season.Goals, cups == stash.end() ? 0 : (*cups)->Quantity()});
+  statistics.Addition(
+      {season.Rating, season.PlayedMatchCount, season.Goals, cups == stash.end() ? 0 : (*cups)->Quantity()});
 }
 
 Task<> PlayerLeagueLogic::CheckPlayerMatch() {

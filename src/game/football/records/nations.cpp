@@ -11,10 +11,10 @@ namespace hg {
 namespace {
 
 // Also the last step of each country's term.
-constexpr std::array kNationNames = {"Turkey",   "United Kingdom", "Spain",      "Italy",  "Germany",   "France",
-                                     "Russia",   "Poland",         "Belgium",    "Brazil", "Argentina", "Netherlands",
-                                     "Portugal", "Saudi Arabia",   "Azerbaijan", "Iran",   "China",     "South Korea",
-                                     "Japan"};
+constexpr std::array kNationNames = {"Turkey",    "United Kingdom", "Spain",       "Italy",        "Germany",
+                                     "France",    "Russia",         "Poland",      "Belgium",      "Brazil",
+                                     "Argentina", "Netherlands",    "Portugal",    "Saudi Arabia", "Azerbaijan",
+                                     "Iran",      "China",          "South Korea", "Japan"};
 
 struct NationFlags {
   NationFlags() {

@@ -32,7 +32,8 @@ void ShareOut(const std::vector<std::shared_ptr<FootballerData>>& squad, Footbal
   }
   for (const std::shared_ptr<FootballerData>& footballer : squad) {
     if (footballer->Position == position) {
-      const float exact = strength > 0 ? static_cast<float>(footballer->Overall * goals) / static_cast<float>(strength) : 0;
+      const float exact =
+          strength > 0 ? static_cast<float>(footballer->Overall * goals) / static_cast<float>(strength) : 0;
       shares.push_back({footballer, FloorToInt(exact), exact - std::floor(exact)});
     }
   }
@@ -169,7 +170,8 @@ void TeamData::LoadAllUniformRGBMasks() {
   // A club wears the first of its set, so each starts the set somewhere else.
   std::vector<std::shared_ptr<Sprite>> patterns = LoadAll<Sprite>("TeamUniforms/Player");
   if (!patterns.empty()) {
-    std::ranges::rotate(patterns, patterns.begin() + std::accumulate(Name.begin(), Name.end(), 0U) % std::ssize(patterns));
+    std::ranges::rotate(patterns,
+                        patterns.begin() + std::accumulate(Name.begin(), Name.end(), 0U) % std::ssize(patterns));
   }
   VisualData.Uniform.SetPlayerUniforms(std::move(patterns));
   VisualData.Uniform.SetGoalKeeperUniforms(LoadAll<Sprite>("TeamUniforms/Goalkeeper"));

@@ -47,7 +47,8 @@ void ButtonController::ClearButtons() {
 
 void SeasonEndStage::Describe(Type<SeasonEndStage>& type) {
   type.Field("stage", &SeasonEndStage::Stage).Field("title", &SeasonEndStage::_title);
-  type.Field("description", &SeasonEndStage::_description).Field("loopDescriptions", &SeasonEndStage::_loopDescriptions);
+  type.Field("description", &SeasonEndStage::_description)
+      .Field("loopDescriptions", &SeasonEndStage::_loopDescriptions);
   type.Field("addContinueButton", &SeasonEndStage::_addContinueButton);
   type.Field("addActionButton", &SeasonEndStage::_addActionButton);
   type.Field("actionButtonText", &SeasonEndStage::_actionButtonText);

@@ -71,8 +71,10 @@ TransferManager::TransferManager(WorldFootballDatabase& database, IContractManag
       _contractManager(contractManager),
       _transferContracts(LoadRequired<TransferContractHolder>("FootballSystem/ContractSystem/TransferContractHolder")),
       _teamContracts(LoadRequired<TeamContractHolder>("FootballSystem/ContractSystem/TeamContractHolder")),
-      _overallRanges(LoadRequired<TransferOverallRangeHolder>("FootballSystem/ContractSystem/TransferOverallRangeHolder")),
-      _requestCounts(LoadRequired<TransferRequestCountHolder>("FootballSystem/ContractSystem/TransferRequestCountHolder")),
+      _overallRanges(
+          LoadRequired<TransferOverallRangeHolder>("FootballSystem/ContractSystem/TransferOverallRangeHolder")),
+      _requestCounts(
+          LoadRequired<TransferRequestCountHolder>("FootballSystem/ContractSystem/TransferRequestCountHolder")),
       _board(Service<IDataContainerManager>()->GetCustomContainer<TransferDataContainer>("TransferMeetingList")) {}
 
 void TransferManager::Transfer(const std::string& leagueId, const std::string& teamId, float salary, float goalBonus,
@@ -103,7 +105,8 @@ std::vector<Offer> TransferManager::GetTeamsToBeTransferred(const std::string& l
   const float rating = _database.StatisticsTable->AllTimeStatistics.MatchRating;
   const auto fame = static_cast<float>(PlayerSystem().StatManager().GetFameLevel());
   const bool questsDone = _contractManager.TransferContractManager().CheckAll();
-  const float ceiling = current->StatData.OverallPower + (questsDone ? kAdditionalOverallWhenTransferQuestComplete : 0) +
+  const float ceiling = current->StatData.OverallPower +
+                        (questsDone ? kAdditionalOverallWhenTransferQuestComplete : 0) +
                         _overallRanges->GetAdditionalOverall(rating, fame);
 
   std::vector<Offer> offers;

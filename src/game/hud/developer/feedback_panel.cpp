@@ -55,9 +55,13 @@ void UIDebugMenu::Describe(Type<UIDebugMenu>& type) {
 }
 HG_REGISTER(UIDebugMenu, Component)
 
-void UIDebugMenu::SetTitle(std::string title) { _headline->SetText(std::move(title)); }
+void UIDebugMenu::SetTitle(std::string title) {
+  _headline->SetText(std::move(title));
+}
 
-void UIDebugMenu::SetPreFeedback(std::string feedback) { _comment->SetText(std::move(feedback)); }
+void UIDebugMenu::SetPreFeedback(std::string feedback) {
+  _comment->SetText(std::move(feedback));
+}
 
 void UIDebugMenu::TakeScreenshot() {
   _panel->SetActive(false);
@@ -86,7 +90,9 @@ Task<> UIDebugMenu::SendLogPressed() {
   co_await DelayRealtime(5s);
 }
 
-void UIDebugMenuAdaptor::Describe(Type<UIDebugMenuAdaptor>& type) { type.Method("Close", &UIDebugMenuAdaptor::Close); }
+void UIDebugMenuAdaptor::Describe(Type<UIDebugMenuAdaptor>& type) {
+  type.Method("Close", &UIDebugMenuAdaptor::Close);
+}
 HG_REGISTER(UIDebugMenuAdaptor, UIDebugMenu)
 
 void UIDebugMenuAdaptor::OnCreate() {

@@ -23,7 +23,9 @@ void BackKeyButton::OnEnable() {
   }
 }
 
-void BackKeyButton::OnDisable() { _keys = {}; }
+void BackKeyButton::OnDisable() {
+  _keys = {};
+}
 
 Task<> BackKeyButton::PressUnlessCovered() {
   const GameObject* topmost = Use<UiInput>().Raycast(RectOf(*this).ScreenRect().Center());

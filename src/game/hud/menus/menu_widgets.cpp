@@ -83,7 +83,9 @@ void SwitchElement::ShowState() {
   _offObject->SetActive(!_isOn);
 }
 
-void OpenUrlButton::Describe(Type<OpenUrlButton>& type) { type.Field("setting", &OpenUrlButton::_setting).Shorthand(); }
+void OpenUrlButton::Describe(Type<OpenUrlButton>& type) {
+  type.Field("setting", &OpenUrlButton::_setting).Shorthand();
+}
 HG_REGISTER(OpenUrlButton, Component)
 
 void OpenUrlButton::OnCreate() {

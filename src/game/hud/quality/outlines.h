@@ -6,7 +6,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
-// Moves objects to a layer of their own for an outline pass. Nothing is outlined yet, and the renderer has no such pass.
+// Moves objects to a layer of their own for an outline pass. Nothing is outlined yet, and the renderer has no such
+// pass.
 namespace hg {
 
 class OutlineSettingsPersistentData final : public Asset {

@@ -13,7 +13,9 @@ void SetWhole(float value) {
   setting = static_cast<std::remove_reference_t<decltype(setting)>>(RoundToInt(value));
 }
 
-void SetShadowDistance(float value) { Use<GraphicsSettings>().shadowDistance = value; }
+void SetShadowDistance(float value) {
+  Use<GraphicsSettings>().shadowDistance = value;
+}
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 namespace hg {
 namespace {
 
-bool IsKnownLevel(int level) { return level >= Presets::kLowLevel && level <= Presets::kHighLevel; }
+bool IsKnownLevel(int level) {
+  return level >= Presets::kLowLevel && level <= Presets::kHighLevel;
+}
 
 // Hears the level when it is enabled, and each change until it is disabled.
 class BaseQualityChangeReceiver : public Component {

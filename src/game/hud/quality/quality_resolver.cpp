@@ -73,7 +73,9 @@ HG_REGISTER(SystemRequirementsCheckComponent, Component)
 
 }  // namespace
 
-DeviceInfo DeviceInfo::Current() { return {DevicePlatform::Other, 0, Use<Screen>().graphicsDeviceName}; }
+DeviceInfo DeviceInfo::Current() {
+  return {DevicePlatform::Other, 0, Use<Screen>().graphicsDeviceName};
+}
 
 int Presets::ConvertPresetToQualityLevel(std::string_view preset) {
   const auto found = std::ranges::find(kPresetNames, preset);
@@ -110,8 +112,12 @@ void QualityResolver::Set(int qualityLevel) {
   QualityChanged().Raise(qualityLevel);
 }
 
-int QualityResolver::GetLevel() { return Clamp(Use<Preferences>().GetInt(kLevelKey), kLowLevel, kHighLevel); }
+int QualityResolver::GetLevel() {
+  return Clamp(Use<Preferences>().GetInt(kLevelKey), kLowLevel, kHighLevel);
+}
 
-Event<int>& QualityResolver::QualityChanged() { return Use<QualityEvents>().changed; }
+Event<int>& QualityResolver::QualityChanged() {
+  return Use<QualityEvents>().changed;
+}
 
 }  // namespace hg

@@ -66,7 +66,9 @@ void SettingManager::SetLanguage(const std::string& name) {
   }
 }
 
-std::string SettingManager::GetLanguage() const { return Use<Localization>().Language(); }
+std::string SettingManager::GetLanguage() const {
+  return Use<Localization>().Language();
+}
 
 std::vector<std::string> SettingManager::GetAllLanguages() const {
   std::vector<std::string> names;
@@ -77,9 +79,13 @@ std::vector<std::string> SettingManager::GetAllLanguages() const {
   return names;
 }
 
-const std::vector<Vec2i>& SettingManager::GetResolutions() const { return Use<Screen>().resolutions; }
+const std::vector<Vec2i>& SettingManager::GetResolutions() const {
+  return Use<Screen>().resolutions;
+}
 
-Vec2i SettingManager::GetCurrentResolution() const { return Use<Screen>().Size(); }
+Vec2i SettingManager::GetCurrentResolution() const {
+  return Use<Screen>().Size();
+}
 
 int SettingManager::GetResolutionIndex() const {
   const std::vector<Vec2i>& all = GetResolutions();

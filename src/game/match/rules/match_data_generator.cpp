@@ -43,8 +43,9 @@ std::shared_ptr<MatchData> MatchDataGenerator::GetMatchData() const {
     return nullptr;
   }
   const bool isHome = PlayerTeam == TeamType::Home;
-  return std::make_shared<MatchData>(MatchData{PlayerTeam, opponent, OpponentTeamPositions, MatchScenarios,
-                                               GetMatchRules(isHome ? *own : *opponent, isHome ? *opponent : *own, own->Id)});
+  return std::make_shared<MatchData>(
+      MatchData{PlayerTeam, opponent, OpponentTeamPositions, MatchScenarios,
+                GetMatchRules(isHome ? *own : *opponent, isHome ? *opponent : *own, own->Id)});
 }
 
 MatchRules MatchDataGenerator::GetMatchRules(const TeamData& homeTeam, const TeamData& awayTeam,

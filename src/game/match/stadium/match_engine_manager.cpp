@@ -137,7 +137,8 @@ void MatchEngineManager::StartMatch() {
 void MatchEngineManager::CreateMatch() {
   Dispose();
   MatchActionSelector selector;
-  _matchEngine = std::make_unique<MatchEngine>(*this, _match, *_matchData, std::make_unique<RandomMatchStrategy>(), selector);
+  _matchEngine =
+      std::make_unique<MatchEngine>(*this, _match, *_matchData, std::make_unique<RandomMatchStrategy>(), selector);
   _matchEngine->TimeMultiplier = GetDefaultMatchSpeedPreset().Speed;
   _matchEngine->MatchActionFinished.Subscribe(this, &MatchEngineManager::OnMatchActionFinished);
   _matchEngine->GoalScored.Subscribe(this, [this] { GoalScored.Raise(); });

@@ -2,8 +2,8 @@
 
 #include "engine/base/context.h"
 #include "engine/localization/localization.h"
-#include "game/player/player_system.h"
 #include "game/core/quest_signals.h"
+#include "game/player/player_system.h"
 #include "game/quests/tasks/saved_tasks.h"
 #include "game/ui/popups/dynamic_request_popup.h"
 #include "game/ui/ui_manager.h"

@@ -14,7 +14,9 @@ HG_ENUM(TimeControlAction, Pause, Resume, Set, Pass, SetSpeed, RestartSpeed)
 namespace {
 
 struct TimeEntry {
-  static void Describe(Type<TimeEntry>& type) { type.Field("type", &TimeEntry::type).Field("value", &TimeEntry::value); }
+  static void Describe(Type<TimeEntry>& type) {
+    type.Field("type", &TimeEntry::type).Field("value", &TimeEntry::value);
+  }
 
   DateTimeType type = DateTimeType::Minute;
   int value = 0;

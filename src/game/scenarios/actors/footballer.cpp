@@ -69,7 +69,8 @@ void FigureHolder::ReplacePlaceholder(FootballerPosition position) {
     _model->SetParent(nullptr);
     Destroy(_model);
   }
-  const std::shared_ptr<TeamData> team = PlayerTeamId().empty() ? FootballDatabase().TeamTable->GetRandom() : PlayerTeam();
+  const std::shared_ptr<TeamData> team =
+      PlayerTeamId().empty() ? FootballDatabase().TeamTable->GetRandom() : PlayerTeam();
   if (!team) {
     Fail("There is no team to take a footballer from.");
   }

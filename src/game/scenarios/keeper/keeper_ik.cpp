@@ -50,8 +50,8 @@ GameObject& GoalKeeperHandIK::IkTarget() const {
 }
 
 Vec3 GoalKeeperHandIK::CalculateIntersectionPoint(const ShootTrajectoryData& data) const {
-  return MathUtilities::FindBezierIntersectionWithPlane(
-      data.StartPosition, data.HandlePosition, data.EndPosition, Owner().Position().z - kMeetingDepth, 0.001f);
+  return MathUtilities::FindBezierIntersectionWithPlane(data.StartPosition, data.HandlePosition, data.EndPosition,
+                                                        Owner().Position().z - kMeetingDepth, 0.001f);
 }
 
 bool GoalKeeperHandIK::IsInHandReachArea() const {

@@ -48,7 +48,8 @@ void TapXAmountMinigame::Describe(Type<TapXAmountMinigame>& type) {
   type.Field("text", &Self::_text).Field("textYOffset", &Self::_textYOffset).Field("prompt", &Self::_prompt);
   type.Field("upperHeightThreshold", &Self::_upperHeightThreshold);
   type.Field("lowerHeightThreshold", &Self::_lowerHeightThreshold);
-  type.Field("rightWidthThreshold", &Self::_rightWidthThreshold).Field("leftWidthThreshold", &Self::_leftWidthThreshold);
+  type.Field("rightWidthThreshold", &Self::_rightWidthThreshold)
+      .Field("leftWidthThreshold", &Self::_leftWidthThreshold);
   type.Field("midZoneWidth", &Self::_midZoneWidth).Field("continueOnShrink", &Self::_continueOnShrink);
   type.Method("MinigameSuccess", &Self::MinigameSuccess).Method("MinigameFail", &Self::MinigameFail);
 }

@@ -98,7 +98,8 @@ void MapPoint::SetupVisuals() {
   _icon->SetSprite(IconSprite());
   _nameText->SetText(ToUpper(Location().LocationName.Text()));
   (_isVisible || _isUnlocked || _isTutorialLocked ? _unavailableEvent : _availableEvent).Raise();
-  const bool isOutsideZoom = _pointType == MapPointType::Parent && !IsSelected() && _mapManager && Manager().IsZoomedIn();
+  const bool isOutsideZoom =
+      _pointType == MapPointType::Parent && !IsSelected() && _mapManager && Manager().IsZoomedIn();
   Owner().SetActive(_isVisible && !isOutsideZoom);
   if (!_isVisible) {
     return;

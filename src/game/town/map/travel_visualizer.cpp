@@ -40,7 +40,8 @@ void TravelVisualizer::DrawLine() const {
   constexpr int kLegs = 15;
   _lineRenderer->points.clear();
   for (int i = 0; i <= kLegs; ++i) {
-    _lineRenderer->points.push_back(MathUtilities::EvaluatePositionOnBezier(_start, _curveHandle, _end, float(i) / kLegs));
+    _lineRenderer->points.push_back(
+        MathUtilities::EvaluatePositionOnBezier(_start, _curveHandle, _end, float(i) / kLegs));
   }
 }
 

@@ -8,8 +8,9 @@ namespace hg {
 HG_REGISTER(CheckHasItem, Component)
 
 bool CheckHasItem::OwnsPhone() {
-  return std::ranges::any_of(PlayerStash().GetStashedItems(),
-                             [](const std::shared_ptr<StashItem>& item) { return item->ItemData()->Name == kPhoneItem; });
+  return std::ranges::any_of(PlayerStash().GetStashedItems(), [](const std::shared_ptr<StashItem>& item) {
+    return item->ItemData()->Name == kPhoneItem;
+  });
 }
 
 void CheckHasItem::Check(InteracableBase& station, InteractionEvents& /*events*/) const {

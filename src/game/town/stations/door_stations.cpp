@@ -13,7 +13,8 @@ void TransformCheckPoint::Describe(Type<TransformCheckPoint>& type) {
 void ContainerDoor::Describe(Type<ContainerDoor>& type) {
   using Self = ContainerDoor;
   type.Field("door", &Self::_door).Field("moveTime", &Self::_moveTime).Field("rotataionTime", &Self::_rotataionTime);
-  type.Field("transformCheckPoints", &Self::_transformCheckPoints).Field("currCheckPointInd", &Self::_currCheckPointInd);
+  type.Field("transformCheckPoints", &Self::_transformCheckPoints)
+      .Field("currCheckPointInd", &Self::_currCheckPointInd);
 }
 
 const TransformCheckPoint& ContainerDoor::Target() const {
@@ -45,7 +46,8 @@ void ContainerDoor::DoorUpdate() {
     _door->SetLocalPosition(Target().point);
   }
   if (_isRotating && elapsed < _rotataionTime) {
-    _door->SetLocalRotation(RotateTowards(_door->LocalRotation(), Euler(Target().rotation), _rotationSpeed * Time::Delta()));
+    _door->SetLocalRotation(
+        RotateTowards(_door->LocalRotation(), Euler(Target().rotation), _rotationSpeed * Time::Delta()));
   } else if (std::exchange(_isRotating, false)) {
     moveEndAction.Raise(_currCheckPointInd);
     _door->SetLocalEuler(Target().rotation);

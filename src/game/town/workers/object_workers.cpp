@@ -65,7 +65,9 @@ HG_REGISTER(ParticleWorker, Worker)
 class RegisterUnregisterHighlightableAgentWorker final : public Worker {
  public:
   using Self = RegisterUnregisterHighlightableAgentWorker;
-  static void Describe(Type<Self>& type) { type.Field("agent", &Self::_agent).Field("targetState", &Self::_targetState); }
+  static void Describe(Type<Self>& type) {
+    type.Field("agent", &Self::_agent).Field("targetState", &Self::_targetState);
+  }
 
  private:
   void DoWork() override {

@@ -57,7 +57,8 @@ class FadeInOutWorker final : public Worker {
 
  private:
   void DoWork() override {
-    MainCamera().FadeInOut(_fadeDuration, Bind(this, &FadeInOutWorker::FadedIn), Bind(this, &FadeInOutWorker::FadedOut));
+    MainCamera().FadeInOut(_fadeDuration, Bind(this, &FadeInOutWorker::FadedIn),
+                           Bind(this, &FadeInOutWorker::FadedOut));
   }
 
   void FadedIn() { RunAll(_fadedInWorkers); }

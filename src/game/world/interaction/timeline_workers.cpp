@@ -17,7 +17,9 @@ class InitializeNPCSignalHandlerWorker final : public Component, public IStateWo
     type.Field("npcSignalHandler", &InitializeNPCSignalHandlerWorker::_npcSignalHandler);
   }
 
-  void Work(IPlayerController* /*player*/, IInteractionToWorker* /*state*/) override { _npcSignalHandler->Initialize(); }
+  void Work(IPlayerController* /*player*/, IInteractionToWorker* /*state*/) override {
+    _npcSignalHandler->Initialize();
+  }
 
  private:
   Handle<NpcSignalHandler> _npcSignalHandler;

@@ -14,7 +14,8 @@ class DayNightController final : public Component {
     type.Field("skyboxMaterial", &Self::_skyboxMaterial);
     type.Field("dayTintColor", &Self::_dayTintColor).Field("nightTintColor", &Self::_nightTintColor);
     type.Field("directionalLight", &Self::_directionalLight);
-    type.Field("dayLightIntensity", &Self::_dayLightIntensity).Field("nightLightIntensity", &Self::_nightLightIntensity);
+    type.Field("dayLightIntensity", &Self::_dayLightIntensity)
+        .Field("nightLightIntensity", &Self::_nightLightIntensity);
     type.Field("postProcessVolume", &Self::_postProcessVolume);
     type.Field("dayProfile", &Self::_dayProfile).Field("nightProfile", &Self::_nightProfile);
     type.Field("dayReflectionProbe", &Self::_dayReflectionProbe);

@@ -20,7 +20,9 @@ void Remove(std::vector<Handle<T>>& parts) {
 
 void RagdollHandler::Describe(Type<RagdollHandler>& type) {
   using Self = RagdollHandler;
-  type.Field("rigidbodies", &Self::Rigidbodies).Field("colliders", &Self::Colliders).Field("allJoints", &Self::AllJoints);
+  type.Field("rigidbodies", &Self::Rigidbodies)
+      .Field("colliders", &Self::Colliders)
+      .Field("allJoints", &Self::AllJoints);
   type.Method("SetRagdollActive", &Self::SetRagdollActive).Method("GetReferences", &Self::GetReferences);
   type.Method("ActivateRagdoll", &Self::ActivateRagdoll).Method("DeactivateRagdoll", &Self::DeactivateRagdoll);
   type.Method("ClearReferences", &Self::ClearReferences);

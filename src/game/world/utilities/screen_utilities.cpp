@@ -40,7 +40,8 @@ void SafeAreaHandler::ApplySafeArea() const {
   const Vec2 max = screen.SafeArea().Max() / screen.Size();
   const auto uses = [this](SafeAreaDirections side) { return HasFlag(_usedSafeAreaDirections, side); };
   for (const Handle<RectTransform>& panel : _panels) {
-    panel->SetAnchors({uses(Left) ? min.x : 0, uses(Bottom) ? min.y : 0}, {uses(Right) ? max.x : 1, uses(Top) ? max.y : 1});
+    panel->SetAnchors({uses(Left) ? min.x : 0, uses(Bottom) ? min.y : 0},
+                      {uses(Right) ? max.x : 1, uses(Top) ? max.y : 1});
     panel->SetOffsets(Vec2(0), Vec2(0));
   }
 }
