@@ -18,21 +18,32 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Keepers are the dearest figures: blended clips, and twelve colliders on their bones.
+// Keepers are the dearest figures: blended clips, and twelve colliders on their bones. Every third of a second the
+// ball is shot at the next of them at full speed, so the step is cut into slices among moving bones.
 void FrameOf22FiguresWithPhysics(benchmark::State& state) {
+  constexpr int kFigures = 22;
+  constexpr float kSpacing = 2;
+  constexpr int kFramesPerShot = 20;
   const Sandbox sandbox;
   Context context(sandbox.Options());
-  for (int i = 0; i < 22; ++i) {
+  for (int i = 0; i < kFigures; ++i) {
     const Handle<GameObject> figure = Instantiate("figure/goalkeeper");
-    figure->SetPosition({static_cast<float>(2 * i), 0, 0});
+    figure->SetPosition({kSpacing * static_cast<float>(i), 0, 0});
     figure->AddComponent<Rigidbody>()->SetKinematic(true);
     figure->GetComponent<Animator>()->SetFloat("MoveX", 0.5f);
   }
   const Handle<ShootableItem> ball = Instantiate("scenarios/actors/ball")->GetComponent<ShootableItem>();
   ball->SetKinematic(false);
-  ball->GetComponent<Rigidbody>()->SetUseGravity(false);
-  ball->Owner().SetPosition({1, 1, -1});
+  const Handle<Rigidbody> body = ball->GetComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  int frame = 0;
   for (auto _ : state) {
+    if (frame % kFramesPerShot == 0) {
+      const int target = frame / kFramesPerShot % kFigures;
+      ball->Owner().SetPosition({kSpacing * static_cast<float>(target), 1.2f, -3});
+      body->SetVelocity({0, 0, ball->MaxSpeed});
+    }
+    ++frame;
     context.Step(kFrame);
   }
 }

@@ -51,7 +51,8 @@ TEST_F(GraphTest, AGraphSavedInMidWaitFinishesAsTheUnsavedOneDoes) {
 $type: StateGraph
 variables: {warmUp: 0, laps: 0, paid: 0, due: {DateTime: 2025-08-01}}
 states:
-  warmUp: {actions: [CountUp: {count: $warmUp, until: 2}], transitions: [run]}
+  warmUp: {actions: [CountUp: {count: $warmUp, until: 2}], transitions: [rest]}
+  rest: {actions: [WaitSeconds: 0.25], transitions: [run]}
   run:
     actions: [CountUp: {count: $laps, until: 99}]
     transitions: [{to: pay, when: {CompareNumbers: {value: $laps, is: GreaterThan, other: 9}}}]
@@ -66,18 +67,18 @@ states:
   Frames(5);
   EXPECT_EQ(graph->variables.Serialize(), saved);
   runner->ResumeGraph();
-  Frames(20);
+  Frames(40);
   const std::string unsaved = graph->variables.Serialize();
   EXPECT_EQ(graph->variables.Get<int>("paid"), 1);
 
   graph = nullptr;
   Restart();
   graph = Prepare<StateGraph>("laps");
-  EXPECT_EQ(state, "run");
+  EXPECT_EQ(state, "rest");
   graph->SetStartState(state);
   graph->variables.OverwriteFrom(Blackboard::Deserialize(saved));
   runner->StartGraph();
-  Frames(20);
+  Frames(40);
   EXPECT_EQ(result, true);
   EXPECT_EQ(graph->variables.Serialize(), unsaved);
   EXPECT_EQ(Load<Graph>("laps")->variables.Get<int>("laps"), 0);
