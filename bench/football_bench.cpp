@@ -97,6 +97,16 @@ void WriteAllRootsAtSeasonEnd(benchmark::State& state) {
 }
 BENCHMARK(WriteAllRootsAtSeasonEnd)->Unit(benchmark::kMillisecond);
 
+// The whole save as the game makes it: every loaded root, its listeners, and the files written and flushed.
+void SaveEverythingAtSeasonEnd(benchmark::State& state) {
+  Career career;
+  career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
+  for (auto _ : state) {
+    Service<IDataManager>()->SaveAllData();
+  }
+}
+BENCHMARK(SaveEverythingAtSeasonEnd)->Unit(benchmark::kMillisecond);
+
 void ReadAllRootsAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));

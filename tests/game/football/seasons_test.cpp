@@ -370,6 +370,56 @@ TEST_F(SeasonsTest, ThePopupLeadsThroughTheSummerToTheMap) {
   EXPECT_TRUE(PlayerStat<EnergyStat>().IsMaxedOut());
 }
 
+// Fifteen clubs of the shipped world. The player's matches are on Sunday evening, but a half of fifteen reaches its
+// last date on the Saturday, and he may have the bye that weekend.
+class OddLeagueTest : public SeasonsTest {
+ protected:
+  OddLeagueTest() {
+    std::erase(options.contentFolders, Fixture("small_world"));
+    Restart();
+  }
+
+  void SetUp() override {
+    const auto league = [](const char* id, int order, int first) {
+      std::vector<std::string> teams;
+      for (int club = first; club < first + 15; ++club) {
+        teams.push_back(fmt::format("\"TR-{:02}\"", club));
+      }
+      return fmt::format(R"({{"Id": "{}", "Country": "TR", "Order": {}, "Teams": [{}],
+                             "Config": {{"HalfTimeWeek": 2, "MonthOfLeagueStart": 8}}}})",
+                         id, order, fmt::join(teams, ", "));
+    };
+    WriteContent("football/league.json",
+                 fmt::format(R"({{"Leagues": [{}, {}]}})", league("TR-L1", 1, 1), league("TR-L2", 2, 16)));
+    SeasonsTest::SetUp();
+    // He moves to the club that sits out the first half's last weekend.
+    const auto& weeks =
+        FootballSystem().LeagueManager().GetLeagueRunner("TR-L1")->CurrentSchedule()->Seasons.at(0).WeekDictionary;
+    std::set<std::string> idle(League("TR-L1").Teams.begin(), League("TR-L1").Teams.end());
+    for (const LeagueMatchSchedule& fixture : weeks.rbegin()->second.Matches) {
+      idle.erase(fixture.Team1);
+      idle.erase(fixture.Team2);
+    }
+    ASSERT_EQ(idle.size(), 1u);
+    FootballSystem().TransferManager().Transfer("TR-L1", *idle.begin(), 1);
+  }
+};
+
+TEST_F(OddLeagueTest, AHalfEndsOnlyWhenTheOtherClubsHavePlayedTheirLastWeekendToo) {
+  Injure();
+  const auto dates = League("TR-L1").ImportantDateDictionary;
+  // The clock stops on the half's last date, as an hour of play would.
+  GoTo(dates.at("HalfTime"));
+  GoTo(dates.at("HalfTime").AddDays(3));
+  EXPECT_EQ(League("TR-L1").State, "HalfTime");
+  for (const auto& [team, line] : League("TR-L1").BasicHistory.value().TeamResults) {
+    EXPECT_EQ(line.Played, 14) << team;
+  }
+  GoTo(dates.at("End"));
+  GoTo(dates.at("End").AddDays(3));
+  ExpectCompleteTable(League("TR-L1"));
+}
+
 TEST(FinalTableTest, TiesKeepTheOrderOfFirstResultsAndAClubWithoutOneStays) {
   LeagueData league;
   league.Teams = {"idle", "b", "a", "best"};

@@ -89,6 +89,36 @@ TEST_F(QuestTest, ADeadlineOutlastsALoadAndATagOutlastsItsFirstHolder) {
   EXPECT_GT(Start("Endless"), endless);
 }
 
+// The restored traveller moves the clock a day, and that day's fixed quest starts in the middle of the restore. It
+// ends in its own start, so it must neither take a saved quest's id nor leave an entry that runs it at the next load.
+TEST_F(QuestTest, AQuestStartedDuringTheRestoreTakesAFreshIdAndOneThatEndsAtOncePaysOnce) {
+  WriteContent("resources/Quest System/Generator/Player Timeline.yaml",
+               "{$type: PlayerQuestLineData, fixedQuests: [{date: 2025-08-02, groupId: Test, questId: Dated}]}");
+  BootWith(R"(
+  onRequest:
+  - id: Traveller
+    fsm: {states: {travel: {actions: [TimeControlTask: {timeAction: Pass, passTimeData: [{type: Day, value: 1}]}, SignalWrapperTask: {groupId: T, signal: Never}]}}}
+  - {id: Keeper, fsm: {states: {keep: {actions: [SignalWrapperTask: {groupId: T, signal: Never}]}}}}
+  - id: Dated
+    fsm: {states: {pay: {$type: QuestResultNode, isSuccess: true, resultWorkers: [EarnMoneyTask: {Amount: 1, Description: Dated}]}}}
+)");
+  EXPECT_EQ(Start("Traveller"), 1u);
+  EXPECT_EQ(Start("Keeper"), 2u);
+  Settle();
+  for (int load = 0; load < 2; ++load) {
+    Reload();
+    EXPECT_TRUE(QuestHistory().IsQuestActive("Test", "Keeper")) << load;
+  }
+  Service<IQuestManager>()->StopAndDestroyQuest(2);
+  EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Test", "Keeper"), 1);
+  EXPECT_EQ(GameTime().Date(), DateTime(2025, 8, 3));
+  EXPECT_EQ(Payments("Dated"), 1);
+  EXPECT_EQ(QuestHistory().GetQuestGeneratedTimes("Test", "Dated"), 1);
+  EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Test", "Dated"), 1);
+  EXPECT_FALSE(QuestHistory().IsQuestActive("Test", "Dated"));
+  EXPECT_EQ(Start("Dated"), 4u);
+}
+
 TEST_F(QuestTest, AQuestSetsOnlyTheNamedPartsOfTheClockAndNeverADateThatDoesNotExist) {
   BootWith(R"(
   onRequest:
