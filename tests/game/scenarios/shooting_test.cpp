@@ -210,7 +210,7 @@ TEST_F(ShootingTest, CornersAndSkillBothPay) {
   constexpr float kNewFootballer = 50;
   const float corner = ScoringRate(kNewFootballer, {3.1f, 1.9f}, 500);
   const float atKeeper = ScoringRate(kNewFootballer, {0.5f, 1}, 500);
-  const float expert = ScoringRate(90, {3.1f, 1.9f}, 200);
+  const float expert = ScoringRate(90, {3.1f, 1.9f}, 500);
   std::cout << "corner " << corner << "%, at the keeper " << atKeeper << "%, expert's corner " << expert << "%\n";
   EXPECT_GT(atKeeper, 0);
   EXPECT_GT(corner, atKeeper + 30);
