@@ -198,9 +198,16 @@ TEST_F(StadiumTest, APauseAtAnyMomentHoldsTheClockAndLosesNothing) {
   ExpectTheCareerGoesOn();
 }
 
-TEST_F(StadiumTest, ARestartInMidMatchPlaysOrSettlesTheFixtureOnce) {
+// The process is killed at that moment: nothing is saved on the way out.
+class StadiumKillTest : public StadiumTest, public testing::WithParamInterface<MatchSceneState> {};
+
+TEST_P(StadiumKillTest, PlaysOrSettlesTheFixtureOnce) {
   Arrive();
-  ASSERT_TRUE(PlayUntil([this] { return manager->GetMatch().MatchStats.CurrentTime > 50; }));
+  ASSERT_TRUE(PlayUntil([this] {
+    const MatchSceneState state = FindService<MatchSceneManager>()->State();
+    return GetParam() == MatchSceneState::MatchInProgress ? manager->GetMatch().MatchStats.CurrentTime > 50
+                                                          : state == GetParam();
+  }));
   Relaunch();
   GameClock()->SetTime(std::max(GameTime(), kFirstKickOff));
   Wait(8);
@@ -208,6 +215,11 @@ TEST_F(StadiumTest, ARestartInMidMatchPlaysOrSettlesTheFixtureOnce) {
   ASSERT_TRUE(PlayUntil(HasLeft));
   ExpectTheCareerGoesOn();
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, StadiumKillTest,
+                         testing::Values(MatchSceneState::Pregame, MatchSceneState::MatchInProgress,
+                                         MatchSceneState::Halftime, MatchSceneState::Postgame),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(StadiumTest, AnInjuredPlayersFixtureIsSettledWithoutHim) {
   PlayerStat<InjuredStat>().SetBaseValue(true);

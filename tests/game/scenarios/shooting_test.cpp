@@ -1,9 +1,12 @@
 #include <iostream>
+#include <optional>
 
 #include "engine/timeline/director.h"
+#include "engine/ui/text.h"
 #include "game/core/signals.h"
 #include "game/scenarios/keeper/goal_keeper.h"
 #include "game/scenarios/pitch_test.h"
+#include "game/scenarios/scenario_overlays.h"
 #include "game/scenarios/shooting/deflectors.h"
 #include "game/scenarios/shooting/shooting_target.h"
 
@@ -48,17 +51,20 @@ class ShootingTest : public PitchTest {
   }
 };
 
+// A shot of no aim is one left until the time runs out.
 TEST_F(ShootingTest, EveryKindOfShotReportsOneResult) {
   struct Case {
     const char* name;
-    Vec2 aim;
+    std::optional<Vec2> aim;
     bool scores;
     std::string firstTouch;
   };
   ShootDeadStraight();
-  for (const Case& shot : {Case{"corner", {3.2f, 2}, true, ""}, Case{"save", {0.2f, 1}, false, "keeper"},
-                           Case{"dive", {-1.8f, 1.2f}, false, "keeper"}, Case{"post", {3.85f, 1.5f}, false, "post"},
-                           Case{"wide", {-6, 1}, false, ""}, Case{"over", {0, 4}, false, ""}}) {
+  const Handle<Text> word = Use<Scenes>().FindComponent<GoalPostResultText>()->Owner().GetComponentInChildren<Text>();
+  for (const Case& shot : {Case{"corner", Vec2(3.2f, 2), true, ""}, Case{"save", Vec2(0.2f, 1), false, "keeper"},
+                           Case{"dive", Vec2(-1.8f, 1.2f), false, "keeper"},
+                           Case{"post", Vec2(3.85f, 1.5f), false, "post"}, Case{"wide", Vec2(-6, 1), false, ""},
+                           Case{"over", Vec2(0, 4), false, ""}, Case{"time-out", std::nullopt, false, ""}}) {
     SCOPED_TRACE(shot.name);
     StepUp();
     Scope listening;
@@ -68,11 +74,15 @@ TEST_F(ShootingTest, EveryKindOfShotReportsOneResult) {
     };
     manager->GetGoalKeeper()->OnDeflect.Subscribe(&listening, note("keeper"));
     Signals().SubscribeTo<HitGolePoleSignal>(&listening, note("post"));
-    Draw(shot.aim);
+    word->SetText("");
+    if (shot.aim) {
+      Draw(*shot.aim);
+    }
     RunUntil([this] { return !played.empty(); }, 12);
     const Vec3 rest = BallPosition();
     ASSERT_EQ(Finish().size(), 1);
     EXPECT_EQ(IsSuccessful(results[0]), shot.scores);
+    EXPECT_EQ(word->GetText(), shot.scores ? "GOAL!" : "MISSED!");
     EXPECT_EQ(firstTouch, shot.firstTouch);
     EXPECT_EQ(played.back(), shot.scores ? "celebration" : "missed_chance");
     if (shot.scores) {
@@ -200,7 +210,7 @@ TEST_F(ShootingTest, CornersAndSkillBothPay) {
   constexpr float kNewFootballer = 50;
   const float corner = ScoringRate(kNewFootballer, {3.1f, 1.9f}, 500);
   const float atKeeper = ScoringRate(kNewFootballer, {0.5f, 1}, 500);
-  const float expert = ScoringRate(90, {3.1f, 1.9f}, 200);
+  const float expert = ScoringRate(90, {3.1f, 1.9f}, 500);
   std::cout << "corner " << corner << "%, at the keeper " << atKeeper << "%, expert's corner " << expert << "%\n";
   EXPECT_GT(atKeeper, 0);
   EXPECT_GT(corner, atKeeper + 30);
