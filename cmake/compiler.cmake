@@ -65,6 +65,11 @@ function(hg_precompile_prelude kind)
   set(${kind}_FLAGS ${${kind}_FLAGS} "SHELL:-include-pch \"${pch}\"" PARENT_SCOPE)
 endfunction()
 
+if(HOMEGROWN_MODE STREQUAL "sanitize")
+  # The fuzzer builds the readers again with coverage instrumentation, and its prelude must be built the same way.
+  set(fuzz_FLAGS ${engine_FLAGS} -fsanitize=fuzzer-no-link)
+  hg_precompile_prelude(fuzz prelude.h)
+endif()
 hg_precompile_prelude(engine prelude.h)
 hg_precompile_prelude(game prelude.h)
 list(APPEND test_FLAGS -DGTEST_HAS_PTHREAD=1)  # as linking GoogleTest defines it

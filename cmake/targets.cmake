@@ -1,4 +1,4 @@
-# Functions that declare targets. A "kind" (engine, game or test) picks the flags of compiler.cmake.
+# Functions that declare targets. A "kind" (engine, game, test or fuzz) picks the flags of compiler.cmake.
 
 function(hg_glob result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -8,7 +8,7 @@ endfunction()
 function(hg_configure target kind)
   target_compile_options(${target} PRIVATE ${${kind}_FLAGS} ${WARNING_FLAGS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  if(kind STREQUAL "engine")
+  if(kind MATCHES "^(engine|fuzz)$")
     target_include_directories(${target} SYSTEM PRIVATE ${THIRD_PARTY_INCLUDE_DIRS})
   elseif(kind STREQUAL "test")
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
