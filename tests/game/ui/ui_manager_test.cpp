@@ -4,6 +4,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/ui/panel_sequence.h"
+#include "game/ui/panel_sequence_viewer.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/popups/dynamic_request_popup.h"
 #include "game/ui/popups/fade_panel.h"
@@ -11,7 +12,7 @@
 #include "game/ui/popups/info_popup.h"
 #include "game/ui/popups/popup_view.h"
 #include "game/world/input/input_manager.h"
-#include "support/game_test.h"
+#include "support/career_test.h"
 #include "support/ui_input.h"
 
 namespace hg {
@@ -22,14 +23,13 @@ class PlainElement final : public UIElement {
   PlainElement(std::string_view id, UIType type) : UIElement(id, type) {}
 };
 
-class UIManagerTest : public GameTest {
- protected:
-  static Handle<PlainElement> Add(std::string_view id, UIType type, const std::string& owner = "Scene") {
-    const auto element = GameObject::Create("Element")->AddComponent<PlainElement>(id, type);
-    UI().AddUI(*element, owner, false, true);
-    return element;
-  }
-};
+Handle<PlainElement> Add(std::string_view id, UIType type, const std::string& owner = "Scene") {
+  const auto element = GameObject::Create("Element")->AddComponent<PlainElement>(id, type);
+  UI().AddUI(*element, owner, false, true);
+  return element;
+}
+
+using UIManagerTest = GameTest;
 
 TEST_F(UIManagerTest, ASceneElementShadowsAMainOneUntilItsSceneUnloads) {
   const Handle<IUIElement> main = UI().GetElement(UIIDs::kFadePanel);
@@ -75,6 +75,27 @@ TEST_F(UIManagerTest, ASequenceAdvancesOnceForEachPanel) {
     EXPECT_EQ(second->IsVisible(), advances);
     second->Hide();
   }
+}
+
+using GreetingTest = CareerTest;
+
+TEST_F(GreetingTest, TheGreetingWaitsForTheEndOfThePrologueAndEndsWithTheCareer) {
+  PanelSequentialViewer viewer;
+  const auto greeting = Add("Greeting", UIType::Popup);
+  viewer.AddElement(PanelSequentialViewerKeys::kFirstViewer, *greeting, 0);
+
+  Await(viewer.InitializeOnGameStartAsync());
+  SceneEvents().SceneLoadEnded.Raise(true);
+  EXPECT_FALSE(greeting->IsVisible());
+  viewer.DisposeOnGameExit();
+  // The first match falls due, but its stadium is still loading.
+  GameClock()->SetTime(ITimeManager::PrologueEndTime().AddDays(2));
+  SceneEvents().SceneLoadEnded.Raise(true);
+  EXPECT_FALSE(greeting->IsVisible());
+
+  Await(viewer.InitializeOnGameStartAsync());
+  SceneEvents().SceneLoadEnded.Raise(true);
+  EXPECT_TRUE(greeting->IsVisible());
 }
 
 using PopupsTest = GameTest;
