@@ -11,6 +11,7 @@
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/popups/info_popup.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/ui_testers.h"
 #include "game/world/input/input_manager.h"
 #include "support/career_test.h"
 #include "support/ui_input.h"
@@ -59,6 +60,29 @@ TEST_F(UIManagerTest, UnknownAndDestroyedElementsAreLoggedNotFatal) {
   EXPECT_FALSE(UI().IsElementPresent("Gone"));
   EXPECT_FALSE(UI().OpenUI<PlainElement>("Gone"));
   EXPECT_TRUE(TakeError("UI with ID Gone not found in UI Storage!"));
+}
+
+TEST_F(UIManagerTest, ATesterRegistersItsElementsHiddenAndOpensThemByIdOrType) {
+  const Handle<GameObject> bench = Spawn(R"({children: [
+    {name: A, TestUI: {uiId: TestA, uiType: Popup, typeText: Type, idText: Id},
+     children: [{name: Type, Text: {}}, {name: Id, Text: {}}]},
+    {name: B, TestUI: {uiId: TestB, uiType: Panel}},
+    {name: Tester, UITester: {testUIs: [A, B], type: Popup, id: TestB}}]})");
+  Frames();
+  const auto tester = bench->Find("Tester")->GetComponent<UITester>();
+  const auto a = UI().GetElement<TestUI>("TestA");
+  const auto b = UI().GetElement<TestUI>("TestB");
+  ASSERT_TRUE(a && b);
+  EXPECT_FALSE(a->IsVisible() || b->IsVisible());
+
+  tester->OpenAllType();
+  Frames();
+  EXPECT_EQ(TextsIn(a->Owner()), (Texts{"Type: Popup", "ID: TestA"}));
+  EXPECT_FALSE(b->IsVisible());
+  tester->OpenUI();
+  tester->CleanType();
+  EXPECT_FALSE(a->IsVisible());
+  EXPECT_TRUE(b->IsVisible());
 }
 
 TEST_F(UIManagerTest, ASequenceAdvancesOnceForEachPanel) {
