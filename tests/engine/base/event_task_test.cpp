@@ -64,6 +64,24 @@ TEST_F(EventTest, TheBusQueuesASignalRaisedDuringAnother) {
   EXPECT_EQ(order, "!abc");
 }
 
+TEST_F(EventTest, WhoLeavesTheBusDuringADeliveryHearsNothingMore) {
+  struct Knock {};
+  struct Echo {};
+  Bus bus;
+  Listener passerBy;
+  Listener leaving;
+  bus.SubscribeTo<Echo>(&leaving, [&] { ++leaving.total; });
+  bus.SubscribeTo<Knock>(&bus, [&] {
+    bus.SubscribeTo<Echo>(&passerBy, [&] { ++passerBy.total; });
+    bus.UnsubscribeFrom<Echo>(&passerBy);
+    bus.Raise(Echo());
+    bus.UnsubscribeFrom<Echo>(&leaving);
+  });
+  bus.Raise(Knock());
+  bus.Raise(Echo());
+  EXPECT_EQ(passerBy.total + leaving.total, 0);
+}
+
 struct Worker : Object {
   Task<int> Count(int seconds) {
     for (int i = 0; i < seconds; ++i) {

@@ -98,6 +98,34 @@ TEST_F(SavesTest, ARootIsOneLineOfTaggedJson) {
   EXPECT_TRUE(root.At("_datas").At("DataContainerManagerData").At("containers").At("$values").IsList());
 }
 
+TEST_F(SavesTest, ANewDayWritesEveryRootAsOneLineOfTaggedJson) {
+  Data()->SaveAllData();
+  std::vector<fs::path> roots;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
+    const fs::path& path = entry.path();
+    // The window's preferences are no save root.
+    const bool isRoot = path.extension() == ".json" && path.filename() != "preferences.json";
+    if (isRoot && !path.stem().string().ends_with("_backup")) {
+      roots.push_back(path);
+    }
+  }
+  // The global roots, the career's general root and the football world's collections at least.
+  ASSERT_GE(roots.size(), 12u);
+  for (const fs::path& path : roots) {
+    fs::remove(path);
+  }
+
+  GameClock()->PassTime(1, TimeChangeTypes::Day);
+  Settle();
+  for (const fs::path& path : roots) {
+    SCOPED_TRACE(path.string());
+    ASSERT_TRUE(fs::exists(path));
+    const std::string text = ReadFile(path);
+    EXPECT_FALSE(ContainsText(text, "\n"));
+    EXPECT_EQ(ParseJson(text).Members().front().first, "$type");
+  }
+}
+
 TEST_F(SavesTest, AVersionedRecordIsMigratedAsItIsRead) {
   Data()->GetOrCreateData<Trophy>()->points = 9;
   Data()->SaveAllData();
@@ -203,12 +231,16 @@ TEST_F(SavesTest, RequestsDuringAPassGiveOneMorePass) {
 
 TEST_F(SavesTest, AFailedPassReachesTheCallerAndBlocksNoLaterSave) {
   SaveSpy spy;
+  int completions = 0;
+  SaveEvents().SaveCompleted.Subscribe(&spy, [&] { ++completions; });
   spy.onRoot = [] {
     Data()->SaveAllData();
     Fail("The disk is full.");
   };
   Data()->RegisterListener(&spy);
   EXPECT_EQ(FailureOf([] { Data()->SaveAllData(); }), "The disk is full.");
+  EXPECT_FALSE(SaveEvents().IsSaving);
+  EXPECT_EQ(completions, 0);
 
   Data()->UnRegisterListener(&spy);
   Containers()->SetData("Test", "mark", 5);

@@ -4,14 +4,16 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/ui/panel_sequence.h"
+#include "game/ui/panel_sequence_viewer.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/popups/dynamic_request_popup.h"
 #include "game/ui/popups/fade_panel.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/popups/info_popup.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/ui_testers.h"
 #include "game/world/input/input_manager.h"
-#include "support/game_test.h"
+#include "support/career_test.h"
 #include "support/ui_input.h"
 
 namespace hg {
@@ -22,14 +24,13 @@ class PlainElement final : public UIElement {
   PlainElement(std::string_view id, UIType type) : UIElement(id, type) {}
 };
 
-class UIManagerTest : public GameTest {
- protected:
-  static Handle<PlainElement> Add(std::string_view id, UIType type, const std::string& owner = "Scene") {
-    const auto element = GameObject::Create("Element")->AddComponent<PlainElement>(id, type);
-    UI().AddUI(*element, owner, false, true);
-    return element;
-  }
-};
+Handle<PlainElement> Add(std::string_view id, UIType type, const std::string& owner = "Scene") {
+  const auto element = GameObject::Create("Element")->AddComponent<PlainElement>(id, type);
+  UI().AddUI(*element, owner, false, true);
+  return element;
+}
+
+using UIManagerTest = GameTest;
 
 TEST_F(UIManagerTest, ASceneElementShadowsAMainOneUntilItsSceneUnloads) {
   const Handle<IUIElement> main = UI().GetElement(UIIDs::kFadePanel);
@@ -61,6 +62,29 @@ TEST_F(UIManagerTest, UnknownAndDestroyedElementsAreLoggedNotFatal) {
   EXPECT_TRUE(TakeError("UI with ID Gone not found in UI Storage!"));
 }
 
+TEST_F(UIManagerTest, ATesterRegistersItsElementsHiddenAndOpensThemByIdOrType) {
+  const Handle<GameObject> bench = Spawn(R"({children: [
+    {name: A, TestUI: {uiId: TestA, uiType: Popup, typeText: Type, idText: Id},
+     children: [{name: Type, Text: {}}, {name: Id, Text: {}}]},
+    {name: B, TestUI: {uiId: TestB, uiType: Panel}},
+    {name: Tester, UITester: {testUIs: [A, B], type: Popup, id: TestB}}]})");
+  Frames();
+  const auto tester = bench->Find("Tester")->GetComponent<UITester>();
+  const auto a = UI().GetElement<TestUI>("TestA");
+  const auto b = UI().GetElement<TestUI>("TestB");
+  ASSERT_TRUE(a && b);
+  EXPECT_FALSE(a->IsVisible() || b->IsVisible());
+
+  tester->OpenAllType();
+  Frames();
+  EXPECT_EQ(TextsIn(a->Owner()), (Texts{"Type: Popup", "ID: TestA"}));
+  EXPECT_FALSE(b->IsVisible());
+  tester->OpenUI();
+  tester->CleanType();
+  EXPECT_FALSE(a->IsVisible());
+  EXPECT_TRUE(b->IsVisible());
+}
+
 TEST_F(UIManagerTest, ASequenceAdvancesOnceForEachPanel) {
   const auto viewer = Service<IPanelSequentialViewer>();
   const auto first = Add("First", UIType::Popup);
@@ -75,6 +99,27 @@ TEST_F(UIManagerTest, ASequenceAdvancesOnceForEachPanel) {
     EXPECT_EQ(second->IsVisible(), advances);
     second->Hide();
   }
+}
+
+using GreetingTest = CareerTest;
+
+TEST_F(GreetingTest, TheGreetingWaitsForTheEndOfThePrologueAndEndsWithTheCareer) {
+  PanelSequentialViewer viewer;
+  const auto greeting = Add("Greeting", UIType::Popup);
+  viewer.AddElement(PanelSequentialViewerKeys::kFirstViewer, *greeting, 0);
+
+  Await(viewer.InitializeOnGameStartAsync());
+  SceneEvents().SceneLoadEnded.Raise(true);
+  EXPECT_FALSE(greeting->IsVisible());
+  viewer.DisposeOnGameExit();
+  // The first match falls due, but its stadium is still loading.
+  GameClock()->SetTime(ITimeManager::PrologueEndTime().AddDays(2));
+  SceneEvents().SceneLoadEnded.Raise(true);
+  EXPECT_FALSE(greeting->IsVisible());
+
+  Await(viewer.InitializeOnGameStartAsync());
+  SceneEvents().SceneLoadEnded.Raise(true);
+  EXPECT_TRUE(greeting->IsVisible());
 }
 
 using PopupsTest = GameTest;

@@ -20,6 +20,7 @@ constexpr float kFadeOut = 0.3f;
 
 void PopUpText::Describe(Type<PopUpText>& type) {
   type.Field("direction", &PopUpText::_direction).Field("duration", &PopUpText::_duration);
+  type.Method("Play", &PopUpText::Play);
 }
 HG_REGISTER(PopUpText, Component)
 
