@@ -1,6 +1,7 @@
 #include "engine/reflect/json.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
+#include "game/football/weekly_payment.h"
 #include "game/player/effects/low_stat_effects.h"
 #include "game/player/equipment.h"
 #include "game/player/player_data.h"
@@ -100,7 +101,7 @@ TEST_F(EffectsTest, AnEffectThatWasNotSavedStartsAfresh) {
   EXPECT_TRUE(Has("boost"));
 }
 
-TEST_F(EffectsTest, ARaiseAlsoCoversANewContractAndIsTakenBackOnce) {
+TEST_F(EffectsTest, ARaiseAlsoCoversANewContractOrARenewalAndIsTakenBackOnce) {
   AddSalary(800);
   AddRaise();
   EXPECT_EQ(Salary(), 1000);
@@ -108,8 +109,10 @@ TEST_F(EffectsTest, ARaiseAlsoCoversANewContractAndIsTakenBackOnce) {
   AddSalary(2000);
   SaveAndRelaunch();
   EXPECT_EQ(Salary(), 2500);
+  RaiseWeeklyPayment("Salary", 400);
+  EXPECT_EQ(Salary(), 3000);
   PassMinutes(60);
-  EXPECT_EQ(Salary(), 2000);
+  EXPECT_EQ(Salary(), 2400);
 }
 
 TEST_F(EffectsTest, ASecondDrinkAbsorbsTheFirst) {
