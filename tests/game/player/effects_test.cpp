@@ -57,6 +57,7 @@ class EffectsTest : public GameTest {
            ToJson(finance->GetMoneyTransactionLogs(TransactionTopic::All, 100, 0, TransactionType::All)) +
            ToJson(equipment.GetEquipmentGroup<ShoesEquipmentGroup>()) +
            ToJson(equipment.GetEquipmentGroup<GoalCelebrationEquipmentGroup>()) +
+           ToJson(equipment.GetEquipmentGroup<VehicleEquipmentGroup>()) +
            fmt::format("{} {}", PlayerSystem().PlayerDataManager().DataController().GetGoalCount(),
                        PlayerSystem().HighScoreManager().HighScoreController().GetHighScore("ShootingLevel2HighScore"));
   }
@@ -71,7 +72,10 @@ class EffectsTest : public GameTest {
     Service<IFinanceManager>()->TrySpendMoney({TransactionTopic::Shopping, 30, "UI/Shopping/Bought", {"cons_pizza"}});
     PlayerStash().Add("cons_pizza");
     PlayerStash().Add("cons_pizza");
-    PlayerSystem().EquipmentManager().TryAddEquipment<ShoesEquipmentGroup>(ItemCatalogue().Get("shoes_cannon")->Guid);
+    PlayerEquipmentManager& equipment = PlayerSystem().EquipmentManager();
+    equipment.TryAddEquipment<ShoesEquipmentGroup>(ItemCatalogue().Get("shoes_cannon")->Guid);
+    equipment.ClearEquipments<VehicleEquipmentGroup>();
+    equipment.TryAddEquipment<VehicleEquipmentGroup>(ItemCatalogue().Get("vehicle_car_mediocre")->Guid);
     PlayerSystem().PlayerDataManager().DataController().AddGoal();
     PlayerSystem().HighScoreManager().HighScoreController().RegisterScore("ShootingLevel2HighScore", 12.5f);
   }
