@@ -1,12 +1,11 @@
 #include "engine/online/online_back_ends.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "engine/backends/open_url.h"
 #include "engine/base/context.h"
 #include "engine/base/files.h"
 #include "engine/base/time.h"
@@ -72,10 +71,11 @@ class LocalAppStore final : public IAppStore {
   void Purchase(const std::string& productId) override { PurchaseFailed.Raise(productId, "PurchasingUnavailable"); }
   void OpenGamePage() override {
     const std::string page = App().Setting("store.page_url");
-    LogInfo("Opening the store page \"{}\".", page);
-    if (!page.empty() && !App().Options().headless && SDL_OpenURL(page.c_str()) != 0) {
-      LogWarning("The store page could not be opened: {}", SDL_GetError());
+    if (page.empty()) {
+      LogInfo("There is no store page to open.");
+      return;
     }
+    OpenUrl(page);
   }
 
  private:

@@ -3,6 +3,8 @@
 #include "game/core/time/game_clock.h"
 #include "game/core/time/sleep_cycle.h"
 #include "game/economy/finance/finance.h"
+#include "game/player/effects/timed_effects.h"
+#include "game/player/player_system.h"
 
 namespace hg {
 
@@ -32,7 +34,9 @@ void SetWeeklyPayment(const std::string& id, float amount) {
 
 void RaiseWeeklyPayment(const std::string& id, float difference) {
   if (const std::shared_ptr<PlannedTransaction> plan = Service<IFinanceManager>()->GetPlannedTransaction(id)) {
-    SetWeeklyPayment(id, plan->Amount + difference);
+    // A running salary effect takes its share of the whole salary back when it ends, this raise included.
+    const float share = id == kSalaryTransactionId ? SalaryIncreaseEffect::ActiveFactor(PlayerEffectController()) : 1;
+    SetWeeklyPayment(id, plan->Amount + difference * share);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/reflect/json.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
+#include "game/football/weekly_payment.h"
 #include "game/player/effects/low_stat_effects.h"
 #include "game/player/equipment.h"
 #include "game/player/player_data.h"
@@ -56,6 +57,7 @@ class EffectsTest : public GameTest {
            ToJson(finance->GetMoneyTransactionLogs(TransactionTopic::All, 100, 0, TransactionType::All)) +
            ToJson(equipment.GetEquipmentGroup<ShoesEquipmentGroup>()) +
            ToJson(equipment.GetEquipmentGroup<GoalCelebrationEquipmentGroup>()) +
+           ToJson(equipment.GetEquipmentGroup<VehicleEquipmentGroup>()) +
            fmt::format("{} {}", PlayerSystem().PlayerDataManager().DataController().GetGoalCount(),
                        PlayerSystem().HighScoreManager().HighScoreController().GetHighScore("ShootingLevel2HighScore"));
   }
@@ -70,7 +72,10 @@ class EffectsTest : public GameTest {
     Service<IFinanceManager>()->TrySpendMoney({TransactionTopic::Shopping, 30, "UI/Shopping/Bought", {"cons_pizza"}});
     PlayerStash().Add("cons_pizza");
     PlayerStash().Add("cons_pizza");
-    PlayerSystem().EquipmentManager().TryAddEquipment<ShoesEquipmentGroup>(ItemCatalogue().Get("shoes_cannon")->Guid);
+    PlayerEquipmentManager& equipment = PlayerSystem().EquipmentManager();
+    equipment.TryAddEquipment<ShoesEquipmentGroup>(ItemCatalogue().Get("shoes_cannon")->Guid);
+    equipment.ClearEquipments<VehicleEquipmentGroup>();
+    equipment.TryAddEquipment<VehicleEquipmentGroup>(ItemCatalogue().Get("vehicle_car_mediocre")->Guid);
     PlayerSystem().PlayerDataManager().DataController().AddGoal();
     PlayerSystem().HighScoreManager().HighScoreController().RegisterScore("ShootingLevel2HighScore", 12.5f);
   }
@@ -100,7 +105,7 @@ TEST_F(EffectsTest, AnEffectThatWasNotSavedStartsAfresh) {
   EXPECT_TRUE(Has("boost"));
 }
 
-TEST_F(EffectsTest, ARaiseAlsoCoversANewContractAndIsTakenBackOnce) {
+TEST_F(EffectsTest, ARaiseAlsoCoversANewContractOrARenewalAndIsTakenBackOnce) {
   AddSalary(800);
   AddRaise();
   EXPECT_EQ(Salary(), 1000);
@@ -108,8 +113,10 @@ TEST_F(EffectsTest, ARaiseAlsoCoversANewContractAndIsTakenBackOnce) {
   AddSalary(2000);
   SaveAndRelaunch();
   EXPECT_EQ(Salary(), 2500);
+  RaiseWeeklyPayment("Salary", 400);
+  EXPECT_EQ(Salary(), 3000);
   PassMinutes(60);
-  EXPECT_EQ(Salary(), 2000);
+  EXPECT_EQ(Salary(), 2400);
 }
 
 TEST_F(EffectsTest, ASecondDrinkAbsorbsTheFirst) {
