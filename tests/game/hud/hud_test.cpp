@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/base/time.h"
+#include "engine/console/console.h"
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -129,6 +130,22 @@ TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedRepo
   EXPECT_EQ(send->Label()->GetText(), "SENT!");
   const std::filesystem::path report = std::filesystem::directory_iterator(DataFolder() / "Feedback")->path();
   EXPECT_TRUE(ReadFile(report / "report.txt").starts_with("Save bug\n\nwhat went wrong"));
+}
+
+TEST_F(HudTest, RefusedRequestsSaySoAndLeaveNothingHalfDone) {
+  const DateTime start = GameTime();
+  const ConsoleReply weeks = Use<Console>().Execute("in-game-time.pass weeks 2");
+  EXPECT_FALSE(weeks.succeeded);
+  EXPECT_EQ(GameTime(), start);
+  EXPECT_FALSE(WasLogged("time Passed"));
+  EXPECT_TRUE(Use<Console>().Execute("in-game-time.pass hours 2").succeeded);
+  EXPECT_EQ(GameTime(), start.AddHours(2));
+
+  // A place that cannot be reached leaves its button ready for another try.
+  const auto button = Spawn("{Button: {}, SceneLoaderButton: {sceneName: Moon}}")->GetComponent<Button>();
+  button->Press();
+  Settle();
+  EXPECT_TRUE(button->IsInteractable());
 }
 
 using QualityTest = EngineTest;
