@@ -82,7 +82,7 @@ class PackCanvas final : public Component, public IWorldSystemToGameWorld {
 };
 HG_REGISTER(PackCanvas, Component, IWorldSystemToGameWorld)
 
-// Travels to a place and saves there.
+// Travels to a place and saves there. No screen has one yet.
 class SceneLoaderButton final : public Component {
  public:
   static void Describe(Type<SceneLoaderButton>& type) {

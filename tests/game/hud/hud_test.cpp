@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/base/time.h"
+#include "engine/console/console.h"
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/core/data/game_settings.h"
 #include "game/core/data/profiles.h"
+#include "game/core/data/save_storage.h"
 #include "game/core/game_flow.h"
 #include "game/hud/developer/command_line_processor.h"
 #include "game/hud/developer/feedback_panel.h"
@@ -24,6 +26,31 @@
 
 namespace hg {
 namespace {
+
+// Keeps saves as the game does, but cannot delete a folder.
+class UndeletableSaves final : public Object, public ISaveLoadManager {
+ public:
+  UndeletableSaves() { _saves.SetCurrentDirectory(Service<ISaveLoadManager>()->CurrentLoadedGameDirectory()); }
+
+  const std::string& CurrentLoadedGameDirectory() const override { return _saves.CurrentLoadedGameDirectory(); }
+  void SetCurrentDirectory(std::string name) override { _saves.SetCurrentDirectory(std::move(name)); }
+  std::vector<std::string> GetAllSaves() const override { return _saves.GetAllSaves(); }
+  bool IsSaveValid(std::string_view folder) const override { return _saves.IsSaveValid(folder); }
+  bool Delete(const std::filesystem::path& path) override {
+    LogError("cannot delete {}", path.filename().string());
+    return false;
+  }
+  Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) override {
+    return _saves.Load(std::move(path), type);
+  }
+  void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) override {
+    _saves.Save(data, path);
+  }
+  void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) override { _saves.SaveTogether(roots); }
+
+ private:
+  SaveLoadManager _saves;
+};
 
 class HudTest : public CareerTest {
  protected:
@@ -97,6 +124,29 @@ TEST_F(HudTest, RestartingACareerReplacesItsOwnSlotOnly) {
   EXPECT_EQ(FindProfile("0")->CreatedDate, created);
 }
 
+TEST_F(HudTest, ACareerWhoseFilesCannotBeDeletedIsKeptAndNotRestarted) {
+  Service<IDataManager>()->SaveAllData();
+  ServiceLocator::Instance().RegisterService<ISaveLoadManager>(std::make_shared<UndeletableSaves>());
+  UI().OpenUI(UIIDs::kMobileSettingsCanvas);
+  Press("MobileSettingsCanvas", "Restart");
+  Press("AreYouSurePopUp", "Continue");
+  ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+  EXPECT_TRUE(TakeError("cannot delete Save_0"));
+  EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+
+  // Neither the slot's card nor the list of saves loses it either.
+  Press("MainMenu", "Slot0/Card/Buttons/Delete");
+  Press("AreYouSurePopUpDesktopUI", "Continue");
+  EXPECT_TRUE(TakeError("cannot delete Save_0"));
+  UI().OpenUI(UIIDs::kLoadGameMenu);
+  Press("LoadGameMenu", "Save_0/Delete");
+  Press("AreYouSurePopUp", "Continue");
+  EXPECT_TRUE(TakeError("cannot delete Save_0"));
+  EXPECT_TRUE(FindProfile("0"));
+  EXPECT_TRUE(Use<Scenes>().FindObject("Save_0"));
+  EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+}
+
 TEST_F(HudTest, ASlotWithFilesButNoProfileIsNotOfferedForANewCareer) {
   WriteFileAtomically(DataFolder() / "Save_1/GeneralData.json", "{}");
   Service<IGamePlayFlowManager>()->ExitToMainMenu();
@@ -129,6 +179,22 @@ TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedRepo
   EXPECT_EQ(send->Label()->GetText(), "SENT!");
   const std::filesystem::path report = std::filesystem::directory_iterator(DataFolder() / "Feedback")->path();
   EXPECT_TRUE(ReadFile(report / "report.txt").starts_with("Save bug\n\nwhat went wrong"));
+}
+
+TEST_F(HudTest, RefusedRequestsSaySoAndLeaveNothingHalfDone) {
+  const DateTime start = GameTime();
+  const ConsoleReply weeks = Use<Console>().Execute("in-game-time.pass weeks 2");
+  EXPECT_FALSE(weeks.succeeded);
+  EXPECT_EQ(GameTime(), start);
+  EXPECT_FALSE(WasLogged("time Passed"));
+  EXPECT_TRUE(Use<Console>().Execute("in-game-time.pass hours 2").succeeded);
+  EXPECT_EQ(GameTime(), start.AddHours(2));
+
+  // A place that cannot be reached leaves its button ready for another try.
+  const auto button = Spawn("{Button: {}, SceneLoaderButton: {sceneName: Moon}}")->GetComponent<Button>();
+  button->Press();
+  Settle();
+  EXPECT_TRUE(button->IsInteractable());
 }
 
 using QualityTest = EngineTest;
