@@ -1,6 +1,7 @@
 // The store, the offers and the daily rewards, on the shipped tables.
 
 #include "engine/base/time.h"
+#include "game/core/signals.h"
 #include "game/economy/items/inventory.h"
 #include "game/player/player_system.h"
 #include "game/services/daily_login/daily_login.h"
@@ -195,6 +196,18 @@ TEST_F(RewardsTest, DailyRewardsOpenDayByDayAndWeeksTakeTurns) {
   SaveAndRelaunchAfter(TimeSpan::FromDays(7.1));
   Daily().ClaimDailyLoginReward(0);
   EXPECT_EQ(Money(), before + 200);
+}
+
+// A full bag costs the snacks that do not fit, never the day.
+TEST_F(RewardsTest, ADayCountsEvenWhenItsSnacksDoNotFit) {
+  SaveAndRelaunchAfter(TimeSpan::FromDays(1));
+  ItemCatalogue().Get("cons_banana")->MaxStackSize = 2;
+  PlayerStash().Add("cons_banana");
+  int updates = 0;
+  Signals().SubscribeTo<DailyLoginRewardsUpdated>(&App(), [&updates] { ++updates; });
+  Daily().ClaimDailyLoginReward(1);
+  EXPECT_EQ(std::tuple(Owned("cons_banana"), updates, Daily().IsDailyLoginRewardClaimed(1)), std::tuple(2, 1, true));
+  EXPECT_TRUE(WasLogged("Could not hand over cons_banana: Item stack is full."));
 }
 
 }  // namespace
