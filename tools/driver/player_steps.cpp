@@ -191,6 +191,10 @@ HG_AT_STARTUP(Steps::AddReport("player", DescribePlayer))
 
 }  // namespace
 
+void ListenFromLaunch() {
+  Use<Mark>();
+}
+
 bool HasControl() {
   const Handle<PlayerController> player = FindPlayer();
   return player && player->HasWorldInput() && !player->IsInteracting() && player->GetCameraSystem().Enabled();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_bootstrapper.h"
+#include "driver/player_steps.h"
 #include "engine/backends/command_line.h"
 #include "engine/backends/window.h"
 #include "engine/base/build_info.h"
@@ -202,6 +203,7 @@ void Playthrough::Launch() {
   _log.clear();
   _logCursor = 0;
   _context = std::make_unique<Context>(_options);
+  ListenFromLaunch();
   OpenLog();
   _context->Logged.Subscribe(_context.get(), [this](LogLevel level, std::string_view text) { OnLogged(level, text); });
   StartApplication().Forget();

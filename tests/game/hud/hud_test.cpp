@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/console/console.h"
 #include "engine/reflect/type.h"
@@ -20,9 +21,11 @@
 #include "game/hud/time_skip_dial.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_rewards.h"
+#include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
 #include "support/career_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -157,6 +160,25 @@ TEST_F(HudTest, ASlotWithFilesButNoProfileIsNotOfferedForANewCareer) {
   EXPECT_EQ(Service<IDataManager>()->CurrentProfile()->SaveSlot, 2);
   Signals().Raise(NewGameButtonPressed{3});
   EXPECT_FALSE(FindProfile("3"));
+}
+
+TEST_F(HudTest, WithEverySlotTakenNewGameSaysSoAndStaysUsable) {
+  for (const char* folder : {"Save_1", "Save_2", "Save_3"}) {
+    WriteFileAtomically(DataFolder() / folder / "GeneralData.json", "{}");
+  }
+  Service<IGamePlayFlowManager>()->ExitToMainMenu();
+  ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+  GameObject& newGame = *Use<Scenes>().FindObject("MainMenu")->FindDescendant("NewGame");
+  Click(newGame);
+  EXPECT_FALSE(Service<IDataManager>()->CurrentProfile());
+  const auto toast = UI().GetElement<FloatingTextCanvas>(UIIDs::kFloatingTextCanvas);
+  EXPECT_TRUE(ContainsText(TextsIn(toast->Owner()).at(0), "All save slots are full."));
+
+  std::filesystem::remove_all(DataFolder() / "Save_3");
+  Click(newGame);
+  const std::shared_ptr<ProfileData> started = Service<IDataManager>()->CurrentProfile();
+  ASSERT_TRUE(started);
+  EXPECT_EQ(started->SaveSlot, 3);
 }
 
 TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedReport) {
