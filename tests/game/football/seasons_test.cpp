@@ -420,6 +420,33 @@ TEST_F(OddLeagueTest, AHalfEndsOnlyWhenTheOtherClubsHavePlayedTheirLastWeekendTo
   ExpectCompleteTable(League("TR-L1"));
 }
 
+// A second country whose season starts a month later.
+class TwoCountriesTest : public SeasonsTest {
+ protected:
+  void SetUp() override {
+    WriteContent("football/league.json", R"({"Leagues": [
+      {"Id": "TR-L1", "Country": "TR", "Order": 1, "Teams": ["TR-01", "TR-02", "TR-03", "TR-04", "TR-05", "TR-06"],
+       "Config": {"HalfTimeWeek": 2, "MonthOfLeagueStart": 8}},
+      {"Id": "ES-L1", "Country": "ES", "Order": 1, "Teams": ["TR-07", "TR-08", "TR-09", "TR-10", "TR-11", "TR-12"],
+       "Config": {"HalfTimeWeek": 2, "MonthOfLeagueStart": 9}}]})");
+    SeasonsTest::SetUp();
+  }
+};
+
+TEST_F(TwoCountriesTest, TheLeagueHeLeftEndsItsSeasonWithoutTakingHisSummer) {
+  Injure();
+  GoTo(kFirstKickOff.AddDays(7));
+  FootballSystem().TransferManager().Transfer("ES-L1", "TR-07", 1);
+  const DateTime afterTheOldEnd = League("TR-L1").ImportantDate("End").AddDays(3);
+  GoTo(afterTheOldEnd);
+  EXPECT_FALSE(Popup()->IsVisible());
+  EXPECT_LT(GameTime(), afterTheOldEnd.AddHours(1)) << "the clock jumped over his new league's matches";
+  EXPECT_NE(League("ES-L1").State, "Waiting");
+
+  GoTo(League("ES-L1").ImportantDate("End").AddDays(3));
+  EXPECT_TRUE(Popup()->IsVisible());
+}
+
 TEST(FinalTableTest, TiesKeepTheOrderOfFirstResultsAndAClubWithoutOneStays) {
   LeagueData league;
   league.Teams = {"idle", "b", "a", "best"};
