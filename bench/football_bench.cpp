@@ -7,6 +7,7 @@
 #include "engine/reflect/json.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/game_flow.h"
+#include "game/core/time/game_clock.h"
 #include "game/football/football_system.h"
 #include "game/football/league/league_logic.h"
 #include "game/football/league/league_manager.h"
@@ -48,6 +49,24 @@ class Career {
     return slowest.count();
   }
 
+  // Passes the hours through the game's clock, to every subscriber, and runs the frames over which it tells them.
+  // Answers the slowest hour with no day change and the slowest with one, which saves the career, in milliseconds.
+  std::pair<double, double> PassGameHours(int hours) {
+    constexpr int kFramesPerHour = 12;
+    std::chrono::duration<double, std::milli> slowest[2] = {};
+    for (int hour = 0; hour < hours; ++hour) {
+      const bool isNewDay = GameTime().AddHours(1).Date() != GameTime().Date();
+      const auto start = std::chrono::steady_clock::now();
+      GameClock()->PassTime(1, TimeChangeTypes::Hour);
+      for (int frame = 0; frame < kFramesPerHour; ++frame) {
+        _context.Step(1 / 60.f);
+      }
+      auto& record = slowest[isNewDay ? 1 : 0];
+      record = std::max<std::chrono::duration<double, std::milli>>(record, std::chrono::steady_clock::now() - start);
+    }
+    return {slowest[0].count(), slowest[1].count()};
+  }
+
   std::vector<std::string> WriteRoots() const {
     std::vector<std::string> texts;
     for (const char* id : kCareerRoots) {
@@ -87,6 +106,17 @@ void AYearOfLeagueHours(benchmark::State& state) {
   }
 }
 BENCHMARK(AYearOfLeagueHours)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same year as the player has it: every subscriber of the clock, and the frames between them.
+void AYearOfGameHours(benchmark::State& state) {
+  Career career;
+  for (auto _ : state) {
+    const auto [hour, dayChange] = career.PassGameHours(365 * 24);
+    state.counters["slowest_hour_ms"] = hour;
+    state.counters["slowest_day_change_ms"] = dayChange;
+  }
+}
+BENCHMARK(AYearOfGameHours)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void WriteAllRootsAtSeasonEnd(benchmark::State& state) {
   Career career;

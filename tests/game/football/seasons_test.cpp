@@ -420,6 +420,96 @@ TEST_F(OddLeagueTest, AHalfEndsOnlyWhenTheOtherClubsHavePlayedTheirLastWeekendTo
   ExpectCompleteTable(League("TR-L1"));
 }
 
+// The shipped world, where a middle division takes three clubs from each side and gives three to each.
+class ShippedWorldSeasonsTest : public SeasonsTest {
+ protected:
+  ShippedWorldSeasonsTest() {
+    std::erase(options.contentFolders, Fixture("small_world"));
+    Restart();
+  }
+
+  using Divisions = std::map<std::pair<CountryCode, int>, std::vector<std::string>>;
+  static Divisions TeamsByDivision() {
+    Divisions divisions;
+    for (const std::shared_ptr<LeagueData>& league : FootballDatabase().LeagueTable->Leagues) {
+      divisions[{league->Country, league->Order}] = league->Teams;
+    }
+    return divisions;
+  }
+};
+
+TEST_F(ShippedWorldSeasonsTest, TenSeasonsMoveThreeClubsAcrossEachBoundaryAndLoseNone) {
+  Injure();
+  const auto slice = [](const std::vector<std::string>& teams, int first, int last) {
+    return std::vector(teams.begin() + first, teams.begin() + last);
+  };
+  const auto joined = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> teams;
+    for (const std::vector<std::string>& part : parts) {
+      teams.insert(teams.end(), part.begin(), part.end());
+    }
+    return teams;
+  };
+  for (int season = 0; season < 10 && !HasFailure(); ++season) {
+    const auto dates = League("TR-L1").ImportantDateDictionary;
+    GoTo(dates.at("End").AddDays(3));
+    for (const std::shared_ptr<LeagueData>& league : FootballDatabase().LeagueTable->Leagues) {
+      ExpectCompleteTable(*league);
+    }
+    const Divisions before = TeamsByDivision();
+    ASSERT_TRUE(Popup()->IsVisible());
+
+    GoTo(dates.at("Waiting").AddDays(1));
+    std::set<std::string> everyClub;
+    for (const auto& [division, teams] : TeamsByDivision()) {
+      const auto& [country, order] = division;
+      const std::vector<std::string>& old = before.at(division);
+      std::vector<std::string> expected = slice(old, order == 1 ? 0 : 3, order == 3 ? 16 : 13);
+      if (order > 1) {
+        expected = joined({slice(before.at({country, order - 1}), 13, 16), expected});
+      }
+      if (order < 3) {
+        expected = joined({expected, slice(before.at({country, order + 1}), 0, 3)});
+      }
+      EXPECT_EQ(teams, expected) << EnumName(country) << order;
+      everyClub.insert(teams.begin(), teams.end());
+    }
+    EXPECT_EQ(everyClub.size(), 18u * 3 * 16);
+
+    Popup()->Hide();
+    EXPECT_EQ(GameTime(), dates.at("NextLastChange"));
+    Wait(3);
+  }
+  EXPECT_EQ(GameTime().Year(), 2035);
+}
+
+// A second country whose season starts a month later.
+class TwoCountriesTest : public SeasonsTest {
+ protected:
+  void SetUp() override {
+    WriteContent("football/league.json", R"({"Leagues": [
+      {"Id": "TR-L1", "Country": "TR", "Order": 1, "Teams": ["TR-01", "TR-02", "TR-03", "TR-04", "TR-05", "TR-06"],
+       "Config": {"HalfTimeWeek": 2, "MonthOfLeagueStart": 8}},
+      {"Id": "ES-L1", "Country": "ES", "Order": 1, "Teams": ["TR-07", "TR-08", "TR-09", "TR-10", "TR-11", "TR-12"],
+       "Config": {"HalfTimeWeek": 2, "MonthOfLeagueStart": 9}}]})");
+    SeasonsTest::SetUp();
+  }
+};
+
+TEST_F(TwoCountriesTest, TheLeagueHeLeftEndsItsSeasonWithoutTakingHisSummer) {
+  Injure();
+  GoTo(kFirstKickOff.AddDays(7));
+  FootballSystem().TransferManager().Transfer("ES-L1", "TR-07", 1);
+  const DateTime afterTheOldEnd = League("TR-L1").ImportantDate("End").AddDays(3);
+  GoTo(afterTheOldEnd);
+  EXPECT_FALSE(Popup()->IsVisible());
+  EXPECT_LT(GameTime(), afterTheOldEnd.AddHours(1)) << "the clock jumped over his new league's matches";
+  EXPECT_NE(League("ES-L1").State, "Waiting");
+
+  GoTo(League("ES-L1").ImportantDate("End").AddDays(3));
+  EXPECT_TRUE(Popup()->IsVisible());
+}
+
 TEST(FinalTableTest, TiesKeepTheOrderOfFirstResultsAndAClubWithoutOneStays) {
   LeagueData league;
   league.Teams = {"idle", "b", "a", "best"};
