@@ -69,8 +69,3 @@ hg_precompile_prelude(engine prelude.h)
 hg_precompile_prelude(game prelude.h)
 list(APPEND test_FLAGS -DGTEST_HAS_PTHREAD=1)  # as linking GoogleTest defines it
 hg_precompile_prelude(test prelude.h test_prelude.h)
-# The fuzzer's coverage instrumentation must be in its prelude as well.
-if(HOMEGROWN_MODE STREQUAL "sanitize")
-  set(fuzz_FLAGS ${common_flags} -O1 -fsanitize=fuzzer-no-link)
-  hg_precompile_prelude(fuzz prelude.h)
-endif()
