@@ -8,6 +8,7 @@
 #include "game/core/helpers/serializable_values.h"
 #include "game/core/helpers/text_format.h"
 #include "game/core/time/time_utilities.h"
+#include "game/football/records/relationships.h"
 #include "game/world/input/key_text.h"
 #include "support/engine_test.h"
 
@@ -88,6 +89,16 @@ TEST_F(HelpersTest, CompressedTextComesBackAndDamageIsRefused) {
   for (const char* damaged : {"", "H4s!", "H4sIAAAAAAAAA6uu"}) {
     EXPECT_NE(FailureOf([&] { JsonCompressor::Decompress(damaged); }), "") << damaged;
   }
+}
+
+TEST_F(HelpersTest, EveryPartyOfARewardHasANameAndALogo) {
+  using enum FootballRelationshipType;
+  for (const FootballRelationshipType party : {Coach, Fan, Team, President, Press, Sponsorship}) {
+    SCOPED_TRACE(EnumName(party));
+    EXPECT_TRUE(GetSprite(party));
+    EXPECT_FALSE(GetTranslation(party).starts_with("Common/"));
+  }
+  EXPECT_FALSE(GetSprite(None));
 }
 
 TEST_F(HelpersTest, AttachmentsStayInsideTheCareersFolder) {

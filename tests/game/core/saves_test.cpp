@@ -85,6 +85,21 @@ TEST_F(SavesTest, ACareerComesBackWhereAndWhenItWasSaved) {
   EXPECT_EQ(Data()->CurrentProfile()->TeamName, PlayerTeam()->Name);
 }
 
+TEST_F(SavesTest, AContainerKeepsTheFirstDefaultItWasAskedForAndEachKindApart) {
+  EXPECT_EQ(Containers()->GetIntData("A", "k", 5), 5);
+  EXPECT_EQ(Containers()->GetIntData("A", "k", 9), 5);
+  Containers()->SetData("A", "flag", true);
+  EXPECT_TRUE(Containers()->GetBoolData("A", "flag", false));
+  EXPECT_EQ(Containers()->GetIntData("A", "flag", 0), 0);
+
+  const auto fallback = std::make_shared<DataContainer>();
+  EXPECT_EQ(Containers()->GetContainerData("A", "Inner", fallback), fallback);
+  EXPECT_EQ(fallback->containerName, "Inner");
+  EXPECT_EQ(Containers()->GetCustomContainer("Diary"), Containers()->GetCustomContainer("Diary"));
+  const std::shared_ptr<Diary> diary = Containers()->GetCustomContainer<Diary>("Diary");
+  EXPECT_EQ(Containers()->GetCustomContainer("Diary"), diary);
+}
+
 TEST_F(SavesTest, ARootIsOneLineOfTaggedJson) {
   Data()->SaveAllData();
   const std::string text = ReadFile(General());

@@ -190,6 +190,18 @@ TEST_F(TimeTest, SleepEndsAtAMinutePastEightAndGivesEnergyByTheHour) {
   EXPECT_TRUE(hasSlept);
   EXPECT_EQ(GameTime(), Friday(8, 1));
   EXPECT_NEAR(PlayerStat<EnergyStat>().BaseValue(), 70.33f, 0.01f);
+
+  // A night that crosses midnight, begun while the clock is still telling of the last minute, is saved with the
+  // morning and the energy of the sleep.
+  GameClock()->SetTime(Friday(23));
+  Settle();
+  PlayerStat<EnergyStat>().SetBaseValue(5);
+  GameClock()->PassTime(1, Minute);
+  Service<ISleepCycleManager>()->Sleep({});
+  Settle();
+  Relaunch();
+  EXPECT_EQ(StartOfHour(GameTime()), DateTime(2025, 8, 2, 8));
+  EXPECT_NEAR(PlayerStat<EnergyStat>().BaseValue(), 95, 1.5f);
 }
 
 TEST_F(TimeTest, SleepIsRefusedInTheMorningAndBeforeAnEarlyEvent) {
