@@ -71,14 +71,18 @@ children:
   EXPECT_NEAR(Use<Screen>().Capture().GetPixel(29, 64).r, 0.4f, 0.2f);
 }
 
-TEST_F(WindowTest, ABrokenPictureIsLoggedOnceAndDrawnAsNothing) {
+TEST_F(WindowTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawnAsNothing) {
   WriteContent("art/broken.png", "not a picture");
   Spawn("Camera: {clear: SolidColor}");
-  Spawn("{position: [0, 0, 1], SpriteRenderer: {sprite: broken, size: 5}}");
-
-  EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::Black());
-  EXPECT_TRUE(TakeError("art/broken.png"));
-  Use<Screen>().Capture();
+  for (const char* const sprite : {"broken", "nowhere"}) {
+    const std::string picture = fmt::format("{{position: [0, 0, 1], SpriteRenderer: {{sprite: {}, size: 5}}}}", sprite);
+    Spawn(picture);
+    EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::Black()) << sprite;
+    EXPECT_TRUE(TakeError(sprite)) << sprite;
+    Spawn(picture);
+    Use<Screen>().Capture();
+    EXPECT_FALSE(TakeError(sprite)) << sprite;
+  }
 }
 
 }  // namespace
