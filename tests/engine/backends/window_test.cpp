@@ -1,5 +1,7 @@
 #include "engine/backends/window.h"
 
+#include <SDL2/SDL.h>
+
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_files.h"
@@ -69,6 +71,17 @@ children:
   glass.BlurBackdrop();
   Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](auto& all) { all.push_back({&glass}); });
   EXPECT_NEAR(Use<Screen>().Capture().GetPixel(29, 64).r, 0.4f, 0.2f);
+}
+
+TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {
+  // A player's window, which never settles for the off-screen driver.
+  options.headless = false;
+  Restart();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "none_here", SDL_HINT_OVERRIDE);
+  const std::string failure = FailureOf([] { Use<Window>(); });
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  EXPECT_EQ(failure,
+            "Cannot draw: none_here not available. The game needs a display and a graphics driver with OpenGL ES 3.0.");
 }
 
 TEST_F(WindowTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawnAsNothing) {
