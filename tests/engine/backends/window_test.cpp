@@ -80,8 +80,9 @@ TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "none_here", SDL_HINT_OVERRIDE);
   const std::string failure = FailureOf([] { Use<Window>(); });
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  EXPECT_EQ(failure,
-            "Cannot draw: none_here not available. The game needs a display and a graphics driver with OpenGL ES 3.0.");
+  // The middle is the video library's own words.
+  EXPECT_TRUE(failure.starts_with("Cannot draw: none_here")) << failure;
+  EXPECT_TRUE(failure.ends_with("The game needs a display and a graphics driver with OpenGL ES 3.0.")) << failure;
 }
 
 TEST_F(WindowTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawnAsNothing) {
