@@ -8,6 +8,7 @@
 #include "engine/base/sandbox.h"
 #include "engine/console/console.h"
 #include "engine/input/input_devices.h"
+#include "engine/render/frame_plan.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
 #include "game/world/setup/world_setup.h"
@@ -64,6 +65,16 @@ void DrawFrames(benchmark::State& state) {
     Use<Window>().DrawNow();
   }
   state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+  const FramePlan plan = FramePlan::For(*Camera::Main(), {});
+  std::uint64_t indices = 0;
+  for (const auto* items : {&plan.opaque, &plan.transparent}) {
+    for (const DrawItem& item : *items) {
+      indices += item.indexCount;
+    }
+  }
+  state.counters["triangles"] = static_cast<double>(indices / 3);
+  state.counters["draw calls"] = static_cast<double>(plan.opaque.size() + plan.transparent.size());
+  state.counters["shadow casters"] = plan.shadows ? static_cast<double>(plan.shadows->casters.size()) : 0;
 }
 
 void DrawnPlace(benchmark::State& state, const char* place) {

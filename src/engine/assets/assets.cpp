@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/files.h"
 #include "engine/reflect/json.h"
@@ -330,10 +331,26 @@ void AssetLoad::Release() {
   }
 }
 
+namespace {
+
+// The pictures and sounds that content named and did not have, each reported once.
+struct MissingAssets {
+  std::set<std::string, std::less<>> paths;
+};
+
+}  // namespace
+
 std::shared_ptr<Asset> detail::ReadAssetPath(const Value& path, const TypeInfo& type, const Reader& reader) {
   std::shared_ptr<Asset> asset = Use<Assets>().Load(path.AsText(), type);
   if (!asset && reader.IsContent()) {
-    path.Fail(fmt::format("there is no {} at \"{}\"", type.Name(), path.AsText()));
+    const std::string fault = fmt::format("there is no {} at \"{}\"", type.Name(), path.AsText());
+    if (!type.MayBeMissing()) {
+      path.Fail(fault);
+    }
+    if (Use<MissingAssets>().paths.insert(path.AsText()).second) {
+      LogError("{}", path.Placed(fault));
+    }
+    return nullptr;
   }
   // A save may name content that a later version no longer has; that must not cost the rest of the file.
   if (!asset) {

@@ -19,7 +19,7 @@ HG_AT_STARTUP(Assets::AddFormat(".wav", LoadWavFile))
 }  // namespace
 
 void AudioClip::Describe(Type<AudioClip>& type) {
-  type.Base<SoundRecipe>().AfterRead(&AudioClip::CheckRecipe);
+  type.Base<SoundRecipe>().AfterRead(&AudioClip::CheckRecipe).MayBeMissing();
 }
 HG_REGISTER(AudioClip, Asset)
 

@@ -89,6 +89,12 @@ class Type {
     return *this;
   }
 
+  // Content that names one which is not there loses only that one: it is logged once and read as none.
+  Type& MayBeMissing() {
+    _info._mayBeMissing = true;
+    return *this;
+  }
+
   // A method that content can wire to an event. Its result is dropped; a Task runs on.
   template <class Result, class Owner, class... Params>
   Type& Method(std::string name, Result (Owner::*method)(Params...)) {

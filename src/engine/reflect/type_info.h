@@ -125,6 +125,7 @@ class TypeInfo {
   // This type, or one derived from it through the bases and interfaces given at registration.
   bool IsA(const TypeInfo& other) const;
   bool CanCreate() const { return _create != nullptr; }
+  bool MayBeMissing() const { return _mayBeMissing; }
   std::shared_ptr<void> Create() const;
   // The object as `target`; null when it is not one.
   void* Cast(void* object, const TypeInfo& target) const;
@@ -171,6 +172,7 @@ class TypeInfo {
   std::vector<FieldInfo> _fields;
   std::vector<MethodInfo> _methods;
   std::string _shorthand;
+  bool _mayBeMissing = false;
   // The fields that are zero in a newly constructed object, found at the first save.
   mutable std::optional<std::vector<const FieldInfo*>> _bornZero;
   std::shared_ptr<void> (*_create)() = nullptr;

@@ -140,11 +140,15 @@ void Value::SetLocation(SourceLocation location) {
   _line = location.line;
 }
 
-void Value::Fail(std::string_view message) const {
+std::string Value::Placed(std::string_view message) const {
   if (!_file) {
-    throw Error(std::string(message));
+    return std::string(message);
   }
-  throw Error(_line > 0 ? fmt::format("{}:{}: {}", *_file, _line, message) : fmt::format("{}: {}", *_file, message));
+  return _line > 0 ? fmt::format("{}:{}: {}", *_file, _line, message) : fmt::format("{}: {}", *_file, message);
+}
+
+void Value::Fail(std::string_view message) const {
+  throw Error(Placed(message));
 }
 
 void Value::FailExpecting(std::string_view wanted) const {

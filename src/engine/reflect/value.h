@@ -72,7 +72,9 @@ class Value {
 
   SourceLocation Location() const { return {_file, _line}; }
   void SetLocation(SourceLocation location);
-  // Throws an Error of the form "file:line: message".
+  // The message in the form "file:line: message".
+  std::string Placed(std::string_view message) const;
+  // Throws an Error with the placed message.
   [[noreturn]] void Fail(std::string_view message) const;
 
  private:

@@ -52,7 +52,7 @@ void SpriteLayer::Describe(Type<SpriteLayer>& type) {
 void Sprite::Describe(Type<Sprite>& type) {
   type.Field("size", &Sprite::_size).Field("layers", &Sprite::_layers);
   type.Field("border", &Sprite::border).Field("pivot", &Sprite::pivot).Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
-  type.AfterRead(&Sprite::PaintFromContent);
+  type.AfterRead(&Sprite::PaintFromContent).MayBeMissing();
 }
 HG_REGISTER(Sprite, Asset)
 

@@ -88,6 +88,18 @@ TEST_F(AudioTest, ASourceKeepsRealTimeWithoutADevice) {
   EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(AudioTest, AMissingClipIsLoggedOnceAndTheRestPlaysOn) {
+  RecordingOutput& device = PlugInDevice();
+  const char* const speakers = R"({children: [{AudioSource: {clip: nowhere, playOnAwake: true}},
+    {AudioSource: {clip: tone, playOnAwake: true}}]})";
+  Spawn(speakers);
+  EXPECT_TRUE(TakeError("there is no AudioClip at \"nowhere\""));
+  Spawn(speakers);
+  Frames();
+  EXPECT_FALSE(TakeError("nowhere"));
+  EXPECT_EQ(device.voices.size(), 2u);
+}
+
 TEST_F(AudioTest, TheDeviceFollowsMixerDistancePauseAndDestruction) {
   RecordingOutput& device = PlugInDevice();
   WriteContent("resources/mixer.yaml", "{$type: AudioMixer, groups: [Main, SFX, Music]}");

@@ -1,5 +1,7 @@
 #include "engine/backends/window.h"
 
+#include <SDL2/SDL.h>
+
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_files.h"
@@ -71,14 +73,30 @@ children:
   EXPECT_NEAR(Use<Screen>().Capture().GetPixel(29, 64).r, 0.4f, 0.2f);
 }
 
-TEST_F(WindowTest, ABrokenPictureIsLoggedOnceAndDrawnAsNothing) {
+TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {
+  // A player's window, which never settles for the off-screen driver.
+  options.headless = false;
+  Restart();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "none_here", SDL_HINT_OVERRIDE);
+  const std::string failure = FailureOf([] { Use<Window>(); });
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  // The middle is the video library's own words.
+  EXPECT_TRUE(failure.starts_with("Cannot draw: none_here")) << failure;
+  EXPECT_TRUE(failure.ends_with("The game needs a display and a graphics driver with OpenGL ES 3.0.")) << failure;
+}
+
+TEST_F(WindowTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawnAsNothing) {
   WriteContent("art/broken.png", "not a picture");
   Spawn("Camera: {clear: SolidColor}");
-  Spawn("{position: [0, 0, 1], SpriteRenderer: {sprite: broken, size: 5}}");
-
-  EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::Black());
-  EXPECT_TRUE(TakeError("art/broken.png"));
-  Use<Screen>().Capture();
+  for (const char* const sprite : {"broken", "nowhere"}) {
+    const std::string picture = fmt::format("{{position: [0, 0, 1], SpriteRenderer: {{sprite: {}, size: 5}}}}", sprite);
+    Spawn(picture);
+    EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::Black()) << sprite;
+    EXPECT_TRUE(TakeError(sprite)) << sprite;
+    Spawn(picture);
+    Use<Screen>().Capture();
+    EXPECT_FALSE(TakeError(sprite)) << sprite;
+  }
 }
 
 }  // namespace
