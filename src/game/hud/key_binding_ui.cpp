@@ -1,6 +1,7 @@
 #include "game/hud/key_binding_ui.h"
 
 #include "engine/base/context.h"
+#include "engine/input/input_devices.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/rect_transform.h"
@@ -15,10 +16,15 @@
 namespace hg {
 namespace {
 
+// The device whose pictures the prompts show. The input manager's own device counts as a gamepad until the first
+// action, which after a load would hide the keyboard's shortcuts.
+bool PromptsForGamepad() {
+  return Use<InputDevices>().LastUsedDevice() == DeviceKind::Gamepad;
+}
+
 // A gamepad is not offered what only a key can do.
-InputOverrides ActionsToPrompt() {
+InputOverrides ActionsToPrompt(bool isGamepad) {
   const Handle<IInputManager> input = Service<IInputManager>();
-  const bool isGamepad = input->ActiveGameDevice() == GameDevice::GamePad;
   InputOverrides visible = input->GetVisibleActions();
   for (auto& [mapName, actions] : visible) {
     std::erase_if(actions, [&](const InputActionInfo& info) {
@@ -93,6 +99,12 @@ void KeyBindingUI::Show() {
   ScheduleRebuild();
 }
 
+void KeyBindingUI::OnUpdate() {
+  if (IsVisible() && PromptsForGamepad() != _builtForGamepad) {
+    ScheduleRebuild();
+  }
+}
+
 void KeyBindingUI::ScheduleRebuild() {
   StopAllRoutines();
   if (IsVisible()) {
@@ -102,7 +114,8 @@ void KeyBindingUI::ScheduleRebuild() {
 
 Task<> KeyBindingUI::RebuildAtEndOfFrame() {
   co_await EndOfFrame();
-  const InputOverrides visible = ActionsToPrompt();
+  _builtForGamepad = PromptsForGamepad();
+  const InputOverrides visible = ActionsToPrompt(_builtForGamepad);
   Prune(visible);
   for (const auto& [mapName, actions] : visible) {
     for (const InputActionInfo& info : actions) {

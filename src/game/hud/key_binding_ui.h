@@ -55,6 +55,7 @@ class KeyBindingUI final : public UIElement {
     Handle<KeyBindItem> item;
   };
 
+  void OnUpdate() override;
   void ScheduleRebuild();
   Task<> RebuildAtEndOfFrame();
   void Prune(const InputOverrides& visible);
@@ -68,6 +69,7 @@ class KeyBindingUI final : public UIElement {
   Pool<KeyBindItem> _pool;
   std::vector<ShownItem> _shownItems;
   std::vector<Handle<KeyBindItem>> _waitingItems;
+  bool _builtForGamepad = false;
 };
 
 }  // namespace hg
