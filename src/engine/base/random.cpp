@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/base/context.h"
@@ -40,7 +41,9 @@ int Random::Range(int min, int max) {
 
 float Random::Range(float min, float max) {
   constexpr float kLargest = (1 << 24) - 1;
-  return min + (max - min) * (static_cast<float>(Next() >> 40) / kLargest);
+  const float value = min + (max - min) * (static_cast<float>(Next() >> 40) / kLargest);
+  // Rounding can carry the sum a hair past the top.
+  return std::clamp(value, std::min(min, max), std::max(min, max));
 }
 
 double Random::NextDouble() {

@@ -68,6 +68,15 @@ TEST(RandomTest, IntegerRangesExcludeTheirTop) {
   EXPECT_EQ(random.Range(4, 4), 4);
 }
 
+TEST(RandomTest, AFloatRangeReachesItsTopButNeverPassesIt) {
+  // The 21st number of this seed is the largest there is, where rounding would carry the sum past the top.
+  Random random(70656);
+  for (int i = 0; i < 20; ++i) {
+    random.Next();
+  }
+  EXPECT_EQ(random.Range(-9.5f, 0.8f), 0.8f);
+}
+
 TEST(GuidTest, TheFirstGroupsAreLittleEndian) {
   const std::optional<Guid> guid = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
   EXPECT_EQ(guid->bytes[0], 0x33);
