@@ -1,6 +1,7 @@
 #include "game/hud/key_binding_ui.h"
 
 #include "engine/base/context.h"
+#include "engine/input/input_devices.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/rect_transform.h"
@@ -15,10 +16,11 @@
 namespace hg {
 namespace {
 
-// A gamepad is not offered what only a key can do.
+// A gamepad is not offered what only a key can do. The device counts as a gamepad until the first input, so a
+// player who has none is shown his keys in the meantime.
 InputOverrides ActionsToPrompt() {
   const Handle<IInputManager> input = Service<IInputManager>();
-  const bool isGamepad = input->ActiveGameDevice() == GameDevice::GamePad;
+  const bool isGamepad = input->ActiveGameDevice() == GameDevice::GamePad && Use<InputDevices>().HasGamepad();
   InputOverrides visible = input->GetVisibleActions();
   for (auto& [mapName, actions] : visible) {
     std::erase_if(actions, [&](const InputActionInfo& info) {
@@ -86,6 +88,7 @@ void KeyBindingUI::Initialize() {
   const Handle<IInputManager> input = Service<IInputManager>();
   input->OnInputActionMapsChanged.Subscribe(this, &KeyBindingUI::ScheduleRebuild);
   input->OnInputDeviceChanged.Subscribe(this, &KeyBindingUI::ScheduleRebuild);
+  Use<InputDevices>().GamepadChanged.Subscribe(this, &KeyBindingUI::ScheduleRebuild);
 }
 
 void KeyBindingUI::Show() {
