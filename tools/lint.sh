@@ -33,10 +33,8 @@ game_upward='dialogue scenarios
 economy ui
 economy world
 football match
-football phone
 football scenarios
 match hud
-match phone
 player economy
 player football
 services match'

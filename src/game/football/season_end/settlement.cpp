@@ -8,8 +8,8 @@
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
+#include "game/football/news_flash.h"
 #include "game/football/transfers/transfers.h"
-#include "game/phone/news/news_flash.h"
 #include "game/player/player_system.h"
 
 namespace hg {
