@@ -1,4 +1,4 @@
-#include "game/football/cutscenes/welcome_player.h"
+#include "game/scenarios/cutscenes/welcome_player.h"
 
 #include <map>
 
