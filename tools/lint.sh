@@ -33,7 +33,6 @@ game_upward='dialogue scenarios
 economy ui
 economy world
 football match
-match hud
 player economy
 player football
 services match'
