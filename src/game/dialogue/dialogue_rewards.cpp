@@ -2,7 +2,7 @@
 
 #include "engine/graph/tasks.h"
 #include "game/core/helpers/rewards.h"
-#include "game/scenarios/scenario_dialogue.h"
+#include "game/dialogue/scenario_dialogue.h"
 #include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "game/core/quests.h"
 #include "game/quests/quest_line.h"
 #include "game/quests/quest_runner.h"
-#include "game/quests/quests.h"
 
 namespace hg {
 

@@ -7,9 +7,9 @@
 
 #include "engine/graph/state_graph.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/quests.h"
 #include "game/quests/quest_pool.h"
 #include "game/quests/quest_records.h"
-#include "game/quests/quests.h"
 
 namespace hg {
 

@@ -4,9 +4,9 @@
 #include "engine/base/text.h"
 #include "engine/graph/dialogue_tree.h"
 #include "engine/timeline/timeline_asset.h"
+#include "game/dialogue/scenario_dialogue.h"
 #include "game/scenarios/actors/track_data.h"
 #include "game/scenarios/celebrations.h"
-#include "game/scenarios/scenario_dialogue.h"
 
 namespace hg {
 namespace {

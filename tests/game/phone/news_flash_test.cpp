@@ -1,4 +1,4 @@
-#include "game/phone/news/news_flash.h"
+#include "game/football/news_flash.h"
 
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"

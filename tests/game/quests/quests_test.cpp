@@ -1,4 +1,4 @@
-#include "game/quests/quests.h"
+#include "game/core/quests.h"
 
 #include "game/core/quest_signals.h"
 #include "game/core/time/game_clock.h"

@@ -1,9 +1,9 @@
 #include "game/scenarios/scenario_data.h"
 
 #include "engine/reflect/json.h"
+#include "game/dialogue/scenario_dialogue.h"
 #include "game/scenarios/actors/football_timeline_controller.h"
 #include "game/scenarios/pitch_test.h"
-#include "game/scenarios/scenario_dialogue.h"
 #include "game/scenarios/used_scenarios.h"
 
 namespace hg {

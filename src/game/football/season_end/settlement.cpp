@@ -4,13 +4,13 @@
 
 #include "game/core/helpers/sprite_library.h"
 #include "game/core/platform.h"
+#include "game/core/quests.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
+#include "game/football/news_flash.h"
 #include "game/football/transfers/transfers.h"
-#include "game/phone/news/news_flash.h"
 #include "game/player/player_system.h"
-#include "game/quests/quests.h"
 
 namespace hg {
 

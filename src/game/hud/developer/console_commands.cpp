@@ -5,11 +5,11 @@
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "game/core/quest_signals.h"
+#include "game/core/quests.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
 #include "game/hud/settings/setting_manager.h"
 #include "game/player/player_system.h"
-#include "game/quests/quests.h"
 #include "game/world/input/inputs.h"
 #include "game/world/setup/world_setup.h"
 

@@ -6,13 +6,13 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/economy/items/inventory.h"
-#include "game/hud/player_hud.h"
 #include "game/match/pre_match/shoe_selection.h"
 #include "game/match/rules/match_stats.h"
 #include "game/match/screen/scoreboard.h"
 #include "game/player/equipment.h"
 #include "game/player/player_system.h"
 #include "game/services/analytics/analytics.h"
+#include "game/world/player/player_hud_interface.h"
 
 namespace hg {
 namespace {

@@ -11,7 +11,7 @@ namespace hg {
 class Button;
 class Image;
 class Match;
-class PlayerHUDCanvas;
+class IPlayerHUD;
 class PreMatchShoeSelectionUI;
 class TeamScoreUI;
 class Text;
@@ -60,7 +60,7 @@ class PreMatchUI final : public Component {
   std::vector<Handle<GameObject>> _preMatchObjectParents;
   Handle<TeamScoreUI> _homeTeam;
   Handle<TeamScoreUI> _awayTeam;
-  Handle<PlayerHUDCanvas> _playerHUDCanvas;
+  Handle<IPlayerHUD> _playerHUDCanvas;
   Handle<PreMatchShoeSelectionUI> _shoeSelectionUI;
   Handle<GameObject> _shoeItemParent;
   Handle<Image> _shoeImage;

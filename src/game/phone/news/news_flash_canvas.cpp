@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/football/football_system.h"
-#include "game/phone/news/news_flash.h"
+#include "game/football/news_flash.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/ui/ui_ids.h"

@@ -7,16 +7,6 @@
 
 namespace hg {
 
-void NewsFlashData::Describe(Type<NewsFlashData>& type) {
-  type.Field("title", &NewsFlashData::NewsTitleText).Field("info", &NewsFlashData::NewsInfoText);
-  type.Field("image", &NewsFlashData::NewsImage).Field("requirements", &NewsFlashData::Requirements);
-}
-
-void NewsFlashDataLibrary::Describe(Type<NewsFlashDataLibrary>& type) {
-  type.Field("flashes", &NewsFlashDataLibrary::NewsFlashes);
-}
-HG_REGISTER(NewsFlashDataLibrary, Asset)
-
 void ScheduledNewsFlash::Describe(Type<ScheduledNewsFlash>& type) {
   using Self = ScheduledNewsFlash;
   type.Namespace("NewsFlashSystem").Field("NewsTitleText", &Self::NewsTitleText);

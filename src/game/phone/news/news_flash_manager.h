@@ -5,7 +5,7 @@
 
 #include "game/core/data/data_container.h"
 #include "game/core/time/game_clock.h"
-#include "game/phone/news/news_flash.h"
+#include "game/football/news_flash.h"
 
 namespace hg {
 

@@ -6,7 +6,7 @@
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
-#include "game/phone/news/news_flash.h"
+#include "game/football/news_flash.h"
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/town/props/check_has_item.h"

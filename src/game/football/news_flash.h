@@ -33,6 +33,7 @@ class NewsFlashDataLibrary final : public Asset {
   std::vector<NewsFlashData> NewsFlashes;
 };
 
+// The newspaper, which the phone shows. The season's end, the stadium and the town schedule its pages.
 class INewsFlashManager : public IManager {
  public:
   // Shows the next flash that is waiting, if there is one.

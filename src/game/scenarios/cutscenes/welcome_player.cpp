@@ -1,4 +1,4 @@
-#include "game/football/cutscenes/welcome_player.h"
+#include "game/scenarios/cutscenes/welcome_player.h"
 
 #include <map>
 
@@ -8,10 +8,10 @@
 #include "game/dialogue/dialog_controller.h"
 #include "game/dialogue/dialog_ui.h"
 #include "game/dialogue/dialog_user.h"
+#include "game/dialogue/scenario_dialogue.h"
 #include "game/football/football_system.h"
 #include "game/football/records/relationships.h"
 #include "game/player/player_system.h"
-#include "game/scenarios/scenario_dialogue.h"
 
 namespace hg {
 namespace {

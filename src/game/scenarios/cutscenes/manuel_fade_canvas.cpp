@@ -1,4 +1,4 @@
-#include "game/football/cutscenes/manuel_fade_canvas.h"
+#include "game/scenarios/cutscenes/manuel_fade_canvas.h"
 
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"

@@ -1,8 +1,8 @@
-#include "game/football/cutscenes/cutscene_player.h"
+#include "game/scenarios/cutscenes/cutscene_player.h"
 
 #include "engine/assets/assets.h"
 #include "game/dialogue/dialog_controller.h"
-#include "game/football/cutscenes/manuel_fade_canvas.h"
+#include "game/scenarios/cutscenes/manuel_fade_canvas.h"
 #include "game/scenarios/sequences/sequence_ui.h"
 
 namespace hg {

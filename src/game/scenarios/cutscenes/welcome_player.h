@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/dialogue/dialogue_rewards.h"
-#include "game/football/cutscenes/cutscene_player.h"
+#include "game/scenarios/cutscenes/cutscene_player.h"
 
 namespace hg {
 

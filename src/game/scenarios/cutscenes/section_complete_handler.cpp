@@ -2,7 +2,7 @@
 #include "game/core/time/game_clock.h"
 #include "game/economy/house_data.h"
 #include "game/football/career_start/page_selector.h"
-#include "game/football/cutscenes/welcome_player.h"
+#include "game/scenarios/cutscenes/welcome_player.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
