@@ -32,7 +32,6 @@ refuse "Only the engine includes third-party libraries:" \
 game_upward='dialogue scenarios
 economy ui
 economy world
-football match
 player economy
 player football
 services match'

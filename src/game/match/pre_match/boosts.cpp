@@ -10,7 +10,7 @@
 #include "game/core/helpers/text_format.h"
 #include "game/economy/finance/exchange_manager.h"
 #include "game/economy/finance/finance.h"
-#include "game/match/rules/match_data.h"
+#include "game/football/match_rules/match_data.h"
 #include "game/player/player_system.h"
 #include "game/ui/popups/floating_text_canvas.h"
 
