@@ -28,10 +28,8 @@ libraries='#include <[^>]*(\.h|\.hpp)>'
 refuse "Only the engine includes third-party libraries:" \
   "$(grep -rsnE "$libraries" src/game src/app | grep -vE '<(fmt|glm)/')"
 
-# Includes that still go up a layer, each closing a circle yet to be untangled. No other may join them.
-game_upward='economy ui
-economy world
-player economy
+# Includes that still close a circle, yet to be untangled. No other may join them.
+game_upward='player economy
 player football'
 game_edges=$(grep -rE '^#include "game/' src/game |
   sed -E 's|^src/game/([^/]+)/[^:]*:#include "game/([^/]+)/.*|\1 \2|' | sort -u | grep -vxF "$game_upward")
