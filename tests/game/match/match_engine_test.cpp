@@ -2,10 +2,10 @@
 
 #include "engine/base/random.h"
 #include "game/football/football_system.h"
+#include "game/football/match_rules/match_result.h"
+#include "game/football/match_rules/rule_generators.h"
 #include "game/football/records/team.h"
 #include "game/match/pre_match/boosts.h"
-#include "game/match/rules/rule_generators.h"
-#include "game/match/stadium/match_result.h"
 #include "support/career_test.h"
 
 namespace hg {

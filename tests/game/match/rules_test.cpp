@@ -3,9 +3,9 @@
 
 #include "engine/reflect/json.h"
 #include "game/football/football_system.h"
+#include "game/football/match_rules/match_stats.h"
+#include "game/football/match_rules/score_table.h"
 #include "game/match/rules/match_data_generator.h"
-#include "game/match/rules/match_stats.h"
-#include "game/match/rules/score_table.h"
 #include "game/player/player_system.h"
 #include "support/career_test.h"
 

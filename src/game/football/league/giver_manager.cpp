@@ -5,9 +5,9 @@
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
+#include "game/football/match_rules/end_of_match_rewards.h"
+#include "game/football/match_rules/match_stats.h"
 #include "game/football/weekly_payment.h"
-#include "game/match/result/match_rewards.h"
-#include "game/match/rules/match_stats.h"
 #include "game/player/equipment.h"
 #include "game/player/player_system.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/football/football_system.h"
-#include "game/match/rules/rule_generators.h"
+#include "game/football/match_rules/rule_generators.h"
 
 namespace hg {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "game/football/match_rules/match_action.h"
+#include "game/football/match_rules/match_stats.h"
 #include "game/match/engine/match_audio_channel.h"
-#include "game/match/rules/match_action.h"
-#include "game/match/rules/match_stats.h"
 #include "game/player/requirements/requirement.h"
 #include "game/scenarios/scenario_result.h"
 

@@ -4,15 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
-#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
-#include "engine/render/sprite.h"
-#include "game/core/helpers/text_format.h"
-#include "game/economy/finance/exchange_manager.h"
-#include "game/economy/finance/finance.h"
-#include "game/match/rules/match_data.h"
-#include "game/player/player_system.h"
-#include "game/ui/popups/floating_text_canvas.h"
+#include "game/football/match_rules/match_data.h"
 
 namespace hg {
 namespace {
@@ -20,67 +13,7 @@ namespace {
 constexpr float kMatchDuration = 90;
 constexpr int kFreeTimeDraws = 100;
 
-MoneyTransaction Receipt(const char* term, const std::string& title, float amount) {
-  return {.Topic = TransactionTopic::Match, .Amount = amount, .Description = Translate(term, title, ToText(amount))};
-}
-
 }  // namespace
-
-void PreMatchBase::Describe(Type<PreMatchBase>& type) {
-  type.Field("Icon", &PreMatchBase::Icon)
-      .Field("Title", &PreMatchBase::Title)
-      .Field("ValueText", &PreMatchBase::ValueText)
-      .Field("Prices", &PreMatchBase::Prices)
-      .Field("SubType", &PreMatchBase::SubType);
-}
-HG_REGISTER(PreMatchBase)
-
-void PreMatchBase::IncreaseCount() {
-  if (CanIncrease() && TryPay(Prices[_count])) {
-    ++_count;
-  }
-}
-
-bool PreMatchBase::TryPay(float cost) const {
-  PlayerExchangeManager& exchange = PlayerExchange();
-  switch (SubType) {
-    case ProductBlockSubType::Gem:
-      if (!exchange.HasDiamond(cost)) {
-        ShowToast(Translate("UIMobilePort/Shoppimg/NotEnoughGem"));
-        return false;
-      }
-      exchange.SpendDiamond(cost);
-      return true;
-    case ProductBlockSubType::Coin:
-      if (!Service<IFinanceManager>()->HasMoney(cost)) {
-        ShowToast(Translate("UI/DecorationPanel/Not enough money"));
-        return false;
-      }
-      return Service<IFinanceManager>()->TrySpendMoney(Receipt("UI/Shopping/Bought_2", Title, cost));
-    case ProductBlockSubType::Ticket:
-      if (!exchange.HasTicket(cost)) {
-        return false;
-      }
-      exchange.SpendTicket(cost);
-      return true;
-    default:
-      return true;
-  }
-}
-
-void PreMatchBase::DecreaseCount() {
-  if (_count == 0) {
-    return;
-  }
-  const float refund = Prices[--_count];
-  if (SubType == ProductBlockSubType::Ticket) {
-    PlayerExchange().EarnTicket(refund);
-  } else if (SubType == ProductBlockSubType::Gem) {
-    PlayerExchange().EarnDiamond(refund);
-  } else if (SubType == ProductBlockSubType::Coin) {
-    Service<IFinanceManager>()->EarnMoney(Receipt("UI/Shopping/Bought_3", Title, refund));
-  }
-}
 
 void PreMatchChance::Describe(Type<PreMatchChance>& type) {
   type.Field("MinDurationBetweenActions", &PreMatchChance::MinDurationBetweenActions)
@@ -129,23 +62,6 @@ void PreMatchEarnStat::Describe(Type<PreMatchEarnStat>& type) {
   type.Field("StatDatas", &PreMatchEarnStat::StatDatas);
 }
 HG_REGISTER(PreMatchEarnStat, PreMatchBase)
-
-void PreMatchModifierStat::Describe(Type<PreMatchModifierStat>& type) {
-  type.Field("ModifierStatDatas", &PreMatchModifierStat::ModifierStatDatas);
-}
-HG_REGISTER(PreMatchModifierStat, PreMatchBase)
-
-void PreMatchModifierStat::PreMatchGive(MatchRules& /*rules*/) {
-  for (const std::shared_ptr<EffectBase>& effect : ModifierStatDatas) {
-    PlayerEffectController().AddEffect(_given.emplace_back(effect->Copy()));
-  }
-}
-
-void PreMatchModifierStat::AfterMatchGive() {
-  for (const std::shared_ptr<EffectBase>& effect : std::exchange(_given, {})) {
-    PlayerEffectController().RemoveEffect(*effect);
-  }
-}
 
 void PreMatchEnergy::Describe(Type<PreMatchEnergy>& type) {
   type.Field("DecreaseRate", &PreMatchEnergy::DecreaseRate);

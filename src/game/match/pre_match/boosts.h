@@ -6,46 +6,11 @@
 
 #include "engine/assets/asset.h"
 #include "game/core/helpers/serializable_values.h"
-#include "game/player/effects/effect.h"
-#include "game/services/store/goods.h"
+#include "game/services/store/pre_match_goods.h"
 
 namespace hg {
 
-class Sprite;
 struct MatchRules;
-
-// Something bought, step by step, before kick-off. Counts last for one stadium visit.
-class PreMatchBase {
- public:
-  static void Describe(Type<PreMatchBase>& type);
-  virtual ~PreMatchBase() = default;
-
-  void Initialize() { _count = 0; }
-  virtual void PreMatchGive(MatchRules& /*rules*/) {}
-  virtual void AfterMatchGive() {}
-
-  int Count() const { return _count; }
-  bool CanIncrease() const { return _count < std::ssize(Prices); }
-  // Pays for the next step; what he cannot afford changes nothing.
-  void IncreaseCount();
-  // Refunds the last step.
-  void DecreaseCount();
-
-  std::shared_ptr<Sprite> Icon;
-  // The end of its terms, below "UIMobilePort/PreMatch/".
-  std::string Title;
-  std::string ValueText;
-  std::vector<float> Prices;
-  // Coin, Gem or Ticket; anything else is free.
-  ProductBlockSubType SubType = ProductBlockSubType::Money;
-
- private:
-  bool TryPay(float cost) const;
-
-  int _count = 0;
-};
-
-using PreMatchList = std::vector<std::shared_ptr<PreMatchBase>>;
 
 enum class PreMatchChanceType { None, ExtraPosition, ExtraGoal };
 HG_ENUM(PreMatchChanceType, None, ExtraPosition, ExtraGoal)
@@ -94,19 +59,6 @@ class PreMatchEarnStat final : public PreMatchBase {
   static void Describe(Type<PreMatchEarnStat>& type);
 
   std::vector<PreMatchEarnStatData> StatDatas;
-};
-
-// Effects that last for the visit. They are won through offers, not bought.
-class PreMatchModifierStat final : public PreMatchBase {
- public:
-  static void Describe(Type<PreMatchModifierStat>& type);
-  void PreMatchGive(MatchRules& rules) override;
-  void AfterMatchGive() override;
-
-  EffectList ModifierStatDatas;
-
- private:
-  EffectList _given;
 };
 
 // No rule reads its rate yet.

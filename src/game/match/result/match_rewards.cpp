@@ -5,8 +5,8 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/economy/finance/finance.h"
+#include "game/football/match_rules/match_stats.h"
 #include "game/match/pre_match/boosts.h"
-#include "game/match/rules/match_stats.h"
 #include "game/player/player_system.h"
 
 namespace hg {
@@ -21,34 +21,6 @@ float Share(float amount, float multiplier) {
 }
 
 }  // namespace
-
-void FameChangeDataHolder::Describe(Type<FameChangeDataHolder>& type) {
-  type.Field("FamePerPosition", &FameChangeDataHolder::FamePerPosition)
-      .Field("FamePerGoal", &FameChangeDataHolder::FamePerGoal)
-      .Field("FamePerWin", &FameChangeDataHolder::FamePerWin)
-      .Field("FamePerFailedPositions", &FameChangeDataHolder::FamePerFailedPositions)
-      .Field("FamePerLoss", &FameChangeDataHolder::FamePerLoss)
-      .Field("FamePerDraw", &FameChangeDataHolder::FamePerDraw);
-}
-
-void MoodChangeDataHolder::Describe(Type<MoodChangeDataHolder>& type) {
-  type.Field("MoodPerWin", &MoodChangeDataHolder::MoodPerWin)
-      .Field("MoodPerLoss", &MoodChangeDataHolder::MoodPerLoss)
-      .Field("MoodPerDraw", &MoodChangeDataHolder::MoodPerDraw);
-}
-
-void EndOfMatchRewardHolder::Describe(Type<EndOfMatchRewardHolder>& type) {
-  type.Field("MatchRatingRewards", &EndOfMatchRewardHolder::MatchRatingRewards)
-      .Field("FameChangeData", &EndOfMatchRewardHolder::FameChangeData)
-      .Field("MoodChangeData", &EndOfMatchRewardHolder::MoodChangeData)
-      .Field("RatingForManOfTheMatch", &EndOfMatchRewardHolder::RatingForManOfTheMatch);
-}
-HG_REGISTER(EndOfMatchRewardHolder, Asset)
-
-RewardArray EndOfMatchRewardHolder::GetRewardForRatingBase(float rating) const {
-  const auto above = MatchRatingRewards.upper_bound(rating);
-  return above == MatchRatingRewards.begin() ? RewardArray() : std::prev(above)->second;
-}
 
 MatchRewards::MatchRewards(const MatchStats& stats, const FameChangeDataHolder& fame, const MatchRewardTerms& terms) {
   using enum MatchResultRewardType;

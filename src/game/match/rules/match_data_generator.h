@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/asset.h"
-#include "game/match/rules/rule_generators.h"
+#include "game/football/match_rules/rule_generators.h"
 
 namespace hg {
 

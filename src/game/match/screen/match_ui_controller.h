@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/match/rules/match_action.h"
+#include "game/football/match_rules/match_action.h"
 #include "game/match/stadium/energy_and_focus.h"
 #include "game/ui/ui_element.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/dialogue/dialog_ui.h"
-#include "game/match/rules/match_action.h"
+#include "game/football/match_rules/match_action.h"
 
 namespace hg {
 

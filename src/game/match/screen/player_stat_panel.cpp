@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/match/rules/match_stats.h"
+#include "game/football/match_rules/match_stats.h"
 
 namespace hg {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/football/match_rules/match_stats.h"
 #include "game/football/records/team.h"
-#include "game/match/rules/match_stats.h"
 
 namespace hg {
 

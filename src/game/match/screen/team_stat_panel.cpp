@@ -5,7 +5,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/match/rules/match_stats.h"
+#include "game/football/match_rules/match_stats.h"
 #include "game/match/screen/match_controls.h"
 #include "game/match/stadium/match_scene_manager.h"
 #include "game/player/player_system.h"

@@ -7,7 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "game/match/rules/match_action.h"
+#include "game/football/match_rules/match_action.h"
 #include "game/match/stadium/energy_and_focus.h"
 
 namespace hg {

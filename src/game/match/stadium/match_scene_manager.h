@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "game/dialogue/dialogue_rewards.h"
 #include "game/dialogue/scenario_dialogue.h"
-#include "game/match/stadium/match_result.h"
+#include "game/football/match_rules/match_result.h"
 #include "game/player/requirements/requirement.h"
 #include "game/scenarios/scenario_result.h"
 #include "game/world/input/input_manager.h"

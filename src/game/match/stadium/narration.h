@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "game/football/match_rules/match_action.h"
+#include "game/football/match_rules/match_stats.h"
 #include "game/football/records/footballer.h"
-#include "game/match/rules/match_action.h"
-#include "game/match/rules/match_stats.h"
 
 namespace hg {
 

@@ -7,7 +7,7 @@
 #include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
 #include "game/football/league/league_runner.h"
-#include "game/match/rules/rule_generators.h"
+#include "game/football/match_rules/rule_generators.h"
 #include "game/player/player_system.h"
 #include "game/quests/tasks/saved_tasks.h"
 

@@ -9,9 +9,9 @@
 #include "game/core/data/data_container.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
-#include "game/match/pre_match/boosts.h"
 #include "game/player/effects/timed_effects.h"
 #include "game/player/player_system.h"
+#include "game/services/store/pre_match_goods.h"
 #include "game/services/store/store.h"
 #include "game/services/watch_to_earn/watch_to_earn.h"
 

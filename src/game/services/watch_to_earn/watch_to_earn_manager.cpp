@@ -6,8 +6,8 @@
 #include "engine/base/time.h"
 #include "engine/render/sprite.h"
 #include "game/core/data/data_manager.h"
-#include "game/match/pre_match/boosts.h"
 #include "game/services/store/giver_service.h"
+#include "game/services/store/pre_match_goods.h"
 
 namespace hg {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/economy/panels/item_widgets.h"
+#include "game/hud/item_panels/item_widgets.h"
 
 #include "engine/assets/assets.h"
 #include "engine/input/input_devices.h"

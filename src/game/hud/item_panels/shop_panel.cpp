@@ -1,4 +1,4 @@
-#include "game/economy/panels/shop_panel.h"
+#include "game/hud/item_panels/shop_panel.h"
 
 #include "engine/assets/assets.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "game/match/rules/match_stats.h"
+#include "game/football/match_rules/match_stats.h"
 
 #include <algorithm>
 

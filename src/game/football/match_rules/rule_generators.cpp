@@ -1,12 +1,12 @@
-#include "game/match/rules/rule_generators.h"
+#include "game/football/match_rules/rule_generators.h"
 
 #include <algorithm>
 
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
+#include "game/football/match_rules/match_configs.h"
+#include "game/football/match_rules/score_table.h"
 #include "game/football/records/team.h"
-#include "game/match/rules/match_configs.h"
-#include "game/match/rules/score_table.h"
 #include "game/player/player_system.h"
 
 namespace hg {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/economy/items/inventory.h"
-#include "game/economy/panels/item_widgets.h"
+#include "game/hud/item_panels/item_widgets.h"
 #include "game/ui/animated_panel.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/player/player_interface.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/football/match_rules/match_action.h"
 #include "game/football/records/footballer.h"
-#include "game/match/rules/match_action.h"
 
 namespace hg {
 

@@ -1,4 +1,4 @@
-#include "game/match/rules/match_data.h"
+#include "game/football/match_rules/match_data.h"
 
 #include "engine/reflect/type.h"
 

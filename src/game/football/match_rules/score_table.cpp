@@ -1,4 +1,4 @@
-#include "game/match/rules/score_table.h"
+#include "game/football/match_rules/score_table.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "game/match/stadium/match_result.h"
+#include "game/football/match_rules/match_result.h"
 
 #include "engine/reflect/type.h"
-#include "game/match/rules/match_stats.h"
+#include "game/football/match_rules/match_stats.h"
 
 namespace hg {
 

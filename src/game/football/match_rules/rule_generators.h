@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/rules/match_data.h"
+#include "game/football/match_rules/match_data.h"
 
 namespace hg {
 

@@ -1,4 +1,4 @@
-#include "game/match/rules/match_configs.h"
+#include "game/football/match_rules/match_configs.h"
 
 #include "engine/assets/assets.h"
 #include "game/player/player_system.h"

@@ -1,4 +1,4 @@
-#include "game/economy/panels/inventory_panel.h"
+#include "game/hud/item_panels/inventory_panel.h"
 
 #include "engine/input/input_action.h"
 #include "engine/ui/image.h"
