@@ -28,22 +28,6 @@ std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
   return root;
 }
 
-fs::path SetAsidePathOf(fs::path path) {
-  return path += ".corrupt";
-}
-
-// Throws when the file cannot be moved: carrying on would let the next save destroy it.
-void SetAside(const fs::path& path) {
-  if (!Exists(path)) {
-    return;
-  }
-  fs::path aside = SetAsidePathOf(path);
-  while (Exists(aside)) {
-    aside = SetAsidePathOf(aside);
-  }
-  fs::rename(path, aside);
-}
-
 std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type) {
   const fs::path backup = BackupPathOf(path);
   if (!Exists(backup)) {
@@ -147,6 +131,7 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
   } catch (const std::exception& failure) {
     LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", path.string(), failure.what());
   }
+  // It throws when the file cannot be moved: carrying on would let the next save destroy it.
   SetAside(path);
   co_return ReadBackup(path, *type);
 }
