@@ -26,8 +26,7 @@ Preferences::Preferences() {
     _values = ParseJson(ReadFile(FilePath()), FilePath().string()).Members();
   } catch (const Error& error) {
     LogWarning("The preferences could not be read and start afresh. {}", error.what());
-    std::error_code ignored;
-    std::filesystem::rename(FilePath(), FilePath() += ".corrupt", ignored);
+    Guarded([] { SetAside(FilePath()); });
   }
 }
 

@@ -82,6 +82,25 @@ void WriteFileAtomically(const fs::path& path, std::string_view text, const fs::
   StagedFile(path, text).Commit(backup);
 }
 
+fs::path SetAsidePathOf(fs::path path) {
+  return path += ".corrupt";
+}
+
+void SetAside(const fs::path& path) {
+  try {
+    if (!fs::exists(path)) {
+      return;
+    }
+    fs::path aside = SetAsidePathOf(path);
+    while (fs::exists(aside)) {
+      aside = SetAsidePathOf(aside);
+    }
+    fs::rename(path, aside);
+  } catch (const fs::filesystem_error& error) {
+    throw Error(error.what());
+  }
+}
+
 StagedFile::StagedFile(fs::path path, std::string_view text) : _path(std::move(path)) {
   try {
     fs::create_directories(FolderOf(_path));

@@ -15,6 +15,12 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          const std::filesystem::path& backup = {});
 
+// Where SetAside puts a file first: "name.json.corrupt".
+std::filesystem::path SetAsidePathOf(std::filesystem::path path);
+// Renames a damaged file out of the way of later writes, adding ".corrupt" as often as it takes not to replace one set
+// aside before. Nothing happens when there is no file. Throws an Error when it cannot be moved.
+void SetAside(const std::filesystem::path& path);
+
 // The two halves of WriteFileAtomically, for files that belong together: stage them all, then commit them all, and a
 // full disk changes none of them. A file that is not committed is thrown away.
 class StagedFile {

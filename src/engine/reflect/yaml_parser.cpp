@@ -132,7 +132,12 @@ Value ParseYaml(std::string_view text, std::string_view sourceName) {
   } catch (const YAML::Exception& error) {
     Fail("{}:{}:{}: {}", sourceName, error.mark.line + 1, error.mark.column + 1, error.msg);
   }
-  return handler.TakeRoot();
+  Value root = handler.TakeRoot();
+  if (root.IsNull()) {
+    // An empty file: whatever expected something in it names the file.
+    root.SetLocation({InternFileName(sourceName), 1});
+  }
+  return root;
 }
 
 }  // namespace hg

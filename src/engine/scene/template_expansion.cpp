@@ -138,7 +138,10 @@ Value::List ExpandObjects(const Value& written) {
   for (const Value& item : detail::ListItems(written)) {
     objects.push_back(ExpandObject(item));
     const Value* repeat = item.Find("repeat");
-    for (std::int64_t i = 1; repeat && i < repeat->At("count").AsInteger(); ++i) {
+    // A row of posts or seats, not a way to fill the memory.
+    constexpr std::int64_t kMostCopies = 1000;
+    const std::int64_t count = repeat ? detail::ReadInteger(repeat->At("count"), 1, kMostCopies) : 1;
+    for (std::int64_t i = 1; i < count; ++i) {
       Value next = objects.back();
       Shift(next, "position", repeat->Find("step"));
       Shift(next, "rotation", repeat->Find("turn"));

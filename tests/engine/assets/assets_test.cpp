@@ -66,10 +66,15 @@ TEST_F(AssetsTest, PreferencesSurviveARestartAndADamagedFileIsSetAside) {
   EXPECT_EQ(Use<Preferences>().GetFloat("Volume"), -std::numeric_limits<float>::infinity());
   EXPECT_EQ(Use<Preferences>().GetInt("Quality", 2), 0);
 
-  WriteFileAtomically(DataFolder() / "preferences.json", "{\"Quality\":");
-  Restart();
-  EXPECT_EQ(Use<Preferences>().GetInt("Quality", 2), 2);
+  // A second damaged file keeps the first one set aside.
+  for (const std::string damage : {"{\"Quality\":", "null"}) {
+    WriteFileAtomically(DataFolder() / "preferences.json", damage);
+    Restart();
+    EXPECT_EQ(Use<Preferences>().GetInt("Quality", 2), 2);
+    Use<Preferences>().SetInt("Quality", 1);
+  }
   EXPECT_EQ(ReadFile(DataFolder() / "preferences.json.corrupt"), "{\"Quality\":");
+  EXPECT_EQ(ReadFile(DataFolder() / "preferences.json.corrupt.corrupt"), "null");
 }
 
 TEST_F(AssetsTest, TheChosenLanguageIsRememberedAndFallsBackToEnglish) {

@@ -104,6 +104,7 @@ TEST_F(JsonTest, BadContentNamesTheFileAndTheLine) {
         FailureOf([&] { FromValue<Deal>(ParseYaml(text, "deal.yaml"), Reader::Source::Content); });
     EXPECT_TRUE(failure.starts_with(message)) << failure;
   }
+  EXPECT_EQ(FailureOf([] { ParseYaml("", "empty.yaml").Members(); }), "empty.yaml:1: expected a map, found nothing");
 }
 
 }  // namespace

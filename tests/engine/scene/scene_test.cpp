@@ -131,7 +131,9 @@ TEST_F(SceneTest, MistakesInATemplateNameTheirLine) {
       {"name: A\nProbe: {onPoke: Note}", ":2: \"Note\" needs an argument"},
       {"name: A\nlayer: Nowhere", ":2: there is no layer"},
       {"name: A\nset: {Ghost: {active: false}}", ":2: there is no object \"Ghost\""},
-      {"template: loop", "templates/loop.yaml:1: the template \"loop\" contains itself"}};
+      {"template: loop", "templates/loop.yaml:1: the template \"loop\" contains itself"},
+      {"children: [{name: A, repeat: {count: 1000000000}}]", ":1: 1000000000 lies outside 1..1000"},
+      {"children: [{name: A, repeat: {count: -5}}]", ":1: -5 lies outside 1..1000"}};
   for (const auto& [yaml, message] : cases) {
     const std::string failure = FailureOf([&] { Spawn(yaml); });
     EXPECT_TRUE(ContainsText(failure, message)) << failure;

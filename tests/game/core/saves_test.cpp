@@ -176,7 +176,7 @@ TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {
   WriteFileAtomically(settings, "main");
   WriteFileAtomically(BackupPathOf(settings), "backup");
   Relaunch();
-  EXPECT_TRUE(TakeError("Failed to load backup file: "));
+  EXPECT_TRUE(TakeError("SettingsData starts afresh: Neither SettingsData.json nor its backup can be read."));
   Data()->SaveAllData();
   Data()->SaveAllData();
   EXPECT_EQ(ReadFile(DataFolder() / "SettingsData.json.corrupt"), "main");
@@ -317,6 +317,50 @@ TEST_F(SavesTest, ACareerThatCannotBeLoadedLeadsToTheMenuAndKeepsItsFiles) {
     EXPECT_FALSE(Use<Scenes>().Find("SplashScreen"));
     EXPECT_EQ(ReadFile(General()), damaged);
     SwitchCareer(1);
+  }
+}
+
+TEST_F(SavesTest, ACareerFileWithNoReadableCopyStopsTheCareerRatherThanStartItAfresh) {
+  struct Damage {
+    const char* file;
+    const char* main;
+    std::optional<std::string> backup;
+  };
+  const Damage damages[] = {
+      {"GeneralData", "null", "\x01garbage"},
+      {"TeamCollection", R"({"$type":"TeamCollection","_datas":{)", std::nullopt},
+      {"LeagueCollection", R"({"$type":"Nowhere.Nothing, Homegrown"})", "[]"},
+  };
+  const auto expectMenu = [this] {
+    Restart();
+    Await(StartApplication());
+    ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+    EXPECT_TRUE(TakeError("could not be loaded"));
+    EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+  };
+  SaveMark(1);
+  SaveMark(2);
+  const fs::path career = DataFolder() / "Save_0";
+  const fs::path sound = DataFolder() / "sound";
+  fs::copy(career, sound);
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.file);
+    fs::remove_all(career);
+    fs::copy(sound, career);
+    const fs::path file = DataFolder() / "Save_0" / (std::string(damage.file) + ".json");
+    WriteFileAtomically(file, damage.main);
+    fs::remove(BackupPathOf(file));
+    if (damage.backup) {
+      WriteFileAtomically(BackupPathOf(file), *damage.backup);
+    }
+    expectMenu();
+    EXPECT_EQ(ReadFile(file.string() + ".corrupt"), damage.main);
+    if (damage.backup) {
+      EXPECT_EQ(ReadFile(BackupPathOf(file).string() + ".corrupt"), *damage.backup);
+    }
+    // With both set aside the next start must not take the career for a new one.
+    expectMenu();
+    EXPECT_FALSE(fs::exists(file));
   }
 }
 

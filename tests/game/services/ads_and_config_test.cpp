@@ -84,6 +84,7 @@ TEST_F(OnlineTest, RemoteRecordsOverrideFieldByFieldAndBadOnesAreIgnored) {
   EXPECT_EQ(RemoteConfig<AdConfig>().ScenarioReplayCount, 4);
   EXPECT_EQ(RemoteConfig<AdConfig>().InterstitialInterval, 30);
   EXPECT_EQ(RemoteConfig<ManuelSimulateConfig>().GymSimulatorCost, 3);
+  EXPECT_TRUE(WasLogged("The remote record ManuelSimulateConfig is ignored, and the local one holds: "));
 
   BootWith("{broken");
   EXPECT_TRUE(TakeError("FetchComplete was unsuccessful"));

@@ -30,7 +30,17 @@ Task<> DataManager::LoadData(std::shared_ptr<GameData> defaultValue) {
   SaveEvents().LoadStarted.Raise();
   LoadingSceneManager::UpdateProgress("Data Loading " + id, 0);
 
-  const std::shared_ptr<GameData> saved = co_await Service<ISaveLoadManager>()->Load(defaultValue->GetPath(), type);
+  std::shared_ptr<GameData> saved;
+  try {
+    saved = co_await Service<ISaveLoadManager>()->Load(defaultValue->GetPath(), type);
+  } catch (const Error& failure) {
+    // A career made whole again from defaults would not be the one that was saved, so it is not loaded at all.
+    // Settings, achievements and profiles start afresh; the damaged files are kept aside.
+    if (defaultValue->Place() == SavePlace::Career) {
+      throw;
+    }
+    LogError("{} starts afresh: {}", id, failure.what());
+  }
   const std::shared_ptr<GameData> root = saved ? saved : defaultValue;
   _loadedDatas.erase(id);
   _loadedDatas[id] = root;

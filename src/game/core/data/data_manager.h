@@ -36,6 +36,7 @@ SaveActivity& SaveEvents();
 class IDataManager : public IManager {
  public:
   // Loads the root's file, or keeps `defaultValue` as a new root when there is none. It always takes a frame.
+  // A career root whose files are all damaged throws; any other root then starts afresh.
   virtual Task<> LoadData(std::shared_ptr<GameData> defaultValue) = 0;
   template <class Root>
   Task<> LoadData() {

@@ -45,6 +45,7 @@ class GameData : public Object {
   static void Describe(Type<GameData>& type);
 
   const std::string& GetId() const { return _id; }
+  SavePlace Place() const { return _place; }
   std::filesystem::path GetPath() const;
   // Fills a root that had no file. The root is already loaded, so records can register themselves.
   virtual Task<> FillFirstData() { return {}; }

@@ -28,32 +28,21 @@ std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
   return root;
 }
 
-// Throws when the file cannot be moved: carrying on would let the next save destroy it.
-void SetAside(const fs::path& path) {
-  if (!Exists(path)) {
-    return;
-  }
-  fs::path aside = path;
-  do {
-    aside += ".corrupt";
-  } while (Exists(aside));
-  fs::rename(path, aside);
-}
-
-std::shared_ptr<GameData> ReadBackup(const fs::path& backup, const TypeInfo& type) {
+std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type) {
+  const fs::path backup = BackupPathOf(path);
   if (!Exists(backup)) {
-    LogError("Backup file not found: {}", backup.string());
-    return nullptr;
+    Fail("{} cannot be read and has no backup.", path.filename().string());
   }
+  std::string fault;
   try {
     std::shared_ptr<GameData> root = ReadRoot(backup, type);
     LogInfo("Successfully loaded backup file: {}", backup.string());
     return root;
   } catch (const std::exception& failure) {
-    LogError("Failed to load backup file: {}. Error: {}", backup.string(), failure.what());
+    fault = failure.what();
   }
   SetAside(backup);
-  return nullptr;
+  Fail("Neither {} nor its backup can be read. The backup: {}", path.filename().string(), fault);
 }
 
 void ReportingFailure(const fs::path& path, const std::function<void()>& write) {
@@ -130,8 +119,11 @@ bool SaveLoadManager::Delete(const fs::path& path) {
 Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeInfo* type) {
   // Lets the loading screen move, and every career manager start before any has its root.
   co_await NextFrame();
-  const fs::path backup = BackupPathOf(path);
-  if (!Exists(path) && !Exists(backup)) {
+  if (!Exists(path) && !Exists(BackupPathOf(path))) {
+    // A file set aside earlier means the root was damaged, not that it is new.
+    if (Exists(SetAsidePathOf(path))) {
+      Fail("{} was set aside as damaged, and has no backup.", path.filename().string());
+    }
     co_return nullptr;
   }
   try {
@@ -139,8 +131,9 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
   } catch (const std::exception& failure) {
     LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", path.string(), failure.what());
   }
+  // It throws when the file cannot be moved: carrying on would let the next save destroy it.
   SetAside(path);
-  co_return ReadBackup(backup, *type);
+  co_return ReadBackup(path, *type);
 }
 
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {

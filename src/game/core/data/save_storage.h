@@ -42,8 +42,8 @@ class ISaveLoadManager : public IManager {
   // Removes a folder with all it holds. False, after logging, when it could not.
   virtual bool Delete(const std::filesystem::path& path) = 0;
 
-  // Reads the file or, failing that, its backup; null when neither holds a root of that type.
-  // Unreadable files are renamed aside, so that no later save overwrites them.
+  // Reads the file or, failing that, its backup; null when the root has no file yet. Unreadable files are renamed
+  // aside, so that no later save overwrites them, and an Error says when no root of that type could be read.
   virtual Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) = 0;
   // Keeps the previous file as the backup. A failure is logged and thrown, and leaves the old files in place.
   virtual void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) = 0;

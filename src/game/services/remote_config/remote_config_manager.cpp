@@ -14,23 +14,26 @@ IRemoteSettings& RemoteSettings() {
   return *Use<OnlineBackEnds>().remoteSettings;
 }
 
-// Members that the text lacks keep the record's declared defaults.
-std::shared_ptr<const IConfig> FindRemote(const TypeInfo& type) {
+// Members that the text lacks keep the record's declared defaults. A garbled record must not break the game: the
+// local one stands in, and the first time it is asked for, the log says why.
+std::shared_ptr<const IConfig> FindRemote(const TypeInfo& type, std::set<const TypeInfo*>& reported) {
   const std::optional<std::string> text = RemoteSettings().Find(type.Name());
   if (!text) {
     return nullptr;
   }
   try {
-    const Value value = ParseJson(*text);
+    const Value value = ParseJson(*text, type.Name());
     if (!value.IsMap()) {
-      return nullptr;
+      value.Fail("expected a map of fields");
     }
     std::shared_ptr<IConfig> config = CreateAs<IConfig>(type);
     Reader reader(Reader::Source::Json);
     type.Read(InstanceOf(*config).object, value, reader);
     return config;
-  } catch (const Error&) {
-    // A garbled record must not break the game: the local one stands in.
+  } catch (const Error& error) {
+    if (reported.insert(&type).second) {
+      LogWarning("The remote record {} is ignored, and the local one holds: {}", type.Name(), error.what());
+    }
     return nullptr;
   }
 }
@@ -89,7 +92,7 @@ void LocalConfigData::Describe(Type<LocalConfigData>& type) {
 HG_REGISTER(LocalConfigData, Asset)
 
 std::shared_ptr<const IConfig> RemoteConfigManager::FindObject(const TypeInfo& type) const {
-  const std::shared_ptr<const IConfig> remote = FindRemote(type);
+  const std::shared_ptr<const IConfig> remote = FindRemote(type, _reported);
   return remote ? remote : FindLocal(type);
 }
 
@@ -102,9 +105,10 @@ Task<> RemoteConfigManager::InitializeOnGameStartAsync() {
 }
 
 void RemoteConfigManager::ListenForUpdates() {
-  RemoteSettings().Updated.Subscribe(&_provider, [](const std::vector<std::string>& keys) {
+  RemoteSettings().Updated.Subscribe(&_provider, [this](const std::vector<std::string>& keys) {
     LogInfo("Updated keys: {}", Join(keys, ", "));
     RemoteSettings().Activate();
+    _reported.clear();
     LogInfo("[CloudRemoteConfigProvider Remote data was updated.Last fetch time {}.", Time::UtcNow().ToIso());
   });
   RemoteSettings().UpdateFailed.Subscribe(
@@ -116,6 +120,7 @@ Task<> RemoteConfigManager::Fetch() {
   try {
     co_await RemoteSettings().Fetch(kFetchTimeout);
     RemoteSettings().Activate();
+    _reported.clear();
     LogInfo("[CloudRemoteConfigProvider Remote data loaded and ready for use. Last fetch time {}.",
             Time::UtcNow().ToIso());
   } catch (const std::exception& failure) {

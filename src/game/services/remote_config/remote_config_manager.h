@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -32,6 +33,8 @@ class RemoteConfigManager final : public Object, public IRemoteConfigManager, pu
 
   Scope _provider;
   bool _isInitialized = false;
+  // The garbled remote records that the log has told of since the last fetch.
+  mutable std::set<const TypeInfo*> _reported;
 };
 
 }  // namespace hg
