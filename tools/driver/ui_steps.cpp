@@ -131,6 +131,16 @@ void Click(Driver& driver, const ScriptLine& line) {
   }
 }
 
+// A finger's short press on the target, as on a touchscreen.
+void Tap(Driver& driver, const ScriptLine& line) {
+  InputDevices& devices = Use<InputDevices>();
+  const Vec2 place = Locate(driver, line);
+  for (const bool down : {true, false}) {
+    devices.Post(input_event::Finger{0, place, down});
+    driver.Frames(2);
+  }
+}
+
 // The first d-pad press on the shortest way from the focus to the goal.
 std::optional<MoveDirection> FirstMove(Selectable& focus, const Selectable& goal) {
   std::vector<std::pair<Selectable*, std::optional<MoveDirection>>> reached{{&focus, std::nullopt}};
@@ -237,6 +247,7 @@ std::string ListControls() {
 }
 
 HG_AT_STARTUP(Steps::Add("click", Click))
+HG_AT_STARTUP(Steps::Add("tap", Tap))
 HG_AT_STARTUP(Steps::Add("choose", Choose))
 HG_AT_STARTUP(Steps::Add("hover", Hover))
 HG_AT_STARTUP(Steps::AddProbe("text", IsTextShown))

@@ -85,9 +85,13 @@ void TimeSkipFillController::OnPointerMove(const PointerEventData& event) {
 }
 
 void TimeSkipFillController::OnPointerClick(const PointerEventData& event) {
-  if (Accepts(event)) {
-    // A tap comes without a move before it.
-    OnPointerMove(event);
+  if (!Accepts(event)) {
+    return;
+  }
+  // A finger has no hover: its first tap on an hour shows what the wait costs, and a second tap on it waits.
+  const int shownHour = _targetHour;
+  OnPointerMove(event);
+  if (event.pointerId == PointerEventData::kMouse || _targetHour == shownHour) {
     Confirmed.Raise();
   }
 }

@@ -39,6 +39,7 @@ void NPCActionRadialSelectionController::SetInteractedNPC(INpcController& npc) {
 
 void NPCActionRadialSelectionController::OnCreate() {
   _closeButton->Clicked.Subscribe(this, &NPCActionRadialSelectionController::Exit);
+  Wheel()->BackPressed.Subscribe(this, &NPCActionRadialSelectionController::Exit);
   // The button lies in some slice; pressing it must not choose that slice too.
   const Handle<PointerEvents> pointer = _closeButton->Owner().GetOrAddComponent<PointerEvents>();
   pointer->PointerEnter.Subscribe(this, [this] { Wheel()->SwitchCursorVisibility(false); });

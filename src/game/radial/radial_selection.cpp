@@ -132,11 +132,15 @@ void RadialSelection::OnUpdate() {
   }
 
   Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(_size), _lerpAmount));
+  const InputDevices& devices = Use<InputDevices>();
+  if (devices.WasPressed(Key::PadEast)) {
+    BackPressed.Raise();
+    return;
+  }
   if (!_cursor->IsActiveAndEnabled() || _buttons.empty()) {
     return;
   }
   MoveCursor();
-  const InputDevices& devices = Use<InputDevices>();
   if (devices.Pointer().wasPressed || devices.WasPressed(Key::PadSouth)) {
     Press();
   }

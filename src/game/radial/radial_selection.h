@@ -38,6 +38,8 @@ class RadialSelection final : public Component {
   Vec2 CustomInputVector{0};
   Event<> Opened;
   Event<> Closed;
+  // The gamepad's back button, for whoever owns the wheel to close it as its own close button would.
+  Event<> BackPressed;
 
  private:
   void OnUpdate() override;

@@ -99,6 +99,24 @@ TEST_F(HudTest, TheDialIsPulledBackToTheMorningAndWorksAgainAtTheSameHour) {
   }
 }
 
+TEST_F(HudTest, AFingerSeesWhatTheWaitCostsBeforeItWaitsAndTheMouseWaitsOnItsClick) {
+  for (const int pointer : {0, PointerEventData::kMouse}) {
+    UI().OpenUI(UIIDs::kTimeSkipPanel);
+    const auto dial = Part<TimeSkipFillController>("TimeSkipUIPanel", "Dial");
+    const Handle<IUIElement> panel = UI().GetElement(UIIDs::kTimeSkipPanel);
+    PointerEventData nineOClock;
+    nineOClock.pointerId = pointer;
+    nineOClock.position = dial->GetRect().ScreenPosition() + Vec2(-80, 100);
+    if (pointer != PointerEventData::kMouse) {
+      dial->OnPointerClick(nineOClock);
+      EXPECT_EQ(dial->PassableHours(), 17);
+      EXPECT_TRUE(panel->IsVisible());
+    }
+    dial->OnPointerClick(nineOClock);
+    EXPECT_FALSE(panel->IsVisible()) << "pointer " << pointer;
+  }
+}
+
 TEST_F(HudTest, SettingsAreAppliedAndSurviveARestartWithoutASave) {
   UI().OpenUI(UIIDs::kMobileSettingsCanvas);
   Part<Slider>("MobileSettingsCanvas", "Music")->SetValue(0);

@@ -71,7 +71,7 @@ TEST_F(RadialTest, APricedChoiceIsPaidForOrRefused) {
   EXPECT_EQ(PlayerStat<DiamondStat>().ModifiedValue(), 0);
 }
 
-TEST_F(RadialTest, AnNpcMenuExplainsALockAndItsCloseButtonChoosesNothing) {
+TEST_F(RadialTest, AnNpcMenuExplainsALockAndItsCloseAndBackButtonsChooseNothing) {
   const auto menu = Open<NPCActionRadialSelectionController>(
       UIIDs::kRadialSelectionController_NPCAction, {.Name = "1", .Info = "Unseen"},
       {.Name = "2", .Info = "Too soon", .UnlockedCheck = [] { return false; }});
@@ -84,6 +84,12 @@ TEST_F(RadialTest, AnNpcMenuExplainsALockAndItsCloseButtonChoosesNothing) {
 
   Click(*menu->Owner().FindDescendant("Close"));
   EXPECT_EQ(chosen, "exit");
+  EXPECT_FALSE(menu->IsVisible());
+
+  menu->Show();
+  Wait(1);
+  Tap(Key::PadEast);
+  EXPECT_EQ(chosen, "exitexit");
   EXPECT_FALSE(menu->IsVisible());
 }
 

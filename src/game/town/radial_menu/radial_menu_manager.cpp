@@ -65,6 +65,7 @@ void RadialMenuManager::OpenRadialMenu() {
   if (!_wheel) {
     _wheel = UI().GetElement<RadialSelectionController>(UIIDs::kRadialSelectionController_Simple);
     _wheel->Wheel()->Closed.Subscribe(this, &RadialMenuManager::Resume);
+    _wheel->Wheel()->BackPressed.Subscribe(this, &RadialMenuManager::CloseRadialMenu);
   }
 
   GetInputs().Shortcuts.Pause.Performed.Subscribe(this, &RadialMenuManager::CloseRadialMenu);
