@@ -208,6 +208,18 @@ void ConversationDialogUI::MultipleChoiceRequest(const ChoiceRequest& request) {
     _buttons.Get()->Initialize(*this, option);
   }
   _buttons.InUse().front()->GetComponent<Button>()->Select();
+  const std::array<InputAction*, 9>& digits = GetInputs().UI.Answers;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    digits[i]->Performed.Subscribe(&_answerKeys, [this, index = static_cast<int>(i)] { OptionKeyPressed(index); });
+  }
+}
+
+void ConversationDialogUI::OptionKeyPressed(int index) {
+  const auto offered = [index](const ChoiceOption& option) { return option.index == index; };
+  if (Owner().IsActiveInHierarchy() && _currentChoiceRequest &&
+      std::ranges::any_of(_currentChoiceRequest->options, offered)) {
+    OptionSelected(index);
+  }
 }
 
 void ConversationDialogUI::OptionSelected(int index) {
@@ -220,6 +232,7 @@ void ConversationDialogUI::OptionSelected(int index) {
 }
 
 void ConversationDialogUI::ClearButtons() {
+  _answerKeys.Reset();
   if (!_buttons.InUse().empty()) {
     _buttons.ReleaseAll();
     Use<UiInput>().Focus(nullptr);

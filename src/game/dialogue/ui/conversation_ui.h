@@ -70,6 +70,8 @@ class ConversationDialogUI final : public DialogUIBase {
   void OnLineFinished();
   void TypeWaitingText();
   void ClearButtons();
+  // The key of an answer's number; a number with no answer does nothing.
+  void OptionKeyPressed(int index);
 
   bool _useTypeWriterEffect = true;
   Handle<TMPTypeWriterEffect> _typeWriterEffect;
@@ -96,6 +98,8 @@ class ConversationDialogUI final : public DialogUIBase {
   // The panel holds the input while it is up, so it reads the player's interact button through a copy of its own.
   InputActivation _inputGroup;
   std::shared_ptr<InputAction> _skipInput;
+  // Holds the digit keys' subscriptions while answers are offered.
+  Scope _answerKeys;
   std::int64_t _choiceFrame = -1;
 };
 

@@ -56,8 +56,13 @@ void NotificationCanvas::Pause() {
 
 void NotificationCanvas::ToggleList() {
   // The shortcut and its copy may both report one press.
-  if (std::exchange(_lastToggleFrame, Time::FrameCount()) != Time::FrameCount()) {
-    SetListShowing(!_isListShowing && !_isPaused);
+  if (std::exchange(_lastToggleFrame, Time::FrameCount()) == Time::FrameCount()) {
+    return;
+  }
+  if (_isListShowing) {
+    SetListShowing(false);
+  } else {
+    OpenListAsPanel();
   }
 }
 

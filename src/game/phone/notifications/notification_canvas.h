@@ -25,9 +25,10 @@ class NotificationCanvas final : public UIElement, public IPausable {
   void Pause() override;
   void Resume() override { _isPaused = false; }
 
-  // Does nothing while the game is paused.
+  // Opening does nothing while the game is paused.
   void ToggleList();
-  // The quick menu's way in. It takes the input as a panel does, so a gamepad can scroll the list and back out of it.
+  // The shortcut's and the quick menu's way in. The list takes the input as a panel does, so that Esc or a gamepad's
+  // back button closes it and nothing more, and a gamepad can scroll it.
   void OpenListAsPanel();
   bool IsNotificationListShowing() const { return _isListShowing; }
 

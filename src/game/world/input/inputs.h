@@ -57,6 +57,10 @@ class Inputs {
     InputAction& Next = Get("Next");
     InputAction& Action = Get("Action");
     InputAction& PointerDelta = Get("PointerDelta");
+    // The keys 1 to 9, in order.
+    std::array<InputAction*, 9> Answers{&Get("Answer1"), &Get("Answer2"), &Get("Answer3"),
+                                        &Get("Answer4"), &Get("Answer5"), &Get("Answer6"),
+                                        &Get("Answer7"), &Get("Answer8"), &Get("Answer9")};
   };
 
   struct PlayerActions : Actions {
