@@ -21,6 +21,7 @@ void PlayerHUDFloatStatText::Describe(Type<PlayerHUDFloatStatText>& type) {
   type.Field("statText", &Counter::_statText)
       .Field("popUpTemplate", &Counter::_popUpTemplate)
       .Field("popUpFontSize", &Counter::_popUpFontSize)
+      .Field("popUpOrigin", &Counter::_popUpOrigin)
       .Field("gradient", &Counter::_gradient)
       .Field("upArrow", &Counter::_upArrow)
       .Field("downArrow", &Counter::_downArrow)
@@ -114,7 +115,8 @@ void PlayerHUDFloatStatText::ShowDelta(float difference, bool worsening) {
   if (!_popUpTemplate || !Owner().IsActiveInHierarchy()) {
     return;
   }
-  SpawnPopUpText(_popUpTemplate, &_statText->Owner())
+  GameObject* origin = _popUpOrigin ? _popUpOrigin.Get() : &_statText->Owner();
+  SpawnPopUpText(_popUpTemplate, origin)
       .WithFontSize(_popUpFontSize)
       .WithColor(ChangeColor(worsening))
       .WithDirection({0, -100, 0})

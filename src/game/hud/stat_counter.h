@@ -38,6 +38,8 @@ class PlayerHUDFloatStatText final : public Component {
   Handle<Text> _statText;
   Handle<PopUpText> _popUpTemplate;
   float _popUpFontSize = 15;
+  // Where the change starts to fall from; the value itself when none is given.
+  Handle<GameObject> _popUpOrigin;
   Gradient _gradient;
   Handle<Image> _upArrow;
   Handle<Image> _downArrow;
