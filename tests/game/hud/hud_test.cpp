@@ -211,7 +211,8 @@ TEST_F(HudTest, RefusedRequestsSaySoAndLeaveNothingHalfDone) {
   for (const char* line :
        {"in-game-time.pass weeks 2", "in-game-time.pass days -3", "in-game-time.pass minutes 0",
         "in-game-time.pass days 2000000000", "real-time.scale -5", "real-time.scale 1e30", "in-game-time.scale -100",
-        "in-game-time.scale 1e30", "player.teleport Nowhere", "Language xx", "Quest.Start Nothing Nowhere"}) {
+        "in-game-time.scale 1e30", "player.teleport Nowhere", "player.teleport MainMenuScene", "Language xx",
+        "Quest.Start Nothing Nowhere", "banking.Invest Nothing 100", "shooting.spinning 1 2"}) {
     SCOPED_TRACE(line);
     EXPECT_FALSE(Use<Console>().Execute(line).succeeded);
   }

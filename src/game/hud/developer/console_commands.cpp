@@ -52,8 +52,7 @@ void Teleport(const std::string& sceneName) {
     return id == SceneIDs::kMainMenuScene || id == SceneIDs::kTeamSelectionScene;
   };
   if (isOutsideCareer(setups->CurrMainWorldId()) || isOutsideCareer(sceneName)) {
-    LogInfo("Can't teleport from this location");
-    return;
+    Fail("Can't teleport from this location");
   }
   if (!setups->GetSetupData(sceneName)) {
     Fail("There is no place \"{}\".", sceneName);
