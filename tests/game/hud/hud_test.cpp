@@ -2,6 +2,7 @@
 #include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/console/console.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +13,7 @@
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/game_flow.h"
+#include "game/core/time/game_clock.h"
 #include "game/hud/developer/command_line_processor.h"
 #include "game/hud/developer/feedback_panel.h"
 #include "game/hud/menus/corrupted_save.h"
@@ -223,10 +225,21 @@ TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedRepo
 
 TEST_F(HudTest, RefusedRequestsSaySoAndLeaveNothingHalfDone) {
   const DateTime start = GameTime();
-  const ConsoleReply weeks = Use<Console>().Execute("in-game-time.pass weeks 2");
-  EXPECT_FALSE(weeks.succeeded);
+  const float speed = GameClock()->GetTimeSpeed();
+  for (const char* line :
+       {"in-game-time.pass weeks 2", "in-game-time.pass days -3", "in-game-time.pass minutes 0",
+        "in-game-time.pass days 2000000000", "real-time.scale -5", "real-time.scale 1e30", "in-game-time.scale -100",
+        "in-game-time.scale 1e30", "player.teleport Nowhere", "player.teleport MainMenuScene", "Language xx",
+        "Quest.Start Nothing Nowhere", "banking.Invest Nothing 100", "shooting.spinning 1 2"}) {
+    SCOPED_TRACE(line);
+    EXPECT_FALSE(Use<Console>().Execute(line).succeeded);
+  }
   EXPECT_EQ(GameTime(), start);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(GameClock()->GetTimeSpeed(), speed);
+  EXPECT_EQ(Use<Localization>().Language(), "English");
   EXPECT_FALSE(WasLogged("time Passed"));
+  EXPECT_FALSE(WasLogged("Teleported"));
   EXPECT_TRUE(Use<Console>().Execute("in-game-time.pass hours 2").succeeded);
   EXPECT_EQ(GameTime(), start.AddHours(2));
 

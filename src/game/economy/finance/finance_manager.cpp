@@ -161,6 +161,9 @@ float FinanceManager::GetCasinoSpendAmount() const {
 
 HG_CONSOLE_COMMANDS(Banking) {
   console.Command("banking.Invest", "", [](const std::string& investmentId, float amount) {
+    if (!Service<IFinanceManager>()->CanInvest(investmentId, amount)) {
+      Fail("\"{}\" takes no investment of {}.", investmentId, amount);
+    }
     Service<IFinanceManager>()->Invest(investmentId, amount);
   });
   console.Command("banking.PlannedTransaction", "",

@@ -27,13 +27,22 @@ void ShowActiveInputMaps() {
 }
 
 void PassTime(const std::string& type, int value) {
-  static const std::map<std::string, TimeChangeTypes> kUnits = {
-      {"minutes", TimeChangeTypes::Minute}, {"hours", TimeChangeTypes::Hour}, {"days", TimeChangeTypes::Day}};
+  struct Unit {
+    TimeChangeTypes change;
+    int inAYear;
+  };
+  static const std::map<std::string, Unit> kUnits = {{"minutes", {TimeChangeTypes::Minute, 366 * 24 * 60}},
+                                                     {"hours", {TimeChangeTypes::Hour, 366 * 24}},
+                                                     {"days", {TimeChangeTypes::Day, 366}}};
   const auto unit = kUnits.find(type);
   if (unit == kUnits.end()) {
     Fail("\"{}\" is not minutes, hours or days; no time passed", type);
   }
-  GameClock()->PassTime(value, unit->second);
+  // The clock never runs back, and every day passed is a day of league to play out.
+  if (value < 1 || value > unit->second.inAYear) {
+    Fail("{} {} is not from 1 to a year; no time passed", value, type);
+  }
+  GameClock()->PassTime(value, unit->second.change);
   LogInfo("{} {} time Passed", value, type);
 }
 
@@ -43,12 +52,23 @@ void Teleport(const std::string& sceneName) {
     return id == SceneIDs::kMainMenuScene || id == SceneIDs::kTeamSelectionScene;
   };
   if (isOutsideCareer(setups->CurrMainWorldId()) || isOutsideCareer(sceneName)) {
-    LogInfo("Can't teleport from this location");
-    return;
+    Fail("Can't teleport from this location");
+  }
+  if (!setups->GetSetupData(sceneName)) {
+    Fail("There is no place \"{}\".", sceneName);
   }
   LogInfo("Teleporting to {}", sceneName);
   setups->LoadSetupImmediate(sceneName, /*save=*/true).Forget();
   LogInfo("Teleported to {}", sceneName);
+}
+
+// Time that runs backwards, or so fast that one frame would take an age to work out, is refused.
+float SpeedFromConsole(float speed) {
+  constexpr float kFastest = 100;
+  if (speed < 0 || speed > kFastest) {
+    Fail("{} is not a speed from 0 to {}", speed, kFastest);
+  }
+  return speed;
 }
 
 template <class Stat>
@@ -73,12 +93,18 @@ void PublishGraphicsNumber(Console& console, std::string name, std::string help,
 }  // namespace
 
 HG_CONSOLE_COMMANDS(General) {
-  console.Command("Language", "", [](const std::string& name) { Service<ISettingManager>()->SetLanguage(name); });
+  console.Command("Language", "", [](const std::string& name) {
+    if (!Service<ISettingManager>()->SetLanguage(name)) {
+      Fail("There is no language \"{}\".", name);
+    }
+  });
   console.Command("ShowActiveInputMaps", "", ShowActiveInputMaps);
   console.Command("socialmedia.CreateSignalForTopic", "",
                   [](const std::string& group, const std::string& id) { SendQuestSignal(group, id); });
   console.Command("Quest.Start", "starts a quest", [](const std::string& groupId, const std::string& questId) {
-    Service<IQuestManager>()->StartQuest(groupId, questId);
+    if (Service<IQuestManager>()->StartQuest(groupId, questId) == 0) {
+      Fail("The quest {}/{} did not start.", groupId, questId);
+    }
   });
   console.Command("training.complete", "complete training", [](const std::string&, float) { LogInfo("Coming soon"); });
 
@@ -89,10 +115,11 @@ HG_CONSOLE_COMMANDS(General) {
 }
 
 HG_CONSOLE_COMMANDS(Time) {
-  console.Property("real-time.scale", "the scale at which time is passing by.", Time::Scale, Time::SetScale);
+  console.Property("real-time.scale", "the scale at which time is passing by.", Time::Scale,
+                   [](float scale) { Time::SetScale(SpeedFromConsole(scale)); });
   console.Property(
       "in-game-time.scale", "in game time scale, default: 1", [] { return GameClock()->GetTimeSpeed(); },
-      [](float speed) { GameClock()->SetTimeSpeed(speed); });
+      [](float speed) { GameClock()->SetTimeSpeed(SpeedFromConsole(speed)); });
   console.Command("in-game-time.resume", "resume the game", [] {
     GameClock()->ResumeTimeForce();
     LogInfo("In game time Resumed");

@@ -57,13 +57,14 @@ void SettingManager::SetAmbienceVolume(float volume) {
   SetGroupVolume("Ambience", volume);
 }
 
-void SettingManager::SetLanguage(const std::string& name) {
+bool SettingManager::SetLanguage(const std::string& name) {
   Localization& localization = Use<Localization>();
   for (const std::string& code : localization.LanguageCodes()) {
     if (code == name || localization.NameOf(code) == name) {
-      localization.SetLanguageCode(code);
+      return localization.SetLanguageCode(code);
     }
   }
+  return false;
 }
 
 std::string SettingManager::GetLanguage() const {

@@ -32,8 +32,8 @@ class ISettingManager : public IManager {
   virtual void SetAmbienceVolume(float volume) = 0;
   virtual void SetMouseSensitivity(float sensitivity) = 0;
 
-  // By name, such as "English". An unknown one changes nothing.
-  virtual void SetLanguage(const std::string& name) = 0;
+  // By name, such as "English", or by code. An unknown one changes nothing and gives false.
+  virtual bool SetLanguage(const std::string& name) = 0;
   virtual std::string GetLanguage() const = 0;
   // Six at most.
   virtual std::vector<std::string> GetAllLanguages() const = 0;
@@ -72,7 +72,7 @@ class SettingManager final : public Object, public ISettingManager {
   void SetAmbienceVolume(float volume) override;
   void SetMouseSensitivity(float sensitivity) override { _settings->MouseSensitivity = sensitivity; }
 
-  void SetLanguage(const std::string& name) override;
+  bool SetLanguage(const std::string& name) override;
   std::string GetLanguage() const override;
   std::vector<std::string> GetAllLanguages() const override;
 

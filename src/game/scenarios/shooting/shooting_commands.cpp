@@ -22,12 +22,20 @@ Vec2 GetIndicatorSizes() {
   return {shooting->TargetingData.AccuracyIndicatorMinSize, shooting->TargetingData.AccuracyIndicatorMaxSize};
 }
 
-void SetIndicatorSizes(Vec2 sizes) {
-  if (const Handle<ShootingController> shooting = FindController()) {
-    shooting->TargetingData.AccuracyIndicatorMinSize = sizes.x;
-    shooting->TargetingData.AccuracyIndicatorMaxSize = sizes.y;
-    shooting->TargetingData.AccuracyPressAndHoldDifference = 0;
+// Setting what is not there is refused, so that the console does not report it done.
+Handle<ShootingController> RequireController() {
+  const Handle<ShootingController> controller = FindController();
+  if (!controller) {
+    Fail("There is no shooting here.");
   }
+  return controller;
+}
+
+void SetIndicatorSizes(Vec2 sizes) {
+  const Handle<ShootingController> shooting = RequireController();
+  shooting->TargetingData.AccuracyIndicatorMinSize = sizes.x;
+  shooting->TargetingData.AccuracyIndicatorMaxSize = sizes.y;
+  shooting->TargetingData.AccuracyPressAndHoldDifference = 0;
 }
 
 Vec2 GetSpin() {
@@ -36,10 +44,9 @@ Vec2 GetSpin() {
 }
 
 void SetSpin(Vec2 spin) {
-  if (const Handle<ShootingController> shooting = FindController()) {
-    shooting->SpiningData.MinSpin = spin.x;
-    shooting->SpiningData.MaxSpin = spin.y;
-  }
+  const Handle<ShootingController> shooting = RequireController();
+  shooting->SpiningData.MinSpin = spin.x;
+  shooting->SpiningData.MaxSpin = spin.y;
 }
 
 }  // namespace
