@@ -26,7 +26,7 @@ fs::path XdgFolder(const char* variable, std::string_view underHome) {
 
 void AddSetting(std::string_view line, ContextOptions& options) {
   const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) {
+  if (equals == std::string_view::npos || Trim(line.substr(0, equals)).empty()) {
     Fail("A setting is written key=value.");
   }
   options.settings[std::string(Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));

@@ -75,6 +75,7 @@ void GamePlayFlowManager::Initialize() {
   Signals().SubscribeTo<LoadGameButtonPressed>(this, &GamePlayFlowManager::LoadGame);
   Signals().SubscribeTo<SaveCorrupted>(this, [](const SaveCorrupted& save) { ReportCorruptedSave(save.Description); });
   Signals().SubscribeTo<SaveFailed>(this, [] { ShowToast(Translate("UI/DataManager/SaveFailed")); });
+  Signals().SubscribeTo<PlaceLoadFailed>(this, &GamePlayFlowManager::LeaveUnreachablePlace);
   Use<ProfileEvents>().Refreshing.Subscribe(this, &Summarize);
 }
 
@@ -83,6 +84,7 @@ void GamePlayFlowManager::Dispose() {
   Signals().UnsubscribeFrom<LoadGameButtonPressed>(this);
   Signals().UnsubscribeFrom<SaveCorrupted>(this);
   Signals().UnsubscribeFrom<SaveFailed>(this);
+  Signals().UnsubscribeFrom<PlaceLoadFailed>(this);
   Use<ProfileEvents>().Refreshing.Unsubscribe(this);
 }
 
@@ -194,6 +196,16 @@ void GamePlayFlowManager::ExitGame() {
   LockSystem::ClearSystem();
   HighlightService::Clear();
   Signals().Raise(OnExitedGame{});
+}
+
+void GamePlayFlowManager::LeaveUnreachablePlace(const PlaceLoadFailed& failure) {
+  // A career that fails while it loads is taken back by StartGame, and the menu has nowhere else to go.
+  if (!_isCareerLoaded || failure.setupId == SceneIDs::kMainMenuScene) {
+    return;
+  }
+  LogWarning("VJ: {} could not be loaded, so the career is left for the main menu.", failure.setupId);
+  ExitToMainMenu();
+  ShowToast(Translate("UI/MainMenu/PlaceFailed"));
 }
 
 void GamePlayFlowManager::ExitToMainMenu() {

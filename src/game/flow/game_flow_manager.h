@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/game_flow.h"
+#include "game/world/setup/world_setup.h"
 
 namespace hg {
 
@@ -28,6 +29,8 @@ class GamePlayFlowManager final : public Object, public IGamePlayFlowManager {
   Task<> InitializeInGameManager(Handle<IInGameManager> manager);
   void DisposeInGameManagers();
   Task<> LoadSavedWorld();
+  // Goes to the main menu, and says so, when a place of the career cannot be loaded.
+  void LeaveUnreachablePlace(const PlaceLoadFailed& failure);
 
   std::vector<Handle<IInGameManager>> _inGameManagers;
   bool _isCareerLoaded = false;

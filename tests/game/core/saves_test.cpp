@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
+#include "game/core/data/cloud_sync.h"
 #include "game/core/data/data_container.h"
 #include "game/core/data/game_settings.h"
 #include "game/core/data/profiles.h"
@@ -362,6 +363,28 @@ TEST_F(SavesTest, ACareerFileWithNoReadableCopyStopsTheCareerRatherThanStartItAf
     expectMenu();
     EXPECT_FALSE(fs::exists(file));
   }
+}
+
+struct OneCloudCopy final : Object, ICloudGetData, ICloudSetData {
+  Task<std::shared_ptr<GameData>> EnsureGetAsync(std::string) override { co_return copy; }
+  Task<bool> Set(std::string, std::shared_ptr<GameData>) override { co_return true; }
+  std::shared_ptr<GameData> copy;
+};
+
+TEST_F(SavesTest, ACloudCopyStandsInForDamagedFilesAndTheirAbsenceIsStillAnError) {
+  SaveMark(1);
+  OneCloudCopy cloud;
+  DataFetcher fetcher(Service<ISaveLoadManager>(), &cloud, &cloud);
+  const auto fetch = [&] { return Await(fetcher.FetchAsync(General(), "GeneralData", &TypeOf<InGameGeneralData>())); };
+  WriteFileAtomically(General(), "null");
+  fs::remove(BackupPathOf(General()));
+  EXPECT_TRUE(ContainsText(FailureOf(fetch), "GeneralData.json cannot be read and has no backup"));
+
+  cloud.copy = Data()->FindGameData(RootIDs::kInGameGeneralData);
+  WriteFileAtomically(General(), "null");
+  EXPECT_EQ(fetch(), cloud.copy);
+  EXPECT_TRUE(FromJson<std::shared_ptr<GameData>>(ReadFile(General())));
+  EXPECT_EQ(ReadFile(General().string() + ".corrupt"), "null");
 }
 
 TEST_F(SavesTest, AProfileWithoutFilesDoesNotBlockANewCareer) {

@@ -1,10 +1,12 @@
 #include "game/world/setup/world_setup.h"
+#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/game_flow.h"
 #include "game/core/signals.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/setup/game_world.h"
 #include "support/game_test.h"
@@ -111,6 +113,16 @@ TEST_F(WorldSetupTest, RefusedLoadsLeaveThePlayerWhereHeIs) {
   EXPECT_TRUE(WasLogged("requirements not met for ID: Club, Failed strategy: ManuelUnlockStrategy"));
   EXPECT_EQ(Setups().CurrMainWorldId(), "Flat");
   EXPECT_TRUE(Await(Setups().LoadSetupImmediate("Club", false)));
+}
+
+TEST_F(WorldSetupTest, APlaceThatCannotBeLoadedLeavesTheCareerForTheMenuAndSaysSo) {
+  GoTo("Flat", false);
+  WriteContent("scenes/Park.yaml", "objects: [{name: Bench, Seat: {}}]");
+  EXPECT_TRUE(ContainsText(FailureOf([&] { Await(Setups().LoadSetup("Park", false)); }), "Park.yaml:1: \"Seat\""));
+  Settle();
+  EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+  EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());
+  EXPECT_FALSE(IsLoaded("Flat"));
 }
 
 TEST_F(WorldSetupTest, ACareerResumesAtTheLastPlaceThatAllowsIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/reflect/enum.h"
@@ -35,8 +36,18 @@ Task<std::shared_ptr<GameData>> DataFetcher::FetchAsync(std::filesystem::path pa
                                                         const TypeInfo* type) {
   LogInfo("WS::FetchAsync path -> {}", path.string());
   LogInfo("WS::FetchAsync key -> {}", key);
-  const std::shared_ptr<GameData> local = co_await _local->Load(path, type);
+  std::shared_ptr<GameData> local;
+  std::optional<Error> damaged;
+  try {
+    local = co_await _local->Load(path, type);
+  } catch (const Error& failure) {
+    // The damaged files are set aside by now, so a copy in the cloud can take their place.
+    damaged = failure;
+  }
   const std::shared_ptr<GameData> cloud = co_await _cloudGet->EnsureGetAsync(key);
+  if (damaged && !cloud) {
+    throw *damaged;
+  }
 
   const FetchType outcome = Compare(local.get(), cloud.get());
   LogInfo("WS::OverrideData -> {}::{}", key, EnumName(outcome));

@@ -29,7 +29,8 @@ class DataFetcher final : public Object {
   DataFetcher(Handle<ISaveLoadManager> local, Handle<ICloudGetData> cloudGet, Handle<ICloudSetData> cloudSet)
       : _local(local), _cloudGet(cloudGet), _cloudSet(cloudSet) {}
 
-  // The copy that was updated last, which also replaces the other. Null when there is neither.
+  // The copy that was updated last, which also replaces the other. Null when there is neither; an Error when the
+  // local files are damaged and the cloud has no copy.
   Task<std::shared_ptr<GameData>> FetchAsync(std::filesystem::path path, std::string key, const TypeInfo* type);
 
  private:

@@ -13,6 +13,11 @@ namespace hg {
 
 class IGameWorld;
 
+// Raised when the scene of a place could not be loaded; the place the player was in is gone by then.
+struct PlaceLoadFailed {
+  std::string setupId;
+};
+
 // A place the player can be in: a scene and the rules that hold there.
 struct SetupData {
   static void Describe(Type<SetupData>& type);

@@ -7,6 +7,7 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
+#include "game/core/signals.h"
 #include "game/world/setup/game_world.h"
 
 namespace hg {
@@ -127,7 +128,13 @@ Task<bool> WorldSetupManager::Load(std::string setupID, bool save, bool checksRe
     }
   }
   if (!setup->isAdditive || !setup->sceneName.empty()) {
-    co_await SceneLoader().LoadScene(setup->sceneName);
+    try {
+      co_await SceneLoader().LoadScene(setup->sceneName);
+    } catch (const Error&) {
+      _isMainSceneLoaded = _isMainSceneLoaded && setup->isAdditive;
+      Signals().Raise(PlaceLoadFailed{setupID});
+      throw;
+    }
   }
   co_return true;
 }
