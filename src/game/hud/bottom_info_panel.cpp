@@ -74,7 +74,6 @@ void PlayerHudBottomInfoPanel::Describe(Type<PlayerHudBottomInfoPanel>& type) {
   using Panel = PlayerHudBottomInfoPanel;
   type.Field("action", &Panel::_action).Field("statTypes", &Panel::_statTypes);
   type.Field("barParent", &Panel::_barParent).Field("barTemplate", &Panel::_barTemplate);
-  type.Method("Initialize", &Panel::Initialize).Method("UpdateInfo", &Panel::UpdateInfo);
   type.Method("Toggle", &Panel::Toggle);
 }
 HG_REGISTER(PlayerHudBottomInfoPanel, Component)
@@ -92,11 +91,20 @@ void PlayerHudBottomInfoPanel::Initialize() {
       Close();
     }
   });
-  if (const std::vector<std::string> names = Split(_action, '.'); names.size() == 2) {
-    const Handle<IInputManager> input = Service<IInputManager>();
-    if (InputAction* action = input->GetActionFromMaps(names[0], names[1])) {
-      action->Started.Subscribe(this, &PlayerHudBottomInfoPanel::Toggle);
-    }
+}
+
+// The key works from the start, before the bars are built; a hidden HUD ignores it.
+void PlayerHudBottomInfoPanel::OnStart() {
+  const std::vector<std::string> names = Split(_action, '.');
+  InputAction* action = names.size() == 2 ? Service<IInputManager>()->GetActionFromMaps(names[0], names[1]) : nullptr;
+  if (action) {
+    action->Started.Subscribe(this, [this] {
+      if (IsActiveAndEnabled()) {
+        Toggle();
+      }
+    });
+  } else if (!_action.empty()) {
+    LogError("The info panel {} has no action '{}'.", Owner().Path(), _action);
   }
 }
 
@@ -111,6 +119,8 @@ void PlayerHudBottomInfoPanel::Toggle() {
 }
 
 void PlayerHudBottomInfoPanel::Open() {
+  Initialize();
+  UpdateInfo();
   SetOpen(true);
   Signals().Raise(PlayerHudInfoPanelOpened{this});
 }

@@ -38,18 +38,20 @@ class PlayerHudButtonBar final : public Component {
   bool _isOpen = false;
 };
 
-// A drawer of stat bars at the bottom of the HUD. At most one is open.
+// A drawer of stat bars at the bottom of the HUD. At most one is open. It builds its bars when it first opens and
+// reads the stats afresh each time.
 class PlayerHudBottomInfoPanel final : public Component {
  public:
   static void Describe(Type<PlayerHudBottomInfoPanel>& type);
 
-  void Initialize();
-  void UpdateInfo();
   void Toggle();
   void Open();
   void Close();
 
  private:
+  void OnStart() override;
+  void Initialize();
+  void UpdateInfo();
   void SetOpen(bool open);
 
   // "Map.Action" of the key that toggles it, if any does.
