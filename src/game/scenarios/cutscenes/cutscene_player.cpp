@@ -8,13 +8,15 @@
 namespace hg {
 namespace {
 
-// There is no bag and no menu to open during a cut-scene.
+// A cut-scene prompts nothing: there is no bag, menu or skills panel to open, and he neither walks nor waves.
 InputOverrides WithoutPrompts() {
   InputOverrides overrides;
-  for (const char* action : {"Inventory", "RadialMenu", "Pause"}) {
+  for (const char* action : {"Inventory", "CharacterPanel", "RadialMenu", "Pause"}) {
     overrides["Shortcuts"].push_back({.actionName = action, .isVisibleInUI = false});
   }
-  overrides["Player"].push_back({.actionName = "Move", .isVisibleInUI = false});
+  for (const char* action : {"Move", "Emote1", "Emote2"}) {
+    overrides["Player"].push_back({.actionName = action, .isVisibleInUI = false});
+  }
   return overrides;
 }
 
