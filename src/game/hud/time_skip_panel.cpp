@@ -129,8 +129,10 @@ void TimeSkipUIPanel::ShowTexts(int hours) {
   constexpr char kTimePattern[] = "hh:mm tt";
   const Culture& culture = hg::Use<Localization>().GetCulture();
   _waitText->SetText(fmt::format("{} {}H", Translate("Common/Wait"), hours));
+  // The dial counts in whole hours from the start of this one; waiting none of them ends now, not at that start.
+  const DateTime target = hours > 0 ? TimeAfter(hours) : _currentTime;
   _passText->SetText(fmt::format("{} > <color=#f3b13e>{}", _currentTime.ToString(kTimePattern, culture),
-                                 TimeAfter(hours).ToString(kTimePattern, culture)));
+                                 target.ToString(kTimePattern, culture)));
 }
 
 void TimeSkipUIPanel::Skip() {
