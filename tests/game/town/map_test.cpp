@@ -10,7 +10,7 @@ class MapTest : public TownTest {
  protected:
   // A map on which the player is at "Here", and home lies `distance` away.
   Handle<MapManager> SpawnMap(float distance) {
-    PlayerStat<LocationStat>().SetBaseValue("Locations/Stadium");
+    PlayerStat<LocationStat>().SetBaseValue("UI/Map/Stadium");
     const auto object = Spawn(fmt::format(R"(
 _point: &point {{background: Background, icon: Icon, lockedIcon: Lock, playerLocationMarker: Marker,
                  nameText: Name/Label, indicator: Indicator, locationData: Locations/Home}}
@@ -47,7 +47,7 @@ TEST_F(MapTest, HalfMinutesGoToTheEvenNeighbour) {
 }
 
 TEST_F(MapTest, AJourneyTakesItsMinutesAfterTheMapHasGone) {
-  PlayerStat<LocationStat>().SetBaseValue("Locations/Stadium");
+  PlayerStat<LocationStat>().SetBaseValue("UI/Map/Stadium");
   GoTo("MapScene");
   const DateTime start = GameTime();
   const Handle<MapPoint> home = Find<MapPoint>("Home");
@@ -66,7 +66,7 @@ TEST_F(MapTest, ARefusedJourneyChangesNothing) {
   TakeError("TrainingArea");
 
   EXPECT_EQ(GameTime(), start);
-  EXPECT_EQ(PlayerStat<LocationStat>().BaseValue(), "Locations/Stadium");
+  EXPECT_EQ(PlayerStat<LocationStat>().BaseValue(), "UI/Map/Stadium");
   EXPECT_TRUE(Find<Collider>("There")->IsEnabled());
 }
 
