@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/football/football_system.h"
+#include "game/football/player_model_manager.h"
 
 namespace hg {
 
@@ -21,6 +22,7 @@ class FootbalManager final : public Object, public IFootballSystemManager, publi
   ILeagueManager& LeagueManager() const override;
   IContractManager& ContractManager() const override;
   ITransferManager& TransferManager() const override;
+  const hg::PlayerModelManager& PlayerModelManager() const override { return _playerModels; }
 
  private:
   struct Career;
@@ -28,6 +30,7 @@ class FootbalManager final : public Object, public IFootballSystemManager, publi
   Career& Loaded() const;
 
   std::unique_ptr<Career> _career;
+  hg::PlayerModelManager _playerModels;
 };
 
 }  // namespace hg

@@ -12,6 +12,7 @@ class FootballSystemModelGenerator;
 class IContractManager;
 class ILeagueManager;
 class ITransferManager;
+class PlayerModelManager;
 
 // The way into the career's football world. Every career load replaces what it hands out, so fetch it at use.
 // Asking before the first career has loaded is an Error.
@@ -22,6 +23,7 @@ class IFootballSystemManager : public virtual IService {
   virtual ILeagueManager& LeagueManager() const = 0;
   virtual IContractManager& ContractManager() const = 0;
   virtual ITransferManager& TransferManager() const = 0;
+  virtual const hg::PlayerModelManager& PlayerModelManager() const = 0;
 };
 
 IFootballSystemManager& FootballSystem();

@@ -13,7 +13,6 @@ class PlayerContractManager;
 class PlayerDataManager;
 class PlayerEquipmentManager;
 class PlayerHighScoreManager;
-class PlayerModelManager;
 
 // The way to everything about the player. Each career has managers of its own, so fetch them at use; asking for one
 // before the first career is an Error.
@@ -23,7 +22,6 @@ class IPlayerSystemManager : public IManager {
   virtual PlayerEffectManager& EffectManager() const = 0;
   virtual PlayerExchangeManager& ExchangeManager() const = 0;
   virtual PlayerHighScoreManager& HighScoreManager() const = 0;
-  virtual hg::PlayerModelManager& PlayerModelManager() const = 0;
   virtual PlayerContractManager& ContractManager() const = 0;
   virtual PlayerEquipmentManager& EquipmentManager() const = 0;
   virtual hg::PlayerDataManager& PlayerDataManager() const = 0;

@@ -3,7 +3,6 @@
 #include "game/football/contracts/player_contract_manager.h"
 #include "game/player/equipment.h"
 #include "game/player/player_data.h"
-#include "game/player/player_model_manager.h"
 #include "game/training/high_scores.h"
 
 namespace hg {
@@ -25,7 +24,6 @@ struct PlayerSystemManager::Managers {
   std::unique_ptr<PlayerEffectManager> effects;
   std::unique_ptr<PlayerExchangeManager> exchange;
   std::unique_ptr<PlayerHighScoreManager> highScores;
-  std::unique_ptr<hg::PlayerModelManager> model;
   std::unique_ptr<PlayerContractManager> contracts;
   std::unique_ptr<PlayerEquipmentManager> equipment;
   std::unique_ptr<hg::PlayerDataManager> data;
@@ -42,7 +40,6 @@ Task<> PlayerSystemManager::InitializeOnGameStartAsync() {
   _managers->effects = std::make_unique<PlayerEffectManager>(StatManager());
   _managers->exchange = std::make_unique<PlayerExchangeManager>(StatManager().StatController());
   _managers->highScores = std::make_unique<PlayerHighScoreManager>();
-  _managers->model = std::make_unique<hg::PlayerModelManager>();
   _managers->contracts = std::make_unique<PlayerContractManager>();
   _managers->contracts->Initialize();
   _managers->equipment = std::make_unique<PlayerEquipmentManager>();
@@ -76,10 +73,6 @@ PlayerExchangeManager& PlayerSystemManager::ExchangeManager() const {
 
 PlayerHighScoreManager& PlayerSystemManager::HighScoreManager() const {
   return Started(_managers->highScores);
-}
-
-PlayerModelManager& PlayerSystemManager::PlayerModelManager() const {
-  return Started(_managers->model);
 }
 
 PlayerContractManager& PlayerSystemManager::ContractManager() const {

@@ -15,7 +15,6 @@ class PlayerSystemManager final : public Object, public IPlayerSystemManager, pu
   PlayerEffectManager& EffectManager() const override;
   PlayerExchangeManager& ExchangeManager() const override;
   PlayerHighScoreManager& HighScoreManager() const override;
-  hg::PlayerModelManager& PlayerModelManager() const override;
   PlayerContractManager& ContractManager() const override;
   PlayerEquipmentManager& EquipmentManager() const override;
   hg::PlayerDataManager& PlayerDataManager() const override;

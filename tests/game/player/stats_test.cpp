@@ -1,7 +1,8 @@
 #include "engine/reflect/json.h"
 #include "engine/scene/game_object.h"
+#include "game/football/football_system.h"
+#include "game/football/player_model_manager.h"
 #include "game/football/records/team.h"
-#include "game/player/player_model_manager.h"
 #include "game/player/player_system.h"
 #include "support/game_test.h"
 
@@ -163,7 +164,7 @@ TEST_F(PlayerModelTest, TheModelIsTheFirstForwardOrElseTheFirstFootballer) {
       {{{1, "keeper"}, {4, "b"}, {5, "a"}}, "a"},
       {{{1, "keeper"}, {2, "unknown"}}, "keeper"},
   };
-  const PlayerModelManager& models = PlayerSystem().PlayerModelManager();
+  const PlayerModelManager& models = FootballSystem().PlayerModelManager();
   for (const auto& [squad, expected] : cases) {
     TeamData team;
     team.Players = squad;
