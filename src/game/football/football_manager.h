@@ -22,6 +22,7 @@ class FootbalManager final : public Object, public IFootballSystemManager, publi
   ILeagueManager& LeagueManager() const override;
   IContractManager& ContractManager() const override;
   ITransferManager& TransferManager() const override;
+  PlayerContractManager& PlayerContracts() const override { return *_playerContracts; }
   const hg::PlayerModelManager& PlayerModelManager() const override { return _playerModels; }
 
  private:
@@ -30,6 +31,7 @@ class FootbalManager final : public Object, public IFootballSystemManager, publi
   Career& Loaded() const;
 
   std::unique_ptr<Career> _career;
+  std::unique_ptr<PlayerContractManager> _playerContracts;
   hg::PlayerModelManager _playerModels;
 };
 

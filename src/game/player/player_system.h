@@ -8,8 +8,8 @@
 
 namespace hg {
 
+class IPlayerCareerStore;
 class IPlayerController;
-class PlayerContractManager;
 class PlayerDataManager;
 class PlayerEquipmentManager;
 class PlayerHighScoreManager;
@@ -22,9 +22,11 @@ class IPlayerSystemManager : public IManager {
   virtual PlayerEffectManager& EffectManager() const = 0;
   virtual PlayerExchangeManager& ExchangeManager() const = 0;
   virtual PlayerHighScoreManager& HighScoreManager() const = 0;
-  virtual PlayerContractManager& ContractManager() const = 0;
   virtual PlayerEquipmentManager& EquipmentManager() const = 0;
   virtual hg::PlayerDataManager& PlayerDataManager() const = 0;
+
+  // Before the first career; the store stays its keeper's.
+  virtual void SetContractStore(IPlayerCareerStore& store) = 0;
 
   // The player of the world scene that is loaded; null between scenes.
   virtual void SetPlayerController(Handle<IPlayerController> controller) = 0;
