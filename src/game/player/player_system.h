@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/services.h"
-#include "game/economy/finance/exchange_manager.h"
 #include "game/player/effects/player_effect_manager.h"
+#include "game/player/exchange_manager.h"
 #include "game/player/stats/player_stat_manager.h"
 #include "game/player/stats/stat_kinds.h"
 
