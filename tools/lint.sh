@@ -28,11 +28,8 @@ libraries='#include <[^>]*(\.h|\.hpp)>'
 refuse "Only the engine includes third-party libraries:" \
   "$(grep -rsnE "$libraries" src/game src/app | grep -vE '<(fmt|glm)/')"
 
-# Includes that still close a circle, yet to be untangled. No other may join them.
-game_upward='player economy
-player football'
 game_edges=$(grep -rE '^#include "game/' src/game |
-  sed -E 's|^src/game/([^/]+)/[^:]*:#include "game/([^/]+)/.*|\1 \2|' | sort -u | grep -vxF "$game_upward")
+  sed -E 's|^src/game/([^/]+)/[^:]*:#include "game/([^/]+)/.*|\1 \2|' | sort -u)
 refuse "Game folders must not include each other in a circle:" "$(tsort <<<"$game_edges" 2>&1 >/dev/null)"
 
 engine_edges=$(grep -rE '^#include "engine/' src/engine |

@@ -4,9 +4,11 @@
 #include "engine/reflect/json.h"
 #include "game/core/data/data_manager.h"
 #include "game/football/contracts/contract_managers.h"
+#include "game/football/contracts/player_contract_manager.h"
 #include "game/football/league/league_manager.h"
 #include "game/football/model_generator.h"
 #include "game/football/transfers/transfer_manager.h"
+#include "game/player/player_system.h"
 
 namespace hg {
 namespace {
@@ -105,11 +107,12 @@ struct FootbalManager::Career {
   hg::LeagueManager leagues;
 };
 
-FootbalManager::FootbalManager() = default;
+FootbalManager::FootbalManager() : _playerContracts(std::make_unique<PlayerContractManager>()) {}
 FootbalManager::~FootbalManager() = default;
 
 void FootbalManager::Initialize() {
   Use<DefaultSprites>().Initialize();
+  PlayerSystem().SetContractStore(*_playerContracts);
 }
 
 Task<> FootbalManager::InitializeOnGameStartAsync() {

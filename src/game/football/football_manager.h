@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/football/football_system.h"
+#include "game/football/player_model_manager.h"
 
 namespace hg {
 
@@ -21,6 +22,8 @@ class FootbalManager final : public Object, public IFootballSystemManager, publi
   ILeagueManager& LeagueManager() const override;
   IContractManager& ContractManager() const override;
   ITransferManager& TransferManager() const override;
+  PlayerContractManager& PlayerContracts() const override { return *_playerContracts; }
+  const hg::PlayerModelManager& PlayerModelManager() const override { return _playerModels; }
 
  private:
   struct Career;
@@ -28,6 +31,8 @@ class FootbalManager final : public Object, public IFootballSystemManager, publi
   Career& Loaded() const;
 
   std::unique_ptr<Career> _career;
+  std::unique_ptr<PlayerContractManager> _playerContracts;
+  hg::PlayerModelManager _playerModels;
 };
 
 }  // namespace hg

@@ -12,6 +12,8 @@ class FootballSystemModelGenerator;
 class IContractManager;
 class ILeagueManager;
 class ITransferManager;
+class PlayerContractManager;
+class PlayerModelManager;
 
 // The way into the career's football world. Every career load replaces what it hands out, so fetch it at use.
 // Asking before the first career has loaded is an Error.
@@ -22,6 +24,9 @@ class IFootballSystemManager : public virtual IService {
   virtual ILeagueManager& LeagueManager() const = 0;
   virtual IContractManager& ContractManager() const = 0;
   virtual ITransferManager& TransferManager() const = 0;
+  // The player's own contracts, which outlast a career's football world until the next career starts.
+  virtual PlayerContractManager& PlayerContracts() const = 0;
+  virtual const hg::PlayerModelManager& PlayerModelManager() const = 0;
 };
 
 IFootballSystemManager& FootballSystem();

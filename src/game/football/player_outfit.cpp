@@ -2,8 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object_pool.h"
 #include "game/football/football_system.h"
-#include "game/player/player_model_manager.h"
-#include "game/player/player_system.h"
+#include "game/football/player_model_manager.h"
 
 namespace hg {
 namespace {
@@ -18,7 +17,7 @@ class PlayerOutfit final : public Component {
   }
 
   Task<> Dress() {
-    const Handle<GameObject> pattern = PlayerSystem().PlayerModelManager().GetPlayerFootballerModel();
+    const Handle<GameObject> pattern = FootballSystem().PlayerModelManager().GetPlayerFootballerModel();
     pattern->SetActive(false);
     pattern->SetParent(Owner().Parent());
     // The kit is complete once the club's crest has loaded.

@@ -4,19 +4,14 @@
 
 #include "engine/reflect/type.h"
 #include "game/core/data/data_manager.h"
-#include "game/economy/items/inventory.h"
-#include "game/economy/items/item_templates.h"
+#include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 
 namespace hg {
 namespace {
 
-constexpr const char* kStartingItems[] = {"goal_celebration_1", "goal_celebration_2", "goal_celebration_3",
-                                          "vehicle_car_cheap", "vehicle_car_mediocre"};
-
 const IEffectHolder* EffectsOf(SerializableGuid item) {
-  const std::shared_ptr<ItemData> data = ItemCatalogue().Find(item);
-  return data ? dynamic_cast<const IEffectHolder*>(data->VirtualItemPrefab.get()) : nullptr;
+  return Service<IWearableItems>()->EffectsOf(item);
 }
 
 void RemoveEffectsOf(SerializableGuid item) {
@@ -82,19 +77,7 @@ void PlayerEquipmentManager::Initialize() {
 void PlayerEquipmentManager::EquipNewCareer() {
   _record = std::make_shared<PlayerEquipments>();
   _record->AddOrUpdatePoseGroup(std::make_shared<ShoesEquipmentGroup>());
-  for (const char* name : kStartingItems) {
-    PlayerStash().Add(name);
-  }
-  for (const std::shared_ptr<StashItem>& owned : PlayerStash().GetStashedItems()) {
-    const ItemData& item = *owned->ItemData();
-    if (item.HasLabel("goal") && item.HasLabel("celebration")) {
-      _record->TryAddEquipment<GoalCelebrationEquipmentGroup>(item.Guid);
-    } else if (item.HasLabel("shoes")) {
-      _record->TryAddEquipment<ShoesEquipmentGroup>(item.Guid);
-    } else if (item.HasLabel("vehicle") && item.HasLabel("car")) {
-      _record->TryAddEquipment<VehicleEquipmentGroup>(item.Guid);
-    }
-  }
+  Service<IWearableItems>()->EquipFirstItems(*_record);
   _record->RegisterSelf();
 }
 

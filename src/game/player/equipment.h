@@ -11,6 +11,8 @@
 
 namespace hg {
 
+class IEffectHolder;
+
 // The items equipped for one purpose, oldest first. An item's effects apply while it is here.
 class IEquipmentGroup {
  public:
@@ -77,6 +79,16 @@ class PlayerEquipments final : public BaseAbstractData {
 
  private:
   OrderedMap<std::string, std::shared_ptr<IEquipmentGroup>> _equipments;
+};
+
+// What the equipment needs of the items it holds, which the economy keeps.
+class IWearableItems {
+ public:
+  virtual ~IWearableItems() = default;
+  // What the item brings while it is worn; null for an unknown item or one that brings nothing.
+  virtual const IEffectHolder* EffectsOf(SerializableGuid item) const = 0;
+  // Gives a new career its first items, and puts what the player owns in the groups where it fits.
+  virtual void EquipFirstItems(PlayerEquipments& record) const = 0;
 };
 
 class PlayerEquipmentManager {

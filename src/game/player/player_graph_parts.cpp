@@ -5,7 +5,6 @@
 #include "engine/graph/dialogue_tree.h"
 #include "engine/graph/tasks.h"
 #include "engine/render/sprite.h"
-#include "game/economy/finance/finance.h"
 #include "game/player/player_system.h"
 
 namespace hg {
@@ -17,7 +16,7 @@ class CheckForMoneyAmountTask final : public ConditionTask {
   }
 
  private:
-  bool OnCheck() override { return Service<IFinanceManager>()->HasMoney(Get(_moneyAmount)); }
+  bool OnCheck() override { return PlayerExchange().HasMoney(Get(_moneyAmount)); }
 
   Param<float> _moneyAmount;
 };

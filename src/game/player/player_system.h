@@ -1,19 +1,18 @@
 #pragma once
 
 #include "game/core/services.h"
-#include "game/economy/finance/exchange_manager.h"
 #include "game/player/effects/player_effect_manager.h"
+#include "game/player/exchange_manager.h"
 #include "game/player/stats/player_stat_manager.h"
 #include "game/player/stats/stat_kinds.h"
 
 namespace hg {
 
+class IPlayerCareerStore;
 class IPlayerController;
-class PlayerContractManager;
 class PlayerDataManager;
 class PlayerEquipmentManager;
 class PlayerHighScoreManager;
-class PlayerModelManager;
 
 // The way to everything about the player. Each career has managers of its own, so fetch them at use; asking for one
 // before the first career is an Error.
@@ -23,10 +22,11 @@ class IPlayerSystemManager : public IManager {
   virtual PlayerEffectManager& EffectManager() const = 0;
   virtual PlayerExchangeManager& ExchangeManager() const = 0;
   virtual PlayerHighScoreManager& HighScoreManager() const = 0;
-  virtual hg::PlayerModelManager& PlayerModelManager() const = 0;
-  virtual PlayerContractManager& ContractManager() const = 0;
   virtual PlayerEquipmentManager& EquipmentManager() const = 0;
   virtual hg::PlayerDataManager& PlayerDataManager() const = 0;
+
+  // Before the first career; the store stays its keeper's.
+  virtual void SetContractStore(IPlayerCareerStore& store) = 0;
 
   // The player of the world scene that is loaded; null between scenes.
   virtual void SetPlayerController(Handle<IPlayerController> controller) = 0;

@@ -1,9 +1,9 @@
 #include "game/player/player_system_manager.h"
 
-#include "game/football/contracts/player_contract_manager.h"
+#include "engine/base/log.h"
+#include "game/player/career_store.h"
 #include "game/player/equipment.h"
 #include "game/player/player_data.h"
-#include "game/player/player_model_manager.h"
 #include "game/training/high_scores.h"
 
 namespace hg {
@@ -25,8 +25,6 @@ struct PlayerSystemManager::Managers {
   std::unique_ptr<PlayerEffectManager> effects;
   std::unique_ptr<PlayerExchangeManager> exchange;
   std::unique_ptr<PlayerHighScoreManager> highScores;
-  std::unique_ptr<hg::PlayerModelManager> model;
-  std::unique_ptr<PlayerContractManager> contracts;
   std::unique_ptr<PlayerEquipmentManager> equipment;
   std::unique_ptr<hg::PlayerDataManager> data;
 };
@@ -42,9 +40,11 @@ Task<> PlayerSystemManager::InitializeOnGameStartAsync() {
   _managers->effects = std::make_unique<PlayerEffectManager>(StatManager());
   _managers->exchange = std::make_unique<PlayerExchangeManager>(StatManager().StatController());
   _managers->highScores = std::make_unique<PlayerHighScoreManager>();
-  _managers->model = std::make_unique<hg::PlayerModelManager>();
-  _managers->contracts = std::make_unique<PlayerContractManager>();
-  _managers->contracts->Initialize();
+  if (_contractStore) {
+    _contractStore->Initialize();
+  } else {
+    LogError("Nothing keeps the player's contracts.");
+  }
   _managers->equipment = std::make_unique<PlayerEquipmentManager>();
   _managers->equipment->Initialize();
   _managers->data = std::make_unique<hg::PlayerDataManager>();
@@ -76,14 +76,6 @@ PlayerExchangeManager& PlayerSystemManager::ExchangeManager() const {
 
 PlayerHighScoreManager& PlayerSystemManager::HighScoreManager() const {
   return Started(_managers->highScores);
-}
-
-PlayerModelManager& PlayerSystemManager::PlayerModelManager() const {
-  return Started(_managers->model);
-}
-
-PlayerContractManager& PlayerSystemManager::ContractManager() const {
-  return Started(_managers->contracts);
 }
 
 PlayerEquipmentManager& PlayerSystemManager::EquipmentManager() const {

@@ -15,10 +15,10 @@ class PlayerSystemManager final : public Object, public IPlayerSystemManager, pu
   PlayerEffectManager& EffectManager() const override;
   PlayerExchangeManager& ExchangeManager() const override;
   PlayerHighScoreManager& HighScoreManager() const override;
-  hg::PlayerModelManager& PlayerModelManager() const override;
-  PlayerContractManager& ContractManager() const override;
   PlayerEquipmentManager& EquipmentManager() const override;
   hg::PlayerDataManager& PlayerDataManager() const override;
+
+  void SetContractStore(IPlayerCareerStore& store) override { _contractStore = &store; }
 
   void SetPlayerController(Handle<IPlayerController> controller) override { _playerController = controller; }
   void ClearPlayerController() override { _playerController = nullptr; }
@@ -33,6 +33,7 @@ class PlayerSystemManager final : public Object, public IPlayerSystemManager, pu
 
   std::unique_ptr<Managers> _managers;
   Handle<IPlayerController> _playerController;
+  IPlayerCareerStore* _contractStore = nullptr;
 };
 
 }  // namespace hg

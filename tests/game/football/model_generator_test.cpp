@@ -2,8 +2,11 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/object_pool.h"
+#include "game/football/football_system.h"
+#include "game/football/player_model_manager.h"
 #include "game/football/records/tables.h"
-#include "support/engine_test.h"
+#include "game/football/records/team.h"
+#include "support/game_test.h"
 
 namespace hg {
 namespace {
@@ -50,6 +53,34 @@ TEST_F(ModelGeneratorTest, AnUnknownClubStillGivesAFigure) {
   const auto footballer = std::make_shared<FootballerData>();
   EXPECT_TRUE(_generator.GenerateFootballer(footballer, "nowhere", ModelStyleCombine::Sport).Model);
   EXPECT_TRUE(TakeError("Team is null"));
+}
+
+class PlayerModelTest : public GameTest {
+ protected:
+  void SetUp() override {
+    WriteContent("football/player.json", R"({"Footballers": [
+      {"Id": "9"}, {"Id": "10"}, {"Id": "b", "Position": "Midfielder"}, {"Id": "a", "Position": "Defender"},
+      {"Id": "keeper", "Position": "Goalkeeper"}]})");
+    Boot();
+  }
+};
+
+// Every cut-scene needs someone to stand for the player, whatever his club's squad.
+TEST_F(PlayerModelTest, TheModelIsTheFirstForwardOrElseTheFirstFootballer) {
+  const std::pair<OrderedMap<int, std::string>, const char*> cases[] = {
+      {{{1, "keeper"}, {7, "9"}, {9, "10"}}, "10"},
+      {{{1, "keeper"}, {4, "b"}, {5, "a"}}, "a"},
+      {{{1, "keeper"}, {2, "unknown"}}, "keeper"},
+  };
+  const PlayerModelManager& models = FootballSystem().PlayerModelManager();
+  for (const auto& [squad, expected] : cases) {
+    TeamData team;
+    team.Players = squad;
+    const std::shared_ptr<FootballerData> chosen = models.GetFirstForwardPlayerFootballer(team);
+    ASSERT_TRUE(chosen) << expected;
+    EXPECT_EQ(chosen->Id, expected);
+  }
+  EXPECT_EQ(models.GetFirstForwardPlayerFootballer(TeamData()), nullptr);
 }
 
 }  // namespace

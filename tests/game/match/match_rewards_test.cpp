@@ -3,11 +3,11 @@
 #include "engine/scene/scenes.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
-#include "game/economy/finance/exchange_manager.h"
 #include "game/economy/finance/finance.h"
 #include "game/football/match_rules/match_stats.h"
 #include "game/match/pre_match/boosts.h"
 #include "game/match/skip_to_match.h"
+#include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "support/career_test.h"
 

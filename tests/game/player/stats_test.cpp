@@ -1,7 +1,4 @@
 #include "engine/reflect/json.h"
-#include "engine/scene/game_object.h"
-#include "game/football/records/team.h"
-#include "game/player/player_model_manager.h"
 #include "game/player/player_system.h"
 #include "support/game_test.h"
 
@@ -144,34 +141,6 @@ TEST_F(PlayerStatsTest, ExperienceRaisesAndLowersLevels) {
   EXPECT_EQ(std::pair(shooting.BaseValue(), shooting.CurrentXpAmount()), std::pair(0.0f, 0));
   shooting.AddXp(1000000);
   EXPECT_EQ(std::pair(shooting.BaseValue(), shooting.CurrentXpThreshold()), std::pair(100.0f, 0));
-}
-
-class PlayerModelTest : public GameTest {
- protected:
-  void SetUp() override {
-    WriteContent("football/player.json", R"({"Footballers": [
-      {"Id": "9"}, {"Id": "10"}, {"Id": "b", "Position": "Midfielder"}, {"Id": "a", "Position": "Defender"},
-      {"Id": "keeper", "Position": "Goalkeeper"}]})");
-    Boot();
-  }
-};
-
-// Every cut-scene needs someone to stand for the player, whatever his club's squad.
-TEST_F(PlayerModelTest, TheModelIsTheFirstForwardOrElseTheFirstFootballer) {
-  const std::pair<OrderedMap<int, std::string>, const char*> cases[] = {
-      {{{1, "keeper"}, {7, "9"}, {9, "10"}}, "10"},
-      {{{1, "keeper"}, {4, "b"}, {5, "a"}}, "a"},
-      {{{1, "keeper"}, {2, "unknown"}}, "keeper"},
-  };
-  const PlayerModelManager& models = PlayerSystem().PlayerModelManager();
-  for (const auto& [squad, expected] : cases) {
-    TeamData team;
-    team.Players = squad;
-    const std::shared_ptr<FootballerData> chosen = models.GetFirstForwardPlayerFootballer(team);
-    ASSERT_TRUE(chosen) << expected;
-    EXPECT_EQ(chosen->Id, expected);
-  }
-  EXPECT_EQ(models.GetFirstForwardPlayerFootballer(TeamData()), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "engine/reflect/type.h"
-#include "game/economy/finance/exchange_manager.h"
+#include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "game/world/interaction/interactable.h"
 #include "game/world/interaction/interaction_menu.h"

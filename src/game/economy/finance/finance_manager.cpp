@@ -28,6 +28,10 @@ struct FinanceManager::Books {
 FinanceManager::FinanceManager() = default;
 FinanceManager::~FinanceManager() = default;
 
+void FinanceManager::Initialize() {
+  ServiceLocator::Instance().RegisterService<IPlannedSalary>(this);
+}
+
 Task<> FinanceManager::InitializeOnGameStartAsync() {
   _books = std::make_unique<Books>(*this);
   _books->investments.Start();
@@ -136,6 +140,13 @@ void FinanceManager::UpdatePlannedTransaction(const PlannedTransaction& data) {
 
 bool FinanceManager::TryCancelPlannedTranctionWithFee(const std::string& id) {
   return CareerBooks().plans.TryCancelWithFee(id);
+}
+
+void FinanceManager::ChangePlannedSalary(const std::function<float(float)>& change) {
+  if (const std::shared_ptr<PlannedTransaction> salary = GetPlannedTransaction(kSalaryTransactionId)) {
+    salary->Amount = change(salary->Amount);
+    UpdatePlannedTransaction(*salary);
+  }
 }
 
 // Stakes are logged as negative amounts.

@@ -3,14 +3,17 @@
 #include <memory>
 
 #include "game/economy/finance/finance.h"
+#include "game/player/effects/timed_effects.h"
 
 namespace hg {
 
-class FinanceManager final : public Object, public IFinanceManager, public IInGameManager {
+class FinanceManager final : public Object, public IFinanceManager, public IPlannedSalary, public IInGameManager {
  public:
   FinanceManager();
   ~FinanceManager() override;
 
+  // Also registers the finance as the keeper of the planned salary.
+  void Initialize() override;
   Task<> InitializeOnGameStartAsync() override;
   void DisposeOnGameExit() override;
 
@@ -35,6 +38,7 @@ class FinanceManager final : public Object, public IFinanceManager, public IInGa
   void RemovePlannedTransaction(const std::string& id) override;
   void UpdatePlannedTransaction(const PlannedTransaction& data) override;
   bool TryCancelPlannedTranctionWithFee(const std::string& id) override;
+  void ChangePlannedSalary(const std::function<float(float)>& change) override;
 
   bool CanSpendMoneyInCasino() const override;
   float GetCasinoSpendAmount() const override;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kStashContainerName = "InventoryPersistentData";
 constexpr const char* kShopPanelTemplate = "InventorySystem/UI/Shop Panel GUI";
+constexpr const char* kStartingItems[] = {"goal_celebration_1", "goal_celebration_2", "goal_celebration_3",
+                                          "vehicle_car_cheap", "vehicle_car_mediocre"};
 
 }  // namespace
 
@@ -129,6 +131,27 @@ void InventoryService::DisposeOnGameExit() {
   _root = nullptr;
 }
 
+const IEffectHolder* InventoryService::EffectsOf(SerializableGuid item) const {
+  const std::shared_ptr<ItemData> data = ItemCatalogue().Find(item);
+  return data ? dynamic_cast<const IEffectHolder*>(data->VirtualItemPrefab.get()) : nullptr;
+}
+
+void InventoryService::EquipFirstItems(PlayerEquipments& record) const {
+  for (const char* name : kStartingItems) {
+    PlayerStash().Add(name);
+  }
+  for (const std::shared_ptr<StashItem>& owned : PlayerStash().GetStashedItems()) {
+    const ItemData& item = *owned->ItemData();
+    if (item.HasLabel("goal") && item.HasLabel("celebration")) {
+      record.TryAddEquipment<GoalCelebrationEquipmentGroup>(item.Guid);
+    } else if (item.HasLabel("shoes")) {
+      record.TryAddEquipment<ShoesEquipmentGroup>(item.Guid);
+    } else if (item.HasLabel("vehicle") && item.HasLabel("car")) {
+      record.TryAddEquipment<VehicleEquipmentGroup>(item.Guid);
+    }
+  }
+}
+
 std::shared_ptr<InventoryService> InventorySystemInstaller::Install() {
   const std::shared_ptr<ItemDataContainer> catalogue = Load<ItemDataContainer>(ItemDataContainer::kResourcePath);
   if (!catalogue) {
@@ -137,6 +160,7 @@ std::shared_ptr<InventoryService> InventorySystemInstaller::Install() {
   }
   auto service = std::make_shared<InventoryService>(catalogue);
   ServiceLocator::Instance().RegisterService<IInventoryService>(service);
+  ServiceLocator::Instance().RegisterService<IWearableItems>(service);
   ServiceLocator::Instance().RegisterService<IItemDataContainer>(catalogue);
   return service;
 }

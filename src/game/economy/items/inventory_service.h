@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/core/data/data_container.h"
 #include "game/economy/items/inventory.h"
+#include "game/player/equipment.h"
 
 namespace hg {
 
@@ -46,8 +47,8 @@ class InventoryComponent final : public Component, public IInventoryComponent {
   StashItemList _stashItemList;
 };
 
-// Gives each career its stash, and keeps the stash saved.
-class InventoryService final : public Object, public IInventoryService, public IInGameManager {
+// Gives each career its stash, and keeps the stash saved. It tells the player's equipment what its items bring.
+class InventoryService final : public Object, public IInventoryService, public IWearableItems, public IInGameManager {
  public:
   explicit InventoryService(std::shared_ptr<const IItemDataContainer> catalogue) : _catalogue(std::move(catalogue)) {}
 
@@ -58,6 +59,9 @@ class InventoryService final : public Object, public IInventoryService, public I
   void DisposeOnGameExit() override;
   void Dispose() override { DisposeOnGameExit(); }
 
+  const IEffectHolder* EffectsOf(SerializableGuid item) const override;
+  void EquipFirstItems(PlayerEquipments& record) const override;
+
  private:
   std::shared_ptr<const IItemDataContainer> _catalogue;
   Handle<GameObject> _root;
@@ -65,7 +69,8 @@ class InventoryService final : public Object, public IInventoryService, public I
 };
 
 namespace InventorySystemInstaller {
-// Registers the inventory service and the catalogue. Null, with an error, when there is no catalogue.
+// Registers the inventory service, also as the equipment's items, and the catalogue. Null, with an error, when there is
+// no catalogue.
 std::shared_ptr<InventoryService> Install();
 }  // namespace InventorySystemInstaller
 

@@ -5,14 +5,14 @@
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "game/football/contracts/player_contract_manager.h"
+#include "game/football/football_system.h"
 #include "game/football/weekly_payment.h"
-#include "game/player/player_system.h"
 
 namespace hg {
 namespace {
 
 PlayerContractManager& Store() {
-  return PlayerSystem().ContractManager();
+  return FootballSystem().PlayerContracts();
 }
 
 // Answers by how much the clause has risen.

@@ -40,22 +40,29 @@ void PlayerContractManager::Initialize() {
 
 void PlayerContractManager::AddContract(std::shared_ptr<IContract> contract) {
   const std::string id = contract->ReferenceId;
-  _playerContracts->Contracts[id] = std::move(contract);
+  Record().Contracts[id] = std::move(contract);
   UpdateData();
 }
 
 std::shared_ptr<IContract> PlayerContractManager::GetContract(const std::string& contractId) const {
-  const std::shared_ptr<IContract>* contract = _playerContracts->Contracts.Find(contractId);
+  const std::shared_ptr<IContract>* contract = Record().Contracts.Find(contractId);
   return contract ? *contract : nullptr;
 }
 
 void PlayerContractManager::RemoveContract(const std::string& contractId) {
-  _playerContracts->Contracts.erase(contractId);
+  Record().Contracts.erase(contractId);
   UpdateData();
 }
 
 void PlayerContractManager::UpdateData() {
-  _playerContracts->UpdateSelf();
+  Record().UpdateSelf();
+}
+
+PlayerContracts& PlayerContractManager::Record() const {
+  if (!_playerContracts) {
+    Fail("There are no contracts before a career has started.");
+  }
+  return *_playerContracts;
 }
 
 }  // namespace hg

@@ -3,16 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "game/player/career_store.h"
+
 namespace hg {
 
 class IContract;
 class PlayerContracts;
 
-// The store of the player's contracts in the loaded career. The player system owns it.
-class PlayerContractManager {
+// The store of the player's contracts in the loaded career. The football manager keeps it, and the player system
+// starts it with each career. Before the first one, using it is an Error.
+class PlayerContractManager final : public IPlayerCareerStore {
  public:
-  // Finds the career's record, or starts one.
-  void Initialize();
+  void Initialize() override;
 
   // Replaces a contract with the same reference id.
   void AddContract(std::shared_ptr<IContract> contract);
@@ -23,6 +25,8 @@ class PlayerContractManager {
   void UpdateData();
 
  private:
+  PlayerContracts& Record() const;
+
   std::shared_ptr<PlayerContracts> _playerContracts;
 };
 

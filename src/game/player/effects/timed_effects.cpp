@@ -7,7 +7,6 @@
 #include "game/core/data/data_container.h"
 #include "game/core/runtime/post_process.h"
 #include "game/core/scenes/scene_loading.h"
-#include "game/economy/finance/finance.h"
 #include "game/player/stats/stat_controller.h"
 #include "game/player/stats/stat_kinds.h"
 
@@ -25,15 +24,6 @@ std::string AppliedDateKey(const std::string& effectId) {
 template <class Kind>
 std::shared_ptr<Kind> CopyTiming(const Kind& source) {
   return std::make_shared<Kind>(source.EffectID, source.Modifiers, source.Duration, source.TimeChangeType);
-}
-
-template <class Change>
-void ChangeSalary(Change change) {
-  const Handle<IFinanceManager> finance = Service<IFinanceManager>();
-  if (const std::shared_ptr<PlannedTransaction> salary = finance->GetPlannedTransaction(kSalaryTransactionId)) {
-    salary->Amount = change(salary->Amount);
-    finance->UpdatePlannedTransaction(*salary);
-  }
 }
 
 }  // namespace
@@ -220,7 +210,7 @@ std::shared_ptr<EffectBase> SalaryIncreaseEffect::Copy() const {
 }
 
 void SalaryIncreaseEffect::ApplyEffect(EffectController& effects, StatController& stats) {
-  ChangeSalary([this](float amount) { return amount * (1 + EffectPercentage); });
+  Service<IPlannedSalary>()->ChangePlannedSalary([this](float amount) { return amount * (1 + EffectPercentage); });
   DateDependentModifierEffect::ApplyEffect(effects, stats);
 }
 
@@ -230,7 +220,7 @@ void SalaryIncreaseEffect::RestoreEffect(EffectController& effects, StatControll
 }
 
 void SalaryIncreaseEffect::RemoveEffect(StatController& stats) {
-  ChangeSalary([this](float amount) { return amount / (1 + EffectPercentage); });
+  Service<IPlannedSalary>()->ChangePlannedSalary([this](float amount) { return amount / (1 + EffectPercentage); });
   DateDependentModifierEffect::RemoveEffect(stats);
 }
 

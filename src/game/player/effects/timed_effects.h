@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,14 @@ class DrunkenEffect final : public DateDependentModifierEffect {
   void Dispose() override;
   void AbsorbEarlierDrink(EffectController& effects);
   void DistortScreen(DateTime time) const;
+};
+
+// The planned "Salary", which the career's finance keeps, as a salary effect changes it.
+class IPlannedSalary {
+ public:
+  virtual ~IPlannedSalary() = default;
+  // Makes the planned salary, if there is one, what `change` makes of it.
+  virtual void ChangePlannedSalary(const std::function<float(float)>& change) = 0;
 };
 
 // Also raises the planned "Salary" while it lasts.

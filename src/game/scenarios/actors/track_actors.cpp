@@ -6,8 +6,7 @@
 #include "engine/scene/object_pool.h"
 #include "game/football/football_system.h"
 #include "game/football/model_generator.h"
-#include "game/player/player_model_manager.h"
-#include "game/player/player_system.h"
+#include "game/football/player_model_manager.h"
 #include "game/scenarios/actors/football_timeline_controller.h"
 #include "game/scenarios/scenario_manager.h"
 
@@ -93,7 +92,7 @@ HG_REGISTER(PlayerFootballerTrackActor, Footballer, ITrackActor)
 
 void PlayerFootballerTrackActor::Initialize(ITimelinePlayer& timelinePlayer, const ITrackAssetData& trackAssetData) {
   const auto& data = DataAs<FootballerTrackAssetData>(trackAssetData);
-  Setup(*PlayerSystem().PlayerModelManager().GetPlayerFootballerModel());
+  Setup(*FootballSystem().PlayerModelManager().GetPlayerFootballerModel());
   GameObject& model = *Model();
   for (const char* prefix : {"Hair_", "Beard_"}) {
     for (const Handle<GameObject>& part : FindModelParts(model, prefix)) {

@@ -5,8 +5,8 @@
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
 #include "game/core/helpers/text_format.h"
-#include "game/economy/finance/exchange_manager.h"
 #include "game/economy/finance/finance.h"
+#include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "game/ui/popups/floating_text_canvas.h"
 

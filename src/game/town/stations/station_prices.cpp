@@ -2,8 +2,8 @@
 
 #include "engine/reflect/type.h"
 #include "game/core/services.h"
-#include "game/economy/finance/exchange_manager.h"
 #include "game/economy/finance/finance.h"
+#include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "game/services/watch_to_earn/watch_to_earn.h"
 #include "game/ui/popups/floating_text_canvas.h"

@@ -1,4 +1,4 @@
-#include "game/economy/finance/exchange_manager.h"
+#include "game/player/exchange_manager.h"
 
 #include "game/player/stats/stat_controller.h"
 #include "game/player/stats/stat_kinds.h"

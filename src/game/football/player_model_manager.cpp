@@ -1,4 +1,4 @@
-#include "game/player/player_model_manager.h"
+#include "game/football/player_model_manager.h"
 
 #include <algorithm>
 
