@@ -73,7 +73,7 @@ void LoadSelectBG::OnLoadClicked() {
 }
 
 void LoadSelectBG::OnDeleteClicked() {
-  AskToConfirm({"UI/MainMenu/Delete_Desc"}, Bind(this, &LoadSelectBG::Delete));
+  AskToDelete({"UI/MainMenu/Delete_Desc"}, Bind(this, &LoadSelectBG::Delete));
 }
 
 void LoadSelectBG::Delete() {

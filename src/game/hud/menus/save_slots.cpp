@@ -50,9 +50,14 @@ void LoadGameButtonDesktopUI::OnLoadGamePressed() {
 }
 
 void LoadGameButtonDesktopUI::OnDeleteClicked() {
-  UI().OpenUI<AreYouSurePopUpDesktopUI>(UIIDs::kAreYouSurePopUpDesktopUI)
-      ->ApplyData(Translate("UI/MainMenu/Delete_Desc"), Translate("Common/Cancel"), Translate("Common/Continue"),
-                  Bind(this, &LoadGameButtonDesktopUI::Cancel), Bind(this, &LoadGameButtonDesktopUI::Delete));
+  const Handle<AreYouSurePopUpDesktopUI> popup =
+      UI().OpenUI<AreYouSurePopUpDesktopUI>(UIIDs::kAreYouSurePopUpDesktopUI);
+  if (!popup) {
+    return;
+  }
+  popup->ApplyData(Translate("UI/MainMenu/Delete_Desc"), Translate("Common/Cancel"), Translate("Common/Delete"),
+                   Bind(this, &LoadGameButtonDesktopUI::Cancel), Bind(this, &LoadGameButtonDesktopUI::Delete));
+  popup->ShowAsDestructive();
   _buttons->SetInteractable(false);
 }
 
