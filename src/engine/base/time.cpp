@@ -78,7 +78,11 @@ DateTime Time::UtcNow() {
 }
 
 DateTime Time::LocalNow() {
-  const DateTime utc = UtcNow().AsUtc(false);
+  return ToLocal(UtcNow());
+}
+
+DateTime Time::ToLocal(DateTime utc) {
+  utc = utc.AsUtc(false);
   if (App().Options().virtualStartTicks) {
     return utc;
   }

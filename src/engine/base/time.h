@@ -29,6 +29,8 @@ class Time {
   // The wall clock: the machine's, or a virtual one under tests and the driver.
   static DateTime UtcNow();
   static DateTime LocalNow();
+  // A moment of the wall clock as the machine's zone shows it; the virtual clock has no zone.
+  static DateTime ToLocal(DateTime utc);
   // Moves the wall clock, as if the device's clock had been set.
   static void ShiftWallClock(TimeSpan offset);
 

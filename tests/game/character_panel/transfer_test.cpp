@@ -60,7 +60,7 @@ class TransferScreenTest : public CareerTest {
     const Handle<UIElement> panel = UI().OpenUI<UIElement>(UIIDs::kTransferPanel);
     std::vector<std::string> clubs;
     for (const Handle<TransferOfferRow>& row : panel->Owner().GetComponentsInChildren<TransferOfferRow>()) {
-      clubs.push_back(row->Owner().Find("Club")->GetComponent<Text>()->GetText());
+      clubs.push_back(row->Owner().Find("Name/Club")->GetComponent<Text>()->GetText());
     }
     return clubs;
   }

@@ -35,6 +35,8 @@ TEST_F(HelpersTest, AmountsAndDurationsReadAsPlayersExpect) {
       {GetDigitalTimeTextWithDays(TimeSpan(26, 3, 4)), "01:02:03:04"},
       {GetDigitalTimeTextMinutes(75, -5), "75:-5"},
       {FormatTimeSpan(TimeSpan(27, 0, 0)), "1d 3h 1m"},
+      {FormatRealTime(DateTime(2025, 7, 31, 15, 0, 9).AsUtc()), "31 Jul 2025 15:00"},
+      {FormatRealTime(DateTime::MinValue()), ""},
   };
   for (const auto& [actual, expected] : cases) {
     EXPECT_EQ(actual, expected);

@@ -55,6 +55,7 @@ void TransferOfferDetailPopup::Describe(Type<TransferOfferDetailPopup>& type) {
   type.Field("infoText", &Popup::_infoText).Field("popUpAreYouSure", &Popup::_popUpAreYouSure);
   type.Field("popUpText", &Popup::_popUpText).Field("popupAcceptButton", &Popup::_popupAcceptButton);
   type.Field("popupCloseButton", &Popup::_popupCloseButton).Field("popupCanvasGroup", &Popup::_popupCanvasGroup);
+  type.Field("popupBackdrop", &Popup::_popupBackdrop);
 }
 HG_REGISTER(TransferOfferDetailPopup, UIElement)
 
@@ -88,6 +89,7 @@ void TransferOfferDetailPopup::Show() {
 void TransferOfferDetailPopup::Hide() {
   _offerFade.Kill();
   _confirmationFade.Kill();
+  _backdropFade.Kill();
   _popUpAreYouSure->SetActive(false);
   UIElement::Hide();
 }
@@ -101,6 +103,8 @@ void TransferOfferDetailPopup::ShowConfirmation(const std::string& term, bool wi
   _popUpText->SetTerm(term);
   _popupAcceptButton->Owner().SetActive(withButtons);
   _popupCloseButton->Owner().SetActive(withButtons);
+  _backdropFade.Kill();
+  _popupBackdrop->SetAlpha(1);
   _popUpAreYouSure->SetActive(true);
 }
 
@@ -120,6 +124,7 @@ Task<> TransferOfferDetailPopup::Sign() {
   _onAccept();
   ShowConfirmation("Common/Successfull", false);
   Fade(_offerFade, _transferOfferCanvasGroup, 1, 0, kFadeSeconds);
+  Fade(_backdropFade, _popupBackdrop, 1, 0, kFadeSeconds);
   co_await DelayRealtime(kSuccessTime);
   Hide();
   UI().CloseUI(UIIDs::kTransferPopup);

@@ -44,11 +44,15 @@ class TransferOfferDetailPopup final : public UIElement {
   Handle<Button> _popupAcceptButton;
   Handle<Button> _popupCloseButton;
   Handle<CanvasGroup> _popupCanvasGroup;
+  // Dims the offer behind the question. It goes with the offer once the deal is done, so that the list behind is
+  // dimmed once, as behind any other popup.
+  Handle<CanvasGroup> _popupBackdrop;
 
   std::function<void()> _onAccept;
   std::function<void()> _onReject;
   Tween _offerFade;
   Tween _confirmationFade;
+  Tween _backdropFade;
 };
 
 // The way to the popup for those who list offers. A missing popup is logged.

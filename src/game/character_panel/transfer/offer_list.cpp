@@ -45,6 +45,7 @@ void TransferOfferRow::Describe(Type<TransferOfferRow>& type) {
   using Row = TransferOfferRow;
   type.Field("specialImage", &Row::_specialImage).Field("teamLogo", &Row::_teamLogo);
   type.Field("backgroundImage", &Row::_backgroundImage).Field("teamNameText", &Row::_teamNameText);
+  type.Field("ownClubTag", &Row::_ownClubTag);
   type.Field("salaryText", &Row::_salaryText).Field("goalBonusText", &Row::_goalBonusText);
   type.Field("fameRewardText", &Row::_fameRewardText).Field("actionButton", &Row::_actionButton);
 }
@@ -55,6 +56,7 @@ void TransferOfferRow::Initialize(const Offer& offer, std::function<void(const O
   _onOfferSelected = std::move(onOfferSelected);
   offer.TeamData->SetLogoImage(_teamLogo);
   _teamNameText->SetText(offer.TeamData->Name);
+  _ownClubTag->SetActive(offer.TeamData->Id == PlayerTeamId());
   _salaryText->SetText(OfferMoneyText(offer.Salary) + "/" + Translate("Common/Week_Short"));
   _goalBonusText->SetText(OfferMoneyText(offer.GoalBonus) + "/" + Translate("Common/Goal"));
   _fameRewardText->SetText(ToText(offer.TeamData->StatData.OverallPower));

@@ -33,6 +33,7 @@ class TransferOfferRow final : public Component, public IHoverHandler {
   Handle<Image> _teamLogo;
   Handle<Image> _backgroundImage;
   Handle<Text> _teamNameText;
+  Handle<GameObject> _ownClubTag;
   Handle<Text> _salaryText;
   Handle<Text> _goalBonusText;
   Handle<Text> _fameRewardText;

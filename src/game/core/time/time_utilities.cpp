@@ -1,6 +1,8 @@
 #include "game/core/time/time_utilities.h"
 
+#include "engine/base/context.h"
 #include "engine/base/error.h"
+#include "engine/base/time.h"
 #include "engine/localization/localization.h"
 
 namespace hg {
@@ -36,6 +38,13 @@ DateTime NextDayAtHour(DateTime dateTime, int hour) {
 
 DateTime StartOfHour(DateTime dateTime) {
   return dateTime.Date().AddHours(dateTime.Hour());
+}
+
+std::string FormatRealTime(DateTime utc) {
+  if (utc == DateTime::MinValue()) {
+    return {};
+  }
+  return Time::ToLocal(utc).ToString("dd MMM yyyy HH:mm", Use<Localization>().GetCulture());
 }
 
 std::string FormatTimeSpan(TimeSpan timeSpan) {

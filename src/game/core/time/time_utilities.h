@@ -18,6 +18,9 @@ DateTime StartOfNextWeek(DateTime dateTime);
 DateTime NextDayAtHour(DateTime dateTime, int hour);
 DateTime StartOfHour(DateTime dateTime);
 
+// A moment of the real world, such as when a career was saved, on the player's clock in the form the game writes its
+// own dates: "31 Jul 2025 15:00". An unknown moment (the least date) is blank.
+std::string FormatRealTime(DateTime utc);
 // "1d 2h 5m" in the player's language; never less than one minute.
 std::string FormatTimeSpan(TimeSpan timeSpan);
 // "01:02:03:04".

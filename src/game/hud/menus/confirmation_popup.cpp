@@ -1,6 +1,7 @@
 #include "game/hud/menus/confirmation_popup.h"
 
 #include "engine/reflect/type.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/ui/ui_ids.h"
 
@@ -9,7 +10,8 @@ namespace hg {
 void AreYouSurePopUpDesktopUI::Describe(Type<AreYouSurePopUpDesktopUI>& type) {
   using Popup = AreYouSurePopUpDesktopUI;
   type.Field("messageText", &Popup::_messageText).Field("cancelText", &Popup::_cancelText);
-  type.Field("continueText", &Popup::_continueText);
+  type.Field("continueText", &Popup::_continueText).Field("looks", &Popup::_looks);
+  type.Field("cancelButton", &Popup::_cancelButton).Field("continueButton", &Popup::_continueButton);
   type.Method("OnCancelClicked", &Popup::OnCancelClicked).Method("OnContinueClicked", &Popup::OnContinueClicked);
 }
 HG_REGISTER(AreYouSurePopUpDesktopUI, UIElement)
@@ -25,7 +27,12 @@ void AreYouSurePopUpDesktopUI::ApplyData(std::string message, std::string cancel
   _continueAction = std::move(continueAction);
 }
 
+void AreYouSurePopUpDesktopUI::ShowAsDestructive() {
+  _looks.Show(true, *_cancelButton, *_continueButton, *_continueText);
+}
+
 void AreYouSurePopUpDesktopUI::Hide() {
+  _looks.Show(false, *_cancelButton, *_continueButton, *_continueText);
   _cancelAction = nullptr;
   _continueAction = nullptr;
   UIElement::Hide();

@@ -6,6 +6,7 @@
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/signals.h"
+#include "game/core/time/time_utilities.h"
 #include "game/hud/menus/save_slots.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/popups/floating_text_canvas.h"
@@ -65,7 +66,7 @@ void LoadSelectBG::Initialize(const std::string& profileId) {
   const bool isNamed = profile && !profile->PlayerName.empty();
   _label->SetText(isNamed ? profile->PlayerName : Translate("UI/MainMenu/Unnamed"));
   const std::string slot = Translate("UI/MainMenu/Slot", std::stoi(profileId) + 1);
-  _details->SetText(profile ? slot + "   " + profile->LastLoadDate.ToString("dd.MM.yyyy HH:mm") : slot);
+  _details->SetText(profile ? slot + "   " + FormatRealTime(profile->LastLoadDate) : slot);
 }
 
 void LoadSelectBG::OnLoadClicked() {
@@ -73,7 +74,7 @@ void LoadSelectBG::OnLoadClicked() {
 }
 
 void LoadSelectBG::OnDeleteClicked() {
-  AskToConfirm({"UI/MainMenu/Delete_Desc"}, Bind(this, &LoadSelectBG::Delete));
+  AskToDelete({"UI/MainMenu/Delete_Desc"}, Bind(this, &LoadSelectBG::Delete));
 }
 
 void LoadSelectBG::Delete() {

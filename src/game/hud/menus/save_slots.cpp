@@ -40,7 +40,8 @@ void LoadGameButtonDesktopUI::Initialize(const ProfileData& profile) {
   _diamonds->SetText(NumberExtensions::Format(profile.Diamond));
   _fame->SetText("<sprite=0>" + FormatNumber(profile.Fame, "0.#"));
   _overall->SetText("<sprite=0>" + ToText(profile.Overall));
-  _lastSaveDate->SetText(profile.LastSaveDate);
+  // Every save writes this moment beside the text of LastSaveDate, which keeps its invariant form for the file.
+  _lastSaveDate->SetText(FormatRealTime(profile.LastLoadDate));
   _totalTimePlayed->SetText(FormatTimeSpan(profile.TotalTimePlayed));
 }
 
@@ -50,9 +51,14 @@ void LoadGameButtonDesktopUI::OnLoadGamePressed() {
 }
 
 void LoadGameButtonDesktopUI::OnDeleteClicked() {
-  UI().OpenUI<AreYouSurePopUpDesktopUI>(UIIDs::kAreYouSurePopUpDesktopUI)
-      ->ApplyData(Translate("UI/MainMenu/Delete_Desc"), Translate("Common/Cancel"), Translate("Common/Continue"),
-                  Bind(this, &LoadGameButtonDesktopUI::Cancel), Bind(this, &LoadGameButtonDesktopUI::Delete));
+  const Handle<AreYouSurePopUpDesktopUI> popup =
+      UI().OpenUI<AreYouSurePopUpDesktopUI>(UIIDs::kAreYouSurePopUpDesktopUI);
+  if (!popup) {
+    return;
+  }
+  popup->ApplyData(Translate("UI/MainMenu/Delete_Desc"), Translate("Common/Cancel"), Translate("Common/Delete"),
+                   Bind(this, &LoadGameButtonDesktopUI::Cancel), Bind(this, &LoadGameButtonDesktopUI::Delete));
+  popup->ShowAsDestructive();
   _buttons->SetInteractable(false);
 }
 

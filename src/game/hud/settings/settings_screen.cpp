@@ -131,7 +131,7 @@ void MobileSettingsCanvas::CloseQualityQuestion() {
 }
 
 void MobileSettingsCanvas::OnNewGameClicked() {
-  AskToConfirm({"UI/MainMenu/Delete_Desc"}, Bind(this, &MobileSettingsCanvas::RestartCareer));
+  AskToDelete({"UI/MainMenu/Delete_Desc"}, Bind(this, &MobileSettingsCanvas::RestartCareer));
 }
 
 void MobileSettingsCanvas::RestartCareer() {

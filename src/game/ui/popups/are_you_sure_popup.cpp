@@ -17,11 +17,20 @@ void ShowCaption(Text* text, const AreYouSurePopUp::Caption& caption, const char
 
 }  // namespace
 
+void ConfirmLooks::Describe(Type<ConfirmLooks>& type) {
+  type.Field("usual", &ConfirmLooks::usual).Field("destructive", &ConfirmLooks::destructive);
+}
+
+void ConfirmLooks::Show(bool isDestructive, Button& cancel, Button& cont, Text& contLabel) const {
+  (isDestructive ? destructive : usual).ApplyTo(cont, contLabel);
+  cancel.SetFirstFocus(isDestructive);
+}
+
 void AreYouSurePopUp::Describe(Type<AreYouSurePopUp>& type) {
   type.Field("cancelButton", &AreYouSurePopUp::_cancelButton).Field("cancelText", &AreYouSurePopUp::_cancelText);
   type.Field("continueButton", &AreYouSurePopUp::_continueButton)
       .Field("continueText", &AreYouSurePopUp::_continueText);
-  type.Field("messageText", &AreYouSurePopUp::_messageText);
+  type.Field("messageText", &AreYouSurePopUp::_messageText).Field("looks", &AreYouSurePopUp::_looks);
 }
 HG_REGISTER(AreYouSurePopUp, UIElement)
 
@@ -36,7 +45,12 @@ void AreYouSurePopUp::ApplyData(const Caption& message, const Caption& cancel, c
   _continueAction = std::move(continueAction);
 }
 
+void AreYouSurePopUp::ShowAsDestructive() {
+  _looks.Show(true, *_cancelButton, *_continueButton, *_continueText);
+}
+
 void AreYouSurePopUp::Hide() {
+  _looks.Show(false, *_cancelButton, *_continueButton, *_continueText);
   _cancelAction = nullptr;
   _continueAction = nullptr;
   Hidden.Raise(*this);
@@ -58,6 +72,15 @@ void AreYouSurePopUp::Answer(const std::function<void()>& action) {
 
 void AskToConfirm(const CustomLocalizationSenderData& question, std::function<void()> continueAction) {
   UI().OpenUI<AreYouSurePopUp>(UIIDs::kAreYouSurePopUp)->ApplyData(question, {}, {}, {}, std::move(continueAction));
+}
+
+void AskToDelete(const CustomLocalizationSenderData& question, std::function<void()> deleteAction) {
+  const Handle<AreYouSurePopUp> popup = UI().OpenUI<AreYouSurePopUp>(UIIDs::kAreYouSurePopUp);
+  if (!popup) {
+    return;
+  }
+  popup->ApplyData(question, {}, CustomLocalizationSenderData{"Common/Delete"}, {}, std::move(deleteAction));
+  popup->ShowAsDestructive();
 }
 
 }  // namespace hg

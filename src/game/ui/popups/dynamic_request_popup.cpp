@@ -1,6 +1,7 @@
 #include "game/ui/popups/dynamic_request_popup.h"
 
 #include "engine/reflect/type.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/ui/ui_ids.h"
 
@@ -8,6 +9,7 @@ namespace hg {
 
 void DynamicRequestPopupButton::Describe(Type<DynamicRequestPopupButton>& type) {
   type.Field("buttonText", &DynamicRequestPopupButton::_buttonText);
+  type.Field("look", &DynamicRequestPopupButton::_look).Field("mainLook", &DynamicRequestPopupButton::_mainLook);
   type.Method("OnClick", &DynamicRequestPopupButton::OnClick);
 }
 HG_REGISTER(DynamicRequestPopupButton, Component)
@@ -15,6 +17,12 @@ HG_REGISTER(DynamicRequestPopupButton, Component)
 void DynamicRequestPopupButton::Initialize(const DynamicRequestPopupButtonData& data) {
   _buttonText->SetText(data.Text);
   _onClick = data.OnClick;
+}
+
+void DynamicRequestPopupButton::ShowAsMain(bool isMain) {
+  if (const Handle<Button> button = GetComponent<Button>()) {
+    (isMain ? _mainLook : _look).ApplyTo(*button, *_buttonText);
+  }
 }
 
 void DynamicRequestPopupButton::OnClick() {
@@ -50,6 +58,7 @@ void DynamicRequestPopup::Show(const DynamicRequestPopupData& data) {
   for (const DynamicRequestPopupButtonData& answer : data.Buttons) {
     const Handle<DynamicRequestPopupButton> button = _buttonPool.Get();
     button->Initialize(answer);
+    button->ShowAsMain(&answer == &data.Buttons.front());
     button->Owner().SetAsLastSibling();
   }
   Show();

@@ -6,6 +6,7 @@
 
 #include "engine/scene/pool.h"
 #include "game/ui/modal_hold.h"
+#include "game/ui/popups/button_look.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
@@ -30,6 +31,8 @@ class DynamicRequestPopupButton final : public Component {
   static void Describe(Type<DynamicRequestPopupButton>& type);
 
   void Initialize(const DynamicRequestPopupButtonData& data);
+  // The first answer of a question looks like the main button; a template without the two looks keeps its own.
+  void ShowAsMain(bool isMain);
   void OnClick();
   void Clear() { _onClick = nullptr; }
 
@@ -38,6 +41,8 @@ class DynamicRequestPopupButton final : public Component {
 
  private:
   Handle<Text> _buttonText;
+  ButtonLook _look;
+  ButtonLook _mainLook;
   std::function<void()> _onClick;
 };
 

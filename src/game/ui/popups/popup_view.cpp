@@ -2,7 +2,6 @@
 
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
-#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -82,10 +81,6 @@ HG_REGISTER(ExampleUsage, Component)
 
 }  // namespace
 
-void PopupButton::Look::Describe(Type<Look>& type) {
-  type.Field("box", &Look::box).Field("text", &Look::text);
-}
-
 void PopupButton::Describe(Type<PopupButton>& type) {
   type.Field("text", &PopupButton::_text).Field("button", &PopupButton::_button);
   type.Field("normal", &PopupButton::_normal).Field("green", &PopupButton::_green);
@@ -103,9 +98,7 @@ void PopupButton::SetAction(std::function<void()> action) {
 }
 
 void PopupButton::SetButtonSprite(SpriteType type) {
-  const Look& look = type == SpriteType::Green ? _green : _normal;
-  _button->GetImage()->SetStyle(look.box);
-  _text->SetStyle(look.text);
+  (type == SpriteType::Green ? _green : _normal).ApplyTo(*_button, *_text);
 }
 
 void PopupButton::OnLocalizationChanged() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/ui/popups/button_look.h"
 
 namespace hg {
 
@@ -34,18 +35,10 @@ class PopupButton final : public Component, public ILocalizationListener {
   void Dispose();
 
  private:
-  // Styles of the theme.
-  struct Look {
-    static void Describe(Type<Look>& type);
-
-    std::string box;
-    std::string text;
-  };
-
   Handle<Text> _text;
   Handle<Button> _button;
-  Look _normal;
-  Look _green;
+  ButtonLook _normal;
+  ButtonLook _green;
   std::string _localizationKey;
 };
 
