@@ -223,6 +223,23 @@ TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedRepo
   EXPECT_TRUE(ReadFile(report / "report.txt").starts_with("Save bug\n\nwhat went wrong"));
 }
 
+TEST_F(HudTest, TheFeedbackFormStopsTheClockUntilItIsClosedAndAClosedFormReleasesNothing) {
+  UIDebugMenuAdaptor& form = *Service<UIDebugMenuAdaptor>();
+  const DateTime start = GameTime();
+  form.Open();
+  form.Open();
+  Wait(60);
+  EXPECT_EQ(GameTime(), start);
+
+  // Another screen's pause outlasts the form, however often the form is closed.
+  GameClock()->PauseTime();
+  form.Close();
+  form.Close();
+  EXPECT_TRUE(GameClock()->IsTimePaused());
+  GameClock()->ResumeTime();
+  EXPECT_FALSE(GameClock()->IsTimePaused());
+}
+
 TEST_F(HudTest, RefusedRequestsSaySoAndLeaveNothingHalfDone) {
   const DateTime start = GameTime();
   const float speed = GameClock()->GetTimeSpeed();
