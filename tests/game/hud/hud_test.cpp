@@ -14,6 +14,7 @@
 #include "game/core/data/save_storage.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
+#include "game/hud/bottom_info_panel.h"
 #include "game/hud/developer/command_line_processor.h"
 #include "game/hud/developer/feedback_panel.h"
 #include "game/hud/menus/corrupted_save.h"
@@ -117,6 +118,23 @@ TEST_F(HudTest, AFingerSeesWhatTheWaitCostsBeforeItWaitsAndTheMouseWaitsOnItsCli
     dial->OnPointerClick(nineOClock);
     EXPECT_FALSE(panel->IsVisible()) << "pointer " << pointer;
   }
+}
+
+TEST_F(HudTest, TheSkillsPanelStepsAsideForTheThumbStickAndBackForTheKeys) {
+  const Handle<PlayerHudBottomInfoPanel> skills = Part<PlayerHudBottomInfoPanel>("PlayerHUD", "SkillsPanel");
+  skills->Toggle();
+  Wait(1);
+  RectTransform& panel = RectOf(*skills);
+  const Rect atTheKeys = panel.ScreenRect();
+  Input(input_event::Finger{1, {5, 5}, true});
+  Input(input_event::Finger{1, {5, 5}, false});
+  Frames(2);
+  const Rect stick = RectOf(*Use<Scenes>().FindObject("TouchControls")->FindDescendant("Background")).ScreenRect();
+  EXPECT_FALSE(panel.ScreenRect().Overlaps(stick));
+
+  Tap(Key::A);
+  Frames(2);
+  EXPECT_EQ(panel.ScreenRect().Min(), atTheKeys.Min());
 }
 
 TEST_F(HudTest, SettingsAreAppliedAndSurviveARestartWithoutASave) {
