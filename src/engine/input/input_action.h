@@ -26,6 +26,7 @@ class InputAction {
   std::shared_ptr<InputAction> Clone() const;
 
   const std::string& Name() const { return _name; }
+  InputActionType Type() const { return _type; }
   const BindingSet& Bindings() const { return _bindings; }
 
   void Enable();

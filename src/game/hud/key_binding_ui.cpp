@@ -1,6 +1,7 @@
 #include "game/hud/key_binding_ui.h"
 
 #include "engine/base/context.h"
+#include "engine/input/input_action_asset.h"
 #include "engine/input/input_devices.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
@@ -16,20 +17,31 @@
 namespace hg {
 namespace {
 
-// The device whose pictures the prompts show. The input manager's own device counts as a gamepad until the first
-// action, which after a load would hide the keyboard's shortcuts.
-bool PromptsForGamepad() {
-  return Use<InputDevices>().LastUsedDevice() == DeviceKind::Gamepad;
+// The device whose pictures the prompts show, the mouse counting as the keyboard. The input manager's own device
+// counts as a gamepad until the first action, which after a load would hide the keyboard's shortcuts.
+DeviceKind PromptDevice() {
+  const DeviceKind device = Use<InputDevices>().LastUsedDevice();
+  return device == DeviceKind::Mouse ? DeviceKind::Keyboard : device;
 }
 
-// A gamepad is not offered what only a key can do.
-InputOverrides ActionsToPrompt(bool isGamepad) {
+// A gamepad is not offered what only a key can do, nor a finger a button for what the thumb stick does.
+InputOverrides ActionsToPrompt(DeviceKind device) {
   const Handle<IInputManager> input = Service<IInputManager>();
   InputOverrides visible = input->GetVisibleActions();
   for (auto& [mapName, actions] : visible) {
     std::erase_if(actions, [&](const InputActionInfo& info) {
-      const InputAction* action = isGamepad ? input->GetActionFromMaps(mapName, info.actionName) : nullptr;
-      return !info.isVisibleInUI || (action && action->Bindings().DisplayText(DeviceKind::Gamepad).empty());
+      if (!info.isVisibleInUI) {
+        return true;
+      }
+      // An action that is not there is left for AddItem to report.
+      const InputAction* action = input->GetActionFromMaps(mapName, info.actionName);
+      if (!action) {
+        return false;
+      }
+      const bool padCannot =
+          device == DeviceKind::Gamepad && action->Bindings().DisplayText(DeviceKind::Gamepad).empty();
+      const bool isStickWork = device == DeviceKind::Touchscreen && action->Type() != InputActionType::Button;
+      return padCannot || isStickWork;
     });
   }
   return visible;
@@ -100,7 +112,7 @@ void KeyBindingUI::Show() {
 }
 
 void KeyBindingUI::OnUpdate() {
-  if (IsVisible() && PromptsForGamepad() != _builtForGamepad) {
+  if (IsVisible() && PromptDevice() != _builtFor) {
     ScheduleRebuild();
   }
 }
@@ -114,8 +126,8 @@ void KeyBindingUI::ScheduleRebuild() {
 
 Task<> KeyBindingUI::RebuildAtEndOfFrame() {
   co_await EndOfFrame();
-  _builtForGamepad = PromptsForGamepad();
-  const InputOverrides visible = ActionsToPrompt(_builtForGamepad);
+  _builtFor = PromptDevice();
+  const InputOverrides visible = ActionsToPrompt(_builtFor);
   Prune(visible);
   for (const auto& [mapName, actions] : visible) {
     for (const InputActionInfo& info : actions) {

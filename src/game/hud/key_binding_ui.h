@@ -69,7 +69,7 @@ class KeyBindingUI final : public UIElement {
   Pool<KeyBindItem> _pool;
   std::vector<ShownItem> _shownItems;
   std::vector<Handle<KeyBindItem>> _waitingItems;
-  bool _builtForGamepad = false;
+  DeviceKind _builtFor = DeviceKind::Keyboard;
 };
 
 }  // namespace hg

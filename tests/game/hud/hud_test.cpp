@@ -14,6 +14,7 @@
 #include "game/core/data/save_storage.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
+#include "game/hud/bottom_info_panel.h"
 #include "game/hud/developer/command_line_processor.h"
 #include "game/hud/developer/feedback_panel.h"
 #include "game/hud/menus/corrupted_save.h"
@@ -119,6 +120,23 @@ TEST_F(HudTest, AFingerSeesWhatTheWaitCostsBeforeItWaitsAndTheMouseWaitsOnItsCli
   }
 }
 
+TEST_F(HudTest, TheSkillsPanelStepsAsideForTheThumbStickAndBackForTheKeys) {
+  const Handle<PlayerHudBottomInfoPanel> skills = Part<PlayerHudBottomInfoPanel>("PlayerHUD", "SkillsPanel");
+  skills->Toggle();
+  Wait(1);
+  RectTransform& panel = RectOf(*skills);
+  const Rect atTheKeys = panel.ScreenRect();
+  Input(input_event::Finger{1, {5, 5}, true});
+  Input(input_event::Finger{1, {5, 5}, false});
+  Frames(2);
+  const Rect stick = RectOf(*Use<Scenes>().FindObject("TouchControls")->FindDescendant("Background")).ScreenRect();
+  EXPECT_FALSE(panel.ScreenRect().Overlaps(stick));
+
+  Tap(Key::A);
+  Frames(2);
+  EXPECT_EQ(panel.ScreenRect().Min(), atTheKeys.Min());
+}
+
 TEST_F(HudTest, SettingsAreAppliedAndSurviveARestartWithoutASave) {
   UI().OpenUI(UIIDs::kMobileSettingsCanvas);
   Part<Slider>("MobileSettingsCanvas", "Music")->SetValue(0);
@@ -221,6 +239,23 @@ TEST_F(HudTest, ACorruptedSaveLeadsToTheFeedbackFormWhichRecoversFromAFailedRepo
   EXPECT_EQ(send->Label()->GetText(), "SENT!");
   const std::filesystem::path report = std::filesystem::directory_iterator(DataFolder() / "Feedback")->path();
   EXPECT_TRUE(ReadFile(report / "report.txt").starts_with("Save bug\n\nwhat went wrong"));
+}
+
+TEST_F(HudTest, TheFeedbackFormStopsTheClockUntilItIsClosedAndAClosedFormReleasesNothing) {
+  UIDebugMenuAdaptor& form = *Service<UIDebugMenuAdaptor>();
+  const DateTime start = GameTime();
+  form.Open();
+  form.Open();
+  Wait(60);
+  EXPECT_EQ(GameTime(), start);
+
+  // Another screen's pause outlasts the form, however often the form is closed.
+  GameClock()->PauseTime();
+  form.Close();
+  form.Close();
+  EXPECT_TRUE(GameClock()->IsTimePaused());
+  GameClock()->ResumeTime();
+  EXPECT_FALSE(GameClock()->IsTimePaused());
 }
 
 TEST_F(HudTest, RefusedRequestsSaySoAndLeaveNothingHalfDone) {

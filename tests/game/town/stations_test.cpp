@@ -1,6 +1,7 @@
 #include "game/core/notifications.h"
 #include "game/core/time/calendar.h"
 #include "game/economy/items/inventory.h"
+#include "game/town/reminders/reminders.h"
 #include "game/town/stations/door_stations.h"
 #include "game/town/workers/worker_groups.h"
 #include "game/world/interaction/interactable.h"
@@ -46,6 +47,24 @@ TEST_F(StationsTest, EachNeedHasItsPlaceAtHome) {
 
   UseAtHome("Bed");
   EXPECT_EQ(GameTime(), DateTime(2025, 8, 1, 8, 1)) << "nobody sleeps in the morning";
+}
+
+TEST_F(StationsTest, TheRemindersSleepWithTheHudAndStayDownWhenSomethingElseHidThem) {
+  IReminderManager& reminders = *Service<IReminderManager>();
+  const auto shownWhileAsleep = [&] {
+    Find<InteracableBase>("Bed")->InteractObject(0, &Player());
+    Wait(1);
+    const bool shown = reminders.IsPanelShown();
+    Wait(4);
+    GameClock()->SetTime(GameTime().Date().AddHours(22));
+    return shown;
+  };
+  EXPECT_FALSE(shownWhileAsleep());
+  EXPECT_TRUE(reminders.IsPanelShown());
+
+  reminders.HidePanel();
+  EXPECT_FALSE(shownWhileAsleep());
+  EXPECT_FALSE(reminders.IsPanelShown());
 }
 
 TEST_F(StationsTest, TwoShowersCountOnEveryDay) {

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/core/time/game_clock.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/input/inputs.h"
 
@@ -111,6 +112,8 @@ void UIDebugMenuAdaptor::Open(const std::string& title, const std::string& feedb
     return;
   }
   _hold.Take(ActionMapGroups::kEmptyGroup);
+  // Writing a report must not cost him game time, nor make him hungry.
+  GameClock()->PauseTime();
   _closeKey->Enable();
   _panel->SetActive(true);
   if (!title.empty()) {
@@ -122,6 +125,10 @@ void UIDebugMenuAdaptor::Open(const std::string& title, const std::string& feedb
 }
 
 void UIDebugMenuAdaptor::Close() {
+  if (!_panel->IsActiveSelf()) {
+    return;
+  }
+  GameClock()->ResumeTime();
   _hold.Release();
   _closeKey->Disable();
   _panel->SetActive(false);

@@ -54,7 +54,8 @@ class UIDebugMenu : public Component {
   bool _isSending = false;
 };
 
-// Opens and closes the form on the feedback key, and pauses the game meanwhile. It is registered as a service.
+// Opens and closes the form on the feedback key, and pauses the game and its clock meanwhile. It is registered as a
+// service.
 class UIDebugMenuAdaptor final : public UIDebugMenu, public IService {
  public:
   static void Describe(Type<UIDebugMenuAdaptor>& type);

@@ -118,6 +118,10 @@ void ReminderManager::HidePanel() {
   }
 }
 
+bool ReminderManager::IsPanelShown() const {
+  return _panel && _panel->IsVisible();
+}
+
 bool ReminderManager::Holds(ReminderGroupType group, const std::string& id) {
   return std::ranges::count(GroupOf(group).Reminders, id, &IReminder::GetId) > 0;
 }

@@ -31,6 +31,7 @@ class ReminderManager final : public Object, public IReminderManager, public IIn
   void ClearAll(ReminderRemoveMethod method) override;
   void ShowPanel() override;
   void HidePanel() override;
+  bool IsPanelShown() const override;
 
  private:
   ReminderGroup& GroupOf(ReminderGroupType type) { return _groups.at(static_cast<size_t>(type)); }

@@ -64,6 +64,7 @@ class IReminderManager : public IManager {
   virtual void ClearAll(ReminderRemoveMethod method) = 0;
   virtual void ShowPanel() = 0;
   virtual void HidePanel() = 0;
+  virtual bool IsPanelShown() const = 0;
 };
 
 }  // namespace hg

@@ -7,6 +7,7 @@
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/action_result.h"
+#include "game/town/reminders/reminders.h"
 #include "game/town/workers/worker.h"
 #include "game/world/player/player_controller.h"
 
@@ -113,6 +114,9 @@ class SleepWorker : public Worker {
  protected:
   virtual void WaitComplete() {
     _player->GetPlayer().ShowPlayerHUD();
+    if (std::exchange(_hidReminders, false)) {
+      Service<IReminderManager>()->ShowPanel();
+    }
     RunAll(_sleepWorkers);
     Service<ISleepCycleManager>()->Sleep();
   }
@@ -131,6 +135,12 @@ class SleepWorker : public Worker {
       _state->CloseUI();
     }
     _player->GetPlayer().HidePlayerHUD();
+    // The reminders go with the HUD, and come back with it only if they were up.
+    const Handle<IReminderManager> reminders = Service<IReminderManager>();
+    _hidReminders = reminders->IsPanelShown();
+    if (_hidReminders) {
+      reminders->HidePanel();
+    }
     SendQuestSignal(_signalGroupId, _signalId);
   }
 
@@ -146,6 +156,7 @@ class SleepWorker : public Worker {
   StateWorkers _sleepWorkers;
   StateWorkers _failSleepWorkers;
   StateWorkers _sleepSuccessWorkers;
+  bool _hidReminders = false;
 };
 HG_REGISTER(SleepWorker, Worker)
 

@@ -177,4 +177,17 @@ void ShownForDevices::OnUpdate() {
   }
 }
 
+void MovedForDevices::Describe(Type<MovedForDevices>& type) {
+  type.Field("devices", &MovedForDevices::_devices).Field("offset", &MovedForDevices::_offset);
+}
+HG_REGISTER(MovedForDevices, Component)
+
+void MovedForDevices::OnUpdate() {
+  const bool isMoved = std::ranges::count(_devices, Use<InputDevices>().LastUsedDevice()) > 0;
+  if (std::exchange(_isMoved, isMoved) != isMoved) {
+    RectTransform& rect = RectOf(Owner());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + (isMoved ? _offset : -_offset));
+  }
+}
+
 }  // namespace hg

@@ -112,4 +112,17 @@ class ShownForDevices final : public Component {
   std::optional<bool> _wasShown;
 };
 
+// Moves the object by `offset` while one of these devices is in use, as a panel steps aside for the thumb stick.
+class MovedForDevices final : public Component {
+ public:
+  static void Describe(Type<MovedForDevices>& type);
+
+ private:
+  void OnUpdate() override;
+
+  std::vector<DeviceKind> _devices;
+  Vec2 _offset;
+  bool _isMoved = false;
+};
+
 }  // namespace hg
