@@ -131,9 +131,15 @@ Task<> KeyBindingUI::RebuildAtEndOfFrame() {
   Prune(visible);
   for (const auto& [mapName, actions] : visible) {
     for (const InputActionInfo& info : actions) {
-      if (!IsShown(mapName, info) && !AddItem(mapName, info)) {
+      if (!FindShown(mapName, info) && !AddItem(mapName, info)) {
         co_return;
       }
+    }
+  }
+  // Kept prompts and new ones stand in the order of the maps, so that a place reads the same however he came to it.
+  for (const auto& [mapName, actions] : visible) {
+    for (const InputActionInfo& info : actions) {
+      FindShown(mapName, info)->item->Owner().SetAsLastSibling();
     }
   }
 }
@@ -149,9 +155,10 @@ void KeyBindingUI::Prune(const InputOverrides& visible) {
   }
 }
 
-bool KeyBindingUI::IsShown(const std::string& mapName, const InputActionInfo& info) const {
-  return std::ranges::any_of(
+const KeyBindingUI::ShownItem* KeyBindingUI::FindShown(const std::string& mapName, const InputActionInfo& info) const {
+  const auto found = std::ranges::find_if(
       _shownItems, [&](const ShownItem& shown) { return shown.mapName == mapName && shown.item->Info() == info; });
+  return found == _shownItems.end() ? nullptr : &*found;
 }
 
 bool KeyBindingUI::AddItem(const std::string& mapName, const InputActionInfo& info) {

@@ -59,7 +59,7 @@ class KeyBindingUI final : public UIElement {
   void ScheduleRebuild();
   Task<> RebuildAtEndOfFrame();
   void Prune(const InputOverrides& visible);
-  bool IsShown(const std::string& mapName, const InputActionInfo& info) const;
+  const ShownItem* FindShown(const std::string& mapName, const InputActionInfo& info) const;
   bool AddItem(const std::string& mapName, const InputActionInfo& info);
   void Recycle(Handle<KeyBindItem> item);
 

@@ -6,6 +6,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,7 @@
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
+#include "game/world/input/input_manager.h"
 #include "support/career_test.h"
 #include "support/ui_input.h"
 
@@ -135,6 +137,31 @@ TEST_F(HudTest, TheSkillsPanelStepsAsideForTheThumbStickAndBackForTheKeys) {
   Tap(Key::A);
   Frames(2);
   EXPECT_EQ(panel.ScreenRect().Min(), atTheKeys.Min());
+}
+
+TEST_F(HudTest, ThePromptsOfAPlaceStandInOneOrderHoweverHeCameThere) {
+  const auto prompts = [] {
+    std::vector<std::string> labels;
+    for (const Handle<GameObject>& item :
+         Use<Scenes>().FindObject("KeyBindingUI")->FindDescendant("Bottom")->Children()) {
+      if (item->GetComponent<CanvasGroup>()->Alpha() == 1) {
+        labels.push_back(item->FindDescendant("Label")->GetComponent<Text>()->VisibleText());
+      }
+    }
+    return labels;
+  };
+  Settle();
+  const std::vector<std::string> atHome = prompts();
+  ASSERT_GE(atHome.size(), 4u);
+
+  // The map's prompts are some of the flat's; back at home the rest join them.
+  InputActivation map;
+  map.Open(ActionMapGroups::kMapGroup);
+  Settle();
+  EXPECT_LT(prompts().size(), atHome.size());
+  map.Close();
+  Settle();
+  EXPECT_EQ(prompts(), atHome);
 }
 
 TEST_F(HudTest, SettingsAreAppliedAndSurviveARestartWithoutASave) {
