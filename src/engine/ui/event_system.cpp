@@ -242,10 +242,10 @@ void UiInput::ProcessNavigation(const InputDevices& devices) {
     return;
   }
   const bool wasVisible = _isFocusVisible;
-  if (move || (devices.LastUsedDevice() == DeviceKind::Gamepad && devices.MouseDelta() == Vec2(0))) {
+  const bool submits = devices.WasPressed(Key::Enter) || devices.WasPressed(Key::PadSouth);
+  if (move || submits || (devices.LastUsedDevice() == DeviceKind::Gamepad && devices.MouseDelta() == Vec2(0))) {
     SetFocusVisible(true);
   }
-  const bool submits = devices.WasPressed(Key::Enter) || devices.WasPressed(Key::PadSouth);
   if (!_isFocusVisible && !submits && !IsTyping()) {
     return;
   }

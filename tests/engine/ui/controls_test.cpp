@@ -79,6 +79,17 @@ TEST_F(ControlsTest, AModalKeepsPointerAndFocusAndGivesTheFocusBack) {
   EXPECT_EQ(clicks, "BMB");
 }
 
+TEST_F(ControlsTest, TheFirstEnterOnAFreshScreenShowsWhereTheFocusIsAndTheNextPressesIt) {
+  const auto screen =
+      Screenful("{template: ui/row, children: [{template: ui/button, name: A}, {template: ui/button, name: B}]}");
+  ASSERT_FALSE(Use<UiInput>().Focused());
+  Tap(Key::Enter);
+  EXPECT_EQ(clicks, "");
+  EXPECT_TRUE(Use<UiInput>().Focused());
+  Tap(Key::Enter);
+  EXPECT_EQ(clicks, "A");
+}
+
 TEST_F(ControlsTest, DraggingAListScrollsItWithoutClickingAndHiddenRowsCannotBeHit) {
   const auto screen = Screenful(R"({template: ui/scroll, Rect: {size: 300}, children: [{template: ui/column, children: [
     {template: ui/button, name: A}, {template: ui/button, repeat: {count: 3}}, {template: ui/button, name: Z},
