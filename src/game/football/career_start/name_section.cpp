@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
+#include "engine/input/input_devices.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text/font_library.h"
 #include "game/core/helpers/random_picks.h"
@@ -39,6 +40,13 @@ void NameSection::OnInitialize() {
 void NameSection::OnBecameVisible() {
   ApplyPageRule();
   if (Name().empty()) {
+    _nameInputField->Activate();
+  }
+}
+
+// The page's first layout can take the focus from the field; with keys to type on, he should not have to click it.
+void NameSection::OnCameIn() {
+  if (Name().empty() && !_nameInputField->IsTyping() && Use<InputDevices>().LastUsedDevice() != DeviceKind::Gamepad) {
     _nameInputField->Activate();
   }
 }

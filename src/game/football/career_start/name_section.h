@@ -23,6 +23,7 @@ class NameSection final : public BaseSection {
  private:
   void OnInitialize() override;
   void OnBecameVisible() override;
+  void OnCameIn() override;
   void ApplyPageRule() const { BlockNext(Name().empty()); }
   const std::vector<std::string>& NamesOf(CountryCode nation);
 

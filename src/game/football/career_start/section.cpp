@@ -11,7 +11,7 @@ void ISection::Element::Describe(Type<Element>& type) {
   type.Field("name", &Element::_name).Field("page", &Element::_page);
 }
 
-void ISection::Element::SetActive(bool visible, const Tween::Callback& callback) {
+void ISection::Element::SetActive(bool visible, const Tween::Callback& callback, const Tween::Callback& cameIn) {
   constexpr float kFadeDuration = 0.4f;
   constexpr float kDelayDuration = 0.2f;
   _fadeTween.Kill();
@@ -19,6 +19,9 @@ void ISection::Element::SetActive(bool visible, const Tween::Callback& callback)
   _page->SetCatchesPointer(visible);
   if (visible) {
     _fadeTween.SetDelay(kDelayDuration);
+    if (cameIn) {
+      _fadeTween.OnComplete(cameIn);
+    }
     _page->Owner().SetActive(true);
     callback();
   } else {
@@ -42,7 +45,7 @@ void BaseSection::Initialize(PageSelector& pageSelector) {
 
 void BaseSection::SelectIndex(int index) {
   _isShown = true;
-  _elements.at(index).SetActive(true, Bind(this, &BaseSection::OnBecameVisible));
+  _elements.at(index).SetActive(true, Bind(this, &BaseSection::OnBecameVisible), Bind(this, &BaseSection::OnCameIn));
   _activeElementIndex = index;
 }
 

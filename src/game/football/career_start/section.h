@@ -20,8 +20,8 @@ class ISection {
     static void Describe(Type<Element>& type);
 
     const std::string& Name() const { return _name; }
-    // Fades the page. The callback runs before it comes in, or after it has gone.
-    void SetActive(bool visible, const Tween::Callback& callback);
+    // Fades the page. The callback runs before it comes in, or after it has gone; `cameIn` once it is all there.
+    void SetActive(bool visible, const Tween::Callback& callback, const Tween::Callback& cameIn = {});
 
    private:
     std::string _name;
@@ -55,6 +55,8 @@ class BaseSection : public Component, public ISection {
  protected:
   virtual void OnInitialize() = 0;
   virtual void OnBecameVisible() {}
+  // Once the page has faded in, when its controls can hold the focus.
+  virtual void OnCameIn() {}
   virtual void OnBecameInvisible() {}
   // For a page that must be completed. It is ignored while the page is not the one shown.
   void BlockNext(bool blocked) const;
