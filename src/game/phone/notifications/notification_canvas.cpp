@@ -19,7 +19,8 @@ void NotificationCanvas::Describe(Type<NotificationCanvas>& type) {
   type.Field("notificationCardPrefab", &NotificationCanvas::_notificationCardPrefab);
   type.Field("notificationsShowButton", &NotificationCanvas::_notificationsShowButton);
   type.Field("notificationCardPanel", &NotificationCanvas::_notificationCardPanel);
-  type.Field("updateInterval", &NotificationCanvas::_updateInterval);
+  type.Field("updateInterval", &NotificationCanvas::_updateInterval)
+      .Field("popUpOffset", &NotificationCanvas::_popUpOffset);
   type.Method("ToggleList", &NotificationCanvas::ToggleList);
   type.Method("OpenListAsPanel", &NotificationCanvas::OpenListAsPanel);
 }
@@ -98,7 +99,7 @@ void NotificationCanvas::ShowNotification(std::shared_ptr<NotificationData> noti
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, kStackStep * rect.Height()));
   }
   const Handle<NotificationCard> card = ObjectPool::Spawn(_notificationCardPrefab, &Owner());
-  RectOf(*card).SetAnchoredPosition(RectOf(*_notificationsShowButton).AnchoredPosition());
+  RectOf(*card).SetAnchoredPosition(RectOf(*_notificationsShowButton).AnchoredPosition() + _popUpOffset);
   PlaySound(EnumName(notification->Type));
   card->Set(std::move(notification), false);
   card->Show(0);

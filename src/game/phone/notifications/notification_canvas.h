@@ -43,6 +43,8 @@ class NotificationCanvas final : public UIElement, public IPausable {
   Handle<NotificationsShowButton> _notificationsShowButton;
   Handle<NotificationCardPanel> _notificationCardPanel;
   float _updateInterval = 0.1f;
+  // Where a pop-up comes in, from the show button's place: clear of whatever stands above the button.
+  Vec2 _popUpOffset{0};
 
   // A copy of the shortcut, so that the same key closes the list whichever action maps are on.
   std::shared_ptr<InputAction> _closeAction;
