@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,6 +81,19 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFileAtomically(const fs::path& path, std::string_view text, const fs::path& backup) {
   StagedFile(path, text).Commit(backup);
+  FlushFolderOf(path);
+}
+
+std::optional<FileStamp> StampOf(const fs::path& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) {
+    return std::nullopt;
+  }
+  constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+  return FileStamp{.device = status.st_dev,
+                   .inode = status.st_ino,
+                   .size = status.st_size,
+                   .writtenNanoseconds = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 fs::path SetAsidePathOf(fs::path path) {
@@ -119,10 +133,13 @@ void StagedFile::Commit(const fs::path& backup) const {
       KeepAsBackup(_path, backup);
     }
     fs::rename(TemporaryFor(_path), _path);
-    OpenFile(FolderOf(_path), O_RDONLY | O_DIRECTORY).Flush();
   } catch (const fs::filesystem_error& error) {
     throw Error(error.what());
   }
+}
+
+void FlushFolderOf(const fs::path& path) {
+  OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
 }
 
 void StagedFile::Discard() const {
