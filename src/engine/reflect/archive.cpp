@@ -66,21 +66,25 @@ std::size_t Utf8SequenceAt(std::string_view text) {
   return code >= kLeast[length] && code <= 0x10FFFF ? length : 0;
 }
 
+bool IsPlainByte(unsigned char c) {
+  return c >= ' ' && c < 0x80 && c != '"' && c != '\\';
+}
+
 // Whether the text is printable ASCII with no quote or backslash, looked at eight bytes at a time.
 bool IsPlainAscii(std::string_view text) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighBits = kOnes * 0x80;
   const auto hasByteBelow = [](std::uint64_t word, std::uint64_t limit) { return (word - kOnes * limit) & ~word; };
   const auto hasByte = [&](std::uint64_t word, char c) { return hasByteBelow(word ^ (kOnes * c), 1); };
-  for (std::size_t i = 0; i < text.size(); i += sizeof(std::uint64_t)) {
-    // The last bytes are padded with a plain letter.
-    std::uint64_t word = kOnes * 'a';
-    std::memcpy(&word, text.data() + i, std::min(sizeof(word), text.size() - i));
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof(word));
     if ((word | hasByteBelow(word, ' ') | hasByte(word, '"') | hasByte(word, '\\')) & kHighBits) {
       return false;
     }
   }
-  return true;
+  return std::ranges::all_of(text.substr(i), [](unsigned char c) { return IsPlainByte(c); });
 }
 
 // Whether the text can be written between quotes as it is: printable, no quote or backslash, and whole UTF-8.
@@ -96,10 +100,10 @@ bool IsPlainText(std::string_view text) {
         return false;
       }
       i += length;
-    } else if (c < ' ' || c == '"' || c == '\\') {
-      return false;
-    } else {
+    } else if (IsPlainByte(c)) {
       ++i;
+    } else {
+      return false;
     }
   }
   return true;
