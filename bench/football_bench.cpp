@@ -70,13 +70,12 @@ class Career {
     return {slowest[0].count(), slowest[1].count()};
   }
 
-  void ReplaceRootFiles() const {
+  // Gives every file another write time, so that the next save takes none of them for the one it wrote.
+  void TouchRootFiles() const {
     namespace fs = std::filesystem;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(App().DataFolder())) {
       if (entry.path().extension() == ".json") {
-        const fs::path copy = entry.path().string() + ".copy";
-        fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing);
-        fs::rename(copy, entry.path());
+        fs::last_write_time(entry.path(), entry.last_write_time() - std::chrono::seconds(1));
       }
     }
   }
@@ -142,13 +141,13 @@ void WriteAllRootsAtSeasonEnd(benchmark::State& state) {
 BENCHMARK(WriteAllRootsAtSeasonEnd)->Unit(benchmark::kMillisecond);
 
 // The whole save as the game makes it when every root has changed: every loaded root, its listeners, and every file
-// written and flushed. Each file is replaced by a copy beforehand, which the save cannot take for its own.
+// written and flushed.
 void SaveEverythingAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
   for (auto _ : state) {
     state.PauseTiming();
-    career.ReplaceRootFiles();
+    career.TouchRootFiles();
     state.ResumeTiming();
     Service<IDataManager>()->SaveAllData();
   }
