@@ -41,6 +41,14 @@ class OpenFile {
 
   void Flush() const { Check(fsync(_descriptor), "flush"); }
 
+  // Asks the disk to start writing, so that a later Flush of this and other files waits for them together. Only a hint:
+  // Flush reports what fails.
+  void StartWriting() const {
+#ifdef SYNC_FILE_RANGE_WRITE
+    sync_file_range(_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  }
+
  private:
   std::size_t Check(ssize_t result, std::string_view action) const {
     if (result < 0) {
@@ -120,14 +128,22 @@ StagedFile::StagedFile(fs::path path, std::string_view text) : _path(std::move(p
     fs::create_directories(FolderOf(_path));
     const OpenFile file(TemporaryFor(_path), O_WRONLY | O_CREAT | O_TRUNC);
     file.WriteAll(text);
-    file.Flush();
+    file.StartWriting();
   } catch (const std::exception& error) {
     Discard();
     throw Error(error.what());
   }
 }
 
-void StagedFile::Commit(const fs::path& backup) const {
+void StagedFile::Flush() {
+  if (!_flushed) {
+    OpenFile(TemporaryFor(_path), O_WRONLY).Flush();
+    _flushed = true;
+  }
+}
+
+void StagedFile::Commit(const fs::path& backup) {
+  Flush();
   try {
     if (!backup.empty() && fs::exists(_path)) {
       KeepAsBackup(_path, backup);

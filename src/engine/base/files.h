@@ -43,14 +43,18 @@ class StagedFile {
   StagedFile& operator=(const StagedFile&) = delete;
   ~StagedFile() { Discard(); }
 
+  // Puts the text on the disk, if Commit has not yet. Flushing every file of a batch before committing any lets the
+  // disk write them together, and a full disk still changes none of them.
+  void Flush();
   // Renames the file into place. Its new name lasts through a power cut once FlushFolderOf has flushed the folder,
   // which files committed together into one folder need only once.
-  void Commit(const std::filesystem::path& backup = {}) const;
+  void Commit(const std::filesystem::path& backup = {});
 
  private:
   void Discard() const;
 
   std::filesystem::path _path;
+  bool _flushed = false;
 };
 
 // Flushes the folder that holds `path`, so that the names last given in it are on the disk. Throws an Error.

@@ -165,6 +165,9 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
   for (const Change& change : changes) {
     ReportingFailure(change.path, [&] { staged.emplace_back(change.path, change.text); });
   }
+  for (size_t i = 0; i < changes.size(); ++i) {
+    ReportingFailure(changes[i].path, [&] { staged[i].Flush(); });
+  }
   // A file of each folder written to, whose flush makes all the renames into that folder last.
   std::vector<fs::path> lastInFolder;
   for (size_t i = 0; i < changes.size(); ++i) {
