@@ -60,6 +60,35 @@ void ReportingFailure(const fs::path& path, const std::function<void()>& write) 
   }
 }
 
+struct FileChange {
+  fs::path path;
+  std::string text;
+};
+
+// Every file is on the disk before any replaces its old one.
+void WriteTogether(const std::vector<FileChange>& changes) {
+  std::deque<StagedFile> staged;
+  for (const FileChange& change : changes) {
+    ReportingFailure(change.path, [&] { staged.emplace_back(change.path, change.text); });
+  }
+  for (size_t i = 0; i < changes.size(); ++i) {
+    ReportingFailure(changes[i].path, [&] { staged[i].Flush(); });
+  }
+  // A file of each folder written to, whose flush makes all the renames into that folder last.
+  std::vector<fs::path> oneInFolder;
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const fs::path& path = changes[i].path;
+    ReportingFailure(path, [&] { staged[i].Commit(BackupPathOf(path)); });
+    const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
+    if (std::ranges::none_of(oneInFolder, sameFolder)) {
+      oneInFolder.push_back(path);
+    }
+  }
+  for (const fs::path& path : oneInFolder) {
+    ReportingFailure(path, [&] { FlushFolderOf(path); });
+  }
+}
+
 }  // namespace
 
 std::string SaveFolderOf(std::string_view profileId) {
@@ -148,11 +177,7 @@ void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path
 }
 
 void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
-  struct Change {
-    fs::path path;
-    std::string text;
-  };
-  std::vector<Change> changes;
+  std::vector<FileChange> changes;
   for (const std::shared_ptr<GameData>& root : roots) {
     const fs::path path = root->GetPath();
     const std::optional<FileStamp> onDisk = StampOf(path);
@@ -161,27 +186,8 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
       changes.push_back({path, std::move(text)});
     }
   }
-  std::deque<StagedFile> staged;
-  for (const Change& change : changes) {
-    ReportingFailure(change.path, [&] { staged.emplace_back(change.path, change.text); });
-  }
-  for (size_t i = 0; i < changes.size(); ++i) {
-    ReportingFailure(changes[i].path, [&] { staged[i].Flush(); });
-  }
-  // A file of each folder written to, whose flush makes all the renames into that folder last.
-  std::vector<fs::path> lastInFolder;
-  for (size_t i = 0; i < changes.size(); ++i) {
-    const fs::path& path = changes[i].path;
-    ReportingFailure(path, [&] { staged[i].Commit(BackupPathOf(path)); });
-    const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
-    if (std::ranges::none_of(lastInFolder, sameFolder)) {
-      lastInFolder.push_back(path);
-    }
-  }
-  for (const fs::path& path : lastInFolder) {
-    ReportingFailure(path, [&] { FlushFolderOf(path); });
-  }
-  for (Change& change : changes) {
+  WriteTogether(changes);
+  for (FileChange& change : changes) {
     Remember(change.path, std::move(change.text));
   }
 }
