@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "app/app_bootstrapper.h"
 #include "engine/base/sandbox.h"
@@ -50,7 +51,9 @@ class Career {
   }
 
   // Passes the hours through the game's clock, to every subscriber, and runs the frames over which it tells them.
-  // Answers the slowest hour with no day change and the slowest with one, which saves the career, in milliseconds.
+  // Answers the slowest hour with no day change and the slowest with one, in milliseconds. A day change saves the
+  // career as the game does: every root is written out as text, and the files of those that changed are replaced and
+  // flushed.
   std::pair<double, double> PassGameHours(int hours) {
     constexpr int kFramesPerHour = 12;
     std::chrono::duration<double, std::milli> slowest[2] = {};
@@ -65,6 +68,16 @@ class Career {
       record = std::max<std::chrono::duration<double, std::milli>>(record, std::chrono::steady_clock::now() - start);
     }
     return {slowest[0].count(), slowest[1].count()};
+  }
+
+  // Gives every file another write time, so that the next save takes none of them for the one it wrote.
+  void TouchRootFiles() const {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(App().DataFolder())) {
+      if (entry.path().extension() == ".json") {
+        fs::last_write_time(entry.path(), entry.last_write_time() - std::chrono::seconds(1));
+      }
+    }
   }
 
   std::vector<std::string> WriteRoots() const {
@@ -127,11 +140,15 @@ void WriteAllRootsAtSeasonEnd(benchmark::State& state) {
 }
 BENCHMARK(WriteAllRootsAtSeasonEnd)->Unit(benchmark::kMillisecond);
 
-// The whole save as the game makes it: every loaded root, its listeners, and the files written and flushed.
+// The whole save as the game makes it when every root has changed: every loaded root, its listeners, and every file
+// written and flushed.
 void SaveEverythingAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
   for (auto _ : state) {
+    state.PauseTiming();
+    career.TouchRootFiles();
+    state.ResumeTiming();
     Service<IDataManager>()->SaveAllData();
   }
 }

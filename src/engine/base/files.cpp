@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,14 @@ class OpenFile {
   }
 
   void Flush() const { Check(fsync(_descriptor), "flush"); }
+
+  // Asks the disk to start writing, so that a later Flush of this and other files waits for them together. Only a hint:
+  // Flush reports what fails.
+  void StartWriting() const {
+#ifdef SYNC_FILE_RANGE_WRITE
+    sync_file_range(_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  }
 
  private:
   std::size_t Check(ssize_t result, std::string_view action) const {
@@ -80,6 +89,19 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFileAtomically(const fs::path& path, std::string_view text, const fs::path& backup) {
   StagedFile(path, text).Commit(backup);
+  FlushFolderOf(path);
+}
+
+std::optional<FileStamp> StampOf(const fs::path& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) {
+    return std::nullopt;
+  }
+  constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+  return FileStamp{.device = status.st_dev,
+                   .inode = status.st_ino,
+                   .size = status.st_size,
+                   .writtenNanoseconds = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 fs::path SetAsidePathOf(fs::path path) {
@@ -106,23 +128,34 @@ StagedFile::StagedFile(fs::path path, std::string_view text) : _path(std::move(p
     fs::create_directories(FolderOf(_path));
     const OpenFile file(TemporaryFor(_path), O_WRONLY | O_CREAT | O_TRUNC);
     file.WriteAll(text);
-    file.Flush();
+    file.StartWriting();
   } catch (const std::exception& error) {
     Discard();
     throw Error(error.what());
   }
 }
 
-void StagedFile::Commit(const fs::path& backup) const {
+void StagedFile::Flush() {
+  if (!_flushed) {
+    OpenFile(TemporaryFor(_path), O_WRONLY).Flush();
+    _flushed = true;
+  }
+}
+
+void StagedFile::Commit(const fs::path& backup) {
+  Flush();
   try {
     if (!backup.empty() && fs::exists(_path)) {
       KeepAsBackup(_path, backup);
     }
     fs::rename(TemporaryFor(_path), _path);
-    OpenFile(FolderOf(_path), O_RDONLY | O_DIRECTORY).Flush();
   } catch (const fs::filesystem_error& error) {
     throw Error(error.what());
   }
+}
+
+void FlushFolderOf(const fs::path& path) {
+  OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
 }
 
 void StagedFile::Discard() const {

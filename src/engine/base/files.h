@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +17,25 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          const std::filesystem::path& backup = {});
 
+// Tells one file at a path from any other: two equal stamps mean that nothing replaced or wrote the file in between.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t writtenNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// None when there is no file.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+
 // Where SetAside puts a file first: "name.json.corrupt".
 std::filesystem::path SetAsidePathOf(std::filesystem::path path);
 // Renames a damaged file out of the way of later writes, adding ".corrupt" as often as it takes not to replace one set
 // aside before. Nothing happens when there is no file. Throws an Error when it cannot be moved.
 void SetAside(const std::filesystem::path& path);
 
-// The two halves of WriteFileAtomically, for files that belong together: stage them all, then commit them all, and a
-// full disk changes none of them. A file that is not committed is thrown away.
+// The parts of WriteFileAtomically, for files that belong together: stage them all, then commit them all, and a full
+// disk changes none of them. A file that is not committed is thrown away.
 class StagedFile {
  public:
   StagedFile(std::filesystem::path path, std::string_view text);
@@ -30,12 +43,21 @@ class StagedFile {
   StagedFile& operator=(const StagedFile&) = delete;
   ~StagedFile() { Discard(); }
 
-  void Commit(const std::filesystem::path& backup = {}) const;
+  // Puts the text on the disk, if Commit has not yet. Flushing every file of a batch before committing any lets the
+  // disk write them together, and a full disk still changes none of them.
+  void Flush();
+  // Renames the file into place. Its new name lasts through a power cut once FlushFolderOf has flushed the folder,
+  // which files committed together into one folder need only once.
+  void Commit(const std::filesystem::path& backup = {});
 
  private:
   void Discard() const;
 
   std::filesystem::path _path;
+  bool _flushed = false;
 };
+
+// Flushes the folder that holds `path`, so that the names last given in it are on the disk. Throws an Error.
+void FlushFolderOf(const std::filesystem::path& path);
 
 }  // namespace hg

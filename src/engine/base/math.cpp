@@ -213,8 +213,15 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 std::string Color::ToHex(bool withAlpha) const {
-  const auto level = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}{:02X}", level(r), level(g), level(b), level(a)).substr(0, withAlpha ? 8 : 6);
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  char hex[8];
+  char* digit = hex;
+  for (const float channel : {r, g, b, a}) {
+    const int level = RoundToInt(Clamp01(channel) * 255);
+    *digit++ = kDigits[level / 16];
+    *digit++ = kDigits[level % 16];
+  }
+  return std::string(hex, withAlpha ? 8 : 6);
 }
 
 bool Rect::Contains(Vec2 point) const {

@@ -1,8 +1,10 @@
 #include "engine/reflect/archive.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -46,9 +48,70 @@ void AppendEscaped(std::string& text, std::string_view value) {
   }
 }
 
+// The length of the well-formed UTF-8 sequence that starts the text, in its shortest form; 0 for any other bytes.
+std::size_t Utf8SequenceAt(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const std::size_t length = std::countl_one(byte(0));
+  if (length < 2 || length > 4 || length > text.size()) {
+    return 0;
+  }
+  char32_t code = byte(0) & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) {
+      return 0;
+    }
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  return code >= kLeast[length] && code <= 0x10FFFF ? length : 0;
+}
+
+bool IsPlainByte(unsigned char c) {
+  return c >= ' ' && c < 0x80 && c != '"' && c != '\\';
+}
+
+// Whether the text is printable ASCII with no quote or backslash, looked at eight bytes at a time.
+bool IsPlainAscii(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = kOnes * 0x80;
+  const auto hasByteBelow = [](std::uint64_t word, std::uint64_t limit) { return (word - kOnes * limit) & ~word; };
+  const auto hasByte = [&](std::uint64_t word, char c) { return hasByteBelow(word ^ (kOnes * c), 1); };
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof(word));
+    if ((word | hasByteBelow(word, ' ') | hasByte(word, '"') | hasByte(word, '\\')) & kHighBits) {
+      return false;
+    }
+  }
+  return std::ranges::all_of(text.substr(i), [](unsigned char c) { return IsPlainByte(c); });
+}
+
+// Whether the text can be written between quotes as it is: printable, no quote or backslash, and whole UTF-8.
+bool IsPlainText(std::string_view text) {
+  if (IsPlainAscii(text)) {
+    return true;
+  }
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8SequenceAt(text.substr(i));
+      if (length == 0) {
+        return false;
+      }
+      i += length;
+    } else if (IsPlainByte(c)) {
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 void AppendQuoted(std::string& text, std::string_view value) {
   text += '"';
-  if (std::ranges::all_of(value, [](signed char c) { return c >= ' ' && c != '"' && c != '\\'; })) {
+  if (IsPlainText(value)) {
     text += value;
   } else {
     AppendEscaped(text, value);

@@ -59,7 +59,8 @@ enum class JsonStyle {
 // Writes JSON text as it goes.
 class Writer {
  public:
-  explicit Writer(JsonStyle style) : _style(style) {}
+  // Room for `expectedSize` bytes saves growing the text bit by bit.
+  explicit Writer(JsonStyle style, std::size_t expectedSize = 0) : _style(style) { _text.reserve(expectedSize); }
 
   bool IsTagged() const { return _style == JsonStyle::Tagged; }
   std::string TakeText() { return std::move(_text); }

@@ -11,10 +11,11 @@ namespace detail {
 void ReadDocument(const ValueType& type, void* target, const Value& value, Reader::Source source);
 }
 
-// Pass a shared_ptr to write an object as its own class rather than as the declared one.
+// Pass a shared_ptr to write an object as its own class rather than as the declared one. A large text is written faster
+// when its size can be foreseen, such as from the file it replaces.
 template <class T>
-std::string ToJson(const T& source, JsonStyle style = JsonStyle::Tagged) {
-  Writer writer(style);
+std::string ToJson(const T& source, JsonStyle style = JsonStyle::Tagged, std::size_t expectedSize = 0) {
+  Writer writer(style, expectedSize);
   Codec<T>::Write(source, writer);
   return writer.TakeText();
 }

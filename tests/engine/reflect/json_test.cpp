@@ -66,6 +66,23 @@ TEST_F(JsonTest, SavesAreTaggedAndLeaveOutOnlyTheZerosThatComeBack) {
   }
 }
 
+TEST_F(JsonTest, TextIsWrittenWholeAndBrokenUtf8IsMended) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Zoë ⚽🍕", "Zoë ⚽🍕"},
+      {"seven \"8\" \\", R"(seven \"8\" \\)"},
+      {"tab\there", R"(tab\u0009here)"},
+      {"a\xE2\x9A", "a\uFFFD"},
+      {"\x80z", "\uFFFDz"},
+      {"\xF4\x90\x80\x80", "\uFFFD"},
+      // An overlong form is written in its shortest.
+      {"\xC0\xAF", "/"},
+  };
+  for (const auto& [text, written] : cases) {
+    SCOPED_TRACE(written);
+    EXPECT_EQ(ToJson(text), "\"" + written + "\"");
+  }
+}
+
 TEST_F(JsonTest, OldFilesAreMigratedAndUnknownMembersIgnored) {
   const Deal deal = FromJson<Deal>(R"({"Gone":1,"Foot":"Right","Clauses":[{"$type":"BonusClause","Sum":5}]})");
   EXPECT_EQ(deal.name, "new");

@@ -142,6 +142,28 @@ TEST_F(SavesTest, ANewDayWritesEveryRootAsOneLineOfTaggedJson) {
   }
 }
 
+TEST_F(SavesTest, ASaveLeavesAloneOnlyTheFilesThatStillHoldTheirRoot) {
+  const fs::path league = DataFolder() / "Save_0/LeagueCollection.json";
+  const fs::path settings = DataFolder() / "SettingsData.json";
+  SaveMark(1);
+  const std::optional<FileStamp> leagueSaved = StampOf(league);
+  const std::optional<FileStamp> generalSaved = StampOf(General());
+  ASSERT_TRUE(leagueSaved);
+
+  SaveMark(2);
+  EXPECT_EQ(StampOf(league), leagueSaved);
+  EXPECT_NE(StampOf(General()), generalSaved);
+  // A file replaced behind the game's back is written again, though its root did not change.
+  WriteFileAtomically(settings, "damaged");
+  fs::remove(league);
+  Data()->SaveAllData();
+  EXPECT_TRUE(FromJson<std::shared_ptr<GameData>>(ReadFile(settings)));
+  EXPECT_TRUE(fs::exists(league));
+
+  Relaunch();
+  EXPECT_EQ(Mark(), 2);
+}
+
 TEST_F(SavesTest, AVersionedRecordIsMigratedAsItIsRead) {
   Data()->GetOrCreateData<Trophy>()->points = 9;
   Data()->SaveAllData();
@@ -204,8 +226,10 @@ TEST_F(SavesTest, AProcessKilledWhileSavingLeavesAWholeFile) {
 TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {
   SaveMark(1);
   const DateTime saved = GameTime();
-  // The clock's root is written before this one.
+  const std::string league = PlayerLeague()->Name;
+  // The clock's root is written before this one, which must change to be written at all.
   fs::create_symlink("/dev/full", DataFolder() / "Save_0/LeagueCollection.json.tmp");
+  PlayerLeague()->Name += " Cup";
   Containers()->SetData("Test", "mark", 2);
   GameClock()->PassTime(1, TimeChangeTypes::Day);
   Settle();
@@ -217,6 +241,7 @@ TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {
   Relaunch();
   EXPECT_EQ(Mark(), 1);
   EXPECT_EQ(GameTime().Date(), saved.Date());
+  EXPECT_EQ(PlayerLeague()->Name, league);
 }
 
 TEST_F(SavesTest, AFullDiskDoesNotStopStartUpFromClearingAnEmptySlot) {

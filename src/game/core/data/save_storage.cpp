@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "engine/base/context.h"
-#include "engine/base/files.h"
 #include "engine/reflect/json.h"
 #include "game/core/signals.h"
 
@@ -45,6 +44,12 @@ std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type)
   Fail("Neither {} nor its backup can be read. The backup: {}", path.filename().string(), fault);
 }
 
+// The file it replaces foretells the text's size.
+std::string WriteRoot(const std::shared_ptr<GameData>& root, const std::optional<FileStamp>& onDisk) {
+  const std::size_t expectedSize = onDisk ? static_cast<std::size_t>(onDisk->size) : 0;
+  return ToJson(root, JsonStyle::Tagged, expectedSize + expectedSize / 8);
+}
+
 void ReportingFailure(const fs::path& path, const std::function<void()>& write) {
   try {
     write();
@@ -52,6 +57,35 @@ void ReportingFailure(const fs::path& path, const std::function<void()>& write) 
     LogError("SaveSystem: Failed to save file: {}. Error: {}", path.string(), failure.what());
     Signals().Raise(SaveFailed{});
     throw;
+  }
+}
+
+struct FileChange {
+  fs::path path;
+  std::string text;
+};
+
+// Every file is on the disk before any replaces its old one.
+void WriteTogether(const std::vector<FileChange>& changes) {
+  std::deque<StagedFile> staged;
+  for (const FileChange& change : changes) {
+    ReportingFailure(change.path, [&] { staged.emplace_back(change.path, change.text); });
+  }
+  for (size_t i = 0; i < changes.size(); ++i) {
+    ReportingFailure(changes[i].path, [&] { staged[i].Flush(); });
+  }
+  // A file of each folder written to, whose flush makes all the renames into that folder last.
+  std::vector<fs::path> oneInFolder;
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const fs::path& path = changes[i].path;
+    ReportingFailure(path, [&] { staged[i].Commit(BackupPathOf(path)); });
+    const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
+    if (std::ranges::none_of(oneInFolder, sameFolder)) {
+      oneInFolder.push_back(path);
+    }
+  }
+  for (const fs::path& path : oneInFolder) {
+    ReportingFailure(path, [&] { FlushFolderOf(path); });
   }
 }
 
@@ -137,17 +171,38 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
 }
 
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
-  ReportingFailure(path, [&] { WriteFileAtomically(path, ToJson(data), BackupPathOf(path)); });
+  std::string text = WriteRoot(data, StampOf(path));
+  ReportingFailure(path, [&] { WriteFileAtomically(path, text, BackupPathOf(path)); });
+  Remember(path, std::move(text));
 }
 
 void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
-  std::deque<StagedFile> staged;
+  std::vector<FileChange> changes;
   for (const std::shared_ptr<GameData>& root : roots) {
-    ReportingFailure(root->GetPath(), [&] { staged.emplace_back(root->GetPath(), ToJson(root)); });
+    const fs::path path = root->GetPath();
+    const std::optional<FileStamp> onDisk = StampOf(path);
+    std::string text = WriteRoot(root, onDisk);
+    if (!Holds(path, onDisk, text)) {
+      changes.push_back({path, std::move(text)});
+    }
   }
-  for (size_t i = 0; i < roots.size(); ++i) {
-    const fs::path path = roots[i]->GetPath();
-    ReportingFailure(path, [&] { staged[i].Commit(BackupPathOf(path)); });
+  WriteTogether(changes);
+  for (FileChange& change : changes) {
+    Remember(change.path, std::move(change.text));
+  }
+}
+
+bool SaveLoadManager::Holds(const fs::path& path, const std::optional<FileStamp>& onDisk,
+                            const std::string& text) const {
+  const auto written = _written.find(path.string());
+  return written != _written.end() && onDisk == written->second.stamp && written->second.text == text;
+}
+
+void SaveLoadManager::Remember(const fs::path& path, std::string text) {
+  if (const std::optional<FileStamp> stamp = StampOf(path)) {
+    _written[path.string()] = {std::move(text), *stamp};
+  } else {
+    _written.erase(path.string());
   }
 }
 

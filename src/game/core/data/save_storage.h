@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "game/core/data/records.h"
 #include "game/core/services.h"
 
@@ -48,7 +50,8 @@ class ISaveLoadManager : public IManager {
   // Keeps the previous file as the backup. A failure is logged and thrown, and leaves the old files in place.
   virtual void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) = 0;
   // The same for several roots, each to its own path. None is replaced unless there is room for all, so that the clock
-  // never runs ahead of the league.
+  // never runs ahead of the league. A root whose file still holds the text this manager last wrote there is left as it
+  // is, with its backup.
   virtual void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) = 0;
 };
 
@@ -67,7 +70,18 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   static std::string PathToKey(const std::filesystem::path& path) { return path.stem().string(); }
 
  private:
+  struct WrittenFile {
+    std::string text;
+    FileStamp stamp;
+  };
+
+  // Whether the file is the one this manager last wrote there, with that text.
+  bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
+  void Remember(const std::filesystem::path& path, std::string text);
+
   std::string _currentDirectory;
+  // What each file was last given, and how it was left, by path.
+  std::unordered_map<std::string, WrittenFile> _written;
 };
 
 }  // namespace hg
