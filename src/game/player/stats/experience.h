@@ -79,6 +79,7 @@ class StatXpProgressionHandler {
   // Level-ups that the player has not been shown yet.
   int LevelUpAmount() const { return _levelUpAmount; }
   void DecreaseLevelUpAmount() { --_levelUpAmount; }
+  const BaseStatProgressionConfig& Config() const { return *_config; }
 
  private:
   void Store() const;
