@@ -1,0 +1,79 @@
+#include "game/phone/shell/phone.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/phone/shell/phone_calls.h"
+#include "game/world/player/player_controller.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+class PhoneTest : public CareerTest {
+ protected:
+  void SetUp() override {
+    CareerTest::SetUp();
+    Wait(2);
+  }
+
+  static Phone& GetPhone() { return *Use<Scenes>().FindComponent<Phone>(Search::IncludeInactive); }
+  static GameObject& Graphic() { return *GetPhone().Owner().Find("Graphic"); }
+};
+
+TEST(PhoneInitials, SkipEmptyPartsAndStopAtTheLimit) {
+  const std::vector<std::tuple<std::string, size_t, std::string>> cases{
+      {"Ada Lovelace", 2, "AL"},    {"Ada", 2, "A"}, {"  Ada  ", 2, "A"},
+      {"Ada  Byron King", 2, "AB"}, {"", 2, ""},     {"   ", 2, ""},
+      {"Émile Zola", 1, "É"},
+  };
+  for (const auto& [name, parts, initials] : cases) {
+    EXPECT_EQ(InitialsOf(name, parts), initials) << name;
+  }
+}
+
+TEST_F(PhoneTest, ItRisesOnceAndAHideDuringTheFallIsIgnored) {
+  int opened = 0;
+  int closed = 0;
+  Phone::OpenPhone().Subscribe(&GetPhone(), [&opened] { ++opened; });
+  Phone::ClosedPhone().Subscribe(&GetPhone(), [&closed] { ++closed; });
+  GetPhone().Show();
+  EXPECT_TRUE(Graphic().IsActiveSelf());
+  // The player's interaction locks it, so a second press changes nothing.
+  GetPhone().Show();
+  EXPECT_EQ(opened, 1);
+
+  GetPhone().OpenApp("settingsApp");
+  GetPhone().OpenApp("settingsApp");
+  EXPECT_EQ(GetPhone().ShowingApps().size(), 1u);
+
+  GetPhone().Hide();
+  GetPhone().Hide();
+  GetPhone().Show();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(opened, 1);
+  Wait(1);
+  EXPECT_FALSE(Graphic().IsActiveSelf());
+  EXPECT_TRUE(GetPhone().ShowingApps().empty());
+  EXPECT_FALSE(GetPhone().IsLocked());
+}
+
+TEST_F(PhoneTest, ACallToAKnownNumberTalksAndASecondCallIsNotCutOff) {
+  GetPhone().Show();
+  PhoneCallService& calls = GetPhone().CallService();
+  calls.Call("5550123");
+  CallPopup& popup = *calls.Popup();
+  EXPECT_TRUE(popup.IsOpen());
+  Wait(3.2f);
+  EXPECT_EQ(popup.Owner().Find("Content/Name")->GetComponent<Text>()->GetText(), "Mum");
+  EXPECT_EQ(popup.Owner().Find("Content/Time")->GetComponent<Text>()->GetText().substr(0, 3), "00:");
+  popup.CallEnd();
+  calls.Call("999");
+  Wait(1.5f);
+  EXPECT_TRUE(popup.IsOpen());
+  EXPECT_TRUE(popup.IsCallActive());
+  // The busy tone lasts two seconds, and the popup goes a second after.
+  Wait(5);
+  EXPECT_FALSE(popup.IsOpen());
+}
+
+}  // namespace
+}  // namespace hg
