@@ -26,7 +26,9 @@ bool BaseLeagueLogic::IsSettled(const LeagueMatchSchedule& fixture, const League
 }
 
 void BaseLeagueLogic::UpdateTime(DateTime time) {
-  if (_matchList.empty()) {
+  // Most hours settle nothing, and then the table has not changed. Its progress is the time of the last fixture
+  // settled: one in that very hour counts by its home side's number of results.
+  if (_matchList.empty() || _matchList.back().Date > time) {
     return;
   }
   while (!_matchList.empty() && _matchList.back().Date <= time) {
@@ -34,10 +36,6 @@ void BaseLeagueLogic::UpdateTime(DateTime time) {
     _matchList.pop_back();
     PlayMatch(fixture);
     Table().UpdateDate(fixture.GetDate());
-  }
-  // After the half's last fixture the progress stays put, for the next half to go on from.
-  if (!_matchList.empty()) {
-    Table().UpdateDate(std::max(Table().LastUpdate, time));
   }
   _league.UpdateData();
 }
