@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <simdjson.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 
 #include "app/app_bootstrapper.h"
+#include "engine/base/files.h"
 #include "engine/base/sandbox.h"
 #include "engine/reflect/json.h"
 #include "game/core/data/data_manager.h"
@@ -51,12 +55,12 @@ class Career {
   }
 
   // Passes the hours through the game's clock, to every subscriber, and runs the frames over which it tells them.
-  // Answers the slowest hour with no day change and the slowest with one, in milliseconds. A day change saves the
-  // career as the game does: every root is written out as text, and the files of those that changed are replaced and
-  // flushed.
-  std::pair<double, double> PassGameHours(int hours) {
+  // Answers the slowest hour with no day change, in milliseconds, and every day change. A day change saves the career
+  // as the game does.
+  std::pair<double, std::vector<double>> PassGameHours(int hours) {
     constexpr int kFramesPerHour = 12;
-    std::chrono::duration<double, std::milli> slowest[2] = {};
+    double slowestHour = 0;
+    std::vector<double> dayChanges;
     for (int hour = 0; hour < hours; ++hour) {
       const bool isNewDay = GameTime().AddHours(1).Date() != GameTime().Date();
       const auto start = std::chrono::steady_clock::now();
@@ -64,10 +68,15 @@ class Career {
       for (int frame = 0; frame < kFramesPerHour; ++frame) {
         _context.Step(1 / 60.f);
       }
-      auto& record = slowest[isNewDay ? 1 : 0];
-      record = std::max<std::chrono::duration<double, std::milli>>(record, std::chrono::steady_clock::now() - start);
+      const double milliseconds =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (isNewDay) {
+        dayChanges.push_back(milliseconds);
+      } else {
+        slowestHour = std::max(slowestHour, milliseconds);
+      }
     }
-    return {slowest[0].count(), slowest[1].count()};
+    return {slowestHour, dayChanges};
   }
 
   // Gives every file another write time, so that the next save takes none of them for the one it wrote.
@@ -120,17 +129,36 @@ void AYearOfLeagueHours(benchmark::State& state) {
 }
 BENCHMARK(AYearOfLeagueHours)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+double Percentile(std::vector<double> values, int percent) {
+  std::ranges::sort(values);
+  return values[values.size() * percent / 100];
+}
+
+// A season of every league, which is what a year settles.
+std::int64_t FixturesOfAYear() {
+  std::int64_t fixtures = 0;
+  for (const std::shared_ptr<LeagueData>& league : FootballDatabase().LeagueTable->Leagues) {
+    const auto clubs = static_cast<std::int64_t>(league->Teams.size());
+    fixtures += clubs * (clubs - 1);
+  }
+  return fixtures;
+}
+
 // The same year as the player has it: every subscriber of the clock, and the frames between them.
 void AYearOfGameHours(benchmark::State& state) {
   Career career;
   for (auto _ : state) {
-    const auto [hour, dayChange] = career.PassGameHours(365 * 24);
+    const auto start = std::chrono::steady_clock::now();
+    const auto [hour, dayChanges] = career.PassGameHours(365 * 24);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["slowest_hour_ms"] = hour;
-    state.counters["slowest_day_change_ms"] = dayChange;
+    state.counters["day_change_median_ms"] = Percentile(dayChanges, 50);
+    state.counters["day_change_p99_ms"] = Percentile(dayChanges, 99);
+    state.counters["slowest_day_change_ms"] = std::ranges::max(dayChanges);
+    state.counters["fixtures_per_s"] = static_cast<double>(FixturesOfAYear()) / seconds;
   }
 }
 BENCHMARK(AYearOfGameHours)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 void WriteAllRootsAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
@@ -140,29 +168,103 @@ void WriteAllRootsAtSeasonEnd(benchmark::State& state) {
 }
 BENCHMARK(WriteAllRootsAtSeasonEnd)->Unit(benchmark::kMillisecond);
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The least that a save of these files costs: their bytes written afresh, each file flushed, no more.
+class PlainWrites {
+ public:
+  // Copies the save files under `from`; writes them under `to`.
+  PlainWrites(const std::filesystem::path& from, std::filesystem::path to) : _folder(std::move(to)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+      if (entry.path().extension() == ".json") {
+        _files.emplace_back(entry.path().filename(), ReadFile(entry.path()));
+      }
+    }
+    std::filesystem::create_directories(_folder);
+  }
+
+  std::size_t Count() const { return _files.size(); }
+
+  void Write() const {
+    std::vector<int> descriptors;
+    for (const auto& [name, bytes] : _files) {
+      const int descriptor = open((_folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (descriptor < 0 || write(descriptor, bytes.data(), bytes.size()) != std::ssize(bytes)) {
+        Fail("Could not write {}.", name.string());
+      }
+      descriptors.push_back(descriptor);
+    }
+    for (const int descriptor : descriptors) {
+      fsync(descriptor);
+      close(descriptor);
+    }
+  }
+
+ private:
+  std::filesystem::path _folder;
+  std::vector<std::pair<std::filesystem::path, std::string>> _files;
+};
+
 // The whole save as the game makes it when every root has changed: every loaded root, its listeners, and every file
-// written and flushed.
+// written and flushed. Beside it, taking turns with it, the same bytes written and flushed plainly.
 void SaveEverythingAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
+  Service<IDataManager>()->SaveAllData();
+  const PlainWrites limit(App().DataFolder(), App().DataFolder().parent_path() / "plain");
+  double saving = 0;
+  double writing = 0;
   for (auto _ : state) {
     state.PauseTiming();
     career.TouchRootFiles();
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     Service<IDataManager>()->SaveAllData();
+    saving += MillisecondsSince(start);
+    state.PauseTiming();
+    const auto plainStart = std::chrono::steady_clock::now();
+    limit.Write();
+    writing += MillisecondsSince(plainStart);
+    state.ResumeTiming();
   }
+  state.counters["files"] = static_cast<double>(limit.Count());
+  state.counters["plain_write_ms"] = writing / static_cast<double>(state.iterations());
+  state.counters["x_plain_write"] = saving / writing;
 }
 BENCHMARK(SaveEverythingAtSeasonEnd)->Unit(benchmark::kMillisecond);
 
+// Beside it, taking turns with it, simdjson's own parse of the same texts, into its own values.
 void ReadAllRootsAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
   const std::vector<std::string> texts = career.WriteRoots();
+  std::vector<simdjson::padded_string> padded(texts.begin(), texts.end());
+  simdjson::dom::parser parser;
+  double reading = 0;
+  double parsing = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (const std::string& text : texts) {
       benchmark::DoNotOptimize(FromJson<std::shared_ptr<GameData>>(text));
     }
+    reading += MillisecondsSince(start);
+    state.PauseTiming();
+    const auto parseStart = std::chrono::steady_clock::now();
+    for (const simdjson::padded_string& text : padded) {
+      simdjson::dom::element root;
+      if (parser.parse(text).get(root) != simdjson::SUCCESS) {
+        state.SkipWithError("simdjson refused a root.");
+        return;
+      }
+      benchmark::DoNotOptimize(root);
+    }
+    parsing += MillisecondsSince(parseStart);
+    state.ResumeTiming();
   }
+  state.counters["simdjson_ms"] = parsing / static_cast<double>(state.iterations());
+  state.counters["x_simdjson"] = reading / parsing;
 }
 BENCHMARK(ReadAllRootsAtSeasonEnd)->Unit(benchmark::kMillisecond);
 

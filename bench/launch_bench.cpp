@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/base/build_info.h"
@@ -44,33 +45,69 @@ double PeakResidentMegabytes(int process) {
   return kilobytes / 1024;
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+struct Launch {
+  double milliseconds = 0;
+  double residentMegabytes = 0;
+};
+
+// Runs the program until it prints the line, and then for `settling` more, and ends it. Nothing when it ends first.
+std::optional<Launch> RunUntilLine(const std::string& command, std::string_view wanted, std::chrono::seconds settling) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
+  int process = 0;
+  if (!output || std::fscanf(output.get(), "%d", &process) != 1 || !WaitForLine(output.get(), wanted)) {
+    return std::nullopt;
+  }
+  Launch launch{.milliseconds =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+  std::this_thread::sleep_for(settling);
+  launch.residentMegabytes = PeakResidentMegabytes(process);
+  kill(process, SIGKILL);
+  return launch;
+}
+
+// Beside each launch, and taking turns with it, a program that only opens the same window and shows one cleared
+// frame: the least that any start costs on this machine.
 void LaunchToSavedCareer(benchmark::State& state) {
   const Sandbox sandbox;
   const std::string create =
       fmt::format("echo 'include steps/start_career.inc' | {} - >/dev/null", Program("homegrown_drive", sandbox));
-  // The shell says its process id and becomes the game; the limit ends a game that never gets there.
-  const std::string launch = fmt::format(
-      "echo $$; ulimit -t 120; SDL_VIDEODRIVER=offscreen exec {} --size 1280x720 2>&1", Program("homegrown", sandbox));
+  // The shell says its process id and becomes the program; the limit ends one that never gets there.
+  const auto launch = [](const std::string& program) {
+    return fmt::format("echo $$; ulimit -t 120; SDL_VIDEODRIVER=offscreen exec {} 2>&1", program);
+  };
+  const std::string game = launch(Program("homegrown", sandbox) + " --size 1280x720");
+  const std::string bare =
+      launch(fmt::format("'{}' 1280 720", (BuildInfo::BuildFolder() / "homegrown_bare_window").string()));
   if (std::system(create.c_str()) != 0) {
     state.SkipWithError("No career could be started.");
     return;
   }
+  std::vector<double> launches;
+  std::vector<double> bareWindows;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(launch.c_str(), "r"), pclose);
-    int process = 0;
-    if (!output || std::fscanf(output.get(), "%d", &process) != 1 || !WaitForLine(output.get(), kPlayable)) {
-      state.SkipWithError("The career did not load.");
+    const std::optional<Launch> window = RunUntilLine(bare, "First frame shown", std::chrono::seconds(0));
+    // The first frames of the flat bring in its pictures.
+    const std::optional<Launch> career = RunUntilLine(game, kPlayable, std::chrono::seconds(2));
+    if (!window || !career) {
+      state.SkipWithError(window ? "The career did not load." : "The bare window showed nothing.");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    // The first frames of the flat bring in its pictures.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    state.counters["resident_MB"] = PeakResidentMegabytes(process);
-    kill(process, SIGKILL);
+    state.SetIterationTime(career->milliseconds / 1000);
+    launches.push_back(career->milliseconds);
+    bareWindows.push_back(window->milliseconds);
+    state.counters["resident_MB"] = career->residentMegabytes;
   }
+  state.counters["median_ms"] = Median(launches);
+  state.counters["bare_window_ms"] = Median(bareWindows);
+  state.counters["x_bare_window"] = Median(launches) / Median(bareWindows);
 }
-BENCHMARK(LaunchToSavedCareer)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToSavedCareer)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hg

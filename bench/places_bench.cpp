@@ -56,13 +56,38 @@ void FrameAtHome(benchmark::State& state) {
 }
 BENCHMARK(FrameAtHome)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A frame of the same size with nothing in it, which the drawn places are measured beside. Zero until measured.
+double clearedFrameMilliseconds = 0;
+
+void ClearedFrame(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Use<Window>().DrawNow();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    App().Step(2 * kFrame);
+    Use<Window>().DrawNow();
+  }
+  clearedFrameMilliseconds = MillisecondsSince(start) / static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // At 1280x720; the argument is the quality level.
 void DrawFrames(benchmark::State& state) {
   Use<GraphicsSettings>().SetQualityLevel(static_cast<int>(state.range()));
   Use<Window>().DrawNow();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     App().Step(2 * kFrame);
     Use<Window>().DrawNow();
+  }
+  if (clearedFrameMilliseconds > 0) {
+    state.counters["x_cleared_frame"] =
+        MillisecondsSince(start) / static_cast<double>(state.iterations()) / clearedFrameMilliseconds;
   }
   state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
   const FramePlan plan = FramePlan::For(*Camera::Main(), {});
@@ -97,6 +122,7 @@ void DrawnFreeKick(benchmark::State& state) {
 void LowestQuality(benchmark::internal::Benchmark* run) {
   run->Arg(0)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
+BENCHMARK(ClearedFrame)->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Home, "HomeScene")->Apply(LowestQuality)->Arg(1);
 BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene")->Apply(LowestQuality);
 BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
