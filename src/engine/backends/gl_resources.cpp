@@ -4,6 +4,7 @@
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
+#include "engine/render/mipmaps.h"
 #include "engine/render/screen.h"
 
 namespace hg::gl {
@@ -37,9 +38,9 @@ Bitmap Premultiplied(Bitmap pixels) {
   return pixels;
 }
 
-void Upload(const Bitmap& pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               Premultiplied(pixels).Row(0));
+void Upload(const Bitmap& premultiplied, int level = 0) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, premultiplied.Width(), premultiplied.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, premultiplied.Row(0));
 }
 
 // Sends only the rows that differ from `sent`, so that one more glyph does not cost a whole atlas.
@@ -241,15 +242,25 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
   glBindTexture(GL_TEXTURE_2D, stored.id);
   if (stored.source.expired() || stored.revision != texture->Revision()) {
     const Bitmap& pixels = texture->Pixels();
+    stored.hasMipmaps = false;
     if (!stored.source.expired() && stored.sent.Width() == pixels.Width() && stored.sent.Height() == pixels.Height()) {
       UploadChanges(pixels, stored.sent);
     } else {
-      Upload(pixels.IsEmpty() ? Bitmap(1, 1) : pixels);
+      const Bitmap premultiplied = Premultiplied(pixels.IsEmpty() ? Bitmap(1, 1) : pixels);
+      Upload(premultiplied);
+      // The pictures that content ships keep their halved copies on disk. Those painted while the game runs change
+      // too often for that, and the driver halves them below.
+      if (texture->filterMode == FilterMode::Trilinear && texture->Revision() == 0) {
+        const std::vector<Bitmap> copies = Use<MipmapCache>().CopiesOf(premultiplied);
+        for (std::size_t level = 0; level < copies.size(); ++level) {
+          Upload(copies[level], static_cast<int>(level) + 1);
+        }
+        stored.hasMipmaps = true;
+      }
       stored.sent = texture->Revision() > 0 ? pixels : Bitmap();
     }
     stored.source = texture;
     stored.revision = texture->Revision();
-    stored.hasMipmaps = false;
   }
   if (texture->filterMode == FilterMode::Trilinear && !std::exchange(stored.hasMipmaps, true)) {
     glGenerateMipmap(GL_TEXTURE_2D);

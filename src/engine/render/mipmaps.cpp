@@ -1,0 +1,145 @@
+#include "engine/render/mipmaps.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <string_view>
+
+#include "engine/base/build_info.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file starts with these bytes, the key, the size and the number of copies; the copies' pixels follow.
+constexpr std::string_view kMagic = "HGMIPS1\n";
+
+struct Header {
+  std::array<char, kMagic.size()> magic{};
+  std::uint64_t key = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t count = 0;
+};
+
+Bitmap Halved(const Bitmap& picture) {
+  Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1));
+  // A side of one pixel, or the last of an odd side, is read again rather than past the edge.
+  const int lastX = picture.Width() - 1;
+  const int lastY = picture.Height() - 1;
+  for (int y = 0; y < half.Height(); ++y) {
+    const std::uint8_t* below = picture.Row(std::min(2 * y, lastY));
+    const std::uint8_t* above = picture.Row(std::min(2 * y + 1, lastY));
+    std::uint8_t* out = half.Row(y);
+    for (int x = 0; x < half.Width(); ++x) {
+      const int left = 4 * std::min(2 * x, lastX);
+      const int right = 4 * std::min(2 * x + 1, lastX);
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum = below[left + channel] + below[right + channel] + above[left + channel] + above[right + channel];
+        out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+std::size_t ByteCount(const Bitmap& picture) {
+  return std::size_t{4} * picture.Width() * picture.Height();
+}
+
+std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint64_t key) {
+  std::ifstream file(path, std::ios::binary);
+  Header header;
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
+      std::string_view(header.magic.data(), header.magic.size()) != kMagic || header.key != key ||
+      header.width != picture.Width() || header.height != picture.Height()) {
+    return {};
+  }
+  std::vector<Bitmap> copies;
+  int width = picture.Width();
+  int height = picture.Height();
+  while (width > 1 || height > 1) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    Bitmap& copy = copies.emplace_back(width, height);
+    if (!file.read(reinterpret_cast<char*>(copy.Row(0)), static_cast<std::streamsize>(ByteCount(copy)))) {
+      return {};
+    }
+  }
+  return std::ssize(copies) == header.count ? copies : std::vector<Bitmap>{};
+}
+
+// Without flushing: a torn file reads as too short, and the copies are made again.
+void Write(const fs::path& path, const std::vector<Bitmap>& copies, const Bitmap& picture, std::uint64_t key) {
+  std::error_code failed;
+  fs::create_directories(path.parent_path(), failed);
+  fs::path temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    Header header{.key = key,
+                  .width = picture.Width(),
+                  .height = picture.Height(),
+                  .count = static_cast<std::int32_t>(copies.size())};
+    std::memcpy(header.magic.data(), kMagic.data(), kMagic.size());
+    file.write(reinterpret_cast<const char*>(&header), sizeof(header));
+    for (const Bitmap& copy : copies) {
+      file.write(reinterpret_cast<const char*>(copy.Row(0)), static_cast<std::streamsize>(ByteCount(copy)));
+    }
+    if (!file) {
+      fs::remove(temporary, failed);
+      return;
+    }
+  }
+  fs::rename(temporary, path, failed);
+}
+
+}  // namespace
+
+std::vector<Bitmap> HalvedCopies(const Bitmap& picture) {
+  std::vector<Bitmap> copies;
+  for (const Bitmap* last = &picture; !last->IsEmpty() && (last->Width() > 1 || last->Height() > 1);
+       last = &copies.back()) {
+    copies.push_back(Halved(*last));
+  }
+  return copies;
+}
+
+std::uint64_t ContentKey(const Bitmap& picture) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+  std::uint64_t key = (std::uint64_t(picture.Width()) << 32 | std::uint32_t(picture.Height())) * kMultiplier;
+  const std::size_t count = ByteCount(picture);
+  const std::uint8_t* bytes = picture.Row(0);
+  std::size_t at = 0;
+  for (; at + 8 <= count; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, 8);
+    key = (std::rotl(key, 23) ^ word) * kMultiplier;
+  }
+  for (; at < count; ++at) {
+    key = (std::rotl(key, 8) ^ bytes[at]) * kMultiplier;
+  }
+  return key ^ (key >> 29);
+}
+
+MipmapCache::MipmapCache() : MipmapCache(BuildInfo::BuildFolder() / "mipmaps") {}
+
+std::vector<Bitmap> MipmapCache::CopiesOf(const Bitmap& picture) const {
+  // Below this many bytes, halving is quicker than opening a file.
+  constexpr std::size_t kWorthKeeping = 64 * 1024;
+  if (ByteCount(picture) < kWorthKeeping) {
+    return HalvedCopies(picture);
+  }
+  const std::uint64_t key = ContentKey(picture);
+  const fs::path path = _folder / fmt::format("{:016x}.mips", key);
+  std::vector<Bitmap> copies = Read(path, picture, key);
+  if (copies.empty()) {
+    copies = HalvedCopies(picture);
+    Write(path, copies, picture, key);
+  }
+  return copies;
+}
+
+}  // namespace hg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace hg {
+
+// The smaller copies of a picture that trilinear filtering reads: each averages two by two pixels of the one before,
+// down to one pixel. The picture's colours should be premultiplied by alpha, or the averages give edges a dark fringe.
+std::vector<Bitmap> HalvedCopies(const Bitmap& picture);
+
+// 64 bits that tell one picture's size and pixels from another's.
+std::uint64_t ContentKey(const Bitmap& picture);
+
+// Keeps the halved copies of the pictures that content ships, on disk beside the build and named by the picture's
+// contents, so that the game makes them once rather than at every start. A cache that cannot be read or written only
+// costs the time to make them again.
+class MipmapCache {
+ public:
+  MipmapCache();
+  explicit MipmapCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+  std::vector<Bitmap> CopiesOf(const Bitmap& picture) const;
+
+ private:
+  std::filesystem::path _folder;
+};
+
+}  // namespace hg
