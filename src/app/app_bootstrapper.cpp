@@ -20,7 +20,6 @@ Task<> StartApplication() {
   co_await gameManager.ApplicationInit();
   AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
-  co_await Delay(200ms);
   gameManager.StartGame();
 }
 
