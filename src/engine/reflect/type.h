@@ -74,8 +74,9 @@ class Type {
     _info._fields.back().saved = false;
     return *this;
   }
-  Type& AlwaysWritten() {
-    _info._fields.back().alwaysWritten = true;
+  // A zero of this field is saved where the constructor gives another value, which it would read back as.
+  Type& ZeroKept() {
+    _info._fields.back().zeroKept = true;
     return *this;
   }
   // An enumeration that is saved by name instead of by number.

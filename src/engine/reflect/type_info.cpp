@@ -234,10 +234,14 @@ void TypeInfo::Read(void* object, const Value& value, Reader& reader) const {
   });
 }
 
-// A zero may be left out only when a reader would get the same zero from the constructor.
+// Saves leave out every zero, which reads back as the constructor's value. A field that keeps its zero is left out
+// only when a reader would get the same zero from the constructor.
 bool TypeInfo::IsLeftOut(const FieldInfo& field, const void* value) const {
-  if (field.alwaysWritten || !field.type->isZero(value)) {
+  if (!field.type->isZero(value)) {
     return false;
+  }
+  if (!field.zeroKept) {
+    return true;
   }
   if (!_bornZero) {
     _bornZero.emplace();

@@ -43,7 +43,7 @@ struct FieldInfo {
   std::function<void(const void* object, void* result)> get;
   std::function<void(void* object, const void* value)> set;
   bool saved = true;
-  bool alwaysWritten = false;
+  bool zeroKept = false;
   bool writtenAsName = false;
 };
 
@@ -173,7 +173,7 @@ class TypeInfo {
   std::vector<MethodInfo> _methods;
   std::string _shorthand;
   bool _mayBeMissing = false;
-  // The fields that are zero in a newly constructed object, found at the first save.
+  // The fields that are zero in a newly constructed object, found at the first save of one that keeps its zero.
   mutable std::optional<std::vector<const FieldInfo*>> _bornZero;
   std::shared_ptr<void> (*_create)() = nullptr;
   Object* (*_toObject)(void*) = nullptr;

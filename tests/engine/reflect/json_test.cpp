@@ -38,6 +38,7 @@ struct Deal {
   static void Describe(Type<Deal>& type) {
     type.Field("Name", &Deal::name).Field("Foot", &Deal::foot).Field("Signed", &Deal::signedOn);
     type.Field("Clauses", &Deal::clauses).Field("Goals", &Deal::goals).Field("Notes", &Deal::notes);
+    type.Field("Shirt", &Deal::shirt).ZeroKept();
   }
   std::string name = "new";
   Foot foot = Foot::Left;
@@ -45,19 +46,25 @@ struct Deal {
   std::vector<std::shared_ptr<Clause>> clauses;
   OrderedMap<int, float> goals;
   std::optional<std::vector<std::string>> notes;
+  int shirt = 7;
 };
 
 using JsonTest = EngineTest;
 
-TEST_F(JsonTest, SavesAreTaggedAndLeaveOutOnlyTheZerosThatComeBack) {
+TEST_F(JsonTest, SavesAreTaggedAndLeaveOutEveryZeroButTheKeptOnes) {
   const auto bonus = std::make_shared<BonusClause>();
   bonus->years = 0;
-  Deal deal = {.name = "Zoë \"9\"\n", .clauses = {bonus, nullptr}, .goals = {{9, 6.6f}, {1, 2}}};
+  Deal deal = {.name = "Zoë \"9\"\n", .clauses = {bonus, nullptr}, .goals = {{9, 6.6f}, {1, 2}}, .shirt = 0};
   const std::string json = ToJson(deal);
   EXPECT_EQ(json, R"({"$type":"Deal, Homegrown","Name":"Zoë \"9\"\n","Clauses":{"$type":"List<Deal.Clause>","$values":)"
-                  R"([{"$type":"Deal.BonusClause, Homegrown","Years":0},null]},)"
-                  R"("Goals":{"$type":"Map<int,float>","9":6.6,"1":2.0}})");
-  EXPECT_EQ(ToJson(FromJson<Deal>(json)), json);
+                  R"([{"$type":"Deal.BonusClause, Homegrown"},null]},)"
+                  R"("Goals":{"$type":"Map<int,float>","9":6.6,"1":2.0},"Shirt":0})");
+  // A zero that was left out reads back as the constructor's value.
+  const Deal read = FromJson<Deal>(json);
+  EXPECT_EQ(read.clauses.at(0)->years, 2);
+  EXPECT_EQ(read.shirt, 0);
+  bonus->years = 3;
+  EXPECT_EQ(ToJson(FromJson<Deal>(ToJson(deal))), ToJson(deal));
 
   deal.notes.emplace();
   deal.goals[2] = -std::numeric_limits<float>::infinity();

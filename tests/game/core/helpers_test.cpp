@@ -77,6 +77,10 @@ TEST_F(HelpersTest, SavedValuesComeBack) {
   EXPECT_EQ(ToJson(date, JsonStyle::Plain), R"({"DateTime":"2025-07-31T15:00:00"})");
   EXPECT_EQ(FromJson<UDateTime>(ToJson(date)), date);
   EXPECT_EQ(ToJson(HexColor({1, 0, 0, 0.5f})), R"("FF0000")");
+  const auto colors = FromJson<std::vector<HexColor>>(R"(["F00",12,"zz","00FF00"])");
+  ASSERT_EQ(colors.size(), 2u);
+  EXPECT_EQ(colors[0].ToHex(true), "FF0000FF");
+  EXPECT_EQ(colors[1].ToHex(true), "00FF00FF");
 
   const std::string saved = ToJson(SerializableType(TypeOf<Sprite>()));
   EXPECT_EQ(FromJson<SerializableType>(saved).GetType(), &TypeOf<Sprite>());

@@ -80,8 +80,12 @@ TEST_F(SavesTest, ACareerComesBackWhereAndWhenItWasSaved) {
   EXPECT_EQ(StartOfHour(GameTime()), DateTime(2025, 7, 31, 19));
   EXPECT_FALSE(GameClock()->IsTimePaused());
   EXPECT_EQ(Containers()->GetStringData("Test", "name", ""), "Sam");
-  EXPECT_EQ(Containers()->GetCustomContainer<Diary>("Diary")->pages, 0);
+  // A zero is left out of the file and reads back as the constructor's value, unless its field keeps it.
+  EXPECT_EQ(Containers()->GetCustomContainer<Diary>("Diary")->pages, 7);
   EXPECT_EQ(GameSettings::Current()->MusicVolume, 0);
+  const std::string settings = ReadFile(DataFolder() / "SettingsData.json");
+  EXPECT_TRUE(ContainsText(settings, R"("MusicVolume":0.0)")) << settings;
+  EXPECT_FALSE(ContainsText(settings, "VSync")) << settings;
   EXPECT_EQ(Data()->CurrentProfile()->Money, 1234);
   EXPECT_EQ(Data()->CurrentProfile()->TeamName, PlayerTeam()->Name);
 }

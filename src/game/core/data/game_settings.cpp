@@ -6,20 +6,21 @@
 namespace hg {
 
 void GameSettings::Describe(Type<GameSettings>& type) {
-  type.Field("ShootIndicatorRingColorIndex", &GameSettings::ShootIndicatorRingColorIndex).AlwaysWritten();
-  type.Field("ShootIndicatorRingOpacity", &GameSettings::ShootIndicatorRingOpacity).AlwaysWritten();
-  type.Field("ShootIndicatorGradientOpacity", &GameSettings::ShootIndicatorGradientOpacity).AlwaysWritten();
-  type.Field("Resolution", &GameSettings::Resolution).AlwaysWritten();
-  type.Field("ScreenMode", &GameSettings::ScreenMode).AlwaysWritten();
-  type.Field("Quality", &GameSettings::Quality).AlwaysWritten();
-  type.Field("FrameRate", &GameSettings::FrameRate).AlwaysWritten();
-  type.Field("VSync", &GameSettings::VSync).AlwaysWritten();
-  type.Field("MasterVolume", &GameSettings::MasterVolume).AlwaysWritten();
-  type.Field("MusicVolume", &GameSettings::MusicVolume).AlwaysWritten();
-  type.Field("SfxVolume", &GameSettings::SfxVolume).AlwaysWritten();
-  type.Field("AmbienceVolume", &GameSettings::AmbienceVolume).AlwaysWritten();
-  type.Field("MaxMouseSensitivity", &GameSettings::MaxMouseSensitivity).AlwaysWritten();
-  type.Field("MouseSensitivity", &GameSettings::MouseSensitivity).AlwaysWritten();
+  // A silenced volume or a full-screen window is a choice of the player's, not the constructor's value.
+  type.Field("ShootIndicatorRingColorIndex", &GameSettings::ShootIndicatorRingColorIndex);
+  type.Field("ShootIndicatorRingOpacity", &GameSettings::ShootIndicatorRingOpacity).ZeroKept();
+  type.Field("ShootIndicatorGradientOpacity", &GameSettings::ShootIndicatorGradientOpacity).ZeroKept();
+  type.Field("Resolution", &GameSettings::Resolution).ZeroKept();
+  type.Field("ScreenMode", &GameSettings::ScreenMode).ZeroKept();
+  type.Field("Quality", &GameSettings::Quality).ZeroKept();
+  type.Field("FrameRate", &GameSettings::FrameRate).ZeroKept();
+  type.Field("VSync", &GameSettings::VSync);
+  type.Field("MasterVolume", &GameSettings::MasterVolume).ZeroKept();
+  type.Field("MusicVolume", &GameSettings::MusicVolume).ZeroKept();
+  type.Field("SfxVolume", &GameSettings::SfxVolume).ZeroKept();
+  type.Field("AmbienceVolume", &GameSettings::AmbienceVolume).ZeroKept();
+  type.Field("MaxMouseSensitivity", &GameSettings::MaxMouseSensitivity).ZeroKept();
+  type.Field("MouseSensitivity", &GameSettings::MouseSensitivity).ZeroKept();
 }
 HG_REGISTER(GameSettings, BaseAbstractData)
 HG_REGISTER(SettingsData, GameData)

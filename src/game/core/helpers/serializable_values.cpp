@@ -119,6 +119,21 @@ void Codec<HexColor>::Read(HexColor& target, const Value& value, Reader& reader)
   }
 }
 
+void Codec<std::vector<HexColor>>::Read(std::vector<HexColor>& target, const Value& value, Reader& reader) {
+  if (reader.IsContent()) {
+    ListCodec::Read(target, value, reader);
+    return;
+  }
+  if (value.IsNull()) {
+    target.clear();
+  }
+  for (const Value& written : detail::ListItems(value)) {
+    if (const std::optional<Color> color = written.IsText() ? Color::Parse(written.AsText()) : std::nullopt) {
+      target.emplace_back(*color);
+    }
+  }
+}
+
 void Codec<HexColor>::Write(const HexColor& source, Writer& writer) {
   writer.Text(source.ToHex());
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/guid.h"
 #include "engine/reflect/codec.h"
@@ -77,6 +78,13 @@ struct HexColor : Color {
   HexColor(Color color = Clear()) : Color(color) {}
 };
 HG_DECLARE_CODEC(HexColor);
+
+// A list of colours skips the entries that are no colour, so that a damaged team colour drops out of the list
+// instead of reading as a clear one.
+template <>
+struct Codec<std::vector<HexColor>> : detail::ListCodec<std::vector<HexColor>, HexColor> {
+  static void Read(std::vector<HexColor>& target, const Value& value, Reader& reader);
+};
 
 }  // namespace hg
 
