@@ -39,6 +39,21 @@ TEST_F(RequirementsTest, EachRuleIsMetOrSaysWhyNot) {
   }
 }
 
+class RequirementTextTest : public GameTest {
+ protected:
+  void SetUp() override {
+    WriteContent("locale/en/test.yaml", R"({Test/Twice: "{0} of {0}"})");
+    Boot();
+  }
+};
+
+TEST_F(RequirementTextTest, ACountFillsTheFirstPlaceOfItsTextOnly) {
+  const auto rules = Rules(
+      "CheckIntDataInContainer: {containerId: Box, dataId: visits, checkType: GreaterThan, "
+      "targetValue: 4, failDisplayDescription: Test/Twice}");
+  EXPECT_EQ(rules.GetFailedDescription(), "4 of {0}");
+}
+
 TEST_F(RequirementsTest, OpeningHoursMayCrossMidnight) {
   const std::tuple<const char*, const char*, TimeSpan, bool> cases[] = {
       {"09:00", "18:00", {18, 0, 0}, true},  {"09:00", "18:00", {18, 1, 0}, false},

@@ -226,9 +226,13 @@ bool CheckIntDataInContainer::Check() const {
   return Compare(ContainerOf(*this)->GetIntData(DataId, 0), CheckType, TargetValue, 0);
 }
 
+// Only the first "{0}" takes the number; a later one stays as written.
 std::string CheckIntDataInContainer::GetCheckFailedDescription() const {
-  return FormatText(Use<Localization>().Find(FailDisplayDescription).value_or(""),
-                    IsUseMaxValue ? MaxValue - TargetValue + 1 : TargetValue);
+  std::string text = Use<Localization>().Find(FailDisplayDescription).value_or("");
+  if (const std::size_t place = text.find("{0}"); place != std::string::npos) {
+    text.replace(place, 3, std::to_string(IsUseMaxValue ? MaxValue - TargetValue + 1 : TargetValue));
+  }
+  return text;
 }
 
 }  // namespace hg
