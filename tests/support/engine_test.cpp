@@ -77,8 +77,8 @@ bool EngineTest::TakeError(std::string_view text) {
   return std::erase_if(_errors, [text](const std::string& error) { return ContainsText(error, text); }) > 0;
 }
 
-bool EngineTest::WasLogged(std::string_view text) const {
-  return std::ranges::any_of(_log, [text](const std::string& line) { return ContainsText(line, text); });
+std::size_t EngineTest::TimesLogged(std::string_view text) const {
+  return std::ranges::count_if(_log, [text](const std::string& line) { return ContainsText(line, text); });
 }
 
 std::filesystem::path EngineTest::Fixture(std::string_view name) {

@@ -44,7 +44,8 @@ class EngineTest : public testing::Test {
 
   // True when an error containing the text was logged; such errors no longer fail the test.
   bool TakeError(std::string_view text);
-  bool WasLogged(std::string_view text) const;
+  bool WasLogged(std::string_view text) const { return TimesLogged(text) > 0; }
+  std::size_t TimesLogged(std::string_view text) const;
 
   const std::filesystem::path& DataFolder() const { return options.dataFolder; }
   // A path below tests/fixtures.

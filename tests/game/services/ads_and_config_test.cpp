@@ -84,7 +84,9 @@ TEST_F(OnlineTest, RemoteRecordsOverrideFieldByFieldAndBadOnesAreIgnored) {
   EXPECT_EQ(RemoteConfig<AdConfig>().ScenarioReplayCount, 4);
   EXPECT_EQ(RemoteConfig<AdConfig>().InterstitialInterval, 30);
   EXPECT_EQ(RemoteConfig<ManuelSimulateConfig>().GymSimulatorCost, 3);
-  EXPECT_TRUE(WasLogged("The remote record ManuelSimulateConfig is ignored, and the local one holds: "));
+  EXPECT_EQ(RemoteConfig<ManuelSimulateConfig>().TrainingSimulatorCost,
+            RemoteConfig<ManuelSimulateConfig>().TrainingSimulatorCost);
+  EXPECT_EQ(TimesLogged("The remote record ManuelSimulateConfig is ignored, and the local one holds: "), 1u);
 
   BootWith("{broken");
   EXPECT_TRUE(TakeError("FetchComplete was unsuccessful"));
