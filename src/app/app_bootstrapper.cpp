@@ -1,8 +1,10 @@
 #include "app/app_bootstrapper.h"
 
 #include "app/game_manager.h"
+#include "engine/assets/assets.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
+#include "game/hud/developer/command_line_processor.h"
 #include "game/hud/quality/quality_resolver.h"
 #include "game/world/audio/audio_pool.h"
 
@@ -10,6 +12,9 @@ namespace hg {
 
 Task<> StartApplication() {
   QualityResolver::Initialize();
+  if (const auto processor = Load<CommandLineProcessor>("CommandLineProcessor")) {
+    processor->ProcessCommands(App().Options().commandLine);
+  }
   Use<Scenes>().Load(SceneIDs::kSplashScreen, LoadMode::Single);
 
   co_await LoadingSceneManager::Initialize();

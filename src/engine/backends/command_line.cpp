@@ -45,14 +45,29 @@ void SetSize(const std::string& text, ContextOptions& options) {
   options.screenHeight = side(1);
 }
 
+// A switch may be followed by a value of its own, which the game's command-line actions read.
+void TakeSwitches(std::vector<std::string>& arguments, ContextOptions& options) {
+  for (const std::string_view name : {"-console", "--render"}) {
+    for (auto word = arguments.begin(); word != arguments.end();) {
+      if (*word != name) {
+        ++word;
+        continue;
+      }
+      options.settings[std::string(name.substr(name.find_first_not_of('-')))] = "true";
+      word = arguments.erase(word);
+      if (name == "-console" && word != arguments.end() && !word->starts_with('-')) {
+        word = arguments.erase(word);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(std::vector<std::string> arguments, ContextOptions& options) {
-  for (const std::string_view name : {"-console", "--render"}) {
-    if (std::erase(arguments, name) > 0) {
-      options.settings[std::string(name.substr(name.find_first_not_of('-')))] = "true";
-    }
-  }
+  options.commandLine = {"homegrown"};
+  options.commandLine.insert(options.commandLine.end(), arguments.begin(), arguments.end());
+  TakeSwitches(arguments, options);
 
   CLI::App parser("Homegrown: a young footballer's career.", "homegrown");
   std::string dataFolder = options.dataFolder;
@@ -108,7 +123,10 @@ ContextOptions PlayerOptions() {
 
 void OpenLog() {
   fs::create_directories(App().DataFolder());
-  const auto file = std::make_shared<std::ofstream>(App().DataFolder() / "homegrown.log");
+  const fs::path path = App().DataFolder() / "homegrown.log";
+  std::error_code kept;
+  fs::rename(path, App().DataFolder() / "homegrown.previous.log", kept);
+  const auto file = std::make_shared<std::ofstream>(path);
   App().Logged.Subscribe(&App(), [file](LogLevel level, std::string_view message) {
     static constexpr const char* kMarks[] = {"", "WARNING: ", "ERROR: "};
     const std::string line = fmt::format("{}{}\n", kMarks[static_cast<int>(level)], message);

@@ -16,7 +16,8 @@ std::optional<int> ParseCommandLine(std::vector<std::string> arguments, ContextO
 // $XDG_CONFIG_HOME/homegrown/settings.conf.
 ContextOptions PlayerOptions();
 
-// Prints the context's log, and writes it to homegrown.log in the data folder.
+// Prints the context's log, and writes it to homegrown.log in the data folder. The last run's log is kept beside it,
+// as homegrown.previous.log.
 void OpenLog();
 
 }  // namespace hg

@@ -21,6 +21,8 @@ struct ContextOptions {
   std::vector<std::filesystem::path> contentFolders;
   std::uint64_t seed = 0;
   std::map<std::string, std::string, std::less<>> settings;
+  // The words the game was started with, its name first.
+  std::vector<std::string> commandLine;
   int screenWidth = 1280;
   int screenHeight = 720;
   // No window and no sound device; pictures are drawn off screen, and only when asked for.

@@ -4,6 +4,11 @@
 
 #include <cstdlib>
 
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "support/engine_test.h"
+
 namespace hg {
 namespace {
 
@@ -19,6 +24,29 @@ TEST(CommandLineTest, AMistakenFlagStopsTheProgramAndAGoodOneIsKept) {
   ContextOptions options;
   EXPECT_EQ(ParseCommandLine({"--set", " time.url = http://x?a=b "}, options), std::nullopt);
   EXPECT_EQ(options.settings.at("time.url"), "http://x?a=b");
+}
+
+TEST(CommandLineTest, TheConsoleSwitchMayTakeAValueAndTheWholeLineIsKept) {
+  const std::vector<std::string> lines[] = {
+      {"-console"}, {"-console", "1"}, {"-console", "true", "--seed", "4"}, {"--seed", "4", "-console", "0"}};
+  for (const std::vector<std::string>& arguments : lines) {
+    SCOPED_TRACE(Join(arguments, " "));
+    ContextOptions options;
+    EXPECT_EQ(ParseCommandLine(arguments, options), std::nullopt);
+    EXPECT_EQ(options.settings.at("console"), "true");
+    EXPECT_EQ(options.commandLine.size(), arguments.size() + 1);
+    EXPECT_EQ(options.seed, arguments.size() > 2 ? 4u : 0u);
+  }
+}
+
+using LogFileTest = EngineTest;
+
+TEST_F(LogFileTest, ALaunchKeepsTheLastRunsLogBesideItsOwn) {
+  WriteFileAtomically(DataFolder() / "homegrown.log", "the last run\n");
+  OpenLog();
+  LogInfo("this run");
+  EXPECT_EQ(ReadFile(DataFolder() / "homegrown.previous.log"), "the last run\n");
+  EXPECT_TRUE(ContainsText(ReadFile(DataFolder() / "homegrown.log"), "this run"));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "engine/assets/asset.h"
 
-// Maps switches to actions that content chooses. The program's own flags are parsed by the engine; nothing runs this
-// yet.
+// Maps switches to actions that content chooses; the start-up runs it over the words the game was started with. The
+// program's own flags are parsed by the engine, which leaves these words alone.
 namespace hg {
 
 class ICommandLineAction {
