@@ -49,8 +49,9 @@ void TimeSkipFillController::Describe(Type<TimeSkipFillController>& type) {
 }
 HG_REGISTER(TimeSkipFillController, Selectable)
 
+// Each hour's sector has its label in the middle: the pointer takes the nearest label.
 int TimeSkipFillController::DegreeToHour(float angle) {
-  return FloorToInt((1 - angle / 360) * kHours) % kHours;
+  return RoundToInt((1 - angle / 360) * kHours) % kHours;
 }
 
 float TimeSkipFillController::HourToDegree(int hour) {

@@ -104,6 +104,24 @@ TEST_F(HudTest, TheDialIsPulledBackToTheMorningAndWorksAgainAtTheSameHour) {
   }
 }
 
+TEST_F(HudTest, EachHourOfTheDialIsAroundItsLabel) {
+  UI().OpenUI(UIIDs::kTimeSkipPanel);
+  Wait(1);
+  const auto dial = Part<TimeSkipFillController>("TimeSkipUIPanel", "Dial");
+  const Vec2 centre = dial->GetRect().ScreenPosition();
+  const int now = GameTime().Hour();
+  for (const int hour : {16, 18, 23, 0, 6}) {
+    const Vec2 label = Part<Text>("TimeSkipUIPanel", fmt::format("Hour {}", hour))->GetRect().ScreenPosition();
+    const Vec2 across = Vec2(label.y - centre.y, centre.x - label.x) * 0.1f;
+    for (const Vec2& pointer : {label, label + across, label - across}) {
+      PointerEventData event;
+      event.position = pointer;
+      dial->OnPointerMove(event);
+      EXPECT_EQ(dial->PassableHours(), (hour - now + 24) % 24) << "at the label of " << hour;
+    }
+  }
+}
+
 TEST_F(HudTest, AFingerSeesWhatTheWaitCostsBeforeItWaitsAndTheMouseWaitsOnItsClick) {
   for (const int pointer : {0, PointerEventData::kMouse}) {
     UI().OpenUI(UIIDs::kTimeSkipPanel);
