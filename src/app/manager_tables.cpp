@@ -17,6 +17,7 @@
 #include "game/flow/time_skip_manager.h"
 #include "game/football/football_manager.h"
 #include "game/hud/settings/setting_manager.h"
+#include "game/phone/messages/messenger.h"
 #include "game/phone/news/news_flash_manager.h"
 #include "game/phone/notifications/notification_queue.h"
 #include "game/player/player_system_manager.h"
@@ -87,6 +88,7 @@ void GameManager::AddGameManagers() {
   Add<IPostProcessManager, PostProcessManager>();
   Add<IRadialMenuManager, RadialMenuManager>();
   Add<INewsFlashManager, NewsFlashManager>();
+  Add<IMessengerComponent, MessengerComponent>();
   Add<ITimeSkipManager, TimeSkipManager>();
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   Add<FsmRunnerManager>();

@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kTutorialGroup[] = "Tutorial";
 constexpr char kTutorialQuest[] = "Quest_World_FirstFlow";
+// The coach's first text message, a few minutes into the career.
+constexpr char kWelcomeQuest[] = "CoachWelcome";
 
 }  // namespace
 
@@ -68,6 +70,7 @@ void QuestManager::CheckTutorialStatus() {
   if (GameTime().Date() <= ITimeManager::GameStartTime().Date() && !_generator.HasEverStartedAQuest()) {
     _generator.StartQuest("LeagueSystem", "TrainingWatcher");
     _generator.StartQuest(kTutorialGroup, kTutorialQuest);
+    _generator.StartQuest(kTutorialGroup, kWelcomeQuest);
   }
 }
 

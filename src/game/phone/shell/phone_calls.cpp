@@ -71,7 +71,7 @@ Handle<BasePopup> PhonePopupService::Get(const std::string& popupId) {
   }
   const Handle<BasePopup> popup = Instantiate(*original, &_phone->PopupParent());
   popup->Owner().SetActive(false);
-  popup->Service = this;
+  popup->PopupService = this;
   _popups[popupId] = popup;
   return popup;
 }

@@ -30,7 +30,7 @@ class BasePopup : public Component {
   virtual void Show();
   virtual void Hide();
 
-  class PhonePopupService* Service = nullptr;
+  class PhonePopupService* PopupService = nullptr;
   std::function<void()> Shown;
   std::function<void()> Hidden;
 

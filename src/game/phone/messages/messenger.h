@@ -1,0 +1,170 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "engine/base/event.h"
+#include "engine/base/ordered_map.h"
+#include "engine/reflect/enum.h"
+#include "game/core/data/records.h"
+#include "game/core/services.h"
+
+namespace hg {
+
+class Sprite;
+
+enum class MessageStatus : std::uint8_t { Pending, Sent, Delivered, Read, Removed, Failed };
+HG_ENUM(MessageStatus, Pending, Sent, Delivered, Read, Removed, Failed)
+
+enum class Platform : std::uint8_t { SMS, Instagram, Tinder };
+HG_ENUM(Platform, SMS, Instagram, Tinder)
+
+enum class AnswerType : std::uint8_t { FreeText, Selectable, Image };
+HG_ENUM(AnswerType, FreeText, Selectable, Image)
+
+enum class AttachmentType : std::uint8_t { Image };
+HG_ENUM(AttachmentType, Image)
+
+// A picture that rides on a message, by its name in the sprite library.
+struct Attachment {
+  static void Describe(Type<Attachment>& type);
+
+  // Null for a kind other than a picture.
+  std::shared_ptr<Sprite> GetFile() const;
+
+  std::string path;
+  AttachmentType type = AttachmentType::Image;
+  mutable std::shared_ptr<Sprite> file;  // Loaded at first use; never saved.
+};
+
+// A message. Its text is a term, shown in the player's language, or as it stands when it has no translation.
+struct BaseMessage {
+  static void Describe(Type<BaseMessage>& type);
+  virtual ~BaseMessage() = default;
+
+  std::string LocalizedText() const;
+  std::vector<const Attachment*> GetAttachmentsByType(AttachmentType kind) const;
+
+  std::string Text;
+  std::optional<std::vector<Attachment>> Attachments;
+  MessageStatus Status = MessageStatus::Sent;
+  DateTime SentTime;
+};
+
+// A message with answers for the player to choose from.
+struct BaseAnswerableMessage : BaseMessage {
+  static void Describe(Type<BaseAnswerableMessage>& type);
+
+  std::vector<std::shared_ptr<BaseMessage>> Answers;
+};
+
+// A message in a chat. The source is the other person, whoever sent it.
+struct MessageKvp {
+  static void Describe(Type<MessageKvp>& type);
+
+  std::string Sender;
+  std::shared_ptr<BaseMessage> Message;
+  std::string Source;
+  bool IsMine = false;
+};
+
+class ChatDataTable : public BaseAbstractData {
+ public:
+  static void Describe(Type<ChatDataTable>& type);
+  static constexpr char kRootId[] = "MessengerCollection";
+  std::string RootID() const override { return kRootId; }
+
+  // Each chat newest first.
+  OrderedMap<std::string, std::vector<MessageKvp>> Data;
+};
+
+class SMSChatDataTable final : public ChatDataTable {};
+
+// Every chat of the career, in a file of its own.
+class MessengerCollection final : public GameData {
+ public:
+  MessengerCollection() : GameData(ChatDataTable::kRootId, SavePlace::Career) {}
+};
+
+// The player's chats on one platform.
+class Messenger {
+ public:
+  Messenger(Platform platform, std::string owner, std::shared_ptr<ChatDataTable> table);
+
+  Platform GetPlatform() const { return _platform; }
+  const std::string& Owner() const { return _owner; }
+  // The person whose chat is open on screen; empty when none is.
+  std::string ActiveConversationSource;
+
+  void AppendMessage(const std::string& sender, const std::string& receiver, std::shared_ptr<BaseMessage> message);
+  void TypingMessage(const std::string& sender, bool isTyping);
+  // From `index`, newest first; a count of -1 goes to the end.
+  std::vector<MessageKvp> GetMessages(const std::string& person, int index, int count) const;
+  std::vector<std::string> GetPersons() const;
+  // Each chat's newest message, the latest chat first.
+  std::vector<std::pair<std::string, MessageKvp>> GetPreviousMessages() const;
+
+  // The entry, and the person whose chat it went to.
+  Event<const MessageKvp&, const std::string&> MessageAppended;
+  Event<const std::string&, bool> Typing;
+
+ private:
+  void NotifyNewMessage(const MessageKvp& entry, const std::string& person) const;
+
+  Platform _platform;
+  std::string _owner;
+  std::shared_ptr<ChatDataTable> _table;
+};
+
+// Carries messages between the player and the people of the town. Only the SMS messenger exists.
+class IMessengerComponent : public IManager {
+ public:
+  static constexpr const char* kPlayer = "Player";
+
+  // Null for a platform without one, and outside a career.
+  virtual Messenger* GetMessenger(Platform platform) = 0;
+  // Stamps the message with the game's time, appends it to its chat and then announces it.
+  virtual void ResolveMessage(const std::string& sender, const std::string& receiver, Platform platform,
+                              std::shared_ptr<BaseMessage> message) = 0;
+  virtual void TypingMessage(const std::string& sender, const std::string& receiver, Platform platform,
+                             bool isTyping) = 0;
+
+  Event<const std::string&, const std::string&, Platform, const std::shared_ptr<BaseMessage>&> MessageSent;
+};
+
+class MessengerComponent final : public Object, public IMessengerComponent, public IInGameManager {
+ public:
+  Task<> InitializeOnGameStartAsync() override;
+  void DisposeOnGameExit() override { _sms.reset(); }
+
+  Messenger* GetMessenger(Platform platform) override;
+  void ResolveMessage(const std::string& sender, const std::string& receiver, Platform platform,
+                      std::shared_ptr<BaseMessage> message) override;
+  void TypingMessage(const std::string& sender, const std::string& receiver, Platform platform, bool isTyping) override;
+
+ private:
+  std::unique_ptr<Messenger> _sms;
+};
+
+// A person's name as the player knows it: the townspeople's own, else the telephone book's, else the id.
+std::string PersonName(const std::string& personId);
+
+// What the player is writing: the text and the pictures of the answer he picked.
+class MessageBuilder {
+ public:
+  bool HasMessage() const { return !_text.empty() || !_attachments.empty(); }
+  void SetText(std::string text) { _text = std::move(text); }
+  void SetAttachments(const std::vector<Attachment>& attachments) { _attachments = attachments; }
+  void Clear();
+  std::shared_ptr<BaseMessage> GetMessage() const;
+
+ private:
+  std::string _text;
+  std::vector<Attachment> _attachments;
+};
+
+}  // namespace hg
