@@ -184,6 +184,10 @@ TEST_F(HudTest, ThePromptsOfAPlaceStandInOneOrderHoweverHeCameThere) {
 
 TEST_F(HudTest, SettingsAreAppliedAndSurviveARestartWithoutASave) {
   UI().OpenUI(UIIDs::kMobileSettingsCanvas);
+  // The game speaks one language, so there is nothing to step through.
+  const GameObject* language = Use<Scenes>().FindObject("MobileSettingsCanvas")->FindDescendant("Language");
+  EXPECT_FALSE(language->FindDescendant("Next")->IsActiveSelf());
+  EXPECT_FALSE(language->FindDescendant("Previous")->IsActiveSelf());
   Part<Slider>("MobileSettingsCanvas", "Music")->SetValue(0);
   Part<Slider>("MobileSettingsCanvas", "Sensitivity")->SetValue(0.3f);
   QualityResolver::Set(Presets::kHighLevel);

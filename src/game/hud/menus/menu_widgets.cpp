@@ -35,7 +35,7 @@ HG_REGISTER(MainMenuCanvas, UIElement)
 }  // namespace
 
 void ArrowSelectionElement::Describe(Type<ArrowSelectionElement>& type) {
-  type.Field("valueText", &ArrowSelectionElement::_valueText);
+  type.Field("valueText", &ArrowSelectionElement::_valueText).Field("arrows", &ArrowSelectionElement::_arrows);
   type.Method("Previous", &ArrowSelectionElement::Previous).Method("Next", &ArrowSelectionElement::Next);
 }
 HG_REGISTER(ArrowSelectionElement, Component)
@@ -46,6 +46,9 @@ void ArrowSelectionElement::Initialize(std::vector<std::string> values, int curr
   _value = currentIdx;
   _onValueChanged = std::move(onValueChanged);
   _valueText->SetText(_values.empty() ? std::string() : _values.at(_value));
+  for (const Handle<GameObject>& arrow : _arrows) {
+    arrow->SetActive(_values.size() > 1);
+  }
 }
 
 void ArrowSelectionElement::Step(int step) {

@@ -10,7 +10,8 @@ namespace hg {
 
 class Text;
 
-// Steps through a list of texts with two arrows, wrapping at both ends.
+// Steps through a list of texts with two arrows, wrapping at both ends. With one text or none there is nothing to
+// step through, and the arrows are not shown.
 class ArrowSelectionElement final : public Component {
  public:
   static void Describe(Type<ArrowSelectionElement>& type);
@@ -24,6 +25,7 @@ class ArrowSelectionElement final : public Component {
   void Step(int step);
 
   Handle<Text> _valueText;
+  std::vector<Handle<GameObject>> _arrows;
   std::vector<std::string> _values;
   int _value = 0;
   std::function<void(const std::string&)> _onValueChanged;

@@ -118,7 +118,7 @@ void MobileSettingsCanvas::OnQualityChanged(int desired) {
   _qualityQuestion = PopupViewPool::Get();
   _qualityQuestion->Show({"UIMobilePort/Graphic/Title",
                           current < desired ? "UIMobilePort/Graphic/Higher" : "UIMobilePort/Graphic/Lower",
-                          {{"UIMobilePort/Graphic/Cancel", cancel, PopupButton::SpriteType::Normal},
+                          {{"UIMobilePort/Graphic/Cancel", cancel, PopupButton::SpriteType::Normal, /*IsBack=*/true},
                            {"UIMobilePort/Graphic/Confirm", confirm, PopupButton::SpriteType::Green}}});
 }
 

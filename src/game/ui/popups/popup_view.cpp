@@ -4,6 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/ui/widgets/back_key_button.h"
 
 namespace hg {
 namespace {
@@ -128,6 +129,7 @@ void PopupView::Show(const PopupViewShowArgs& showArgs) {
     button->SetAction(wanted.OnClick);
     button->SetButtonSprite(wanted.SpriteType);
     button->SetKey(wanted.LocalizationKey);
+    button->Owner().GetOrAddComponent<BackKeyButton>()->SetEnabled(wanted.IsBack);
     _activeButtonList.push_back(button);
   }
   OnLocalizationChanged();

@@ -46,6 +46,8 @@ struct ButtonCreationArgs {
   std::string LocalizationKey;
   std::function<void()> OnClick;
   PopupButton::SpriteType SpriteType = PopupButton::SpriteType::Normal;
+  // Back and Esc press it, as long as nothing covers it.
+  bool IsBack = false;
 };
 
 struct PopupViewShowArgs {

@@ -1,4 +1,4 @@
-#include "game/hud/menus/back_key_button.h"
+#include "game/ui/widgets/back_key_button.h"
 
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
