@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/context.h"
 #include "engine/base/error.h"
 
 namespace hg {
@@ -61,6 +62,14 @@ class OpenFile {
   int _descriptor;
 };
 
+void BeforeStep(const fs::path& path) {
+  if (Context::Exists()) {
+    if (const auto& before = Use<DiskSteps>().before) {
+      before(path);
+    }
+  }
+}
+
 fs::path TemporaryFor(fs::path path) {
   return path += ".tmp";
 }
@@ -69,22 +78,27 @@ fs::path FolderOf(const fs::path& path) {
   return fs::absolute(path).parent_path();
 }
 
-// Gives the file a second name, so that there is no moment at which the first is missing.
-void KeepAsBackup(const fs::path& path, const fs::path& backup) {
-  const fs::path temporary = TemporaryFor(backup);
-  fs::remove(temporary);
-  std::error_code noLinks;
-  fs::create_hard_link(path, temporary, noLinks);
-  if (noLinks) {
-    fs::copy_file(path, temporary);
-  }
-  fs::rename(temporary, backup);
-}
-
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
   return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void KeepCopy(const fs::path& path, const fs::path& copy) {
+  try {
+    const fs::path temporary = TemporaryFor(copy);
+    fs::remove(temporary);
+    std::error_code noLinks;
+    BeforeStep(temporary);
+    fs::create_hard_link(path, temporary, noLinks);
+    if (noLinks) {
+      fs::copy_file(path, temporary);
+    }
+    BeforeStep(copy);
+    fs::rename(temporary, copy);
+  } catch (const fs::filesystem_error& error) {
+    throw Error(error.what());
+  }
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view text, const fs::path& backup) {
@@ -117,6 +131,7 @@ void SetAside(const fs::path& path) {
     while (fs::exists(aside)) {
       aside = SetAsidePathOf(aside);
     }
+    BeforeStep(aside);
     fs::rename(path, aside);
   } catch (const fs::filesystem_error& error) {
     throw Error(error.what());
@@ -126,6 +141,7 @@ void SetAside(const fs::path& path) {
 StagedFile::StagedFile(fs::path path, std::string_view text) : _path(std::move(path)) {
   try {
     fs::create_directories(FolderOf(_path));
+    BeforeStep(TemporaryFor(_path));
     const OpenFile file(TemporaryFor(_path), O_WRONLY | O_CREAT | O_TRUNC);
     file.WriteAll(text);
     file.StartWriting();
@@ -146,8 +162,9 @@ void StagedFile::Commit(const fs::path& backup) {
   Flush();
   try {
     if (!backup.empty() && fs::exists(_path)) {
-      KeepAsBackup(_path, backup);
+      KeepCopy(_path, backup);
     }
+    BeforeStep(_path);
     fs::rename(TemporaryFor(_path), _path);
   } catch (const fs::filesystem_error& error) {
     throw Error(error.what());

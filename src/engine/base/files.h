@@ -2,11 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace hg {
+
+// Told before each step that changes a name or a file's text on the disk: a test can stop the process there, to see what
+// a kill at that moment leaves.
+struct DiskSteps {
+  std::function<void(const std::filesystem::path&)> before;
+};
 
 // Throws an Error that names the file.
 std::string ReadFile(const std::filesystem::path& path);
@@ -16,6 +23,10 @@ std::string ReadFile(const std::filesystem::path& path);
 // the new text, whole. Throws an Error that names the file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          const std::filesystem::path& backup = {});
+
+// Gives the file a second name, or else a copy under it, so that there is no moment at which `copy` is missing. Throws
+// an Error.
+void KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy);
 
 // Tells one file at a path from any other: two equal stamps mean that nothing replaced or wrote the file in between.
 struct FileStamp {

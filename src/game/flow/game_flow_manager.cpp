@@ -150,6 +150,9 @@ Task<> GamePlayFlowManager::LoadCareer(std::string profileId) {
   co_await UnloadSplashScreen();
   LogInfo("VJ: Unloading main menu.");
   _isCareerLoaded = true;
+  if (Service<ISaveLoadManager>()->CameBackFromEarlierSave()) {
+    ShowToast(Translate("UI/MainMenu/EarlierSave"));
+  }
 }
 
 Task<> GamePlayFlowManager::UnloadSplashScreen() {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/base/context.h"
+#include "engine/base/text.h"
 #include "engine/reflect/json.h"
 #include "game/core/signals.h"
 
@@ -19,12 +20,16 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
-  auto root = FromJson<std::shared_ptr<GameData>>(ReadFile(path), path.filename().string());
+std::shared_ptr<GameData> ReadRoot(std::string_view text, const fs::path& path, const TypeInfo& type) {
+  auto root = FromJson<std::shared_ptr<GameData>>(text, path.filename().string());
   if (!root || !InstanceOf(*root).type->IsA(type)) {
-    Fail("The file holds no {}.", type.Name());
+    Fail("{} holds no {}.", path.filename().string(), type.Name());
   }
   return root;
+}
+
+std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
+  return ReadRoot(ReadFile(path), path, type);
 }
 
 std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type) {
@@ -60,15 +65,10 @@ void ReportingFailure(const fs::path& path, const std::function<void()>& write) 
   }
 }
 
-struct FileChange {
-  fs::path path;
-  std::string text;
-};
-
-// Every file is on the disk before any replaces its old one.
-void WriteTogether(const std::vector<FileChange>& changes) {
+// Every file is on the disk before any replaces its old one, and they replace them in order.
+void WriteTogether(const std::vector<SaveLoadManager::FileChange>& changes) {
   std::deque<StagedFile> staged;
-  for (const FileChange& change : changes) {
+  for (const SaveLoadManager::FileChange& change : changes) {
     ReportingFailure(change.path, [&] { staged.emplace_back(change.path, change.text); });
   }
   for (size_t i = 0; i < changes.size(); ++i) {
@@ -114,8 +114,15 @@ fs::path BackupPathOf(const fs::path& path) {
 }
 
 void SaveLoadManager::SetCurrentDirectory(std::string directoryName) {
-  fs::create_directories(App().DataFolder() / directoryName);
+  const fs::path folder = App().DataFolder() / directoryName;
+  fs::create_directories(folder);
   _currentDirectory = std::move(directoryName);
+  _career.reset();
+  _career.emplace(folder);
+}
+
+bool SaveLoadManager::CameBackFromEarlierSave() const {
+  return _career && _career->CameBackFromEarlierSave();
 }
 
 std::vector<std::string> SaveLoadManager::GetAllSaves() const {
@@ -137,8 +144,13 @@ std::vector<std::string> SaveLoadManager::GetAllSaves() const {
 
 bool SaveLoadManager::IsSaveValid(std::string_view saveFolder) const {
   // A folder that cannot be listed throws, rather than pass for empty and be deleted.
-  return std::ranges::any_of(fs::directory_iterator(App().DataFolder() / saveFolder),
-                             [](const fs::directory_entry& entry) { return !entry.is_directory(); });
+  // The record of a career's saves is not a save.
+  const auto isSave = [](const fs::directory_entry& entry) {
+    const std::string manifest = CareerFolder::kManifestName;
+    const fs::path name = entry.path().filename();
+    return !entry.is_directory() && name != manifest && name != BackupPathOf(manifest);
+  };
+  return std::ranges::any_of(fs::directory_iterator(App().DataFolder() / saveFolder), isSave);
 }
 
 bool SaveLoadManager::Delete(const fs::path& path) {
@@ -153,6 +165,11 @@ bool SaveLoadManager::Delete(const fs::path& path) {
 Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeInfo* type) {
   // Lets the loading screen move, and every career manager start before any has its root.
   co_await NextFrame();
+  if (_career && _career->Speaks(path)) {
+    // The career folder has chosen its save already, each file checked against it.
+    const std::optional<std::string> text = _career->TakeText(path);
+    co_return text ? ReadRoot(*text, path, *type) : nullptr;
+  }
   if (!Exists(path) && !Exists(BackupPathOf(path))) {
     // A file set aside earlier means the root was damaged, not that it is new.
     if (Exists(SetAsidePathOf(path))) {
@@ -171,9 +188,9 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
 }
 
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
-  std::string text = WriteRoot(data, StampOf(path));
-  ReportingFailure(path, [&] { WriteFileAtomically(path, text, BackupPathOf(path)); });
-  Remember(path, std::move(text));
+  std::vector<FileChange> changes;
+  changes.push_back({path, WriteRoot(data, StampOf(path))});
+  Write(std::move(changes));
 }
 
 void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
@@ -186,7 +203,31 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
       changes.push_back({path, std::move(text)});
     }
   }
+  Write(std::move(changes));
+}
+
+void SaveLoadManager::Write(std::vector<FileChange> changes) {
+  std::optional<std::string> manifest;
+  if (_career) {
+    std::vector<std::pair<fs::path, std::uint64_t>> hashes;
+    for (const FileChange& change : changes) {
+      hashes.emplace_back(change.path, HashText(change.text));
+    }
+    ReportingFailure(_career->ManifestPath(), [&] { manifest = _career->BeginSave(hashes); });
+  }
+  std::vector<fs::path> written;
+  for (const FileChange& change : changes) {
+    written.push_back(change.path);
+  }
+  if (manifest) {
+    // Last, so that it never speaks for a file before the file is there.
+    changes.push_back({_career->ManifestPath(), std::move(*manifest)});
+  }
   WriteTogether(changes);
+  if (manifest) {
+    _career->SaveDone(written);
+    changes.pop_back();
+  }
   for (FileChange& change : changes) {
     Remember(change.path, std::move(change.text));
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "game/core/data/career_folder.h"
 #include "game/core/data/records.h"
 #include "game/core/services.h"
 
@@ -33,8 +34,11 @@ class ISaveLoadManager : public IManager {
  public:
   // The folder of the career loaded last; empty before the first.
   virtual const std::string& CurrentLoadedGameDirectory() const = 0;
-  // Creates the folder when it is missing.
+  // Creates the folder when it is missing, and chooses the save that the career comes back from: the last one, or the
+  // one before when the last is not whole. Throws an Error, naming the files, when neither is.
   virtual void SetCurrentDirectory(std::string directoryName) = 0;
+  // The career's last save was not whole, so it came back from the one before.
+  virtual bool CameBackFromEarlierSave() const = 0;
 
   // The names of the data folder's folders that start with "Save", sorted.
   virtual std::vector<std::string> GetAllSaves() const = 0;
@@ -45,7 +49,8 @@ class ISaveLoadManager : public IManager {
   virtual bool Delete(const std::filesystem::path& path) = 0;
 
   // Reads the file or, failing that, its backup; null when the root has no file yet. Unreadable files are renamed
-  // aside, so that no later save overwrites them, and an Error says when no root of that type could be read.
+  // aside, so that no later save overwrites them, and an Error says when no root of that type could be read. A career
+  // root comes from the save that the career's folder chose, and is null when that save had not written it.
   virtual Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) = 0;
   // Keeps the previous file as the backup. A failure is logged and thrown, and leaves the old files in place.
   virtual void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) = 0;
@@ -59,6 +64,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
  public:
   const std::string& CurrentLoadedGameDirectory() const override { return _currentDirectory; }
   void SetCurrentDirectory(std::string directoryName) override;
+  bool CameBackFromEarlierSave() const override;
   std::vector<std::string> GetAllSaves() const override;
   bool IsSaveValid(std::string_view saveFolder) const override;
   bool Delete(const std::filesystem::path& path) override;
@@ -69,6 +75,11 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   // The name under which a root's file would be kept in the cloud.
   static std::string PathToKey(const std::filesystem::path& path) { return path.stem().string(); }
 
+ struct FileChange {
+    std::filesystem::path path;
+    std::string text;
+  };
+
  private:
   struct WrittenFile {
     std::string text;
@@ -78,8 +89,11 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   // Whether the file is the one this manager last wrote there, with that text.
   bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
   void Remember(const std::filesystem::path& path, std::string text);
+  // Writes the files together, and the career's manifest after them when one of them is the career's.
+  void Write(std::vector<FileChange> changes);
 
   std::string _currentDirectory;
+  std::optional<CareerFolder> _career;
   // What each file was last given, and how it was left, by path.
   std::unordered_map<std::string, WrittenFile> _written;
 };

@@ -1,0 +1,249 @@
+#include "game/core/data/career_folder.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/reflect/json.h"
+#include "game/core/data/save_storage.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string HexOf(std::uint64_t hash) {
+  return fmt::format("{:016x}", hash);
+}
+
+// A file as it was found: none when it is missing or cannot be read.
+struct FoundFile {
+  std::optional<std::string> text;
+  std::string hash;
+  std::optional<FileStamp> stamp;
+};
+
+FoundFile Find(const fs::path& path) {
+  FoundFile found;
+  found.stamp = StampOf(path);
+  if (!found.stamp) {
+    return found;
+  }
+  try {
+    found.text = ReadFile(path);
+    found.hash = HexOf(HashText(*found.text));
+  } catch (const std::exception& failure) {
+    LogWarning("{} cannot be read: {}", path.filename().string(), failure.what());
+  }
+  return found;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+std::optional<SaveManifest> ReadManifest(const fs::path& path) {
+  std::string fault;
+  for (const fs::path& candidate : {path, BackupPathOf(path)}) {
+    if (!Exists(candidate)) {
+      continue;
+    }
+    try {
+      return FromJson<SaveManifest>(ReadFile(candidate), candidate.filename().string());
+    } catch (const std::exception& failure) {
+      fault = failure.what();
+      LogWarning("{}", fault);
+    }
+  }
+  if (!fault.empty()) {
+    Fail("The career's record of its saves cannot be read: {}", fault);
+  }
+  return std::nullopt;
+}
+
+bool HoldsAnyFile(const fs::path& folder) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (!entry.is_directory(ignored)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void ManifestEntry::Describe(Type<ManifestEntry>& type) {
+  type.Field("now", &ManifestEntry::now).Field("before", &ManifestEntry::before).Field("backup", &ManifestEntry::backup);
+}
+
+void SaveManifest::Describe(Type<SaveManifest>& type) {
+  type.Field("generation", &SaveManifest::generation).Field("files", &SaveManifest::files);
+}
+
+CareerFolder::CareerFolder(fs::path folder) : _folder(std::move(folder)) {
+  _manifest = ReadManifest(ManifestPath());
+  _checked = _manifest.has_value();
+  if (_manifest) {
+    Choose();
+  } else if (!HoldsAnyFile(_folder)) {
+    // From its first save on, a new career has a manifest to be checked against.
+    _manifest.emplace();
+    _checked = true;
+    WriteFileAtomically(ManifestPath(), ToJson(*_manifest, JsonStyle::Plain));
+  }
+}
+
+void CareerFolder::Choose() {
+  std::map<std::string, FoundFile> mains;
+  std::map<std::string, FoundFile> backups;
+  const auto backupOf = [&](const std::string& name) -> const FoundFile& {
+    if (!backups.contains(name)) {
+      backups[name] = Find(BackupPathOf(_folder / name));
+    }
+    return backups[name];
+  };
+  for (const auto& [name, entry] : _manifest->files) {
+    mains[name] = Find(_folder / name);
+  }
+
+  // Which file holds each one's text at that save; null for a file that the save had not written. Fills `faults`.
+  const auto gather = [&](auto wanted, std::vector<std::string>& faults) {
+    std::map<std::string, const FoundFile*> chosen;
+    for (const auto& [name, entry] : _manifest->files) {
+      const std::string& hash = wanted(entry);
+      if (hash == ManifestEntry::kNone) {
+        chosen[name] = nullptr;
+      } else if (!hash.empty() && mains[name].text && mains[name].hash == hash) {
+        chosen[name] = &mains[name];
+      } else if (const FoundFile& backup = backupOf(name); !hash.empty() && backup.text && backup.hash == hash) {
+        chosen[name] = &backup;
+      } else {
+        faults.push_back(name);
+      }
+    }
+    return chosen;
+  };
+
+  std::vector<std::string> faults;
+  std::map<std::string, const FoundFile*> chosen = gather([](const ManifestEntry& e) { return e.now; }, faults);
+  if (!faults.empty()) {
+    std::vector<std::string> earlierFaults;
+    chosen = gather([](const ManifestEntry& e) { return e.before; }, earlierFaults);
+    const bool anyFile = std::ranges::any_of(chosen, [](const auto& choice) { return choice.second != nullptr; });
+    if (!earlierFaults.empty() || !anyFile) {
+      Fail("The career's files agree on no save. Damaged or missing: {}", Join(faults, ", "));
+    }
+    LogWarning("The career's last save is not whole ({}), so it comes back from the save before.", Join(faults, ", "));
+    _earlier = true;
+  }
+
+  SaveManifest settled{.generation = _manifest->generation, .files = {}};
+  for (const auto& [name, file] : chosen) {
+    const fs::path path = _folder / name;
+    if (file != &mains[name] && mains[name].stamp) {
+      // A file written by a save that did not finish, or damaged: kept, out of the way of later saves.
+      LogWarning("{} does not hold the career's save, and is set aside.", name);
+      SetAside(path);
+    }
+    if (!file) {
+      _texts[name] = std::nullopt;
+      continue;
+    }
+    _texts[name] = file->text;
+    if (file == &mains[name]) {
+      _verified[name] = *file->stamp;
+    }
+    const std::string backup = backups.contains(name) ? backups[name].hash : "";
+    settled.files[name] = {.now = file->hash, .before = _earlier ? "" : _manifest->files[name].before, .backup = backup};
+  }
+  _manifest = std::move(settled);
+}
+
+bool CareerFolder::Speaks(const fs::path& path) const {
+  const std::string name = path.filename().string();
+  return _checked && path.parent_path() == _folder && (_texts.contains(name) || !_manifest->files.contains(name));
+}
+
+std::optional<std::string> CareerFolder::TakeText(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (const auto chosen = _texts.find(name); chosen != _texts.end()) {
+    std::optional<std::string> text = std::move(chosen->second);
+    _texts.erase(chosen);
+    return text;
+  }
+  if (Exists(path)) {
+    // No save of the career that finished wrote it, so the root is new to the career.
+    LogWarning("{} was not written by a save of the career that finished, and is set aside.", name);
+    SetAside(path);
+  }
+  return std::nullopt;
+}
+
+bool CareerFolder::Verified(const std::string& name) const {
+  const auto verified = _verified.find(name);
+  return verified != _verified.end() && StampOf(_folder / name) == verified->second;
+}
+
+std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<fs::path, std::uint64_t>>& changes) {
+  std::map<std::string, std::string> changed;
+  for (const auto& [path, hash] : changes) {
+    if (path.parent_path() == _folder) {
+      changed[path.filename().string()] = HexOf(hash);
+    }
+  }
+  if (changed.empty()) {
+    return std::nullopt;
+  }
+  // A career saved before manifests knows nothing of its earlier saves.
+  const bool known = _manifest.has_value();
+  SaveManifest next = _manifest.value_or(SaveManifest{});
+  ++next.generation;
+  for (auto& [name, entry] : next.files) {
+    if (changed.contains(name)) {
+      continue;
+    }
+    entry.before = entry.now;
+    if (entry.backup != entry.now && Verified(name)) {
+      // Every file has a backup from the next save on, also one written once and never changed.
+      const fs::path path = _folder / name;
+      KeepCopy(path, BackupPathOf(path));
+      entry.backup = entry.now;
+    }
+  }
+  for (auto& [name, hash] : changed) {
+    const ManifestEntry* old = known ? &next.files[name] : nullptr;
+    const bool wasWritten = old && !old->now.empty();
+    ManifestEntry entry{.now = hash, .before = known ? ManifestEntry::kNone : "", .backup = ""};
+    if (wasWritten) {
+      entry.before = old->now;
+      if (Verified(name)) {
+        entry.backup = old->now;
+      } else if (!Exists(_folder / name)) {
+        entry.backup = old->backup;
+      }
+    }
+    next.files[name] = std::move(entry);
+  }
+  _pending = std::move(next);
+  return ToJson(*_pending, JsonStyle::Plain);
+}
+
+void CareerFolder::SaveDone(const std::vector<fs::path>& written) {
+  if (!_pending) {
+    return;
+  }
+  _manifest = std::move(_pending);
+  _pending.reset();
+  for (const fs::path& path : written) {
+    if (path.parent_path() != _folder) {
+      continue;
+    }
+    if (const std::optional<FileStamp> stamp = StampOf(path)) {
+      _verified[path.filename().string()] = *stamp;
+    }
+  }
+}
+
+}  // namespace hg

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/reflect/type.h"
+
+namespace hg {
+
+// What one file of a career held at its last two saves, as hashes of the text in hexadecimal.
+struct ManifestEntry {
+  static void Describe(Type<ManifestEntry>& type);
+
+  // The text of the last save.
+  std::string now;
+  // The text of the save before: kNone when the file did not exist then, empty when it is not known.
+  std::string before;
+  // What the file's backup holds: empty when it is not known.
+  std::string backup;
+
+  static constexpr char kNone[] = "-";
+};
+
+// The record kept beside a career's roots. Every save of the career writes it last, so that whatever stopped a save,
+// either its own save or the one before is still whole on the disk, each file in its place or in its backup.
+struct SaveManifest {
+  static void Describe(Type<SaveManifest>& type);
+
+  std::int64_t generation = 0;
+  // By file name.
+  std::map<std::string, ManifestEntry> files;
+};
+
+// A career's folder, opened for playing: it settles which save the career comes back from, hands out the files of that
+// save, and keeps the manifest as the roots are saved.
+class CareerFolder {
+ public:
+  static constexpr char kManifestName[] = "Career.manifest";
+
+  // Reads the manifest and chooses the last save that every file agrees on: the last save if it is whole, or else the
+  // one before. Files that hold neither are set aside, so that no later save can replace what they kept. A new folder
+  // is given an empty manifest; one without a manifest holds a career saved before manifests, and its files are read
+  // one by one. Throws an Error that names the files at fault when no save is whole.
+  explicit CareerFolder(std::filesystem::path folder);
+
+  const std::filesystem::path& Folder() const { return _folder; }
+  // The last save was not whole, and the career comes back as it was at the save before.
+  bool CameBackFromEarlierSave() const { return _earlier; }
+  // Whether the folder, which had a manifest when it was opened, has the file's text of the chosen save, or knows that
+  // no save wrote it. A file read before or saved since is read as any file is.
+  bool Speaks(const std::filesystem::path& path) const;
+  // The text of the file at the chosen save, once; none when that save had not written it.
+  std::optional<std::string> TakeText(const std::filesystem::path& path);
+
+  // To be called before the files of a save are written: gives the unchanged files whose backup is older than their
+  // text a backup of that text, and returns the manifest that the save writes after them. None when no file of this
+  // folder changes.
+  std::optional<std::string> BeginSave(const std::vector<std::pair<std::filesystem::path, std::uint64_t>>& changes);
+  // After the save's files and manifest are in place.
+  void SaveDone(const std::vector<std::filesystem::path>& written);
+
+  std::filesystem::path ManifestPath() const { return _folder / kManifestName; }
+
+ private:
+  void Choose();
+  bool Verified(const std::string& name) const;
+
+  std::filesystem::path _folder;
+  std::optional<SaveManifest> _manifest;
+  // The manifest that BeginSave prepared, until SaveDone.
+  std::optional<SaveManifest> _pending;
+  // The texts of the chosen save that are not taken yet; none for a file that save had not written.
+  std::map<std::string, std::optional<std::string>> _texts;
+  // The file as it was when it was found to hold the chosen save, or last written.
+  std::map<std::string, FileStamp> _verified;
+  // The folder had a manifest, or was new.
+  bool _checked = false;
+  bool _earlier = false;
+};
+
+}  // namespace hg
