@@ -2,6 +2,7 @@
 
 #include "app/app_bootstrapper.h"
 #include "game/core/data/profiles.h"
+#include "game/core/data/save_storage.h"
 #include "game/core/game_flow.h"
 
 namespace hg {
@@ -19,6 +20,12 @@ void GameTest::Relaunch() {
 void GameTest::SaveAndRelaunch() {
   Service<IDataManager>()->SaveAllData();
   Relaunch();
+}
+
+void GameTest::ForgetSaveRecord() {
+  const std::filesystem::path manifest = DataFolder() / "Save_0" / CareerFolder::kManifestName;
+  std::filesystem::remove(manifest);
+  std::filesystem::remove(BackupPathOf(manifest));
 }
 
 void GameTest::SwitchCareer(int slot) {

@@ -19,6 +19,9 @@ class GameTest : public EngineTest {
   // Quits without saving and boots again on the same data folder.
   void Relaunch();
   void SaveAndRelaunch();
+  // Makes the career in slot 0 one saved before its saves were recorded, whose files can then be changed by hand
+  // without being taken for damaged ones.
+  void ForgetSaveRecord();
 
   // Leaves the career and loads the one with that profile id, which is created when its slot is free.
   void SwitchCareer(int slot);

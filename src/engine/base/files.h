@@ -9,8 +9,8 @@
 
 namespace hg {
 
-// Told before each step that changes a name or a file's text on the disk: a test can stop the process there, to see what
-// a kill at that moment leaves.
+// Told before each step that changes a name or a file's text on the disk: a test can stop the process there, to see
+// what a kill at that moment leaves.
 struct DiskSteps {
   std::function<void(const std::filesystem::path&)> before;
 };

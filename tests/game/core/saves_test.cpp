@@ -174,9 +174,7 @@ TEST_F(SavesTest, AVersionedRecordIsMigratedAsItIsRead) {
   Data()->SaveAllData();
   // A file of an older version, which kept no record of its saves.
   WriteFileAtomically(General(), ReplaceAll(ReadFile(General()), R"("Points":9)", R"("Score":9)"));
-  const fs::path manifest = DataFolder() / "Save_0" / CareerFolder::kManifestName;
-  fs::remove(manifest);
-  fs::remove(BackupPathOf(manifest));
+  ForgetSaveRecord();
   Relaunch();
   EXPECT_EQ(Data()->GetOrCreateData<Trophy>()->points, 9);
   EXPECT_EQ(Data()->GetOrCreateData<Trophy>()->Version, 2);
@@ -201,6 +199,87 @@ TEST_F(SavesTest, ADamagedFileFallsBackToItsBackupAndIsKept) {
   fs::remove(General());
   Relaunch();
   EXPECT_EQ(Mark(), 3);
+}
+
+TEST_F(SavesTest, OneFileLostOrDamagedBringsTheWholeCareerBackFromTheSaveBeforeAndSaysSo) {
+  const fs::path league = DataFolder() / "Save_0/LeagueCollection.json";
+  const auto mark = [](int value) {
+    Containers()->SetData("Test", "mark", value);
+    PlayerLeague()->Name = fmt::format("League {}", value);
+    Data()->SaveAllData();
+  };
+  mark(1);
+  mark(2);
+  const fs::path sound = DataFolder() / "sound";
+  fs::copy(league.parent_path(), sound);
+  const std::function<void()> damages[] = {[&] { WriteFileAtomically(league, "{\"$type\""); },
+                                           [&] { fs::remove(league); }};
+  for (const std::function<void()>& damage : damages) {
+    fs::remove_all(league.parent_path());
+    fs::copy(sound, league.parent_path());
+    damage();
+    Relaunch();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_EQ(PlayerLeague()->Name, "League 1");
+    EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+    EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());
+    // Once saved again, the career is whole at its new save.
+    mark(3);
+    Relaunch();
+    EXPECT_EQ(PlayerLeague()->Name, "League 3");
+    EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+  }
+}
+
+TEST_F(SavesTest, EveryFileHasABackupOfItsTextFromTheNextSaveOn) {
+  SaveMark(1);
+  SaveMark(2);
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder() / "Save_0")) {
+    const fs::path& path = entry.path();
+    if (path.extension() == ".json" && !path.stem().string().ends_with("_backup")) {
+      SCOPED_TRACE(path.string());
+      EXPECT_TRUE(fs::exists(BackupPathOf(path)));
+    }
+  }
+  // The coaches are written once, with the new career.
+  const fs::path coaches = DataFolder() / "Save_0/CoachCollection.json";
+  WriteFileAtomically(coaches, "damaged");
+  Relaunch();
+  EXPECT_EQ(Mark(), 2);
+  EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+}
+
+TEST_F(SavesTest, ACareerRootGoneWithItsBackupRefusesTheCareerButOneNeverWrittenStartsAfresh) {
+  SaveMark(1);
+  SaveMark(2);
+  const fs::path career = DataFolder() / "Save_0";
+  const fs::path sound = DataFolder() / "sound";
+  fs::copy(career, sound);
+  for (const char* root : {"GeneralData", "LeagueCollection", "StatisticsCollection"}) {
+    SCOPED_TRACE(root);
+    fs::remove_all(career);
+    fs::copy(sound, career);
+    fs::remove(career / (std::string(root) + ".json"));
+    fs::remove(career / (std::string(root) + "_backup.json"));
+    Restart();
+    Await(StartApplication());
+    ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+    EXPECT_TRUE(TakeError("could not be loaded"));
+    EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+  }
+
+  // A root that came with a later version of the game.
+  fs::remove_all(career);
+  fs::copy(sound, career);
+  const fs::path manifestPath = career / CareerFolder::kManifestName;
+  SaveManifest manifest = FromJson<SaveManifest>(ReadFile(manifestPath));
+  manifest.files.erase("StatisticsCollection.json");
+  WriteFileAtomically(manifestPath, ToJson(manifest, JsonStyle::Plain));
+  fs::remove(career / "StatisticsCollection.json");
+  fs::remove(career / "StatisticsCollection_backup.json");
+  Relaunch();
+  EXPECT_EQ(Mark(), 2);
+  EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
 }
 
 TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {

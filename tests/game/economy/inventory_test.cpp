@@ -77,6 +77,7 @@ TEST_F(InventoryTest, AnItemThatLeftTheCatalogueCostsOnlyItself) {
   SaveAndRelaunch();
   const std::filesystem::path save = DataFolder() / "Save_0" / "GeneralData.json";
   WriteFileAtomically(save, ReplaceAll(ReadFile(save), pizzaMark, "1"));
+  ForgetSaveRecord();
 
   Relaunch();
   EXPECT_TRUE(TakeError("not found in the item data container"));

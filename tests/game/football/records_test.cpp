@@ -122,6 +122,8 @@ TEST_F(SeedTest, ALoadedCareerKeepsItsOwnWorldAndRefillsOnlyAMissingFile) {
   SaveAndRelaunch();
   std::filesystem::remove(DataFolder() / "Save_0/StatisticsCollection.json");
   std::filesystem::remove(DataFolder() / "Save_0/StatisticsCollection_backup.json");
+  // Gone from a career that recorded its saves, the file would refuse the career.
+  ForgetSaveRecord();
   WriteContent("football/team.json", "not JSON");
   Relaunch();
 

@@ -211,7 +211,7 @@ TEST_F(HudTest, RestartingACareerReplacesItsOwnSlotOnly) {
   Press("AreYouSurePopUp", "Continue");
   ASSERT_TRUE(RunUntil([] { return Service<IGamePlayFlowManager>()->IsCareerLoaded(); }));
   EXPECT_EQ(Service<IDataManager>()->CurrentProfile()->SaveSlot, 2);
-  EXPECT_TRUE(std::filesystem::is_empty(DataFolder() / "Save_2"));
+  EXPECT_FALSE(Service<ISaveLoadManager>()->IsSaveValid("Save_2"));
   EXPECT_EQ(FindProfile("0")->CreatedDate, created);
 }
 

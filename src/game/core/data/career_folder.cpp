@@ -75,7 +75,9 @@ bool HoldsAnyFile(const fs::path& folder) {
 }  // namespace
 
 void ManifestEntry::Describe(Type<ManifestEntry>& type) {
-  type.Field("now", &ManifestEntry::now).Field("before", &ManifestEntry::before).Field("backup", &ManifestEntry::backup);
+  type.Field("now", &ManifestEntry::now)
+      .Field("before", &ManifestEntry::before)
+      .Field("backup", &ManifestEntry::backup);
 }
 
 void SaveManifest::Describe(Type<SaveManifest>& type) {
@@ -156,7 +158,8 @@ void CareerFolder::Choose() {
       _verified[name] = *file->stamp;
     }
     const std::string backup = backups.contains(name) ? backups[name].hash : "";
-    settled.files[name] = {.now = file->hash, .before = _earlier ? "" : _manifest->files[name].before, .backup = backup};
+    settled.files[name] = {
+        .now = file->hash, .before = _earlier ? "" : _manifest->files[name].before, .backup = backup};
   }
   _manifest = std::move(settled);
 }

@@ -75,7 +75,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   // The name under which a root's file would be kept in the cloud.
   static std::string PathToKey(const std::filesystem::path& path) { return path.stem().string(); }
 
- struct FileChange {
+  struct FileChange {
     std::filesystem::path path;
     std::string text;
   };
