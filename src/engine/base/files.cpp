@@ -85,6 +85,12 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void KeepCopy(const fs::path& path, const fs::path& copy) {
+  const std::optional<FileStamp> file = StampOf(path);
+  const std::optional<FileStamp> kept = StampOf(copy);
+  if (file && kept && file->device == kept->device && file->inode == kept->inode) {
+    // Already a second name of the file, and renaming a name of it over another would leave the temporary behind.
+    return;
+  }
   try {
     const fs::path temporary = TemporaryFor(copy);
     fs::remove(temporary);

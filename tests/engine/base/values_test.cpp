@@ -107,5 +107,15 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndItsBackup) {
   EXPECT_EQ(ReadFile(backup), "first");
 }
 
+TEST_F(FilesTest, ACopyKeptAgainUnderTheSameNameLeavesNothingBehind) {
+  const auto file = DataFolder() / "save.json";
+  const auto copy = DataFolder() / "save_backup.json";
+  WriteFileAtomically(file, "text");
+  KeepCopy(file, copy);
+  KeepCopy(file, copy);
+  EXPECT_EQ(ReadFile(copy), "text");
+  EXPECT_FALSE(std::filesystem::exists(copy.string() + ".tmp"));
+}
+
 }  // namespace
 }  // namespace hg
