@@ -59,6 +59,9 @@ class ShootableItem : public Component, public IPausable {
   // The forward direction while kinematic.
   Vec3 Velocity() const;
 
+  // Every step of the flight, and of a move that a drill gives it.
+  virtual void PlayAnimation() {}
+
   bool IsPaused() const { return _isPaused; }
   void Pause() override;
   void Resume() override;
@@ -75,8 +78,6 @@ class ShootableItem : public Component, public IPausable {
   void OnDisable() override { CancelShotMovement(); }
 
   virtual Task<> ShootCo();
-  // Every step of the flight.
-  virtual void PlayAnimation() {}
   void ShowTrail(bool shown) const;
 
   Handle<ShootingTarget> _targetingLimiter;
