@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
+#include "game/player/requirements/requirement_kinds.h"
 #include "game/town/map/map_manager.h"
 #include "game/town/map/map_point.h"
+#include "game/world/setup/world_setup.h"
 #include "town_test.h"
 
 namespace hg {
@@ -11,6 +13,9 @@ class MapTest : public TownTest {
   // A map on which the player is at "Here", and home lies `distance` away.
   Handle<MapManager> SpawnMap(float distance) {
     PlayerStat<LocationStat>().SetBaseValue("UI/Map/Stadium");
+    // The training ground stands in for a place that is closed.
+    Service<IWorldSetupManager>()->GetSetupData("TrainingArea")->UnlockRequirement.UnlockStrategies = {
+        std::make_shared<ManuelUnlockStrategy>()};
     const auto object = Spawn(fmt::format(R"(
 _point: &point {{background: Background, icon: Icon, lockedIcon: Lock, playerLocationMarker: Marker,
                  nameText: Name/Label, indicator: Indicator, locationData: Locations/Home}}
