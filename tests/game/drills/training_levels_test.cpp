@@ -1,4 +1,6 @@
 #include "game/drills/training_levels.h"
+#include "game/core/time/game_clock.h"
+#include "game/drills/simulators.h"
 #include "game/drills/training_manager.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_rewards.h"
@@ -139,6 +141,22 @@ TEST_F(TrainingRewardsTest, OnlyABetterScoreIsKeptAsTheBest) {
   // The running score never falls below zero.
   score->AddScore(-100);
   EXPECT_EQ(score->GetScore(), 0);
+}
+
+TEST_F(TrainingRewardsTest, ASimulationDrawsAWholeScoreNearTheBestAndLetsItsTimePass) {
+  for (int draw = 0; draw < 200; ++draw) {
+    const float score = Simulation::DrawScore(50, 10);
+    ASSERT_GE(score, 40);
+    ASSERT_LE(score, 51);
+    ASSERT_EQ(score, std::trunc(score));
+  }
+  EXPECT_EQ(SkipData::FromSpan(TimeSpan::FromDays(30) + TimeSpan(2, 5, 59)).Days, 30);
+  EXPECT_EQ(SkipData::FromSpan(TimeSpan(2, 5, 59)).Minutes, 5);
+
+  const DateTime start = GameTime();
+  DefaultTimeSkipper skipper({0, 2, 0});
+  EXPECT_TRUE(skipper.Skip());
+  EXPECT_EQ(GameTime(), start.AddMinutes(120));
 }
 
 }  // namespace
