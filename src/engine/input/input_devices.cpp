@@ -75,7 +75,23 @@ void InputDevices::BeginFrame() {
   while (!_queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, _queue.front())) {
     _queue.pop_front();
   }
-  _captured = std::exchange(_captureRequested, false) && !IsDown(Key::LeftAlt) && _lastUsed != DeviceKind::Touchscreen;
+  std::erase_if(_pointerWishes, [](const PointerWish& wish) { return wish.life.HasEnded(); });
+  const bool isAsked = std::exchange(_captureRequested, false);
+  _captured = isAsked && !IsPointerWantedFree() && !IsDown(Key::LeftAlt) && _lastUsed != DeviceKind::Touchscreen;
+}
+
+void InputDevices::WantPointerFree(const void* owner, Lifeline life) {
+  if (owner && std::ranges::find(_pointerWishes, owner, &PointerWish::owner) == _pointerWishes.end()) {
+    _pointerWishes.push_back({owner, std::move(life)});
+  }
+}
+
+void InputDevices::WithdrawPointerWish(const void* owner) {
+  std::erase_if(_pointerWishes, [owner](const PointerWish& wish) { return wish.owner == owner; });
+}
+
+bool InputDevices::IsPointerWantedFree() const {
+  return std::ranges::any_of(_pointerWishes, [](const PointerWish& wish) { return !wish.life.HasEnded(); });
 }
 
 void InputDevices::ReleaseAll() {

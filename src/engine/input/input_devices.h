@@ -10,6 +10,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/base/object.h"
 #include "engine/input/buttons.h"
 
 namespace hg {
@@ -112,10 +113,14 @@ class InputDevices final : public Object {
   // The device on which the player last pressed, pushed or touched something.
   DeviceKind LastUsedDevice() const { return _lastUsed; }
 
-  // Hides the mouse pointer and keeps it in the window for the next frame, so the request lapses
-  // by itself when its maker stops asking. Holding Left Alt overrides it. The UI ignores a
-  // captured mouse.
+  // The pointer's one rule: it is captured (hidden and kept in the window) in a frame after one in which
+  // first-person play asked for it, unless someone wants it free or Left Alt is held. Capture lapses by
+  // itself when its maker stops asking; a wish for a free pointer lasts until its owner withdraws it or
+  // the owner's life ends. The UI ignores a captured mouse.
   void RequestPointerCapture() { _captureRequested = true; }
+  void WantPointerFree(const void* owner, Lifeline life = {});
+  void WithdrawPointerWish(const void* owner);
+  bool IsPointerWantedFree() const;
   bool IsPointerCaptured() const { return _captured; }
 
   // The captured mouse and the right stick as a finger's drag in pixels, scaled so that
@@ -171,6 +176,11 @@ class InputDevices final : public Object {
   bool _isMouseVirtual = false;
   bool _captureRequested = false;
   bool _captured = false;
+  struct PointerWish {
+    const void* owner = nullptr;
+    Lifeline life;
+  };
+  std::vector<PointerWish> _pointerWishes;
 };
 
 }  // namespace hg

@@ -30,7 +30,8 @@ class DialogUIBase : public UIElement {
   virtual void DialogueFinished(DialogueTree& /*tree*/) {}
 
  protected:
-  explicit DialogUIBase(std::string_view uiId) : UIElement(uiId, UIType::Panel) {}
+  explicit DialogUIBase(std::string_view uiId, ScreenNeeds needs = {})
+      : UIElement(uiId, UIType::Panel, std::move(needs)) {}
 };
 
 }  // namespace hg

@@ -39,7 +39,12 @@ void TimeSkipUIPanel::Describe(Type<TimeSkipUIPanel>& type) {
 }
 HG_REGISTER(TimeSkipUIPanel, UIElement)
 
-TimeSkipUIPanel::TimeSkipUIPanel() : UIElement(UIIDs::kTimeSkipPanel, UIType::Panel) {}
+TimeSkipUIPanel::TimeSkipUIPanel()
+    : UIElement(UIIDs::kTimeSkipPanel, UIType::Panel,
+                {.inputGroup = ActionMapGroups::kTimeSkipPanelGroup,
+                 .stopsClock = true,
+                 .pauses = true,
+                 .freesPointer = true}) {}
 
 void TimeSkipUIPanel::Initialize() {
   _dial->OnTimeFillRequest.Subscribe(this, &TimeSkipUIPanel::ChooseHours);
@@ -58,24 +63,12 @@ void TimeSkipUIPanel::SetOffered(bool offered) {
 }
 
 void TimeSkipUIPanel::Show() {
-  if (!_hold.IsHeld()) {
-    _hold.Take(ActionMapGroups::kTimeSkipPanelGroup);
-    GameClock()->PauseTime();
-  }
   _currentTime = GameTime();
   FindBlockers();
   UIElement::Show();
   _dial->SetCurrentHour(_currentTime.Hour());
   _dial->Select();
   ChooseHours(0);
-}
-
-void TimeSkipUIPanel::Hide() {
-  UIElement::Hide();
-  if (_hold.IsHeld()) {
-    _hold.Release();
-    GameClock()->ResumeTime();
-  }
 }
 
 DateTime TimeSkipUIPanel::TimeAfter(int hours) const {

@@ -4,7 +4,6 @@
 
 #include "game/core/time/time_skip.h"
 #include "game/town/radial_menu/radial_menu.h"
-#include "game/ui/modal_hold.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
@@ -22,7 +21,6 @@ class TimeSkipUIPanel final : public UIElement, public IRadialMenuItem, public I
 
   void Initialize() override;
   void Show() override;
-  void Hide() override;
   void DestroyUI() override { SetOffered(false); }
 
   std::string NameKey() const override { return _nameKey; }
@@ -54,7 +52,6 @@ class TimeSkipUIPanel final : public UIElement, public IRadialMenuItem, public I
   DateTime _currentTime;
   // What lies ahead, earliest first. Only the reserved ones limit the choice.
   std::vector<CanTimeSkipResult> _blockers;
-  ModalHold _hold;
   bool _isLocked = false;
 };
 

@@ -4,29 +4,66 @@
 
 #include "game/core/runtime/cursor_service.h"
 #include "game/core/runtime/pause_service.h"
+#include "game/core/time/game_clock.h"
+#include "game/player/player_system.h"
+#include "game/world/player/player_interface.h"
 
 namespace hg {
 
-void ModalHold::Take(std::string_view inputGroup) {
+void ModalHold::Take(const ScreenNeeds& needs) {
   if (std::exchange(_isHeld, true)) {
     return;
   }
-  if (!inputGroup.empty()) {
-    _input.Open(inputGroup);
+  _taken = needs;
+  if (needs.holdsPlayer) {
+    const Handle<IPlayerSystemManager> players = FindService<IPlayerSystemManager>();
+    _player = players ? players->GetPlayerController() : nullptr;
+    if (_player) {
+      _player->StartInteraction();
+    }
   }
-  PauseService::Pause(this);
-  CursorService::FreeCursorRequest(this);
-  CursorService::ShowCursorRequest(this);
+  if (!needs.inputGroup.empty()) {
+    _input.Open(needs.inputGroup, needs.prompts);
+  }
+  if (needs.stopsClock) {
+    if (const Handle<ITimeManager> clock = FindService<ITimeManager>()) {
+      clock->PauseTime();
+    }
+  }
+  if (needs.pauses) {
+    PauseService::Pause(this);
+  }
+  if (needs.freesPointer) {
+    CursorService::FreeCursorRequest(this);
+    CursorService::ShowCursorRequest(this);
+  }
+}
+
+void ModalHold::Take(std::string_view inputGroup) {
+  Take({.inputGroup = std::string(inputGroup), .pauses = true, .freesPointer = true});
 }
 
 void ModalHold::Release() {
   if (!std::exchange(_isHeld, false)) {
     return;
   }
+  const ScreenNeeds taken = std::exchange(_taken, {});
+  if (taken.freesPointer) {
+    CursorService::RemoveLockCursorRequest(this);
+    CursorService::RemoveVisibilityCursorRequest(this);
+  }
+  if (taken.pauses) {
+    PauseService::Resume(this);
+  }
+  if (taken.stopsClock) {
+    if (const Handle<ITimeManager> clock = FindService<ITimeManager>()) {
+      clock->ResumeTime();
+    }
+  }
   _input.Close();
-  PauseService::Resume(this);
-  CursorService::RemoveLockCursorRequest(this);
-  CursorService::RemoveVisibilityCursorRequest(this);
+  if (const Handle<IPlayerController> player = std::exchange(_player, nullptr)) {
+    player->EndInteraction();
+  }
 }
 
 }  // namespace hg

@@ -3,21 +3,29 @@
 #include <string_view>
 
 #include "engine/base/object.h"
+#include "game/ui/ui_element.h"
 #include "game/world/input/input_manager.h"
 
 namespace hg {
 
-// What a popup asks of the game while it is up: a pause, a free and visible cursor and, if named, an input group.
-// However often it is taken, one release gives everything back.
+class IPlayerController;
+
+// What a screen holds of the game while it is up (see ScreenNeeds), but the HUD, which the UI manager hides for all
+// of them together. However often it is taken, one release gives back exactly what was taken: an interaction ends on
+// the player who began it, if he is still there.
 class ModalHold final : public Object {
  public:
+  void Take(const ScreenNeeds& needs);
+  // A pause, a free pointer and, if named, an input group: for what holds the game without being a screen.
   void Take(std::string_view inputGroup = {});
   void Release();
   bool IsHeld() const { return _isHeld; }
 
  private:
   bool _isHeld = false;
+  ScreenNeeds _taken;
   InputActivation _input;
+  Handle<IPlayerController> _player;
 };
 
 }  // namespace hg

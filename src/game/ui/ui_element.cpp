@@ -6,8 +6,19 @@
 
 namespace hg {
 
+void ScreenNeeds::Describe(Type<ScreenNeeds>& type) {
+  type.Field("holdsPlayer", &ScreenNeeds::holdsPlayer).Field("inputGroup", &ScreenNeeds::inputGroup);
+  type.Field("prompts", &ScreenNeeds::prompts).Field("hidesHud", &ScreenNeeds::hidesHud);
+  type.Field("stopsClock", &ScreenNeeds::stopsClock).Field("pauses", &ScreenNeeds::pauses);
+  type.Field("freesPointer", &ScreenNeeds::freesPointer);
+}
+
+bool ScreenNeeds::IsEmpty() const {
+  return !holdsPlayer && inputGroup.empty() && !hidesHud && !stopsClock && !pauses && !freesPointer;
+}
+
 void UIElement::Describe(Type<UIElement>& type) {
-  type.Field("uiId", &UIElement::_uiId).Field("uiType", &UIElement::_uiType);
+  type.Field("uiId", &UIElement::_uiId).Field("uiType", &UIElement::_uiType).Field("needs", &UIElement::_needs);
   type.Method("Show", &UIElement::Show).Method("Hide", &UIElement::Hide);
 }
 HG_REGISTER(UIElement, Component, IUIElement)
@@ -20,6 +31,12 @@ void UIElement::Show() {
 void UIElement::Hide() {
   Owner().SetActive(false);
   Hidden.Raise(*this);
+}
+
+void UIElement::OnDestroy() {
+  if (const Handle<IUIManager> manager = FindService<IUIManager>()) {
+    manager->ReleaseNeeds(*this);
+  }
 }
 
 void UIElement::RegisterWithScene(bool hideOnRegister) {

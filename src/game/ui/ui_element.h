@@ -2,14 +2,36 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/event.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
+#include "game/world/input/input_manager.h"
 
 namespace hg {
 
 struct SetupUIMask;
+
+// What a screen needs of the game while it is shown. The UI manager takes it when the screen is shown and gives back
+// exactly what it took when the screen is hidden, however that comes about: its own button, Back, another screen, the
+// career being left, the screen being destroyed. Content sets it as `needs:` on the screen's element.
+struct ScreenNeeds {
+  static void Describe(Type<ScreenNeeds>& type);
+
+  bool IsEmpty() const;
+
+  // The walking player stands still, as during any interaction.
+  bool holdsPlayer = false;
+  // An action-map group opened over the others, with its prompts.
+  std::string inputGroup;
+  InputOverrides prompts;
+  bool hidesHud = false;
+  bool stopsClock = false;
+  // Everything that freezes under a screen.
+  bool pauses = false;
+  bool freesPointer = false;
+};
 
 enum class UIType { Menu, HUD, Panel, Popup, InternetChecker, VersionChecker };
 HG_ENUM(UIType, Menu, HUD, Panel, Popup, InternetChecker, VersionChecker)
@@ -30,6 +52,7 @@ class IUIElement {
   virtual void HideOnRegister() = 0;
   virtual bool IsVisible() const = 0;
   virtual void DestroyUI() = 0;
+  virtual const ScreenNeeds& Needs() const = 0;
 
   Event<IUIElement&> Shown;
   Event<IUIElement&> Hidden;
@@ -43,8 +66,9 @@ class IUIElementWith {
   virtual void Show(T args) = 0;
 };
 
-// What most elements do: they are visible while their object is active. Content can wire `Show` and `Hide`.
-//   ShopCanvas::ShopCanvas() : UIElement(UIIDs::kShopCanvas, UIType::Panel) {}
+// What most elements do: they are visible while their object is active. Content can wire `Show` and `Hide`. An element
+// whose Show and Hide are its own raises Shown and Hidden on every way in and out, and the manager does the rest.
+//   ShopCanvas::ShopCanvas() : UIElement(UIIDs::kShopCanvas, UIType::Panel, {.freesPointer = true}) {}
 //   HG_REGISTER(ShopCanvas, UIElement)
 class UIElement : public Component, public IUIElement {
  public:
@@ -61,16 +85,22 @@ class UIElement : public Component, public IUIElement {
   void HideOnRegister() override { Owner().SetActive(false); }
   bool IsVisible() const override { return Owner().IsActiveSelf(); }
   void DestroyUI() override { Destroy(&Owner()); }
+  const ScreenNeeds& Needs() const override { return _needs; }
 
  protected:
-  UIElement(std::string_view uiId, UIType uiType) : _uiId(uiId), _uiType(uiType) {}
+  // The needs are the element's defaults; content may change them.
+  UIElement(std::string_view uiId, UIType uiType, ScreenNeeds needs = {})
+      : _uiId(uiId), _uiType(uiType), _needs(std::move(needs)) {}
 
   // For an element that lives in a scene: registers it with the UI manager until that scene is unloaded.
   void RegisterWithScene(bool hideOnRegister = false);
+  // A screen that goes without being hidden gives back what it held.
+  void OnDestroy() override;
 
  private:
   std::string _uiId;
   UIType _uiType;
+  ScreenNeeds _needs;
 };
 
 }  // namespace hg

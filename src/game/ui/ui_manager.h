@@ -11,7 +11,8 @@
 namespace hg {
 
 // Finds, opens and closes UI elements by id. Main elements are made from their templates at first request and stay for
-// the whole run; scene elements register themselves and go with their scene. An unknown id is logged.
+// the whole run; scene elements register themselves and go with their scene. An unknown id is logged. While a
+// registered element is shown the manager holds what it needs (ScreenNeeds), and gives that back when it is hidden.
 class IUIManager : public IManager {
  public:
   virtual Handle<IUIElement> GetElement(std::string_view ui) = 0;
@@ -26,6 +27,8 @@ class IUIManager : public IManager {
   virtual void CleanScreen(UIType type) = 0;
   // Creates nothing and logs nothing.
   virtual bool IsElementPresent(std::string_view uiID) const = 0;
+  // Gives back what the element holds, as its hiding does. For an element that goes without being hidden.
+  virtual void ReleaseNeeds(IUIElement& element) = 0;
 
   // Null when the element is not a T.
   template <class T>

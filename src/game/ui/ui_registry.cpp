@@ -46,6 +46,9 @@ void UIManager::Initialize() {
 }
 
 void UIManager::Dispose() {
+  for (HeldNeeds& held : std::exchange(_held, {})) {
+    held.hold->Release();
+  }
   SceneEvents().SceneUnloaded.Unsubscribe(this);
   Destroy(std::exchange(_uiParent, nullptr));
   Signals().UnsubscribeFrom<Signal::World::Constructed>(this);
@@ -177,10 +180,46 @@ void UIManager::OnShown(IUIElement& element) {
   if (std::ranges::find(_activeUIs, &element, &Handle<IUIElement>::Get) == _activeUIs.end()) {
     _activeUIs.push_back(&element);
   }
+  TakeNeeds(element);
 }
 
 void UIManager::OnHidden(IUIElement& element) {
   std::erase(_activeUIs, &element);
+  ReleaseNeeds(element);
+}
+
+void UIManager::TakeNeeds(IUIElement& element) {
+  // An element that registers without being hidden counts as up, but holds nothing until it is seen.
+  const ScreenNeeds& needs = element.Needs();
+  if (needs.IsEmpty() || !element.IsVisible() ||
+      std::ranges::find(_held, &element, &HeldNeeds::element) != _held.end()) {
+    return;
+  }
+  HeldNeeds& held = _held.emplace_back(&element, std::make_unique<ModalHold>(), needs.hidesHud);
+  held.hold->Take(needs);
+  UpdateHud();
+}
+
+void UIManager::ReleaseNeeds(IUIElement& element) {
+  const auto found = std::ranges::find(_held, &element, &HeldNeeds::element);
+  if (found == _held.end()) {
+    return;
+  }
+  const std::unique_ptr<ModalHold> hold = std::move(found->hold);
+  _held.erase(found);
+  hold->Release();
+  UpdateHud();
+}
+
+void UIManager::UpdateHud() {
+  const bool isWanted = std::ranges::any_of(_held, &HeldNeeds::hidesHud);
+  const UIElementData* hud = IsElementPresent(UIIDs::kPlayerHUD) ? Lookup(UIIDs::kPlayerHUD) : nullptr;
+  if (isWanted && !_isHudHiddenForScreens && hud && hud->Element->IsVisible()) {
+    _isHudHiddenForScreens = true;
+    hud->Element->Hide();
+  } else if (!isWanted && std::exchange(_isHudHiddenForScreens, false) && hud && !hud->Element->IsVisible()) {
+    hud->Element->Show();
+  }
 }
 
 void UIManager::OnSetupChange() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "game/ui/modal_hold.h"
 #include "game/ui/ui_manager.h"
 
 namespace hg {
@@ -38,6 +39,7 @@ class UIManager final : public Object, public IUIManager {
   void RemoveUI(std::string_view uIID) override;
   void CleanScreen(UIType type) override;
   bool IsElementPresent(std::string_view uiID) const override;
+  void ReleaseNeeds(IUIElement& element) override;
 
  private:
   struct UIElementData {
@@ -58,6 +60,18 @@ class UIManager final : public Object, public IUIManager {
   void OnShown(IUIElement& element);
   void OnHidden(IUIElement& element);
   void OnSetupChange();
+  void TakeNeeds(IUIElement& element);
+  // The HUD is hidden while any shown element asks, and shown again after the last, if it was hidden for them.
+  void UpdateHud();
+
+  // What each shown element holds, by the element's identity, which also serves after it is gone.
+  struct HeldNeeds {
+    const IUIElement* element = nullptr;
+    std::unique_ptr<ModalHold> hold;
+    bool hidesHud = false;
+  };
+  std::vector<HeldNeeds> _held;
+  bool _isHudHiddenForScreens = false;
 
   Registry _mainUIs;
   Registry _sceneUIs;

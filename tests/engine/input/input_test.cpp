@@ -1,5 +1,7 @@
 #include <SDL2/SDL.h>
 
+#include <memory>
+
 #include "engine/assets/assets.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_action_asset.h"
@@ -130,6 +132,27 @@ TEST_F(InputTest, PointerCaptureLapsesAndYieldsToAlt) {
   EXPECT_FALSE(devices.IsPointerCaptured());
   Set(Key::LeftAlt, false);
   EXPECT_FALSE(devices.IsPointerCaptured()) << "nobody asked in the frame before";
+
+  const int screen = 0;
+  const int wheel = 0;
+  devices.WantPointerFree(&screen);
+  devices.WantPointerFree(&wheel);
+  devices.WantPointerFree(&wheel);
+  devices.WithdrawPointerWish(&wheel);
+  devices.RequestPointerCapture();
+  Frames();
+  EXPECT_FALSE(devices.IsPointerCaptured()) << "a screen still wants the pointer free";
+  devices.WithdrawPointerWish(&screen);
+  devices.RequestPointerCapture();
+  Frames();
+  EXPECT_TRUE(devices.IsPointerCaptured()) << "each wish is withdrawn once, by its owner";
+
+  auto gone = std::make_unique<Scope>();
+  devices.WantPointerFree(gone.get(), gone->Life());
+  gone.reset();
+  devices.RequestPointerCapture();
+  Frames();
+  EXPECT_TRUE(devices.IsPointerCaptured()) << "an owner that is gone wants nothing";
 }
 
 TEST_F(InputTest, AWrongBindingIsReportedAndReadsNothing) {

@@ -35,7 +35,10 @@ TEST_F(QuickMenuTest, AnOpenWheelFollowsItsEntriesAndResumesWhenTheLastGoes) {
   EXPECT_TRUE(Wheel().IsVisible() && PauseService::IsPaused());
 
   first->SetActive(false);
-  second->SetActive(false);
+  EXPECT_EQ(Service<IRadialMenuManager>()->RadialMenuItems().size(), 2u) << "a hidden screen keeps its entry";
+  Destroy(first);
+  Destroy(second);
+  Frames();
   EXPECT_FALSE(Wheel().IsVisible() || PauseService::IsPaused());
 }
 

@@ -1,8 +1,11 @@
 #include "game/ui/ui_manager.h"
 
+#include "engine/input/input_devices.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
+#include "game/core/time/game_clock.h"
+#include "game/player/player_system.h"
 #include "game/ui/panel_sequence.h"
 #include "game/ui/panel_sequence_viewer.h"
 #include "game/ui/popups/are_you_sure_popup.h"
@@ -13,6 +16,7 @@
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_testers.h"
 #include "game/world/input/input_manager.h"
+#include "game/world/player/player_controller.h"
 #include "support/career_test.h"
 #include "support/ui_input.h"
 
@@ -21,11 +25,11 @@ namespace {
 
 class PlainElement final : public UIElement {
  public:
-  PlainElement(std::string_view id, UIType type) : UIElement(id, type) {}
+  PlainElement(std::string_view id, UIType type, ScreenNeeds needs = {}) : UIElement(id, type, std::move(needs)) {}
 };
 
-Handle<PlainElement> Add(std::string_view id, UIType type, const std::string& owner = "Scene") {
-  const auto element = GameObject::Create("Element")->AddComponent<PlainElement>(id, type);
+Handle<PlainElement> Add(std::string_view id, UIType type, const std::string& owner = "Scene", ScreenNeeds needs = {}) {
+  const auto element = GameObject::Create("Element")->AddComponent<PlainElement>(id, type, std::move(needs));
   UI().AddUI(*element, owner, false, true);
   return element;
 }
@@ -60,6 +64,50 @@ TEST_F(UIManagerTest, UnknownAndDestroyedElementsAreLoggedNotFatal) {
   EXPECT_FALSE(UI().IsElementPresent("Gone"));
   EXPECT_FALSE(UI().OpenUI<PlainElement>("Gone"));
   EXPECT_TRUE(TakeError("UI with ID Gone not found in UI Storage!"));
+}
+
+using ScreenNeedsTest = CareerTest;
+
+TEST_F(ScreenNeedsTest, AShownScreenHoldsWhatItNeedsUntilItGoesHoweverItGoes) {
+  Wait(1);
+  const ScreenNeeds all{.holdsPlayer = true,
+                        .inputGroup = ActionMapGroups::kUIPanelGroup,
+                        .hidesHud = true,
+                        .stopsClock = true,
+                        .pauses = true,
+                        .freesPointer = true};
+  const PlayerController& player = PlayerSystem().GetPlayerController()->GetPlayer();
+  const Handle<IUIElement> hud = UI().GetElement(UIIDs::kPlayerHUD);
+  ASSERT_TRUE(hud && hud->IsVisible());
+  const std::string walking = Service<IInputManager>()->GetCurrentInputActionMapGroup();
+  const auto held = [&] {
+    return std::vector<bool>{
+        player.IsInteracting(),   Service<IInputManager>()->GetCurrentInputActionMapGroup() != walking,
+        !hud->IsVisible(),        GameClock()->IsTimePaused(),
+        PauseService::IsPaused(), Use<InputDevices>().IsPointerWantedFree()};
+  };
+  const std::vector<bool> everything(6, true);
+  const std::vector<bool> nothing(6, false);
+
+  const auto first = Add("First", UIType::Popup, "Scene", all);
+  const auto second = Add("Second", UIType::Panel, "Scene", all);
+  EXPECT_EQ(held(), nothing) << "registering holds nothing";
+  UI().OpenUI("First");
+  UI().OpenUI("Second");
+  EXPECT_EQ(held(), everything);
+  UI().CloseUI("First");
+  EXPECT_EQ(held(), everything) << "the second still holds it all";
+  UI().SwitchUI("Second");
+  UI().CleanScreen(UIType::Panel);
+  EXPECT_EQ(held(), nothing) << "each hold was given back once";
+
+  UI().OpenUI("First");
+  Destroy(&first->Owner());
+  Frames();
+  EXPECT_EQ(held(), nothing) << "a screen destroyed while shown gives back what it held";
+  second->Show();
+  SceneEvents().SceneUnloaded.Raise("Scene");
+  EXPECT_EQ(held(), nothing) << "so does one whose scene unloads";
 }
 
 TEST_F(UIManagerTest, ATesterRegistersItsElementsHiddenAndOpensThemByIdOrType) {

@@ -66,13 +66,11 @@ void TransferHost::Initialize() {
 }
 
 void TransferHost::Show() {
-  _hold.Take(ActionMapGroups::kUIPanelGroup);
   UIElement::Show();
   _transferContent->Show();
 }
 
 void TransferHost::Hide() {
-  _hold.Release();
   UIElement::Hide();
   _transferContent->Hide();
 }

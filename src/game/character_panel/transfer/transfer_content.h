@@ -4,7 +4,6 @@
 
 #include "game/character_panel/transfer/negotiation.h"
 #include "game/character_panel/transfer/offer_list.h"
-#include "game/ui/modal_hold.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
@@ -31,7 +30,7 @@ class TransferContent final : public Component {
   std::shared_ptr<OfferController> _offerController;
 };
 
-// A screen that holds the transfer content.
+// A screen that holds the transfer content, and the game while it is shown.
 class TransferHost : public UIElement {
  public:
   static void Describe(Type<TransferHost>& type);
@@ -41,11 +40,11 @@ class TransferHost : public UIElement {
   void Hide() override;
 
  protected:
-  using UIElement::UIElement;
+  TransferHost(std::string_view uiId, UIType uiType)
+      : UIElement(uiId, uiType, {.inputGroup = ActionMapGroups::kUIPanelGroup, .pauses = true, .freesPointer = true}) {}
 
  private:
   Handle<TransferContent> _transferContent;
-  ModalHold _hold;
 };
 
 // Opened from the HUD, at any time of the year.

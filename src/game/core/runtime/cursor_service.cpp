@@ -1,6 +1,7 @@
 #include "game/core/runtime/cursor_service.h"
 
 #include "engine/base/context.h"
+#include "engine/input/input_devices.h"
 
 namespace hg {
 namespace {
@@ -27,6 +28,14 @@ LockCounterHandler& CursorService::VisibilityHandler() {
 
 bool CursorService::IsLocked() {
   return !Use<CursorHandlers>().lock.IsOn();
+}
+
+void CursorService::WantFree(Requester requester) {
+  Use<InputDevices>().WantPointerFree(requester.Identity(), requester.Life());
+}
+
+void CursorService::Withdraw(Requester requester) {
+  Use<InputDevices>().WithdrawPointerWish(requester.Identity());
 }
 
 bool CursorService::IsVisible() {

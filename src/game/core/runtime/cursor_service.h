@@ -51,18 +51,22 @@ class LockCounterHandler {
   std::vector<Requester> _unlockers;
 };
 
-// Where screens say what they want of the pointer. The requests have no effect: the input layer captures the pointer
-// while the player walks and frees it whenever a screen takes over.
+// Where screens and game modes say what they want of the pointer, each request keyed by its maker. The requests feed
+// the pointer's one rule in `InputDevices`: captured in first-person play, free while anyone asks for it to be free.
+// Asking to free or show it is that wish; asking to lock or hide it, or withdrawing either request, takes the wish
+// back. First-person play asks for the capture itself every frame, so the rest need not. The warps do nothing.
 class CursorService {
  public:
-  static void LockCursorRequest(Requester) {}
-  static void FreeCursorRequest(Requester) {}
-  static void RemoveLockCursorRequest(Requester) {}
-  static void HideCursorRequest(Requester) {}
-  static void ShowCursorRequest(Requester) {}
-  static void RemoveVisibilityCursorRequest(Requester) {}
+  static void LockCursorRequest(Requester locker) { Withdraw(locker); }
+  static void FreeCursorRequest(Requester unlocker) { WantFree(unlocker); }
+  static void RemoveLockCursorRequest(Requester locker) { Withdraw(locker); }
+  static void HideCursorRequest(Requester locker) { Withdraw(locker); }
+  static void ShowCursorRequest(Requester unlocker) { WantFree(unlocker); }
+  static void RemoveVisibilityCursorRequest(Requester locker) { Withdraw(locker); }
+  // The rule is applied each frame by the input layer.
   static void UpdateCursorLock() {}
   static void UpdateCurderVisible() {}
+  // Each request is withdrawn by its maker, so a load leaves them be.
   static void ResetCursor() {}
   static void WarpCursorToScreenPosition(Vec2) {}
   static void WarpCursorToWorldPosition(Vec3) {}
@@ -73,6 +77,10 @@ class CursorService {
   static LockCounterHandler& VisibilityHandler();
   static bool IsLocked();
   static bool IsVisible();
+
+ private:
+  static void WantFree(Requester requester);
+  static void Withdraw(Requester requester);
 };
 
 }  // namespace hg

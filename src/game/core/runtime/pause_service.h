@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/base/object.h"
+
 namespace hg {
 
 // Who asks for something. An object is the same requester through whichever of its bases it is named.
@@ -13,16 +15,21 @@ class Requester {
   Requester(const T* object) {
     if constexpr (std::is_polymorphic_v<T>) {
       _identity = dynamic_cast<const void*>(object);
+      _life = LifeOf(object);
     } else {
       _identity = object;
     }
   }
 
   bool IsNull() const { return _identity == nullptr; }
-  bool operator==(const Requester&) const = default;
+  const void* Identity() const { return _identity; }
+  // Empty for a requester that is not an Object.
+  const Lifeline& Life() const { return _life; }
+  bool operator==(const Requester& other) const { return _identity == other._identity; }
 
  private:
   const void* _identity = nullptr;
+  Lifeline _life;
 };
 
 // Something that freezes while a screen covers the game. Both calls may come when it is in that state already.

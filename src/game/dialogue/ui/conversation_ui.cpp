@@ -54,7 +54,9 @@ void ConversationDialogUI::Describe(Type<ConversationDialogUI>& type) {
 }
 HG_REGISTER(ConversationDialogUI, DialogUIBase)
 
-ConversationDialogUI::ConversationDialogUI() : DialogUIBase(UIIDs::kConversationDialogUI) {}
+ConversationDialogUI::ConversationDialogUI()
+    : DialogUIBase(UIIDs::kConversationDialogUI, {.inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {
+}
 
 void ConversationDialogUI::Initialize() {
   if (std::exchange(_isInitialized, true)) {
@@ -70,7 +72,6 @@ void ConversationDialogUI::Initialize() {
 }
 
 void ConversationDialogUI::Show() {
-  _inputGroup.Open(ActionMapGroups::kUIPanelGroup);
   if (_skipInput) {
     _skipInput->Enable();
   }
@@ -84,7 +85,6 @@ void ConversationDialogUI::Hide() {
   if (_skipInput) {
     _skipInput->Disable();
   }
-  _inputGroup.Close();
   DialogUIBase::Hide();
 }
 

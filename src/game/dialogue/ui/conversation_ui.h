@@ -96,7 +96,6 @@ class ConversationDialogUI final : public DialogUIBase {
   bool _autoShowSubtitle = false;
   bool _isInitialized = false;
   // The panel holds the input while it is up, so it reads the player's interact button through a copy of its own.
-  InputActivation _inputGroup;
   std::shared_ptr<InputAction> _skipInput;
   // Holds the digit keys' subscriptions while answers are offered.
   Scope _answerKeys;

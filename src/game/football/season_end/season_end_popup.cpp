@@ -105,7 +105,9 @@ void SeasonEndTeleportPopup::Describe(Type<SeasonEndTeleportPopup>& type) {
 }
 HG_REGISTER(SeasonEndTeleportPopup, UIElement)
 
-SeasonEndTeleportPopup::SeasonEndTeleportPopup() : UIElement(UIIDs::kSeasonEndTeleportPopup, UIType::Popup) {}
+SeasonEndTeleportPopup::SeasonEndTeleportPopup()
+    : UIElement(UIIDs::kSeasonEndTeleportPopup, UIType::Popup,
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .pauses = true, .freesPointer = true}) {}
 
 void SeasonEndTeleportPopup::Initialize() {
   _buttonController = ButtonController(_buttonParent, _buttonTemplate);
@@ -125,14 +127,8 @@ void SeasonEndTeleportPopup::Show(SeasonEndTeleportPopupArgs args) {
   NextTime();
 }
 
-void SeasonEndTeleportPopup::Show() {
-  _hold.Take("UIPanelGroup");
-  UIElement::Show();
-}
-
 void SeasonEndTeleportPopup::Hide() {
   FinishStage();
-  _hold.Release();
   UIElement::Hide();
 }
 

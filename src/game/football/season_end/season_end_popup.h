@@ -70,7 +70,7 @@ class SeasonEndTeleportPopup final : public UIElement, public IUIElementWith<Sea
 
   void Initialize() override;
   void Show(SeasonEndTeleportPopupArgs args) override;
-  void Show() override;
+  using UIElement::Show;
   void Hide() override;
   void DestroyUI() override;
 
@@ -92,7 +92,6 @@ class SeasonEndTeleportPopup final : public UIElement, public IUIElementWith<Sea
 
   SeasonEndTeleportPopupArgs _args;
   ButtonController _buttonController;
-  ModalHold _hold;
   Tween _fill;
   std::size_t _currentStageIndex = 0;
   // Null unless one is running.

@@ -11,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/core/time/game_clock.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/input/inputs.h"
 
@@ -99,7 +98,11 @@ HG_REGISTER(UIDebugMenuAdaptor, UIDebugMenu)
 void UIDebugMenuAdaptor::OnCreate() {
   KeepAcrossScenes(Owner());
   ServiceLocator::Instance().RegisterService(this);
-  _panel->SetActive(false);
+  _form = _panel->GetComponent<IUIElement>();
+  if (!_form) {
+    Fail("The feedback form {} is no screen.", _panel->Path());
+  }
+  _form->Hidden.Subscribe(this, [this](IUIElement& /*form*/) { _closeKey->Disable(); });
 
   InputAction& key = GetInputs().GeneralShortcuts.FeedbackPanel;
   key.Performed.Subscribe(this, [this] { Open(); });
@@ -108,14 +111,11 @@ void UIDebugMenuAdaptor::OnCreate() {
 }
 
 void UIDebugMenuAdaptor::Open(const std::string& title, const std::string& feedback) {
-  if (_panel->IsActiveSelf()) {
+  if (_form->IsVisible()) {
     return;
   }
-  _hold.Take(ActionMapGroups::kEmptyGroup);
-  // Writing a report must not cost him game time, nor make him hungry.
-  GameClock()->PauseTime();
   _closeKey->Enable();
-  _panel->SetActive(true);
+  _form->Show();
   if (!title.empty()) {
     SetTitle(title);
   }
@@ -125,13 +125,9 @@ void UIDebugMenuAdaptor::Open(const std::string& title, const std::string& feedb
 }
 
 void UIDebugMenuAdaptor::Close() {
-  if (!_panel->IsActiveSelf()) {
-    return;
+  if (_form->IsVisible()) {
+    _form->Hide();
   }
-  GameClock()->ResumeTime();
-  _hold.Release();
-  _closeKey->Disable();
-  _panel->SetActive(false);
 }
 
 }  // namespace hg

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/wired_event.h"
 #include "game/core/services.h"
-#include "game/ui/modal_hold.h"
+#include "game/ui/ui_element.h"
 
 namespace hg {
 
@@ -54,8 +54,9 @@ class UIDebugMenu : public Component {
   bool _isSending = false;
 };
 
-// Opens and closes the form on the feedback key, and pauses the game and its clock meanwhile. It is registered as a
-// service.
+// Opens and closes the form on the feedback key. The form is a screen (a ContentScreen on the panel), whose needs
+// pause the game and its clock while it is open, since writing a report must not cost him game time. It is registered
+// as a service.
 class UIDebugMenuAdaptor final : public UIDebugMenu, public IService {
  public:
   static void Describe(Type<UIDebugMenuAdaptor>& type);
@@ -69,7 +70,7 @@ class UIDebugMenuAdaptor final : public UIDebugMenu, public IService {
 
   // The key's own action is off while the form is open.
   std::shared_ptr<InputAction> _closeKey;
-  ModalHold _hold;
+  Handle<IUIElement> _form;
 };
 
 }  // namespace hg

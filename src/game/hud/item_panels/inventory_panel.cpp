@@ -3,7 +3,6 @@
 #include "engine/input/input_action.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/runtime/cursor_service.h"
 #include "game/economy/items/item_templates.h"
 #include "game/player/player_system.h"
 #include "game/ui/popups/floating_text_canvas.h"
@@ -63,16 +62,13 @@ void InventoryItemGUI::OnUseButtonClicked() {
 }
 
 void InventoryPanelGUI::Describe(Type<InventoryPanelGUI>& type) {
-  type.Field("playerController", &InventoryPanelGUI::_playerController);
   type.Field("closeButton", &InventoryPanelGUI::_closeButton).Field("emptyNote", &InventoryPanelGUI::_emptyNote);
   type.Field("itemLabels", &InventoryPanelGUI::_itemLabels);
-  type.Field("overrideInputActions", &InventoryPanelGUI::_overrideInputActions);
   type.Method("Open", &InventoryPanelGUI::Open).Method("Close", &InventoryPanelGUI::Close);
 }
 HG_REGISTER(InventoryPanelGUI, LayoutPanelTemplate<InventoryItemGUI>, IWorldSystemToGameWorld, IPlayerAttachment)
 
-void InventoryPanelGUI::Initialize(IPlayerController& owner) {
-  _playerController = &owner;
+void InventoryPanelGUI::Initialize(IPlayerController& /*owner*/) {
   Init();
 }
 
@@ -89,24 +85,19 @@ void InventoryPanelGUI::Init() {
 
 void InventoryPanelGUI::DeconstructSystem() {
   GetInputs().Shortcuts.Inventory.Performed.Unsubscribe(this);
-  GetInputs().UI.Exit.Performed.Unsubscribe(this);
-  _input.Close();
+  Close().Forget();
 }
 
 Task<> InventoryPanelGUI::Open() {
   if (IsOpen() && !IsClosing()) {
     co_return;
   }
-  CursorService::ShowCursorRequest(this);
-  CursorService::FreeCursorRequest(this);
-  _playerController->StartInteraction();
   ReCreateInventory();
   _closeAction->Enable();
 
   // A close that comes first cancels the rest.
   co_await LayoutPanelTemplate::Open();
   _closeButton->SetInteractable(true);
-  _input.Open(ActionMapGroups::kUIPanelGroup, _overrideInputActions);
   GetInputs().UI.Exit.Performed.Subscribe(this, &InventoryPanelGUI::Close);
 }
 
@@ -114,12 +105,8 @@ Task<> InventoryPanelGUI::Close() {
   if (!IsOpen() || IsClosing()) {
     co_return;
   }
-  CursorService::HideCursorRequest(this);
-  CursorService::LockCursorRequest(this);
   _closeButton->SetInteractable(false);
-  _playerController->EndInteraction();
   GetInputs().UI.Exit.Performed.Unsubscribe(this);
-  _input.Close();
   _closeAction->Disable();
 
   co_await LayoutPanelTemplate::Close();

@@ -7,7 +7,6 @@
 #include "game/economy/items/inventory.h"
 #include "game/hud/item_panels/item_widgets.h"
 #include "game/ui/animated_panel.h"
-#include "game/world/input/input_manager.h"
 #include "game/world/player/player_interface.h"
 #include "game/world/setup/game_world.h"
 
@@ -39,7 +38,7 @@ class InventoryItemGUI final : public Component {
   std::shared_ptr<StashItem> _stashItem;
 };
 
-// Lists the player's food and drink and lets him use it. While it is open he stands still.
+// Lists the player's food and drink and lets him use it. Its screen (a ContentScreen) holds him still while it is open.
 class InventoryPanelGUI final : public LayoutPanelTemplate<InventoryItemGUI>,
                                 public IWorldSystemToGameWorld,
                                 public IPlayerAttachment {
@@ -64,15 +63,12 @@ class InventoryPanelGUI final : public LayoutPanelTemplate<InventoryItemGUI>,
   void ReCreateInventory();
   void OnItemSubmitted(InventoryItemGUI& entry);
 
-  Handle<IPlayerController> _playerController;
   Handle<Button> _closeButton;
   Handle<GameObject> _emptyNote;
   std::vector<std::string> _itemLabels{"cons"};
-  InputOverrides _overrideInputActions;
 
   // A copy of the shortcut, which closes the panel although its input group has the shortcuts off.
   std::shared_ptr<InputAction> _closeAction;
-  InputActivation _input;
 };
 
 }  // namespace hg

@@ -5,7 +5,6 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/ui/modal_hold.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/input/input_manager.h"
 
@@ -15,20 +14,9 @@ namespace {
 // The small menu behind the HUD's menu button. Its buttons are wired in content.
 class MainMenuCanvas final : public UIElement {
  public:
-  MainMenuCanvas() : UIElement(UIIDs::kMainMenuCanvas, UIType::Panel) {}
-
-  // Holding the game also frees the pointer.
-  void Show() override {
-    _hold.Take(ActionMapGroups::kUIPanelGroup);
-    UIElement::Show();
-  }
-  void Hide() override {
-    _hold.Release();
-    UIElement::Hide();
-  }
-
- private:
-  ModalHold _hold;
+  MainMenuCanvas()
+      : UIElement(UIIDs::kMainMenuCanvas, UIType::Panel,
+                  {.inputGroup = ActionMapGroups::kUIPanelGroup, .pauses = true, .freesPointer = true}) {}
 };
 HG_REGISTER(MainMenuCanvas, UIElement)
 

@@ -4,7 +4,6 @@
 #include "game/core/game_flow.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
-#include "game/core/time/game_clock.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets/back_key_button.h"
@@ -28,7 +27,10 @@ void PauseCanvas::Describe(Type<PauseCanvas>& type) {
 }
 HG_REGISTER(PauseCanvas, UIElement, IWorldSystemToGameWorld)
 
-PauseCanvas::PauseCanvas() : UIElement(UIIDs::kPauseCanvas, UIType::Popup) {}
+PauseCanvas::PauseCanvas()
+    : UIElement(
+          UIIDs::kPauseCanvas, UIType::Popup,
+          {.inputGroup = ActionMapGroups::kPauseGroup, .stopsClock = true, .pauses = true, .freesPointer = true}) {}
 
 void PauseCanvas::ConstructSystem() {
   GetInputs().Shortcuts.Pause.Performed.Subscribe(this, &PauseCanvas::OnPauseKey);
@@ -54,10 +56,6 @@ void PauseCanvas::SetTutorialLocked(bool locked) {
 }
 
 void PauseCanvas::Show() {
-  if (!_hold.IsHeld()) {
-    _hold.Take(ActionMapGroups::kPauseGroup);
-    GameClock()->PauseTime();
-  }
   ShowExitsOfScene();
   _panel->SetActive(true);
   Shown.Raise(*this);
@@ -65,10 +63,6 @@ void PauseCanvas::Show() {
 
 void PauseCanvas::Hide() {
   _panel->SetActive(false);
-  if (_hold.IsHeld()) {
-    _hold.Release();
-    GameClock()->ResumeTime();
-  }
   Hidden.Raise(*this);
 }
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "game/ui/modal_hold.h"
 #include "game/ui/ui_element.h"
 #include "game/world/setup/game_world.h"
 
@@ -52,8 +51,6 @@ class PauseCanvas final : public UIElement, public IWorldSystemToGameWorld {
   Handle<GameObject> _exitToMainMenuButton;
   Handle<GameObject> _exitToMapButton;
   std::map<std::string, PauseMenuExitType> _sceneExitTypes;
-
-  ModalHold _hold;
   bool _isTutorialLocked = false;
 };
 

@@ -47,7 +47,9 @@ void MobileSettingsCanvas::Describe(Type<MobileSettingsCanvas>& type) {
 }
 HG_REGISTER(MobileSettingsCanvas, UIElement)
 
-MobileSettingsCanvas::MobileSettingsCanvas() : UIElement(UIIDs::kMobileSettingsCanvas, UIType::Panel) {}
+MobileSettingsCanvas::MobileSettingsCanvas()
+    : UIElement(UIIDs::kMobileSettingsCanvas, UIType::Panel,
+                {.inputGroup = ActionMapGroups::kEmptyGroup, .freesPointer = true}) {}
 
 void MobileSettingsCanvas::Show() {
   if (!std::exchange(_isInitialized, true)) {
@@ -58,13 +60,11 @@ void MobileSettingsCanvas::Show() {
   _newGameButton->SetActive(Service<IGamePlayFlowManager>()->IsCareerLoaded());
   UIElement::Show();
   ShowQuality(QualityResolver::GetLevel());
-  _input.Open(ActionMapGroups::kEmptyGroup);
 }
 
 void MobileSettingsCanvas::Hide() {
   CloseQualityQuestion();
   UIElement::Hide();
-  _input.Close();
   Guarded([] { Service<IDataManager>()->SaveData(RootIDs::kSettingsData); });
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/ui/ui_element.h"
-#include "game/world/input/input_manager.h"
 
 namespace hg {
 
@@ -42,7 +41,6 @@ class MobileSettingsCanvas final : public UIElement {
   Handle<GameObject> _newGameButton;
 
   Handle<PopupView> _qualityQuestion;
-  InputActivation _input;
   bool _isInitialized = false;
 };
 

@@ -38,7 +38,9 @@ void NewsFlashCanvas::Describe(Type<NewsFlashCanvas>& type) {
 }
 HG_REGISTER(NewsFlashCanvas, UIElement)
 
-NewsFlashCanvas::NewsFlashCanvas() : UIElement(UIIDs::kNewsFlashCanvas, UIType::Popup) {}
+NewsFlashCanvas::NewsFlashCanvas()
+    : UIElement(UIIDs::kNewsFlashCanvas, UIType::Popup,
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .pauses = true, .freesPointer = true}) {}
 
 void NewsFlashCanvas::ApplyData(const NewsFlashData& flash) {
   const std::shared_ptr<LeagueData> league =
@@ -56,9 +58,8 @@ void NewsFlashCanvas::ApplyData(const NewsFlashData& flash) {
 }
 
 void NewsFlashCanvas::Show() {
-  if (!_hold.IsHeld()) {
+  if (!IsVisible()) {
     GetInputs().UI.Exit.Performed.Subscribe(this, &NewsFlashCanvas::Hide);
-    _hold.Take(ActionMapGroups::kUIPanelGroup);
     UIElement::Show();
   }
   _sequence.Kill();
@@ -69,12 +70,11 @@ void NewsFlashCanvas::Show() {
 }
 
 void NewsFlashCanvas::Hide() {
-  if (!_hold.IsHeld()) {
+  if (!IsVisible()) {
     return;
   }
   _sequence.Kill();
   GetInputs().UI.Exit.Performed.Unsubscribe(this);
-  _hold.Release();
   UIElement::Hide();
   Service<INewsFlashManager>()->OnNewsFlashClosed();
 }

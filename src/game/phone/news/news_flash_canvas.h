@@ -6,7 +6,6 @@
 #include "engine/assets/asset.h"
 #include "engine/tween/tween.h"
 #include "game/football/records/nations.h"
-#include "game/ui/modal_hold.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
@@ -51,7 +50,6 @@ class NewsFlashCanvas final : public UIElement {
   std::shared_ptr<NewsFlashBrands> _newsFlashBrands;
   float _animationDuration = 0.5f;
 
-  ModalHold _hold;
   Tween _sequence;
 };
 

@@ -68,15 +68,16 @@ void NotificationCanvas::ToggleList() {
 }
 
 void NotificationCanvas::OpenListAsPanel() {
-  if (_isPaused || _panelInput.IsOpen()) {
+  // The quick menu keeps its entry also where this canvas is hidden.
+  if (_isPaused || _isListShowing || !IsVisible()) {
     return;
   }
   SetListShowing(true);
-  _panelInput.Open(ActionMapGroups::kUIPanelGroup,
-                   {{ActionMaps::kUIActionMap, {InputActionInfo::Prompt("Exit", LayoutAlignment::Bottom)}}});
   for (InputAction* key : {&GetInputs().UI.Exit, &GetInputs().UI.Cancel}) {
     key->Performed.Subscribe(&_panelKeys, [this] { SetListShowing(false); });
   }
+  // However the list is closed, the canvas hears of it.
+  ListScreen().Hidden.Subscribe(&_panelKeys, [this](IUIElement& /*list*/) { SetListShowing(false); });
 }
 
 void NotificationCanvas::OnUpdate() {
@@ -113,14 +114,24 @@ void NotificationCanvas::SetListShowing(bool showing) {
   if (showing) {
     ReturnPopUps();
     _notificationsShowButton->Owner().SetActive(false);
+    // The screen first, and last when closing: it is shown while its object is active.
+    ListScreen().Show();
     _notificationCardPanel->Show();
     _closeAction->Enable();
   } else {
+    ListScreen().Hide();
     _notificationCardPanel->Hide();
     _closeAction->Disable();
     _panelKeys.Reset();
-    _panelInput.Close();
   }
+}
+
+IUIElement& NotificationCanvas::ListScreen() {
+  const Handle<IUIElement> screen = _notificationCardPanel->GetComponent<IUIElement>();
+  if (!screen) {
+    Fail("The notification list {} is no screen.", _notificationCardPanel->Owner().Path());
+  }
+  return *screen;
 }
 
 void NotificationCanvas::ForgetFinishedPopUps() {

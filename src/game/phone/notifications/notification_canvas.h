@@ -38,6 +38,8 @@ class NotificationCanvas final : public UIElement, public IPausable {
   void SetListShowing(bool showing);
   void ForgetFinishedPopUps();
   void ReturnPopUps();
+  // The list is a screen of its own, which holds the input while it is open.
+  IUIElement& ListScreen();
 
   Handle<NotificationCard> _notificationCardPrefab;
   Handle<NotificationsShowButton> _notificationsShowButton;
@@ -48,7 +50,6 @@ class NotificationCanvas final : public UIElement, public IPausable {
 
   // A copy of the shortcut, so that the same key closes the list whichever action maps are on.
   std::shared_ptr<InputAction> _closeAction;
-  InputActivation _panelInput;
   Scope _panelKeys;
   std::vector<Handle<NotificationCard>> _popUps;
   double _lastPoll = 0;

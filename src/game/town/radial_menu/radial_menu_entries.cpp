@@ -15,7 +15,7 @@
 namespace hg {
 namespace {
 
-// Puts an entry on the menu while it is enabled.
+// Puts an entry on the menu for as long as it exists, whether or not the screen that it stands on is shown.
 class RadialMenuItemRegistrar final : public Component, public IRadialMenuItem {
  public:
   static void Describe(Type<RadialMenuItemRegistrar>& type) {
@@ -34,8 +34,8 @@ class RadialMenuItemRegistrar final : public Component, public IRadialMenuItem {
   void Use() override { _onUse.Raise(); }
 
  private:
-  void OnEnable() override { RegisterToRadialMenuManager(); }
-  void OnDisable() override { UnregisterFromRadialMenuManager(); }
+  void OnCreate() override { RegisterToRadialMenuManager(); }
+  void OnDestroy() override { UnregisterFromRadialMenuManager(); }
 
   std::string _nameKey;
   std::shared_ptr<Sprite> _icon;

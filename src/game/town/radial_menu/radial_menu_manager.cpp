@@ -46,8 +46,8 @@ Task<> RadialMenuManager::InitializeOnGameStartAsync() {
 
 void RadialMenuManager::DisposeOnGameExit() {
   GetInputs().Shortcuts.RadialMenu.Performed.Unsubscribe(this);
+  // The entries stay: each one goes when its object does, and some screens outlive a career.
   CloseRadialMenu();
-  _items.clear();
 }
 
 void RadialMenuManager::OpenRadialMenu() {

@@ -1,6 +1,7 @@
 // Workers that steer the interaction itself.
 #include "engine/reflect/type.h"
 #include "game/town/workers/worker.h"
+#include "game/ui/ui_manager.h"
 
 namespace hg {
 
@@ -110,6 +111,36 @@ class SwitchPlayerDateGroupWorker final : public Worker {
   void DoWork() override {}
 };
 HG_REGISTER(SwitchPlayerDateGroupWorker, Worker)
+
+// Opens a screen by its id. With `leaveWhenClosed`, the station's state is left once the screen is hidden again:
+//   - {name: Menu, OpenScreenWorker: {screen: GymMenu, leaveWhenClosed: true}}
+class OpenScreenWorker final : public Worker {
+ public:
+  static void Describe(Type<OpenScreenWorker>& type) {
+    type.Field("screen", &OpenScreenWorker::_screen).Field("leaveWhenClosed", &OpenScreenWorker::_leaveWhenClosed);
+  }
+
+ private:
+  void DoWork() override {
+    const Handle<IUIElement> screen = UI().GetElement(_screen);
+    if (!screen) {
+      return;
+    }
+    if (_leaveWhenClosed) {
+      _opened.Reset();
+      screen->Hidden.Subscribe(&_opened, [this](IUIElement& /*screen*/) {
+        _opened.Reset();
+        LeaveState();
+      });
+    }
+    UI().OpenUI(_screen);
+  }
+
+  std::string _screen;
+  bool _leaveWhenClosed = false;
+  Scope _opened;
+};
+HG_REGISTER(OpenScreenWorker, Worker)
 
 class SetCinematicCamWorker final : public Worker {
   void DoWork() override { _player->SetPlayerCinematicCam(); }

@@ -40,7 +40,9 @@ void DynamicRequestPopup::Describe(Type<DynamicRequestPopup>& type) {
 }
 HG_REGISTER(DynamicRequestPopup, UIElement)
 
-DynamicRequestPopup::DynamicRequestPopup() : UIElement(UIIDs::kDynamicRequestPopup, UIType::Popup) {}
+DynamicRequestPopup::DynamicRequestPopup()
+    : UIElement(UIIDs::kDynamicRequestPopup, UIType::Popup,
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .pauses = true, .freesPointer = true}) {}
 
 void DynamicRequestPopup::Initialize() {
   _buttonPool = Pool<DynamicRequestPopupButton>([this] {
@@ -64,13 +66,7 @@ void DynamicRequestPopup::Show(const DynamicRequestPopupData& data) {
   Show();
 }
 
-void DynamicRequestPopup::Show() {
-  _hold.Take(ActionMapGroups::kUIPanelGroup);
-  UIElement::Show();
-}
-
 void DynamicRequestPopup::Hide() {
-  _hold.Release();
   _buttonPool.ReleaseAll();
   Hidden.Raise(*this);
   Owner().SetActive(false);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/pool.h"
-#include "game/ui/modal_hold.h"
 #include "game/ui/popups/button_look.h"
 #include "game/ui/ui_element.h"
 
@@ -55,7 +54,7 @@ class DynamicRequestPopup final : public UIElement {
   void Show(const DynamicRequestPopupData& data);
 
   void Initialize() override;
-  void Show() override;
+  using UIElement::Show;
   void Hide() override;
   void DestroyUI() override;
 
@@ -65,7 +64,6 @@ class DynamicRequestPopup final : public UIElement {
   Handle<GameObject> _buttonParent;
   Handle<DynamicRequestPopupButton> _buttonTemplate;
   Pool<DynamicRequestPopupButton> _buttonPool;
-  ModalHold _hold;
 };
 
 }  // namespace hg

@@ -35,7 +35,7 @@ void PopupUI::Describe(Type<PopupUI>& type) {
 }
 HG_REGISTER(PopupUI, UIElement)
 
-PopupUI::PopupUI() : UIElement(UIIDs::kInfoPopupUI, UIType::Popup) {}
+PopupUI::PopupUI() : UIElement(UIIDs::kInfoPopupUI, UIType::Popup, {.pauses = true, .freesPointer = true}) {}
 
 void PopupUI::ShowPopup(const std::string& popupId) {
   if (const Handle<GameObject> popup = PopupLibrary::GetPopup(popupId)) {
@@ -48,7 +48,6 @@ void PopupUI::ShowTemplate(const GameObject& popup) {
   if (!IsVisible()) {
     Show();
   }
-  _hold.Take();
   Instantiate(&popup, _popupParent);
 }
 
@@ -59,7 +58,6 @@ void PopupUI::Initialize() {
 
 void PopupUI::Hide() {
   ClearContent();
-  _hold.Release();
   UIElement::Hide();
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/ui/modal_hold.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
@@ -54,7 +53,6 @@ class PopupUI final : public UIElement {
 
   Handle<GameObject> _popupParent;
   Handle<Button> _continueButton;
-  ModalHold _hold;
 };
 
 // Shows a popup of the library from a call wired in content.
