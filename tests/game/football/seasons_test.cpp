@@ -284,6 +284,24 @@ TEST_F(SeasonsTest, ADivisionWaitsForTheOneAboveAfterALongJump) {
   }
 }
 
+TEST_F(SeasonsTest, TimePassedOverHisMatchesSettlesThemAsTheOtherClubsAreAndKeepsTheStagesInOrder) {
+  const auto question = [] { return UI().GetElement<UIElement>(UIIDs::kDynamicRequestPopup); };
+  for (const int days : {30, 60, 200}) {
+    SCOPED_TRACE(days);
+    GoTo(kFirstKickOff.AddDays(days));
+    EXPECT_FALSE(IsIn("BaseFootballGameplay"));
+    EXPECT_FALSE(GameClock()->IsTimePaused() && !Popup()->IsVisible());
+    const LeagueData& league = *PlayerLeague();
+    for (const std::string& team : league.Teams) {
+      EXPECT_EQ(league.BasicHistory->PlayedBy(team), league.BasicHistory->PlayedBy("TR-06")) << team;
+    }
+    EXPECT_EQ(league.PlayerMatchHistory->PlayedMatchCount, 0);
+    EXPECT_FALSE(question()->IsVisible() && Popup()->IsVisible());
+  }
+  EXPECT_TRUE(Popup()->IsVisible());
+  ExpectCompleteTable(*PlayerLeague());
+}
+
 TEST_F(SeasonsTest, HisMatchIsRecordedAndPaidOnceAndTheClockGoesOnAtTen) {
   EnterStadium(kFirstKickOff);
   EXPECT_TRUE(GameClock()->IsTimePaused());

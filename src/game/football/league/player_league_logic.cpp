@@ -167,7 +167,9 @@ Task<> PlayerLeagueLogic::CheckPlayerMatch() {
     _isPlayerInMatch = true;
     const LeagueMatchSchedule fixture = _playerMatches.front();
     co_await CareerLoaded();
-    if (!PlayerStat<InjuredStat>().ModifiedValue()) {
+    // Time that has passed over his whole match day settles the match without him, as the other clubs' are.
+    const bool isBehind = fixture.Date.AddHours(kMatchDayHours) <= _lastCheckTime;
+    if (!isBehind && !PlayerStat<InjuredStat>().ModifiedValue()) {
       try {
         co_await PlayInStadium(fixture);
       } catch (const Error& error) {
