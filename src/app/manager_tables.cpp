@@ -20,6 +20,7 @@
 #include "game/phone/messages/messenger.h"
 #include "game/phone/news/news_flash_manager.h"
 #include "game/phone/notifications/notification_queue.h"
+#include "game/phone/social/social_media.h"
 #include "game/player/player_system_manager.h"
 #include "game/quests/quest_manager.h"
 #include "game/services/ads/ad_manager.h"
@@ -89,6 +90,7 @@ void GameManager::AddGameManagers() {
   Add<IRadialMenuManager, RadialMenuManager>();
   Add<INewsFlashManager, NewsFlashManager>();
   Add<IMessengerComponent, MessengerComponent>();
+  Add<ISocialMediaManager, SocialMediaManager>();
   Add<ITimeSkipManager, TimeSkipManager>();
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   Add<FsmRunnerManager>();

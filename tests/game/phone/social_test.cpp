@@ -1,0 +1,63 @@
+#include "game/phone/social/social_app.h"
+#include "game/phone/social/social_media.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+TEST(PostAge, CountsMinutesHoursThenDays) {
+  const std::vector<std::pair<double, std::string>> cases{
+      {0, "1m"},      {59, "1m"},    {119, "1m"},     {3599, "59m"}, {3600, "1h"},
+      {86399, "23h"}, {86400, "1d"}, {864000, "10d"}, {-30, "1m"},
+  };
+  for (const auto& [seconds, shown] : cases) {
+    EXPECT_EQ(PostAge(TimeSpan::FromSeconds(seconds)), shown) << seconds;
+  }
+}
+
+class SocialMediaTest : public CareerTest {
+ protected:
+  void SetUp() override {
+    CareerTest::SetUp();
+    Wait(2);
+    GameClock()->PauseTime();
+  }
+
+  static ISocialMediaManager& Social() { return *Service<ISocialMediaManager>(); }
+};
+
+TEST_F(SocialMediaTest, TwoPostsADayThenTheRefusalUntilADayAfterTheFirst) {
+  const std::vector<PlayerAnswerData> answers = Social().GetRandomPlayerAnswerPost(TopicType::General);
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers.front().PlayerAnswerLocalizationKey.rfind("System/SocialMedia/General/Player/Positive/", 0), 0u);
+  const DateTime first = GameTime();
+  for (int post = 0; post < 2; ++post) {
+    ASSERT_TRUE(Social().CanSendPost());
+    Social().CreatePlayerPost(answers.front());
+    GameClock()->SetTime(GameTime().AddHours(1));
+  }
+  EXPECT_FALSE(Social().CanSendPost());
+  EXPECT_EQ(Social().GetCanNotPostText(), "You can post 2 times a day. Come back tomorrow.");
+  GameClock()->SetTime(first.AddDays(1).AddMinutes(-1));
+  EXPECT_FALSE(Social().CanSendPost());
+  GameClock()->SetTime(first.AddDays(1).AddMinutes(1));
+  EXPECT_TRUE(Social().CanSendPost());
+  EXPECT_EQ(Social().GetPlayerPosts().size(), 2u);
+  SaveAndRelaunch();
+  EXPECT_EQ(Social().GetPlayerPosts().size(), 2u);
+}
+
+TEST_F(SocialMediaTest, TheFeedKeepsItsSizeAndUnknownTopicsGiveNothing) {
+  const size_t size = Social().GetMediaPosts().size();
+  ASSERT_GT(size, 0u);
+  Social().CreatePlayerPost(Social().GetRandomPlayerAnswerPost(TopicType::General).front());
+  EXPECT_EQ(Social().GetMediaPosts().size(), size + 1);
+  GameClock()->SetTime(GameTime().AddHours(3));
+  Wait(1);
+  EXPECT_EQ(Social().GetMediaPosts().size(), size);
+  EXPECT_EQ(Social().GetTopicName(TopicType::Vomit), "");
+  EXPECT_TRUE(Social().GetRandomPlayerAnswerPost(TopicType::Vomit).empty());
+}
+
+}  // namespace
+}  // namespace hg
