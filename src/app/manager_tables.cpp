@@ -43,8 +43,20 @@
 #include "game/world/input/input_group_stack.h"
 #include "game/world/input/key_prompts.h"
 #include "game/world/setup/world_setup_manager.h"
+#include "game/people/npc_dates.h"
+#include "game/people/npc_library.h"
+#include "game/people/npc_stations.h"
 
 namespace hg {
+namespace {
+
+// For a manager that the lower folders know by a narrower interface.
+template <class Lower, class Upper>
+void AlsoRegisterAs() {
+  ServiceLocator::Instance().RegisterService<Lower>(ServiceLocator::Instance().Find<Upper>().Get());
+}
+
+}  // namespace
 
 void GameManager::AddApplicationServices() {
   KeepAcrossScenes(*Instantiate("DeveloperConsole"));
@@ -82,6 +94,10 @@ void GameManager::AddGameManagers() {
   Add<ICalendarManager, CalendarManager>();
   Add<INotificationManager, NotificationManager>();
   Add<IDialogBridge, DialogBridge>();
+  Add<IPeopleManager, NPCManager>();
+  AlsoRegisterAs<INPCManager, IPeopleManager>();
+  Add<IPeopleWorld, NPCWorldManager>();
+  AlsoRegisterAs<INpcWorldManager, IPeopleWorld>();
   Add<IFootballSystemManager, FootbalManager>();
   Add<IReminderManager, ReminderManager>();
   Add<ISleepCycleManager, SleepCycleManager>();
@@ -94,6 +110,7 @@ void GameManager::AddGameManagers() {
   Add<ITimeSkipManager, TimeSkipManager>();
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   Add<FsmRunnerManager>();
+  Add<INPCDateManager, NPCDateManager>();
   Add<IIAPManager, IAPManager>();
   Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
   Add<IQuestManager, QuestManager>();

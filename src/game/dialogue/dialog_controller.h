@@ -25,9 +25,9 @@ class DialogController : public Component {
   virtual void Deconstruct() {}
   bool IsInitialized() const { return _isInitialized; }
 
-  bool IsDialogAvailable() const;
+  virtual bool IsDialogAvailable() const;
   // These two give null when there is none.
-  std::shared_ptr<DialogBranch> GetNextDialogBranch();
+  virtual std::shared_ptr<DialogBranch> GetNextDialogBranch();
   std::shared_ptr<DialogBranch> GetDialogBranch(std::string_view id) const { return FindBranch(_dialogBranches, id); }
 
   // All three do nothing while any dialogue is running.

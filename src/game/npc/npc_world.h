@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/object.h"
 
-// What the rest of the game asks about the townspeople. No place has any yet, so these services may be absent.
+// What the rest of the game asks about the townspeople. Outside a world with a generator there are none.
 namespace hg {
 
 class GameObject;
@@ -57,6 +58,13 @@ class INpcWorldManager {
 
   // Those placed in the world that is loaded.
   virtual std::vector<Handle<INpcController>> CurrentNpcs() const = 0;
+  // While a world with townspeople is built.
+  virtual bool GeneratorPresent() const = 0;
+  // These do nothing without such a world, or for an unknown NPC or station. None changes a saved location.
+  virtual void ForceSetNpcToStation(const std::string& npcId, const std::string& stationId) = 0;
+  virtual void RemoveNpcFromStation(const std::string& stationId) = 0;
+  virtual void RemoveNpcFromWorld(const std::string& npcId) = 0;
+  virtual void InitializeNPCPools() = 0;
 };
 
 class INPCDateManager {
@@ -66,6 +74,9 @@ class INPCDateManager {
   // Both are empty while there is no date.
   virtual std::string GetDatedNpcID() const = 0;
   virtual std::string GetDateStationID() const = 0;
+  virtual bool IsDateActive() const = 0;
+  // With the id of the NPC whose date ended.
+  virtual Event<std::string>& DateEnded() = 0;
 };
 
 // The first NPC of the loaded world that matches; null when there is none.

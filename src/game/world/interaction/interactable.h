@@ -108,6 +108,11 @@ class InteractionBridge final : public Component {
   static void Describe(Type<InteractionBridge>& type);
 
   InteracableBase* GetInteractionBase() const { return _interacable; }
+  // Tags this object too, so that the scan takes it for the interactable.
+  void SetInteractionBase(InteracableBase& interactable) {
+    _interacable = &interactable;
+    Owner().SetTag(InteracableBase::kTag);
+  }
 
  private:
   Handle<InteracableBase> _interacable;

@@ -1,0 +1,142 @@
+#include "game/people/npc_data.h"
+
+#include <fmt/format.h>
+
+#include "engine/reflect/type.h"
+#include "game/core/services.h"
+#include "engine/base/text.h"
+#include "engine/render/sprite.h"
+#include "game/people/npc_controller.h"
+#include "game/people/actions/npc_actions.h"
+
+namespace hg {
+
+void NPCLocationData::Describe(Type<NPCLocationData>& type) {
+  type.Field("WorldId", &NPCLocationData::WorldId).Field("NPCStationId", &NPCLocationData::NPCStationId);
+}
+HG_REGISTER(NPCLocationData)
+
+void NPCDataContainer::Describe(Type<NPCDataContainer>& type) {
+  type.Field("SocialScore", &NPCDataContainer::SocialScore).Field("SocialTitle", &NPCDataContainer::SocialTitle);
+  type.Field("Tags", &NPCDataContainer::Tags).Field("HasMet", &NPCDataContainer::HasMet);
+  type.Field("QuestIsActive", &NPCDataContainer::QuestIsActive);
+  type.Field("NpcLocationData", &NPCDataContainer::NpcLocationData);
+  type.Field("DialogUserData", &NPCDataContainer::DialogUserData);
+}
+HG_REGISTER(NPCDataContainer, CustomDataContainer)
+
+void NPCData::Describe(Type<NPCData>& type) {
+  type.Field("Id", &NPCData::Id).Field("Name", &NPCData::Name).Field("Photo", &NPCData::Photo);
+  type.Field("ServerId", &NPCData::ServerId).Field("DialogUserVariables", &NPCData::DialogUserVariables);
+  type.Field("Prefab", &NPCData::Prefab).Field("NpcDialogData", &NPCData::NpcDialogData);
+  type.Field("ActionsAvailable", &NPCData::ActionsAvailable).Field("AIDialogAvailable", &NPCData::AIDialogAvailable);
+  type.Field("OverrideDefaultActions", &NPCData::OverrideDefaultActions);
+  type.Field("AvailableNPCActions", &NPCData::AvailableNPCActions).Field("SocialData", &NPCData::SocialData);
+  type.Field("NpcLocationData", &NPCData::NpcLocationData).Field("QuestIsActive", &NPCData::QuestIsActive);
+}
+HG_REGISTER(NPCData)
+
+NPCData::NPCData() = default;
+NPCData::~NPCData() = default;
+
+NPCData::NPCData(const NPCData& other)
+    : Id(other.Id),
+      Name(other.Name),
+      Photo(other.Photo),
+      ServerId(other.ServerId),
+      DialogUserVariables(other.DialogUserVariables),
+      Prefab(other.Prefab),
+      NpcDialogData(other.NpcDialogData.Copy()),
+      ActionsAvailable(other.ActionsAvailable),
+      AIDialogAvailable(other.AIDialogAvailable),
+      OverrideDefaultActions(other.OverrideDefaultActions),
+      AvailableNPCActions(other.AvailableNPCActions),
+      SocialData(other.SocialData),
+      NpcLocationData(other.NpcLocationData),
+      DialogUserData(other.DialogUserData),
+      QuestIsActive(other.QuestIsActive) {}
+
+bool NPCData::IsPersistent() const {
+  return !Trim(Id).empty();
+}
+
+void NPCData::AddActions(const NPCActionList& actions) {
+  AvailableNPCActions.insert(AvailableNPCActions.end(), actions.begin(), actions.end());
+  InvokeDataUpdated();
+}
+
+void NPCData::AddDefaultActions(const NPCActionList& actions) {
+  if (!OverrideDefaultActions) {
+    AddActions(actions);
+  }
+}
+
+void NPCData::SyncDataWithContainer() {
+  const Handle<IDataContainerManager> containers = Service<IDataContainerManager>();
+  if (const auto saved = std::dynamic_pointer_cast<NPCDataContainer>(containers->GetCustomContainer(Id))) {
+    SyncDataWithContainer(*saved);
+  } else {
+    containers->AddUpdateCustomContainer(CreateNPCDataContainer());
+  }
+}
+
+void NPCData::SyncDataWithContainer(const NPCDataContainer& container) {
+  SocialData.UpdateData(container);
+  NpcLocationData = container.NpcLocationData;
+  if (container.DialogUserData) {
+    DialogUserData = container.DialogUserData;
+  }
+  QuestIsActive = container.QuestIsActive;
+}
+
+std::shared_ptr<NPCDataContainer> NPCData::GetNpcDataContainer() {
+  const Handle<IDataContainerManager> containers = Service<IDataContainerManager>();
+  if (auto saved = std::dynamic_pointer_cast<NPCDataContainer>(containers->GetCustomContainer(Id))) {
+    return saved;
+  }
+  std::shared_ptr<NPCDataContainer> created = CreateNPCDataContainer();
+  containers->AddUpdateCustomContainer(created);
+  return created;
+}
+
+// A new career's container holds no quest, whatever the library's record says.
+std::shared_ptr<NPCDataContainer> NPCData::CreateNPCDataContainer() const {
+  auto container = std::make_shared<NPCDataContainer>();
+  container->containerName = Id;
+  container->SocialScore = SocialData.SocialScore;
+  container->SocialTitle = SocialData.CurrentSocialTitle;
+  container->Tags = SocialData.CurrentTags;
+  container->HasMet = SocialData.HasMet;
+  container->NpcLocationData = NpcLocationData;
+  container->DialogUserData = std::make_shared<DialogUserDataContainer>(Id);
+  return container;
+}
+
+void NPCData::UpdateNPCDataContainer() {
+  const std::shared_ptr<NPCDataContainer> container = GetNpcDataContainer();
+  UpdateNPCDataContainer(*container);
+  Service<IDataContainerManager>()->AddUpdateCustomContainer(container);
+}
+
+void NPCData::UpdateNPCDataContainer(NPCDataContainer& container) const {
+  container.SocialScore = SocialData.SocialScore;
+  container.SocialTitle = SocialData.CurrentSocialTitle;
+  container.Tags = SocialData.CurrentTags;
+  container.HasMet = SocialData.HasMet;
+  container.NpcLocationData = NpcLocationData;
+  container.DialogUserData = DialogUserData;
+  container.QuestIsActive = QuestIsActive;
+}
+
+std::string NPCData::GetParameters() const {
+  return fmt::format("SocialScore: {}, Location: {}", SocialData.SocialScore, PlaceOfWorld(NpcLocationData.WorldId));
+}
+
+std::string PlaceOfWorld(const std::string& worldId) {
+  static const std::map<std::string, std::string> places = {
+      {"HomeScene", "Player's house"}, {"GymScene", "Gym"}, {"Bar Game Scene", "Bar"}, {"CasinoScene", "Casino"}};
+  const auto place = places.find(worldId);
+  return place == places.end() ? worldId : place->second;
+}
+
+}  // namespace hg

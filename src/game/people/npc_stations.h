@@ -1,0 +1,153 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/wired_event.h"
+#include "game/core/services.h"
+#include "game/npc/npc_world.h"
+#include "game/people/npc_brain.h"
+#include "game/world/setup/game_world.h"
+
+// The places of a world scene where one townsperson stands, and the world system that fills them.
+namespace hg {
+
+class NPCController;
+class NPCData;
+class NPCModelController;
+
+enum class RigType { Male = 0, Female = 1 };
+HG_ENUM(RigType, Male, Female)
+
+// An animation of the pool for one rig, and where the body stands while it plays.
+struct RigAnimData {
+  static void Describe(Type<RigAnimData>& type);
+
+  hg::RigType RigType = RigType::Male;
+  std::string AnimId;
+  Handle<GameObject> NPCPoint;
+};
+
+struct NPCStationAnimData {
+  static void Describe(Type<NPCStationAnimData>& type);
+
+  // The entry of that rig, or else the first; null for an empty list.
+  const RigAnimData* GetRigAnimData(RigType rigType) const;
+
+  std::string Id = "Default";
+  std::vector<RigAnimData> RigPointPairs;
+};
+
+// What an NPC brings to any station, or what a station gives whoever stands there.
+struct NPCStationFreeData {
+  static void Describe(Type<NPCStationFreeData>& type);
+
+  std::vector<std::shared_ptr<NpcBrainGenerator>> NpcBrainGenerators;
+  std::vector<NPCState> NpcStates;
+  std::vector<NPCStationAnimData> NpcAnimDatas;
+};
+
+class NPCStationData final : public Component {
+ public:
+  static void Describe(Type<NPCStationData>& type);
+  NPCStationData();
+
+  std::string Id;
+  // The kind of stranger that this station wants.
+  std::string NpcCategory;
+  std::vector<RigAnimData> DefaultAnimations;
+  NPCStationFreeData Content;
+};
+
+class NPCStation final : public Component {
+ public:
+  static void Describe(Type<NPCStation>& type);
+
+  NPCStationData& Data() const;
+  bool CanFill() const { return IsFree && !IsReserved; }
+  void Register() { IsFree = false; }
+  void Unregister() { IsFree = true; }
+  void Activate() { ActivateAction.Raise(); }
+  void Deactivate() { DeactivateAction.Raise(); }
+
+  // A reserved station never takes a stranger.
+  bool IsReserved = false;
+  bool IsFree = true;
+  WiredEvent<> ActivateAction;
+  WiredEvent<> DeactivateAction;
+
+ private:
+  Handle<NPCStationData> _data;
+};
+
+// A world scene's townspeople: the persistent ones saved at its stations, and strangers at about FillRatio of the
+// others.
+class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld {
+ public:
+  static void Describe(Type<NPCWorldGenerator>& type);
+
+  void Init() override;
+  void ConstructSystem() override;
+  void DeconstructSystem() override;
+
+  void PlaceNPCToStation(const std::shared_ptr<NPCData>& npcData, const std::string& stationId);
+  void ClearStation(const std::string& stationId);
+  void ClearStation(NPCStation& station);
+  void RemoveNpc(const std::string& npcId);
+  std::shared_ptr<NPCData> CreateBackgroundNPCData(const std::string& name) const;
+  NPCStation* FindStation(const std::string& stationId) const;
+
+  const std::vector<Handle<NPCController>>& Npcs() const { return _npcs; }
+  const std::vector<Handle<NPCStation>>& NpcStations() const { return _npcStations; }
+  std::vector<Handle<NPCStation>>& NpcStations() { return _npcStations; }
+  Handle<NPCController> NpcAt(const NPCStation& station) const;
+
+ private:
+  void FillStations();
+  void SetNPCToStation(const std::shared_ptr<NPCData>& npcData, NPCStation& station,
+                       Handle<NPCModelController> model);
+  Handle<NPCModelController> DrawModel(const NPCStation& station) const;
+
+  std::vector<Handle<NPCStation>> _npcStations;
+  std::string _theme;
+  std::string _dialogPoolId;
+  float _fillRatio = 0.8f;
+  std::string _worldId;
+  std::map<const NPCStation*, Handle<NPCController>> _stationsNpc;
+  std::vector<Handle<NPCController>> _npcs;
+};
+
+// The current world's generator, for quests, dates and workers.
+class IPeopleWorld : public INpcWorldManager {
+ public:
+  virtual void SetCurrentNpcWorldGenerator(NPCWorldGenerator& generator) = 0;
+  virtual void ClearCurrentNpcWorldGenerator(const NPCWorldGenerator& generator) = 0;
+  virtual Handle<NPCWorldGenerator> GetCurrentNpcWorldGenerator() const = 0;
+  // Null without a current generator.
+  virtual std::shared_ptr<NPCData> CreateNPCData() const = 0;
+  // Places the record, replacing whoever stands there; the record's location is left alone.
+  virtual void GenerateNPC(const std::shared_ptr<NPCData>& npcData, const std::string& stationId) = 0;
+};
+
+class NPCWorldManager final : public Object, public IPeopleWorld, public IManager {
+ public:
+  std::vector<Handle<INpcController>> CurrentNpcs() const override;
+  bool GeneratorPresent() const override { return _current; }
+  void ForceSetNpcToStation(const std::string& npcId, const std::string& stationId) override;
+  void RemoveNpcFromStation(const std::string& stationId) override;
+  void RemoveNpcFromWorld(const std::string& npcId) override;
+  void InitializeNPCPools() override;
+
+  void SetCurrentNpcWorldGenerator(NPCWorldGenerator& generator) override { _current = &generator; }
+  void ClearCurrentNpcWorldGenerator(const NPCWorldGenerator& generator) override;
+  Handle<NPCWorldGenerator> GetCurrentNpcWorldGenerator() const override { return _current; }
+  std::shared_ptr<NPCData> CreateNPCData() const override;
+  void GenerateNPC(const std::shared_ptr<NPCData>& npcData, const std::string& stationId) override;
+
+ private:
+  Handle<NPCWorldGenerator> _current;
+};
+
+}  // namespace hg
