@@ -17,6 +17,9 @@
 #include "game/flow/time_skip_manager.h"
 #include "game/football/football_manager.h"
 #include "game/hud/settings/setting_manager.h"
+#include "game/people/npc_dates.h"
+#include "game/people/npc_library.h"
+#include "game/people/npc_stations.h"
 #include "game/phone/messages/messenger.h"
 #include "game/phone/news/news_flash_manager.h"
 #include "game/phone/notifications/notification_queue.h"
@@ -43,9 +46,6 @@
 #include "game/world/input/input_group_stack.h"
 #include "game/world/input/key_prompts.h"
 #include "game/world/setup/world_setup_manager.h"
-#include "game/people/npc_dates.h"
-#include "game/people/npc_library.h"
-#include "game/people/npc_stations.h"
 
 namespace hg {
 namespace {

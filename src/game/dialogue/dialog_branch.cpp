@@ -76,6 +76,24 @@ void DialogBranch::SetController(DialogController* controller) {
   _controller = controller;
 }
 
+void SetSpeakerOfRules(const RequirementController& requirements, DialogController* controller) {
+  for (const RequirementController::Rule& rule : requirements.UnlockStrategies) {
+    if (auto* speakerRule = dynamic_cast<ISpeakerRule*>(rule.get())) {
+      speakerRule->SetDialogController(controller);
+    }
+  }
+}
+
+void SimpleDialogBranch::SetController(DialogController* controller) {
+  DialogBranch::SetController(controller);
+  SetSpeakerOfRules(requirements, controller);
+}
+
+void RandomConversationDialogBranch::SetController(DialogController* controller) {
+  DialogBranch::SetController(controller);
+  SetSpeakerOfRules(requirements, controller);
+}
+
 std::shared_ptr<DialogBranch> DialogBranch::Copy() const {
   return Clone(*this);
 }

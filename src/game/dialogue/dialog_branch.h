@@ -16,6 +16,16 @@ class DialogController;
 enum class DialogType { OneLiner = 1, Conversation = 2 };
 HG_ENUM(DialogType, OneLiner, Conversation)
 
+// A lock rule of a branch that reads the speaker it belongs to, such as his relationship with the player.
+class ISpeakerRule {
+ public:
+  virtual ~ISpeakerRule() = default;
+  virtual void SetDialogController(DialogController* controller) = 0;
+};
+
+// Gives each such rule of the list its controller.
+void SetSpeakerOfRules(const RequirementController& requirements, DialogController* controller);
+
 // Runs before or after a bundle is played.
 class DialogModifier {
  public:
@@ -96,6 +106,7 @@ class SimpleDialogBranch final : public DialogBranch {
   static void Describe(Type<SimpleDialogBranch>& type);
 
   bool IsAvailable() const override { return DialogBranch::IsAvailable() && requirements.CheckRequirements(); }
+  void SetController(DialogController* controller) override;
   DialogType GetDialogType() const override { return bundle->DialogType; }
   std::shared_ptr<DialogBundle> ChooseBundle() override { return bundle; }
 
@@ -120,6 +131,7 @@ class RandomConversationDialogBranch final : public DialogBranch {
   static void Describe(Type<RandomConversationDialogBranch>& type);
 
   bool IsAvailable() const override { return DialogBranch::IsAvailable() && requirements.CheckRequirements(); }
+  void SetController(DialogController* controller) override;
   DialogType GetDialogType() const override { return DialogType::Conversation; }
   std::shared_ptr<DialogBundle> ChooseBundle() override;
 

@@ -20,7 +20,15 @@ class NPCDialogController;
 class NPCInteractionStation;
 class NPCModelController;
 
-enum class NPCIndicatorType { Empty = 0, Conversation = 1, QuestDialog = 2, QuestAction = 3, Quest = 4, NPCAction = 5, Date = 6 };
+enum class NPCIndicatorType {
+  Empty = 0,
+  Conversation = 1,
+  QuestDialog = 2,
+  QuestAction = 3,
+  Quest = 4,
+  NPCAction = 5,
+  Date = 6
+};
 HG_ENUM(NPCIndicatorType, Empty, Conversation, QuestDialog, QuestAction, Quest, NPCAction, Date)
 
 // The "Custom Event": a townsperson who asks the player for his signature.

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/reflect/type.h"
-#include "game/core/services.h"
 #include "engine/base/text.h"
+#include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
-#include "game/people/npc_controller.h"
+#include "game/core/services.h"
 #include "game/people/actions/npc_actions.h"
+#include "game/people/npc_controller.h"
 
 namespace hg {
 

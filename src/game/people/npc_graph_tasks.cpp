@@ -176,8 +176,8 @@ class PlayAnimationState final : public ActionTask {
       return;
     }
     const Handle<PoolAnimRunner> runner = npc->Model()->Owner().GetComponent<PoolAnimRunner>();
+    // The pool logs the id it lacks.
     if (!runner || !runner->GetAnim(id)) {
-      LogWarning("The NPC \"{}\" has no animation \"{}\".", npc->Owner().Name(), id);
       End();
       return;
     }

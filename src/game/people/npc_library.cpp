@@ -116,7 +116,9 @@ HG_REGISTER(NPCDataLibraryTemplate, Asset)
 
 // Each career works on copies, so that one career's relationships never reach another's.
 NPCDataLibrary::NPCDataLibrary(const NPCDataLibraryTemplate& source)
-    : NpcPools(source.NpcPools), DefaultNpcPrefab(source.DefaultNpcPrefab), DefaultNpcActions(source.DefaultNpcActions) {
+    : NpcPools(source.NpcPools),
+      DefaultNpcPrefab(source.DefaultNpcPrefab),
+      DefaultNpcActions(source.DefaultNpcActions) {
   for (const std::shared_ptr<NPCData>& data : source.NpcData) {
     if (data) {
       std::shared_ptr<NPCData> record = data->Copy();

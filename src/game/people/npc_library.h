@@ -98,7 +98,10 @@ class IPeopleManager : public INPCManager {
   virtual void InitializeNPCPools() = 0;
 };
 
-class NPCManager final : public Object, public IPeopleManager, public IManager, public IInGameManager,
+class NPCManager final : public Object,
+                         public IPeopleManager,
+                         public IManager,
+                         public IInGameManager,
                          public ISaveListener {
  public:
   Task<> InitializeOnGameStartAsync() override;

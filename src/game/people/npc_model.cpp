@@ -238,9 +238,11 @@ void NPCInteractionStation::Initialize(NPCController& controller) {
 
 void NPCInteractionStation::Construct() {
   _interactable->onDetectObject.Subscribe(
-      &_construction, [this](InteracableBase& interactable, InteractionEvents& events) { OnDetectObject(interactable, events); });
-  _interactable->onInteractObject.Subscribe(&_construction,
-                                            [this](InteracableBase& interactable, InteractionEvent& /*event*/) { OnInteractObject(interactable); });
+      &_construction,
+      [this](InteracableBase& interactable, InteractionEvents& events) { OnDetectObject(interactable, events); });
+  _interactable->onInteractObject.Subscribe(
+      &_construction,
+      [this](InteracableBase& interactable, InteractionEvent& /*event*/) { OnInteractObject(interactable); });
   if (const auto dates = FindService<INPCDateManager>()) {
     dates->DateEnded().Subscribe(&_construction, [this](const std::string& npcId) { UnlockStation(npcId); });
   }
@@ -267,13 +269,14 @@ std::shared_ptr<InteractionEvent> NPCInteractionStation::MakeEvent(
   auto event = std::make_shared<InteractionEvent>();
   event->info = info;
   event->actionType = InteractionActionType::External;
-  event->onEventActivate.Subscribe(&_construction, [this, source](InteractionEvent& chosen, IInteraction* /*previous*/) {
-    _interactions.clear();
-    if (std::shared_ptr<IInteraction> interaction = source()) {
-      _interactions.push_back(interaction);
-      chosen.SetInteraction(interaction.get());
-    }
-  });
+  event->onEventActivate.Subscribe(&_construction,
+                                   [this, source](InteractionEvent& chosen, IInteraction* /*previous*/) {
+                                     _interactions.clear();
+                                     if (std::shared_ptr<IInteraction> interaction = source()) {
+                                       _interactions.push_back(interaction);
+                                       chosen.SetInteraction(interaction.get());
+                                     }
+                                   });
   return event;
 }
 

@@ -106,8 +106,7 @@ class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld
 
  private:
   void FillStations();
-  void SetNPCToStation(const std::shared_ptr<NPCData>& npcData, NPCStation& station,
-                       Handle<NPCModelController> model);
+  void SetNPCToStation(const std::shared_ptr<NPCData>& npcData, NPCStation& station, Handle<NPCModelController> model);
   Handle<NPCModelController> DrawModel(const NPCStation& station) const;
 
   std::vector<Handle<NPCStation>> _npcStations;

@@ -29,8 +29,8 @@ HG_REGISTER(SocialData)
 
 SocialData::SocialData() {
   using enum SocialTitleType;
-  for (const auto& [title, maximum] : {std::pair{Notr, 20.f}, {Familiar, 40.f}, {Friend, 60.f},
-                                       {CloseFriend, 80.f}, {SoulFriend, 100.f}}) {
+  for (const auto& [title, maximum] :
+       {std::pair{Notr, 20.f}, {Familiar, 40.f}, {Friend, 60.f}, {CloseFriend, 80.f}, {SoulFriend, 100.f}}) {
     SocialTitleDatas.push_back({.SocialTitle = title, .MaxSocialScore = maximum});
   }
 }

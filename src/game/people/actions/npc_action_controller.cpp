@@ -155,7 +155,8 @@ void NPCActionController::CheckActionUsageReset(const BaseNPCAction& action) {
 }
 
 int NPCActionController::GetSequenceCounter(const BaseNPCAction& action) {
-  return Service<IDataContainerManager>()->GetIntData(ContainerId(), action.ActionID(), action.DefaultSequenceCounter());
+  return Service<IDataContainerManager>()->GetIntData(ContainerId(), action.ActionID(),
+                                                      action.DefaultSequenceCounter());
 }
 
 void NPCActionController::IncrementSequenceCounter(const BaseNPCAction& action) {

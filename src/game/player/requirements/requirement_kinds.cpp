@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/context.h"
 #include "engine/localization/localization.h"
@@ -67,6 +68,10 @@ std::shared_ptr<DataContainer> ContainerOf(const ContainerDataUnlockStrategy& ru
 }
 
 }  // namespace
+
+bool CompareData(float value, DataComparison comparison, float target) {
+  return Compare(value, comparison, target, std::numeric_limits<float>::denorm_min());
+}
 
 void CooldownUnlockStrategy::Describe(Type<CooldownUnlockStrategy>& type) {
   type.Field("unlockDate", &CooldownUnlockStrategy::UnlockDate);

@@ -116,6 +116,9 @@ class InjuryCheckUnlockStrategy final : public RequirementCheckStrategy {
 enum class DataComparison { EqualTo, GreaterThan, LessThan, GreaterOrEqualTo, LessOrEqualTo };
 HG_ENUM(DataComparison, EqualTo, GreaterThan, LessThan, GreaterOrEqualTo, LessOrEqualTo)
 
+// EqualTo allows a difference of the smallest positive float.
+bool CompareData(float value, DataComparison comparison, float target);
+
 // Compares a number saved in a data container; a missing one counts as 0.
 class ContainerDataUnlockStrategy : public RequirementCheckStrategy {
  public:

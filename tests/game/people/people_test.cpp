@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/graph/graph.h"
+#include "engine/reflect/type.h"
+#include "game/core/data/data_container.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/data/records.h"
+#include "game/core/time/game_clock.h"
+#include "game/people/actions/npc_action_controller.h"
+#include "game/people/npc_controller.h"
+#include "game/people/npc_data.h"
+#include "game/people/npc_library.h"
+#include "game/people/npc_model.h"
+#include "game/player/player_system.h"
+#include "game/player/requirements/requirement_kinds.h"
+#include "game/player/stats/stat_kinds.h"
+#include "game/radial/npc_radial_controllers.h"
+#include "game/radial/selection.h"
+#include "game/ui/ui_ids.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/interaction/interaction.h"
+#include "support/career_test.h"
+
+namespace hg {
+namespace {
+
+class PeopleTest : public CareerTest {
+ protected:
+  static NPCData& Record(const std::string& id) { return *Service<IPeopleManager>()->GetNPC(id); }
+
+  static NPCController& Standing(const std::string& id) {
+    const Handle<INpcController> npc = FindNpc(id);
+    EXPECT_TRUE(npc) << id << " does not stand in this world";
+    return *dynamic_cast<NPCController*>(npc.Get());
+  }
+
+  static void SetSocialStat(float value) {
+    PlayerStat<SocialStat>().SetBaseValue(value);
+    PlayerStat<SocialStat>().Reset();
+  }
+};
+
+TEST_F(PeopleTest, GainsAreScaledAndClimbTitlesLossesAreNotAndEverythingStaysWithinTheCeiling) {
+  using enum SocialTitleType;
+  struct Case {
+    float start;
+    SocialTitleType title;
+    std::vector<float> changes;
+    float socialStat;
+    float score;
+    SocialTitleType expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, Notr, {25}, 1, 25, Familiar},
+           {0, Notr, {90}, 1, 90, SoulFriend},
+           {0, Notr, {40}, 1, 40, Familiar},
+           {0, Notr, {40, 0}, 1, 40, Friend},
+           {95, SoulFriend, {20}, 1, 100, SoulFriend},
+           {10, Notr, {-30}, 1, 0, Notr},
+           {45, Friend, {-30}, 1, 15, Notr},
+           {45, Friend, {-10}, 1, 35, Familiar},
+           {0, Notr, {10}, 0.5f, 5, Notr},
+           {30, Familiar, {-10}, 0.5f, 20, Familiar},
+       }) {
+    SetSocialStat(c.socialStat);
+    SocialData social;
+    social.SocialScore = c.start;
+    social.CurrentSocialTitle = c.title;
+    std::vector<float> announced;
+    social.OnSocialDataUpdated.Subscribe(&App(), [&announced](float score) { announced.push_back(score); });
+    for (const float change : c.changes) {
+      social.ChangeScore(change);
+    }
+    EXPECT_FLOAT_EQ(social.SocialScore, c.score) << c.start << " changed by " << c.changes.front();
+    EXPECT_EQ(social.CurrentSocialTitle, c.expected) << c.start << " changed by " << c.changes.front();
+    EXPECT_EQ(announced.size(), c.changes.size());
+  }
+}
+
+TEST_F(PeopleTest, ATitleWhoseRulesFailHoldsTheClimbUntilTheyPass) {
+  SocialData social;
+  auto rule = std::make_shared<ManuelUnlockStrategy>();
+  social.SocialTitleDatas[1].TitleRequirementController.UnlockStrategies = {rule};
+  social.ChangeScore(50);
+  EXPECT_EQ(social.CurrentSocialTitle, SocialTitleType::Notr);
+  rule->IsUnlocked = true;
+  social.ChangeScore(0);
+  EXPECT_EQ(social.CurrentSocialTitle, SocialTitleType::Friend);
+}
+
+TEST_F(PeopleTest, ANewCareerKeepsEveryPersistentNpcInAContainerAndASaveTakesWhatTheSceneChanged) {
+  for (const std::shared_ptr<NPCData>& record : Service<IPeopleManager>()->GetAllNpcs()) {
+    const auto saved = Service<IDataContainerManager>()->GetCustomContainer<NPCDataContainer>(record->Id);
+    EXPECT_EQ(saved->SocialScore, 0) << record->Id;
+    EXPECT_FALSE(saved->HasMet) << record->Id;
+    EXPECT_EQ(saved->NpcLocationData, record->NpcLocationData) << record->Id;
+    EXPECT_EQ(record->AvailableNPCActions.size(), 2u) << record->Id << " has the library's gift and chat";
+  }
+  EXPECT_EQ(Record("Neighbour").GetParameters(), "SocialScore: 0, Location: Player's house");
+
+  // The neighbour stands in the flat; what he has just gained is written when the general data is saved.
+  Standing("Neighbour").GetNPCData().SocialData.ChangeScore(12);
+  Service<IDataManager>()->SaveData(RootIDs::kInGameGeneralData);
+  Relaunch();
+  EXPECT_FLOAT_EQ(Record("Neighbour").SocialData.SocialScore, 12);
+}
+
+TEST_F(PeopleTest, AnActionUsedUpOnOneDayIsOfferedAgainOnTheSameDayOfTheNextMonth) {
+  NPCController& neighbour = Standing("Neighbour");
+  const auto giftOffered = [&](DateTime lastUse) {
+    Service<IDataContainerManager>()->SetData("Neighbour Actions", "Gift", 2);
+    Service<IDataContainerManager>()->SetData("Neighbour Actions", "Gift", lastUse);
+    neighbour.ActionController()->GetInteraction()->Interact(PlayerSystem().GetPlayerController().Get());
+    Frames(2);
+    const bool offered =
+        UI().GetElement<NPCActionRadialSelectionController>(UIIDs::kRadialSelectionController_NPCAction)
+            ->Selections()
+            .front()
+            ->CanBeSelected();
+    neighbour.ActionController()->ExitFromActionSelection();
+    return offered;
+  };
+  const DateTime today = GameClock()->GetTime();
+  EXPECT_FALSE(giftOffered(today));
+  EXPECT_TRUE(giftOffered(today.AddMonths(-1)));
+  EXPECT_TRUE(giftOffered(today.AddDays(-1)));
+}
+
+TEST_F(PeopleTest, QuestBranchesAreChosenByTheirExchangeOrderAndReachTheirNpcAlsoWhenAddedLater) {
+  const auto branch = [](std::string id, float priority, bool available) {
+    auto made = std::make_shared<SimpleDialogBranch>();
+    made->DialogBranchID = std::move(id);
+    made->Priority = priority;
+    made->SetAvailable(available);
+    return made;
+  };
+  QuestDialogContainer ties;
+  ties.DialogBranches = {branch("A", 1, true), branch("B", 1, true), branch("C", 2, true)};
+  EXPECT_EQ(ties.GetBranch()->DialogBranchID, "C");
+  ties.DialogBranches = {branch("A", 2, true), branch("B", 5, false), branch("C", 3, true)};
+  EXPECT_EQ(ties.GetBranch()->DialogBranchID, "C");
+
+  // A branch that a quest gives the neighbour now, locked until he has met the player.
+  NPCController& neighbour = Standing("Neighbour");
+  const auto later = branch("Later", 9, true);
+  later->requirements.UnlockStrategies = {
+      CreateAs<RequirementCheckStrategy>(*TypeInfo::Find("CheckHasMetNpcStrategy"))};
+  neighbour.GetNPCData().NpcDialogData.QuestDialogContainer->AddBranch(later);
+  EXPECT_FALSE(later->IsAvailable());
+  neighbour.GetNPCData().SocialData.HasMet = true;
+  EXPECT_TRUE(later->IsAvailable());
+
+  SetBranchAvailability off;
+  off.TargetBranchId = "Later";
+  DialogBundle bundle;
+  off.ModifyDialog(*neighbour.DialogController(), bundle);
+  EXPECT_FALSE(later->IsAvailable());
+  const DialogBranchData* saved = neighbour.DialogController()->DialogUser->GetData()->GetBranchData("Later");
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE(saved->IsAvailable);
+}
+
+TEST_F(PeopleTest, AUniquePoolHandsOutEveryBodyOnceBeforeItRepeats) {
+  const auto body = [](std::string_view path) { return LoadTemplate(path)->GetComponent<NPCModelController>(); };
+  NPCPool pool;
+  pool.PrioritizeUniqueSpawn = true;
+  pool.NpcCategories = {
+      {"Male", {body("npc/strangers/man_1"), body("npc/strangers/man_2"), body("npc/strangers/man_3")}},
+      {"Female", {body("npc/strangers/woman_1")}},
+  };
+  pool.Initialize();
+  std::set<NPCModelController*> seen;
+  for (int draw = 0; draw < 4; ++draw) {
+    seen.insert(pool.GetRandomNPCFromAnyCategory().Get());
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(pool.GetRandomNPCFromAnyCategory());
+  EXPECT_TRUE(pool.GetRandomNPCFromCategory("nobody's"));
+}
+
+TEST_F(PeopleTest, StrangersFillTheFreeStationsAndNoneIsTakenForTheDate) {
+  const Handle<NPCWorldGenerator> generator = Spawn(R"(
+NPCWorldGenerator: {NpcStations: [A, B, Kept], Theme: Town, DialogPoolId: Town, FillRatio: 1}
+children:
+  - {name: A, NPCStation: {}, NPCStationData: {Id: A, NpcCategory: Female}}
+  - {name: B, position: [2, 0, 0], NPCStation: {}, NPCStationData: {Id: B}}
+  - {name: Kept, position: [4, 0, 0], NPCStation: {IsReserved: true}, NPCStationData: {Id: Kept}}
+)")
+                                                  ->GetComponent<NPCWorldGenerator>();
+  generator->Init();
+  generator->ConstructSystem();
+  ASSERT_EQ(generator->Npcs().size(), 2u);
+  for (const Handle<NPCController>& stranger : generator->Npcs()) {
+    EXPECT_EQ(stranger->GetNPCData().Name, "Stranger");
+    EXPECT_TRUE(stranger->InteractionStation()->IsAvailable());
+    EXPECT_EQ(stranger->GetIndicatorType(), NPCIndicatorType::Empty);
+  }
+  EXPECT_EQ(generator->Npcs().front()->Model()->Rig, RigType::Female);
+  generator->DeconstructSystem();
+}
+
+TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) {
+  WriteContent("resources/stuck.yaml",
+               "{$type: StateGraph, states: {play: {actions: [PlayAnimationState: {AnimationId: Nope}]}}}");
+  const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
+  runner->SetGraph(Load<Graph>("stuck"));
+  runner->Instance()->variables.Set("Npc Controller", Handle<NPCController>(&Standing("Neighbour")));
+  runner->StartGraph();
+  Frames(3);
+  EXPECT_TRUE(TakeError("Nope animation not found"));
+  EXPECT_FALSE(runner->Instance()->IsRunning());
+}
+
+}  // namespace
+}  // namespace hg
