@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_stations.h"
+#include "game/people/people_chance.h"
 
 namespace hg {
 
@@ -35,7 +35,7 @@ void NPCBrain::EnterState(const std::string& stateId) {
 }
 
 void RandomBrain::ChooseNextState() {
-  EnterState(NpcStates[Rng().Range(0, static_cast<int>(NpcStates.size()))]);
+  EnterState(NpcStates[PeopleChance().Range(0, static_cast<int>(NpcStates.size()))]);
 }
 
 void SequentialBrain::ChooseNextState() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
@@ -13,6 +12,7 @@
 #include "game/people/actions/npc_actions.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_model.h"
+#include "game/people/people_chance.h"
 
 namespace hg {
 
@@ -26,7 +26,7 @@ Handle<NPCModelController> NPCCategory::GetUniqueNPC(const std::set<int>& spawne
     return nullptr;
   }
   if (std::ssize(spawned) >= std::ssize(Npcs)) {
-    return Npcs[Rng().Range(0, static_cast<int>(Npcs.size()))];
+    return Npcs[PeopleChance().Range(0, static_cast<int>(Npcs.size()))];
   }
   std::vector<int> left;
   for (int i = 0; i < std::ssize(Npcs); ++i) {
@@ -34,7 +34,7 @@ Handle<NPCModelController> NPCCategory::GetUniqueNPC(const std::set<int>& spawne
       left.push_back(i);
     }
   }
-  return Npcs[left[Rng().Range(0, static_cast<int>(left.size()))]];
+  return Npcs[left[PeopleChance().Range(0, static_cast<int>(left.size()))]];
 }
 
 void NPCPool::Describe(Type<NPCPool>& type) {
@@ -64,8 +64,9 @@ Handle<NPCModelController> NPCPool::GetRandomNPCWithoutFilter() const {
   if (NpcCategories.empty()) {
     return nullptr;
   }
-  const NPCCategory& category = NpcCategories[Rng().Range(0, static_cast<int>(NpcCategories.size()))];
-  return category.Npcs.empty() ? nullptr : category.Npcs[Rng().Range(0, static_cast<int>(category.Npcs.size()))];
+  const NPCCategory& category = NpcCategories[PeopleChance().Range(0, static_cast<int>(NpcCategories.size()))];
+  return category.Npcs.empty() ? nullptr
+                               : category.Npcs[PeopleChance().Range(0, static_cast<int>(category.Npcs.size()))];
 }
 
 void NPCPool::MarkNPCAsSpawned(const NPCCategory& category, const Handle<NPCModelController>& model) {
@@ -85,7 +86,7 @@ Handle<NPCModelController> NPCPool::GetRandomNPCFromAnyCategory() {
   if (!PrioritizeUniqueSpawn || open.empty()) {
     return GetRandomNPCWithoutFilter();
   }
-  const NPCCategory& category = *open[Rng().Range(0, static_cast<int>(open.size()))];
+  const NPCCategory& category = *open[PeopleChance().Range(0, static_cast<int>(open.size()))];
   Handle<NPCModelController> model = category.GetUniqueNPC(_spawnedNPCIndices[category.Category]);
   MarkNPCAsSpawned(category, model);
   return model;
@@ -100,7 +101,7 @@ Handle<NPCModelController> NPCPool::GetRandomNPCFromCategory(const std::string& 
     return nullptr;
   }
   if (!PrioritizeUniqueSpawn || IsUsedUp(*category)) {
-    return category->Npcs[Rng().Range(0, static_cast<int>(category->Npcs.size()))];
+    return category->Npcs[PeopleChance().Range(0, static_cast<int>(category->Npcs.size()))];
   }
   Handle<NPCModelController> model = category->GetUniqueNPC(_spawnedNPCIndices[category->Category]);
   MarkNPCAsSpawned(*category, model);

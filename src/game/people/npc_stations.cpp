@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "game/core/services.h"
@@ -10,6 +9,7 @@
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_model.h"
+#include "game/people/people_chance.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
@@ -121,7 +121,7 @@ void NPCWorldGenerator::ConstructSystem() {
 void NPCWorldGenerator::FillStations() {
   std::vector<Handle<NPCModelController>> used;
   for (const Handle<NPCStation>& station : _npcStations) {
-    if (!station->CanFill() || Rng().Range(0.f, 1.f) > _fillRatio) {
+    if (!station->CanFill() || PeopleChance().Range(0.f, 1.f) > _fillRatio) {
       continue;
     }
     Handle<NPCModelController> model = DrawModel(*station);
