@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/camera/camera_behaviours.h"
@@ -897,7 +898,12 @@ void ShootingTrainingManagerWithPass::SubscribeToEvents() {
   ShootingTrainingManager::SubscribeToEvents();
   _passer->OnPassCompleted.Subscribe(this, &ShootingTrainingManagerWithPass::OnPassCompleted);
   _passer->OnReadyToShoot.Subscribe(this, &ShootingTrainingManagerWithPass::ReadyToShoot);
-  _passer->OnPassStarted.Subscribe(this, [this] { _isPassInProgress = true; });
+  // The ball reports the pass as a miss once it is past the team-mate's line; the reset that this schedules is called
+  // off when he has it.
+  _passer->OnPassStarted.Subscribe(this, [this] {
+    _isPassInProgress = true;
+    _waitTween.Kill();
+  });
 }
 
 void ShootingTrainingManagerWithPass::UnsubscribeToEvents() {
@@ -961,6 +967,14 @@ void ShootingTrainingManagerWithPass::OnScored(float pointsEarned) {
   ScheduleReset();
 }
 
+// The ball that the team-mate has taken is his: what it reports of the pass on its way to him no longer counts.
+void ShootingTrainingManagerWithPass::OnFailedToScore(ScenarioResult result) {
+  if (_currentState == TrainingState::Passing && _isPassInProgress) {
+    return;
+  }
+  ShootingTrainingManager::OnFailedToScore(result);
+}
+
 void ShootingTrainingManagerWithPass::OnPassCompleted() {
   _isPassInProgress = false;
   SlowMotionService::ResetTime();
@@ -968,7 +982,7 @@ void ShootingTrainingManagerWithPass::OnPassCompleted() {
   _shootingController->ResetSequence();
   _shootableItem->SetKinematic(false);
   _shootableItem->AddForce(_shootableItem->Owner().Forward() * _shootableItem->Speed);
-  OnFailedToScore(ScenarioResult::MissedOffTarget);
+  ShootingTrainingManager::OnFailedToScore(ScenarioResult::MissedOffTarget);
 }
 
 void ShootingTrainingManagerWithPass::ResetTraining() {
@@ -977,6 +991,7 @@ void ShootingTrainingManagerWithPass::ResetTraining() {
     return;
   }
   _currentState = TrainingState::Passing;
+  _isPassInProgress = false;
   _passer->CancelPass();
   _passAndGoController->CancelSequence();
   _passAndGoController->PrepareScene();

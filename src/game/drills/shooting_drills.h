@@ -368,6 +368,7 @@ class ShootingTrainingManagerWithPass final : public ShootingTrainingManager, pu
   void UnsubscribeToEvents() override;
   void OnShoot(const ShootTrajectoryData& trajectoryData) override;
   void OnScored(float pointsEarned) override;
+  void OnFailedToScore(ScenarioResult result) override;
   void ResetTraining() override;
 
  private:
