@@ -243,7 +243,8 @@ void TrainingLevelSelectionPanel::Describe(Type<TrainingLevelSelectionPanel>& ty
 HG_REGISTER(TrainingLevelSelectionPanel, UIElement, IWorldSystemToGameWorld)
 
 TrainingLevelSelectionPanel::TrainingLevelSelectionPanel()
-    : UIElement(UIIDs::kTrainingLevelSelectionPanel, UIType::Panel) {}
+    : UIElement(UIIDs::kTrainingLevelSelectionPanel, UIType::Panel,
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
 
 void TrainingLevelSelectionPanel::Initialize() {
   RegisterWithScene(true);
@@ -287,10 +288,7 @@ TrainingLevelSelectionCard* TrainingLevelSelectionPanel::SelectedCard() const {
 
 void TrainingLevelSelectionPanel::Show() {
   UIElement::Show();
-  _input.Open("UIPanelGroup");
   GetInputs().UI.Exit.Performed.Subscribe(this, &TrainingLevelSelectionPanel::Hide);
-  CursorService::FreeCursorRequest(this);
-  CursorService::ShowCursorRequest(this);
   OnVisible.Raise(true);
 }
 
@@ -298,10 +296,7 @@ void TrainingLevelSelectionPanel::Hide() {
   if (!IsVisible()) {
     return;
   }
-  _input.Close();
   GetInputs().UI.Exit.Performed.Unsubscribe(this);
-  CursorService::RemoveLockCursorRequest(this);
-  CursorService::RemoveVisibilityCursorRequest(this);
   UIElement::Hide();
   for (const Handle<TrainingLevelSelectionCard>& card : std::exchange(_cards, {})) {
     if (card) {
@@ -426,7 +421,8 @@ void MobileTrainingSelectionPanel::Describe(Type<MobileTrainingSelectionPanel>& 
 HG_REGISTER(MobileTrainingSelectionPanel, UIElement, IWorldSystemToGameWorld)
 
 MobileTrainingSelectionPanel::MobileTrainingSelectionPanel()
-    : UIElement(UIIDs::kMobileTrainingSelectionPanel, UIType::Panel) {}
+    : UIElement(UIIDs::kMobileTrainingSelectionPanel, UIType::Panel,
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
 
 void MobileTrainingSelectionPanel::DeconstructSystem() {
   UI().RemoveUI(UIIDs::kMobileTrainingSelectionPanel);
@@ -448,7 +444,6 @@ void MobileTrainingSelectionPanel::Show() {
   _positioningTrainingButton->Clicked.Subscribe(this, [this] { Choose(_positioningTrainingData); });
   _dribblingTrainingButton->Clicked.Subscribe(this, [this] { Choose(_dribblingTrainingData); });
   _techniqueButton->Clicked.Subscribe(this, [this] { Choose(_techniqueData); });
-  _input.Open("UIPanelGroup");
   UIElement::Show();
 }
 
@@ -457,7 +452,6 @@ void MobileTrainingSelectionPanel::Hide() {
        {_shootingTrainingButton, _positioningTrainingButton, _dribblingTrainingButton, _techniqueButton}) {
     button->Clicked.Unsubscribe(this);
   }
-  _input.Close();
   UIElement::Hide();
   SetButtonsInteractable(true);
 }

@@ -140,7 +140,6 @@ class TrainingLevelSelectionPanel final : public UIElement, public IWorldSystemT
   TrainingLevelData* _selectedLevel = nullptr;
   std::vector<Handle<TrainingLevelSelectionCard>> _cards;
   std::vector<Handle<GameObject>> _rewardLines;
-  InputActivation _input;
 };
 
 // The four families, for the way back from a drill's end.
@@ -170,7 +169,6 @@ class MobileTrainingSelectionPanel final : public UIElement, public IWorldSystem
   std::shared_ptr<TrainingData> _positioningTrainingData;
   std::shared_ptr<TrainingData> _dribblingTrainingData;
   std::shared_ptr<TrainingData> _techniqueData;
-  InputActivation _input;
 };
 
 }  // namespace hg

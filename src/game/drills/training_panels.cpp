@@ -30,6 +30,7 @@
 #include "game/training/training_signals.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets/xp_level_up_popup.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/input/inputs.h"
 #include "game/world/setup/world_setup.h"
@@ -137,6 +138,12 @@ void StartPanel::StartPressed() {
   _controller->Show<CountdownPanel>(UIIDs::kTrainingCountdownPanel);
   PlaySound("UIClick");
   _delayTween = DelayedCall(this, _buttonAnimDelay, [this] { _controller->HidePanel(*this); });
+}
+
+void StartPanel::OnDestroy() {
+  _delayTween.Kill();
+  CursorService::RemoveLockCursorRequest(this);
+  CursorService::RemoveVisibilityCursorRequest(this);
 }
 
 void CountdownPanel::Describe(Type<CountdownPanel>& type) {
@@ -288,17 +295,26 @@ void TrainingRewardVisual::UpdateValue(int count) {
 void RewardListing::Parts::Describe(Type<Parts>& type) {
   type.Field("lineTemplate", &Parts::lineTemplate).Field("lineParent", &Parts::lineParent);
   type.Field("costText", &Parts::costText).Field("scoreIndicator", &Parts::scoreIndicator);
-  type.Field("scoreBarFill", &Parts::scoreBarFill);
+  type.Field("scoreBarFill", &Parts::scoreBarFill).Field("levelUpPopup", &Parts::levelUpPopup);
 }
 
 void RewardListing::Show(const Parts& parts, const std::vector<std::shared_ptr<IReward>>& rewards, float share,
                          Object& owner) {
   Clear();
+  const Handle<XpLevelUpPopup> popup = parts.levelUpPopup;
+  const bool paysExperience = std::ranges::any_of(
+      rewards, [](const auto& reward) { return dynamic_cast<const FloatStatXpReward*>(reward.get()) != nullptr; });
+  if (paysExperience && popup) {
+    popup->Initialize(MinigamePlace::Training);
+  }
+  bool leveledUp = false;
   for (const std::shared_ptr<IReward>& reward : rewards) {
     if (!reward) {
       continue;
     }
-    _hasExperience = _hasExperience || dynamic_cast<const FloatStatXpReward*>(reward.get()) != nullptr;
+    if (const auto* experience = dynamic_cast<const FloatStatXpReward*>(reward.get()); experience && popup) {
+      leveledUp = popup->AddXpEarnedStat(experience->Stat) || leveledUp;
+    }
     if (reward->StatTypeString() == "Energy") {
       parts.costText->SetText(reward->ValueString());
       continue;
@@ -310,7 +326,13 @@ void RewardListing::Show(const Parts& parts, const std::vector<std::shared_ptr<I
     _rewards.push_back(reward);
   }
   SetBar(parts, 0);
-  _barTween = TweenBetween(&owner, 0.0f, share, 1, [this, parts](float value) { SetBar(parts, value); });
+  _barTween = TweenBetween(&owner, 0.0f, share, 1, [this, parts](float value) {
+                SetBar(parts, value);
+              }).OnComplete([&owner, popup, leveledUp] {
+    if (leveledUp && popup) {
+      Run(owner, popup->StartLevelUpDisplayRoutine());
+    }
+  });
 }
 
 void RewardListing::SetBar(const Parts& parts, float value) const {
@@ -346,7 +368,6 @@ void RewardListing::Clear() {
     }
   }
   _rewards.clear();
-  _hasExperience = false;
 }
 
 void ShowThresholds(const TrainingLevelData& level, Text& bronze, Text& silver, Text& gold) {
@@ -421,8 +442,6 @@ void EndPanel::Hide() {
 
 void EndPanel::SetEarnedRewards(const std::vector<std::shared_ptr<IReward>>& rewards) {
   _listing.Show(_parts, rewards, _trainingManager->Rewards().GetSuccessPercentage(), *this);
-  // The skills' level-up popup is the gym's, which this panel will open once it is in the game; until then a level
-  // gained shows on the skills panel alone.
 }
 
 void EndPanel::WatchRewarded() {

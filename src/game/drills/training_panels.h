@@ -23,6 +23,7 @@ class Text;
 class TrainingCanvasController;
 class TrainingData;
 class TrainingManager;
+class XpLevelUpPopup;
 struct TrainingLevelData;
 
 // One panel of a drill's canvas, which switches them by id without the UI manager.
@@ -96,7 +97,7 @@ class StartPanel final : public UIPanel, public IPausable {
   void Resume() override { _delayTween.Play(); }
 
  private:
-  void OnDestroy() override { _delayTween.Kill(); }
+  void OnDestroy() override;
 
   Handle<Button> _startButton;
   Handle<GameObject> _tutorialObject;
@@ -208,14 +209,16 @@ class RewardListing {
     Handle<Text> costText;
     Handle<RectTransform> scoreIndicator;
     Handle<Image> scoreBarFill;
+    // Replays the skills' level-ups once the bar has filled.
+    Handle<XpLevelUpPopup> levelUpPopup;
   };
 
-  // Lines the rewards up, the energy cost on its own line, and fills the bar to `share` in a second.
+  // Lines the rewards up, the energy cost on its own line, and fills the bar to `share` in a second; then the popup
+  // shows the skills that the experience raised a level.
   void Show(const Parts& parts, const std::vector<std::shared_ptr<IReward>>& rewards, float share, Object& owner);
   // The ad's bonus: a point more on every skill that a line names, and on every line.
   void GiveRewardedBonus();
   void Clear();
-  bool HasExperience() const { return _hasExperience; }
 
  private:
   void SetBar(const Parts& parts, float value) const;
@@ -223,7 +226,6 @@ class RewardListing {
   std::vector<Handle<TrainingRewardVisual>> _lines;
   std::vector<std::shared_ptr<IReward>> _rewards;
   Tween _barTween;
-  bool _hasExperience = false;
 };
 
 // How a drill ends: the titles, the thresholds and the score, the bar, one line a reward, the energy line, the ad's
