@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/quest_signals.h"
-#include "game/core/runtime/cursor_service.h"
+#include "game/ui/ui_element.h"
 #include "game/phone/shell/phone_calls.h"
 #include "game/world/input/inputs.h"
 
@@ -182,14 +182,14 @@ void ClockWidget::UpdateTime(DateTime time) {
 
 void Phone::Describe(Type<Phone>& type) {
   using Self = Phone;
-  type.Namespace("PhoneSystem").Field("graphic", &Self::_graphic).Field("handset", &Self::_handset);
+  type.Namespace("PhoneSystem").Field("graphic", &Self::_graphic).Field("screen", &Self::_screen);
+  type.Field("handset", &Self::_handset);
   type.Field("homeScreen", &Self::_homeScreen).Field("backButton", &Self::_backButton);
   type.Field("iconParent", &Self::_iconParent).Field("iconTemplate", &Self::_iconTemplate);
   type.Field("appParent", &Self::_appParent).Field("popupParent", &Self::_popupParent);
   type.Field("notificationParent", &Self::_notificationParent).Field("notificationViews", &Self::_notificationViews);
   type.Field("notch", &Self::_notch).Field("comingSoonPanel", &Self::_comingSoonPanel);
   type.Field("photoCamera", &Self::_photoCamera).Field("apps", &Self::_appDatas);
-  type.Field("inputOverrides", &Self::_inputOverrides);
   type.Field("raiseSeconds", &Self::_raiseSeconds).Field("hideSeconds", &Self::_hideSeconds);
   type.Method("Show", &Self::Show).Method("Hide", &Self::Hide).Method("OpenApp", &Self::OpenApp);
   type.Method("Back", &Self::Back);
@@ -266,8 +266,7 @@ void Phone::DeconstructSystem() {
   _pendingHide.Stop();
   _raise.Kill();
   if (_isClosing || _graphic->IsActiveSelf()) {
-    _graphic->SetActive(false);
-    _input.Close();
+    _screen->Hide();
     _closeAction->Disable();
     _isClosing = false;
   }
@@ -319,14 +318,10 @@ void Phone::Show() {
   }
   if (!IsActive()) {
     _closeAction->Enable();
-    _graphic->SetActive(true);
-    _owner->StartInteraction();
-    CursorService::FreeCursorRequest(this);
-    CursorService::ShowCursorRequest(this);
+    _screen->Show();
     for (IApp* app : _appList) {
       app->CheckRedDot();
     }
-    _input.Open(ActionMapGroups::kUIPanelGroup, _inputOverrides);
     RectTransform& handset = RectOf(*_handset);
     handset.SetAnchoredPosition(Vec2(handset.AnchoredPosition().x, kLoweredY));
     _raise.Kill();
@@ -351,7 +346,6 @@ void Phone::Hide() {
     _photoCamera->SetActive(false);
   }
   _callService->PhoneClosed();
-  _owner->EndInteraction();
   _notificationService->ClearAllNotifications();
   _raise.Kill();
   _raise = TweenAnchorPosY(&RectOf(*_handset), kLoweredY, _hideSeconds).SetEase(Ease::InCubic);
@@ -362,13 +356,10 @@ void Phone::Hide() {
 
 Task<> Phone::FinishHide(float seconds) {
   co_await Delay(seconds);
-  _graphic->SetActive(false);
+  _screen->Hide();
   if (_photoCamera) {
     _photoCamera->SetActive(false);
   }
-  CursorService::RemoveLockCursorRequest(this);
-  CursorService::RemoveVisibilityCursorRequest(this);
-  _input.Close();
   _isClosing = false;
 }
 

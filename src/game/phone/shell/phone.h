@@ -23,6 +23,7 @@ class PhoneCallService;
 class PhonePopupService;
 class TelephoneBook;
 class Text;
+class UIElement;
 
 // Shows the in-phone banners, one pool of views per kind. Hiding the phone clears them at once.
 class PhoneNotificationService {
@@ -154,6 +155,8 @@ class Phone final : public Component, public IPlayerPhone, public IPausable {
   Task<> FinishHide(float seconds);
 
   Handle<GameObject> _graphic;
+  // Holds the player, the input and the pointer while the phone is up.
+  Handle<UIElement> _screen;
   Handle<GameObject> _handset;
   Handle<GameObject> _homeScreen;
   Handle<GameObject> _backButton;
@@ -167,7 +170,6 @@ class Phone final : public Component, public IPlayerPhone, public IPausable {
   Handle<CanvasGroup> _comingSoonPanel;
   Handle<GameObject> _photoCamera;
   std::vector<std::shared_ptr<PhoneAppData>> _appDatas;
-  InputOverrides _inputOverrides;
   float _raiseSeconds = 0.25f;
   float _hideSeconds = 0.25f;
 
@@ -181,7 +183,6 @@ class Phone final : public Component, public IPlayerPhone, public IPausable {
   bool _isInputSubscribed = false;
   bool _isClosing = false;
   std::shared_ptr<InputAction> _closeAction;
-  InputActivation _input;
   std::shared_ptr<TelephoneBook> _telephoneBook;
   std::unique_ptr<PhoneNotificationService> _notificationService;
   std::unique_ptr<PhonePopupService> _popupService;
