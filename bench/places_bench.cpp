@@ -4,13 +4,19 @@
 #include <chrono>
 
 #include "app/app_bootstrapper.h"
+#include "engine/assets/assets.h"
 #include "engine/backends/window.h"
 #include "engine/base/sandbox.h"
 #include "engine/console/console.h"
 #include "engine/input/input_devices.h"
 #include "engine/render/frame_plan.h"
+#include "engine/scene/scenes.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
+#include "game/drills/level_selection.h"
+#include "game/drills/training_panels.h"
+#include "game/player/player_system.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
@@ -126,6 +132,81 @@ BENCHMARK(ClearedFrame)->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Home, "HomeScene")->Apply(LowestQuality)->Arg(1);
 BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene")->Apply(LowestQuality);
 BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
+
+}  // namespace
+}  // namespace hg
+
+namespace hg {
+namespace {
+
+// A drill at its start panel, started, and past its countdown.
+void StartDrill(const std::string& scene) {
+  Visit(scene);
+  Use<Scenes>().FindComponent<StartPanel>()->StartPressed();
+  RunFor(4s);
+}
+
+// The CPU of a frame of a drill that is under way, without drawing.
+void FrameOfDrill(benchmark::State& state, const char* scene) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  StartDrill(scene);
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    context.Step(kFrame);
+    milliseconds.push_back(MillisecondsSince(start));
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK_CAPTURE(FrameOfDrill, ShootingLevel4, "ShootingTrainingLevel4Scene")
+    ->Iterations(1800)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameOfDrill, TechniqueLevel3, "TechniqueTrainingLevel3Scene")
+    ->Iterations(1800)
+    ->Unit(benchmark::kMillisecond);
+
+void DrawnDrill(benchmark::State& state, const char* scene) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  StartDrill(scene);
+  DrawFrames(state);
+}
+BENCHMARK_CAPTURE(DrawnDrill, ShootingLevel1, "ShootingTrainingLevel1Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, ShootingLevel2, "ShootingTrainingLevel2Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, ShootingLevel3, "ShootingTrainingLevel3Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, ShootingLevel4, "ShootingTrainingLevel4Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel1, "TechniqueTrainingLevel1Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel2, "TechniqueTrainingLevel2Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel3, "TechniqueTrainingLevel3Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel4, "TechniqueTrainingLevel4Scene")->Apply(LowestQuality);
+
+// From the level panel's start on the training ground to the drill's start panel, ready for the countdown.
+void StationStartToDrill(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("TrainingArea");
+  for (auto _ : state) {
+    const Handle<TrainingLevelSelectionPanel> levels =
+        UI().GetElement<TrainingLevelSelectionPanel>(UIIDs::kTrainingLevelSelectionPanel);
+    levels->ApplyData(Load<TrainingData>("Training/Shooting"));
+    levels->Show();
+    PlayerStat<EnergyStat>().SetBaseValue(95);
+    TrainingCooldowns::SetUnlockDate(*levels->SelectedLevel(), DateTime::MinValue());
+    const auto start = std::chrono::steady_clock::now();
+    levels->OnStartClicked();
+    RunUntil([] {
+      return Use<Scenes>().FindComponent<StartPanel>() &&
+             Service<IWorldSetupManager>()->CurrMainWorldId() == "ShootingTrainingLevel1Scene";
+    });
+    state.SetIterationTime(MillisecondsSince(start) / 1000);
+    const Task<> back = Service<IWorldSetupManager>()->LoadSetup("TrainingArea", false);
+    RunUntil([&] { return back.IsDone(); });
+    RunFor(1s);
+  }
+}
+BENCHMARK(StationStartToDrill)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hg
