@@ -2,9 +2,11 @@
 #include "game/core/quests.h"
 #include "game/core/time/game_clock.h"
 #include "game/drills/shooting_drills.h"
+#include "game/drills/training_manager.h"
 #include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
+#include "game/training/high_scores.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
 
@@ -54,6 +56,27 @@ TEST_F(DrillSceneTest, ADrillHoldsTheClockAndItsEndMovesAQuestOn) {
   EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Test", "AfterDrill"), 1);
   EXPECT_TRUE(Use<Scenes>().FindComponent<EndPanel>());
   EXPECT_EQ(PlayerStat<EnergyStat>().BaseValue(), energy - 10);
+}
+
+// Leaving the drill lets its hour pass and leaves the gold medal's boost on him; the energy is paid at the end alone.
+TEST_F(DrillSceneTest, LeavingAfterAGoldPassesTheLevelsTimeAndLeavesItsBoost) {
+  const Handle<ShootingTrainingManager> drill = StartDrill();
+  ASSERT_TRUE(drill);
+  Use<Scenes>().FindComponent<ShootingScoreController>()->AddScore(700);
+  const float energy = PlayerStat<EnergyStat>().BaseValue();
+  drill->EndTraining();
+  const DateTime ended = GameTime();
+  EXPECT_FALSE(PlayerEffectController().HasEffect("ShootingTrainingGold"));
+
+  ASSERT_TRUE(Await(Service<IWorldSetupManager>()->LoadSetup("MapScene", false)));
+  Wait(1);
+  EXPECT_GE(GameTime(), ended.AddMinutes(60));
+  EXPECT_LT(GameTime(), ended.AddMinutes(65));
+  EXPECT_TRUE(PlayerEffectController().HasEffect("ShootingTrainingGold"));
+  // The run's cost once, and what the hour itself drains.
+  EXPECT_LE(PlayerStat<EnergyStat>().BaseValue(), energy - 10);
+  EXPECT_GT(PlayerStat<EnergyStat>().BaseValue(), energy - 20);
+  EXPECT_EQ(PlayerSystem().HighScoreManager().HighScoreController().GetHighScore("ShootingLevel1HighScore"), 700);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/quest_signals.h"
-#include "game/ui/ui_element.h"
 #include "game/phone/shell/phone_calls.h"
+#include "game/ui/ui_element.h"
 #include "game/world/input/inputs.h"
 
 namespace hg {
