@@ -92,8 +92,10 @@ void TriggerZone::OnTriggerEnter(Collider& other) {
                                            [&object](auto& listener) { listener.OnEnteredZone(object); });
 }
 
+// A collider switched off is no leave: a station that holds the player takes his body out of the world a while, and
+// he stands where he stood when it gives it back.
 void TriggerZone::OnTriggerExit(Collider& other) {
-  if (_isLocked) {
+  if (_isLocked || !other.IsActiveAndEnabled()) {
     return;
   }
   const Handle<Component> match = FindMatch(other.Owner());
