@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"

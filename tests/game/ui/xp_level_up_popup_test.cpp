@@ -30,6 +30,7 @@ TEST_F(XpLevelUpPopupTest, FillsOnceForEachLevelThenForThePointsLeftOver) {
   ASSERT_TRUE(popup->AddXpEarnedStat(TypeOf<ShootingStat>()));
   const Task<> display = popup->StartLevelUpDisplayRoutine();
   Wait(0.5f);
+  EXPECT_TRUE(popup->IsShown());
   EXPECT_EQ(TextOf("Level"), "Level 10");
   EXPECT_EQ(TextOf("Xp"), "+300 XP");
   Wait(1);
@@ -40,7 +41,7 @@ TEST_F(XpLevelUpPopupTest, FillsOnceForEachLevelThenForThePointsLeftOver) {
   EXPECT_EQ(std::tuple(TextOf("Level"), TextOf("Xp"), bar->MaxValue(), bar->Value()),
             std::tuple("Level 12", "+30 XP", 340.0f, 30.0f));
   EXPECT_EQ(PlayerStat<ShootingStat>().XpProgressionHandler().LevelUpAmount(), 0);
-  EXPECT_FALSE(popup->Owner().FindDescendant("Panel")->IsActiveSelf());
+  EXPECT_FALSE(popup->IsShown());
   EXPECT_EQ(popup->ListedCount(), 0u);
   EXPECT_FALSE(popup->AddXpEarnedStat(TypeOf<ShootingStat>())) << "each level-up is shown once";
 }
@@ -55,7 +56,7 @@ TEST_F(XpLevelUpPopupTest, ACancelledDisplayHidesAndLeavesTheLevelsNotShownPendi
   EXPECT_TRUE(display.HasFailed());
   EXPECT_TRUE(TakeError("Level up display was cancelled"));
   EXPECT_FALSE(popup->IsDisplaying());
-  EXPECT_FALSE(popup->Owner().FindDescendant("Panel")->IsActiveSelf());
+  EXPECT_FALSE(popup->IsShown());
   EXPECT_EQ(PlayerStat<ShootingStat>().XpProgressionHandler().LevelUpAmount(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -85,6 +86,10 @@ void XpLevelUpPopup::Describe(Type<XpLevelUpPopup>& type) {
       .Field("sliderAnimationDuration", &XpLevelUpPopup::_sliderAnimationDuration);
 }
 HG_REGISTER(XpLevelUpPopup, Component)
+
+bool XpLevelUpPopup::IsShown() const {
+  return _panel && _panel->Alpha() > 0;
+}
 
 void XpLevelUpPopup::Initialize(MinigamePlace place) {
   _leveledUpStatList.clear();
@@ -171,6 +176,8 @@ Task<> XpLevelUpPopup::FillBar(float to, bool relative, CancellationToken token)
                   .SetEase(_sliderAnimationEase)
                   .SetLink(this);
   const Tween fill = _barTween;
+  // A tween starts in the frame's tween phase, so it is not active yet.
+  co_await NextFrame(token);
   co_await WaitWhile([fill] { return fill.IsActive(); }, token);
 }
 
@@ -199,8 +206,11 @@ void XpLevelUpPopup::WriteXp(int xp) {
 }
 
 void XpLevelUpPopup::SetVisible(bool visible) {
+  // The panel stays active and is faded, so that its layout is never stale when it appears.
   if (_panel) {
-    _panel->SetActive(visible);
+    _panel->SetAlpha(visible ? 1 : 0);
+    _panel->SetCatchesPointer(visible);
+    _panel->SetInteractable(visible);
   }
 }
 

@@ -13,6 +13,7 @@
 
 namespace hg {
 
+class CanvasGroup;
 class ComboUX;
 class LimitedFloatStat;
 class Slider;
@@ -63,6 +64,7 @@ class XpLevelUpPopup final : public Component {
   void CancelUpgradeProcess();
 
   bool IsDisplaying() const { return _displayCancellation.has_value(); }
+  bool IsShown() const;
   size_t ListedCount() const { return _leveledUpStatList.size(); }
 
  protected:
@@ -75,7 +77,7 @@ class XpLevelUpPopup final : public Component {
   void WriteXp(int xp);
   void SetVisible(bool visible);
 
-  Handle<GameObject> _panel;
+  Handle<CanvasGroup> _panel;
   Handle<Text> _levelText;
   Handle<Text> _xpText;
   Handle<Slider> _powerUpSlider;
