@@ -139,6 +139,13 @@ void TrainingSimulatorUI::OnCreate() {
   _simulateButton->Clicked.Subscribe(this, &TrainingSimulatorUI::Pressed);
 }
 
+// The panel chooses its first level before it shows, so before this wakes up with it.
+void TrainingSimulatorUI::OnEnable() {
+  if (TrainingLevelData* level = _levelSelectionPanel->SelectedLevel()) {
+    OnLevelSelected(*level);
+  }
+}
+
 void TrainingSimulatorUI::OnDestroy() {
   if (_levelSelectionPanel) {
     _levelSelectionPanel->OnLevelSelected.Unsubscribe(this);

@@ -104,6 +104,7 @@ class TrainingSimulatorUI final : public Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void Pressed();
   void ShowPrice() const;
