@@ -23,6 +23,7 @@
 #include "game/phone/messages/messenger.h"
 #include "game/phone/news/news_flash_manager.h"
 #include "game/phone/notifications/notification_queue.h"
+#include "game/phone/services/personal_services.h"
 #include "game/phone/social/social_media.h"
 #include "game/player/player_system_manager.h"
 #include "game/quests/quest_manager.h"
@@ -107,6 +108,7 @@ void GameManager::AddGameManagers() {
   Add<INewsFlashManager, NewsFlashManager>();
   Add<IMessengerComponent, MessengerComponent>();
   Add<ISocialMediaManager, SocialMediaManager>();
+  Add<IPersonaleServiceManager, PersonalServiceManager>();
   Add<ITimeSkipManager, TimeSkipManager>();
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   Add<FsmRunnerManager>();
