@@ -84,7 +84,7 @@ void Look(Driver& driver, const ScriptLine& line) {
 void Stroke(Driver& driver, const ScriptLine& line, void (*touch)(Vec2 position, bool down)) {
   std::vector<Vec2> points;
   for (std::size_t word = 0; word + 1 < line.words.size(); word += 2) {
-    points.emplace_back(line.Number(word), line.Number(word + 1));
+    points.push_back(line.ScreenPoint(word));
   }
   if (points.empty()) {
     Fail("\"{}\" needs at least one point.", line.verb);
@@ -113,7 +113,7 @@ void TouchScreen(Driver& driver, const ScriptLine& line) {
 }
 
 void PointAt(Driver& driver, const ScriptLine& line) {
-  Post(input_event::MouseAt{{line.Number(0), line.Number(1)}});
+  Post(input_event::MouseAt{line.ScreenPoint(0)});
   driver.Frames(2);
 }
 

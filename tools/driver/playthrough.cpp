@@ -140,7 +140,7 @@ void Playthrough::Repeat(const Statement& statement) {
 }
 
 void Playthrough::Until(const ScriptLine& line) {
-  const float patience = line.Number(line.Word(0) == "no" ? 3 : 2, kDefaultPatience);
+  const float patience = line.Number(ConditionEnd(line, 0), kDefaultPatience);
   const auto holds = [&] {
     std::size_t word = 0;
     return Holds(line, word, true);
@@ -161,13 +161,28 @@ void Playthrough::CompareCounts(const ScriptLine& line) {
   }
 }
 
+std::size_t Playthrough::ConditionEnd(const ScriptLine& line, std::size_t word) {
+  word += line.Word(word) == "no" ? 3 : 2;
+  if (word < line.words.size() && line.words[word] == "whole") {
+    return word + 1;
+  }
+  const bool isOnTop = word + 1 < line.words.size() && line.words[word] == "on" && line.words[word + 1] == "top";
+  return word + (isOnTop ? 2 : 0);
+}
+
 bool Playthrough::Holds(const ScriptLine& line, std::size_t& word, bool onlyNewLog) {
+  const std::size_t end = ConditionEnd(line, word);
   const bool negated = line.Word(word) == "no";
   word += negated ? 1 : 0;
-  const std::string& subject = line.Word(word++);
+  std::string subject = line.Word(word++);
   const std::string& wanted = line.Word(word++);
+  const std::string qualifier = Join(std::vector(line.words.begin() + word, line.words.begin() + end), " ");
+  word = end;
   if (subject == "log") {
-    return FindInLog(wanted, onlyNewLog) != negated;
+    return FindInLog(wanted, onlyNewLog, qualifier == "whole") != negated;
+  }
+  if (!qualifier.empty()) {
+    subject += " " + qualifier;
   }
   const auto probe = Steps::All().probes.find(subject);
   if (probe == Steps::All().probes.end()) {
@@ -176,9 +191,9 @@ bool Playthrough::Holds(const ScriptLine& line, std::size_t& word, bool onlyNewL
   return probe->second(wanted) != negated;
 }
 
-bool Playthrough::FindInLog(const std::string& text, bool onlyNew) {
+bool Playthrough::FindInLog(const std::string& text, bool onlyNew, bool isWhole) {
   for (std::size_t i = onlyNew ? _logCursor : 0; i < _log.size(); ++i) {
-    if (ContainsText(_log[i], text)) {
+    if (isWhole ? ContainsWholeValue(_log[i], text) : ContainsText(_log[i], text)) {
       _logCursor = onlyNew ? i + 1 : _logCursor;
       return true;
     }

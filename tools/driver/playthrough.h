@@ -28,9 +28,13 @@ class Playthrough final : public Driver {
   void Repeat(const Statement& statement);
   void Until(const ScriptLine& line);
   void CompareCounts(const ScriptLine& line);
-  // Evaluates `[no] SUBJECT "X"` from the given word on, and leaves `word` after it.
+  // Evaluates `[no] SUBJECT "X" [QUALIFIER]` from the given word on, and leaves `word` after it. The qualifiers are
+  // `whole` for a log and `on top` for a text.
   bool Holds(const ScriptLine& line, std::size_t& word, bool onlyNewLog);
-  bool FindInLog(const std::string& text, bool onlyNew);
+  // The word after the condition that begins there.
+  static std::size_t ConditionEnd(const ScriptLine& line, std::size_t word);
+  // A whole value is not a part of a longer word or number: "money: 1" is not found in "money: 10".
+  bool FindInLog(const std::string& text, bool onlyNew, bool isWhole);
 
   void SetOptions(const ScriptLine& line);
   void Launch();

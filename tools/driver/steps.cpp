@@ -1,6 +1,8 @@
 #include "driver/steps.h"
 
+#include "engine/base/context.h"
 #include "engine/base/text.h"
+#include "engine/render/screen.h"
 
 namespace hg {
 
@@ -25,6 +27,11 @@ float ScriptLine::Number(std::size_t index, float fallback) const {
 
 bool ScriptLine::IsNumber(std::size_t index) const {
   return index < words.size() && ParseNumber(words[index]);
+}
+
+Vec2 ScriptLine::ScreenPoint(std::size_t index) const {
+  // The input devices count up from the bottom.
+  return {Number(index), Use<Screen>().Size().y - Number(index + 1)};
 }
 
 void Driver::Wait(float seconds) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/reflect/type.h"
 
 namespace hg {
@@ -23,6 +24,8 @@ struct ScriptLine {
   float Number(std::size_t index) const;
   float Number(std::size_t index, float fallback) const;
   bool IsNumber(std::size_t index) const;
+  // Two numbers from there on, a point as screenshots count it: pixels from the top-left corner.
+  Vec2 ScreenPoint(std::size_t index) const;
 };
 
 // What a step can do with the running game. A step fails by throwing an Error.

@@ -2,13 +2,19 @@
 
 #include "engine/base/text.h"
 #include "engine/input/input_devices.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/navigation.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/radial/radial_selection.h"
 #include "game/ui/ui_element.h"
 #include "steps.h"
 
@@ -25,21 +31,56 @@ struct Sight {
   Selectable* control;
 };
 
+// In painting order.
+void AddSights(Canvas& canvas, std::vector<Sight>& sights) {
+  for (const Canvas::Node& node : canvas.Nodes()) {
+    if (node.opacity < kFaintest || !ToLocalPlane(node.toCanvas, Vec2(0))) {
+      continue;
+    }
+    const Handle<Text> text = node.object->GetComponent<Text>();
+    const bool isLegible = text && text->IsActiveAndEnabled() && text->Alpha() >= kFaintest;
+    sights.push_back({node.object, isLegible ? ReplaceAll(text->VisibleText(), "\n", " ") : "", node.selectable});
+  }
+}
+
 // The topmost first.
 std::vector<Sight> Sights() {
   std::vector<Sight> sights;
   for (const Handle<Canvas>& canvas : Use<Canvases>().InDrawOrder()) {
-    for (const Canvas::Node& node : canvas->Nodes()) {
-      if (node.opacity < kFaintest || !ToLocalPlane(node.toCanvas, Vec2(0))) {
-        continue;
-      }
-      const Handle<Text> text = node.object->GetComponent<Text>();
-      const bool isLegible = text && text->IsActiveAndEnabled() && text->Alpha() >= kFaintest;
-      sights.push_back({node.object, isLegible ? ReplaceAll(text->VisibleText(), "\n", " ") : "", node.selectable});
-    }
+    AddSights(*canvas, sights);
   }
   std::ranges::reverse(sights);
   return sights;
+}
+
+// A screen that takes over stops the pointer everywhere, as a modal's backdrop or a wheel's blocker does.
+bool StopsThePointer(const Canvas::Node& node) {
+  constexpr float kWholeScreen = 0.9f;
+  const auto catches = [](const Graphic* graphic) { return graphic->CatchesPointer(); };
+  if (!node.catchesPointer || std::ranges::none_of(node.graphics, catches)) {
+    return false;
+  }
+  const Vec2 screen = Use<Screen>().Size();
+  const Rect covered = RectOf(*node.object).ScreenRect();
+  return covered.width * covered.height >= kWholeScreen * screen.x * screen.y;
+}
+
+// What the screen on top shows: the topmost canvas with a control in sight or that stops the pointer everywhere.
+// Toasts, prompts and the world's labels are neither.
+std::vector<Sight> TopScreenSights() {
+  const std::vector<Handle<Canvas>> canvases = Use<Canvases>().InDrawOrder();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    std::vector<Sight> sights;
+    AddSights(**canvas, sights);
+    const auto& nodes = (*canvas)->Nodes();
+    const bool takesOver = std::ranges::any_of(nodes, [](const Canvas::Node& node) {
+      return node.opacity >= kFaintest && node.object->IsActiveInHierarchy() && StopsThePointer(node);
+    });
+    if (takesOver || std::ranges::any_of(sights, &Sight::control)) {
+      return sights;
+    }
+  }
+  return {};
 }
 
 bool Reads(const std::string& text, const std::string& wanted) {
@@ -82,10 +123,40 @@ std::optional<Vec2> Approach(GameObject& target, std::string& obstacle) {
   return std::nullopt;
 }
 
+// A slice of an open wheel is pointed at along its direction from the wheel's middle, which its label marks.
+const RadialSelection* WheelOf(const GameObject& target) {
+  const Handle<RadialSelection> wheel = target.GetComponentInParent<RadialSelection>();
+  return wheel && wheel->MenuOpened() ? wheel.Get() : nullptr;
+}
+
+// A thing in the world that takes the pointer, named by the end of its path, and where it shows on screen.
+std::optional<Vec2> WorldPlace(const std::string& wanted, std::string& obstacle) {
+  const Handle<Camera> camera = Camera::Main();
+  for (const Handle<Collider>& collider : Use<Scenes>().FindComponents<Collider>()) {
+    GameObject& object = collider->Owner();
+    if (!collider->IsActiveAndEnabled() || !object.GetComponent<IColliderPointerListener>() || !camera ||
+        !("/" + object.Path()).ends_with("/" + wanted)) {
+      continue;
+    }
+    const Vec3 place = camera->WorldToScreenPoint(collider->WorldCenter());
+    const Handle<GameObject> hit = Use<ColliderPointer>().ObjectUnder(Vec2(place));
+    if (place.z <= 0 || !hit) {
+      obstacle = "it is not in view";
+    } else if (hit != &object) {
+      obstacle = fmt::format("{} stands in front of it", hit->Path());
+    } else if (const GameObject* cover = Use<UiInput>().Raycast(Vec2(place))) {
+      obstacle = fmt::format("it is covered by {}", cover->Path());
+    } else {
+      return Vec2(place);
+    }
+  }
+  return std::nullopt;
+}
+
 // It waits for the target to come to rest, as a player would.
 Vec2 Locate(Driver& driver, const ScriptLine& line) {
   if (line.IsNumber(0) && line.words.size() > 1) {
-    return {line.Number(0), line.Number(1)};
+    return line.ScreenPoint(0);
   }
   std::string obstacle = "it is not on screen";
   std::optional<Vec2> place;
@@ -95,7 +166,11 @@ Vec2 Locate(Driver& driver, const ScriptLine& line) {
     std::ranges::stable_partition(
         targets, [](GameObject* target) { return static_cast<bool>(target->GetComponentInParent<IPressHandler>()); });
     for (auto target = targets.begin(); target != targets.end() && !place; ++target) {
-      place = Approach(**target, obstacle);
+      place = WheelOf(**target) ? RectOf(**target).ScreenRect().Center() : Approach(**target, obstacle);
+    }
+    if (!place) {
+      std::string hidden;
+      place = WorldPlace(line.Word(0), targets.empty() ? obstacle : hidden);
     }
     return place && before && glm::distance(*place, *before) < 1;
   };
@@ -161,16 +236,44 @@ std::optional<MoveDirection> FirstMove(Selectable& focus, const Selectable& goal
   return std::nullopt;
 }
 
-// Walks the focus to a control with the d-pad and presses it with the south button.
+void TapPad(Driver& driver, Key key) {
+  for (const bool down : {true, false}) {
+    Use<InputDevices>().Post(input_event::Button{key, down});
+    driver.Frames(2);
+  }
+}
+
+// Pushes the stick towards a wheel's slice and presses the south button, as a player with a gamepad picks it.
+bool ChooseOnWheel(Driver& driver, const std::string& wanted) {
+  constexpr float kPushSeconds = 0.3f;
+  for (GameObject* target : Targets(wanted)) {
+    if (const RadialSelection* wheel = WheelOf(*target)) {
+      InputDevices& devices = Use<InputDevices>();
+      if (!devices.HasGamepad()) {
+        devices.Post(input_event::GamepadPlugged{true});
+        driver.Frames(3);
+      }
+      const Vec2 way = RectOf(*target).ScreenRect().Center() - RectOf(wheel->Owner()).ScreenPosition();
+      devices.Post(input_event::StickAt{Stick::Left, glm::normalize(way)});
+      driver.Wait(kPushSeconds);
+      devices.Post(input_event::StickAt{Stick::Left, {}});
+      driver.Frames(2);
+      TapPad(driver, Key::PadSouth);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Walks the focus to a control with the d-pad and presses it with the south button; a wheel's slice it picks with the
+// stick.
 void Choose(Driver& driver, const ScriptLine& line) {
   constexpr int kMostMoves = 40;
   constexpr std::array kPad{Key::PadLeft, Key::PadUp, Key::PadRight, Key::PadDown};
-  const auto tap = [&driver](Key key) {
-    for (const bool down : {true, false}) {
-      Use<InputDevices>().Post(input_event::Button{key, down});
-      driver.Frames(2);
-    }
-  };
+  const auto tap = [&driver](Key key) { TapPad(driver, key); };
+  if (ChooseOnWheel(driver, line.Word(0))) {
+    return;
+  }
   Handle<Selectable> goal;
   const auto findGoal = [&] {
     for (const GameObject* target : Targets(line.Word(0))) {
@@ -198,6 +301,10 @@ void Choose(Driver& driver, const ScriptLine& line) {
 
 bool IsTextShown(const std::string& wanted) {
   return std::ranges::any_of(Sights(), [&wanted](const Sight& sight) { return Reads(sight.text, wanted); });
+}
+
+bool IsTextOnTop(const std::string& wanted) {
+  return std::ranges::any_of(TopScreenSights(), [&wanted](const Sight& sight) { return Reads(sight.text, wanted); });
 }
 
 std::string DescribeControl(const Selectable& control) {
@@ -251,6 +358,7 @@ HG_AT_STARTUP(Steps::Add("tap", Tap))
 HG_AT_STARTUP(Steps::Add("choose", Choose))
 HG_AT_STARTUP(Steps::Add("hover", Hover))
 HG_AT_STARTUP(Steps::AddProbe("text", IsTextShown))
+HG_AT_STARTUP(Steps::AddProbe("text on top", IsTextOnTop))
 HG_AT_STARTUP(Steps::AddProbe("focus", HasFocus))
 HG_AT_STARTUP(Steps::AddProbe("ui", IsElementVisible))
 HG_AT_STARTUP(Steps::AddReport("screens", [] { return Join(VisibleElements(), ", "); }))

@@ -15,7 +15,7 @@ script_for() {
   ((start >= 2)) && printf '%s\n' "include steps/go_to_map.inc" "console in-game-time.pass hours 72"
   ((start == 3)) && matches 4
   ((start == 4)) && matches 5 && echo "include steps/take_holiday.inc" && matches 4
-  ((start >= 2)) && printf '%s\n' "wait 2" "click 987 400" 'click "Continue"' 'until text "Kick off"'
+  ((start >= 2)) && printf '%s\n' "wait 2" 'click "Stadium"' 'click "Continue"' 'until text "Kick off"'
   printf '%s\n' "wander $((seconds / 2))" "restart" "wander $((seconds / 2))"
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -240,6 +241,24 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 bool ContainsText(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
+}
+
+bool ContainsWholeValue(std::string_view text, std::string_view piece) {
+  const auto isWordy = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
+  const auto isDigitAt = [text](std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+  };
+  for (std::size_t found = text.find(piece); found != std::string_view::npos; found = text.find(piece, found + 1)) {
+    const std::size_t end = found + piece.size();
+    const bool joinsBefore = !piece.empty() && isWordy(piece.front()) && found > 0 && isWordy(text[found - 1]);
+    // A point goes on only into digits, as in 1.5; one that ends a sentence does not.
+    const bool joinsAfter = !piece.empty() && isWordy(piece.back()) && end < text.size() &&
+                            (isWordy(text[end]) || (text[end] == '.' && isDigitAt(end + 1)));
+    if (!joinsBefore && !joinsAfter) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string ToLower(std::string_view text) {

@@ -57,6 +57,9 @@ std::vector<std::string> SplitWords(std::string_view line);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 bool ContainsText(std::string_view text, std::string_view piece);
+// The piece stands in the text as a whole value: no letter, digit, underscore or decimal point carries on a word or
+// number that it begins or ends. "money: 1" is in "money: 1." and "money: 1 left", not in "money: 10" or "money: 1.5".
+bool ContainsWholeValue(std::string_view text, std::string_view piece);
 // Latin letters, accented ones included.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

@@ -11,10 +11,11 @@ class ColliderPointer final : public Object {
  public:
   ColliderPointer();
   void Watch(Collider& collider);
+  // The object of the nearest watched collider under a point of the screen, seen from the main camera.
+  Handle<GameObject> ObjectUnder(Vec2 screenPoint) const;
 
  private:
   void Update();
-  Handle<GameObject> ObjectUnder(Vec2 screenPoint) const;
 
   std::vector<Handle<Collider>> _watched;
   Handle<GameObject> _hovered;

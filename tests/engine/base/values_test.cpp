@@ -33,6 +33,19 @@ TEST(TextTest, WordsCaseAndBrokenUtf8) {
   EXPECT_EQ(DecodeUtf8("a\xE2\x9A"), U"a\uFFFD");
 }
 
+TEST(TextTest, AWholeValueIsNoPartOfALongerWordOrNumber) {
+  const std::pair<const char*, bool> lines[] = {
+      {"player.stat.money: 1", true},      {"player.stat.money: 1.", true},
+      {"player.stat.money: 1 left", true}, {"player.stat.money: 10", false},
+      {"player.stat.money: 1.5", false},   {"money: 10 or money: 1", true},  // a later place may hold it whole
+  };
+  for (const auto& [line, isWhole] : lines) {
+    EXPECT_EQ(ContainsWholeValue(line, "money: 1"), isWhole) << line;
+  }
+  EXPECT_FALSE(ContainsWholeValue("Used cons_pizza_big", "Used cons_pizza"));
+  EXPECT_FALSE(ContainsWholeValue("unused", "used"));
+}
+
 TEST(DateTimeTest, CalendarArithmeticAndText) {
   const DateTime start(2025, 7, 31, 15);
   EXPECT_EQ(start.Ticks(), 638'895'708'000'000'000);
