@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/runtime/cursor_service.h"
+#include "game/drills/level_widgets.h"
 #include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
 #include "game/player/requirements/requirement_kinds.h"
@@ -71,8 +72,8 @@ void TrainingLevelSelectionCard::Initialize(TrainingLevelData& levelData) {
     if (!stat) {
       continue;
     }
-    const Handle<Text> chip = ObjectPool::Spawn(_requirementTemplate, _requirementsParent.Get());
-    chip->SetText(fmt::format("{} {}", Translate("Stats/" + stat->StatType.Name()), stat->RequiredValue));
+    const Handle<TrainingLevelRequirement> chip = ObjectPool::Spawn(_requirementTemplate, _requirementsParent.Get());
+    chip->SetRequirementText(fmt::format("{} {}", Translate("Stats/" + stat->StatType.Name()), stat->RequiredValue));
     _chips.emplace_back(&chip->Owner());
     if (i + 1 < rules.size()) {
       _chips.push_back(ObjectPool::Spawn(_separatorTemplate.Get(), _requirementsParent.Get()));

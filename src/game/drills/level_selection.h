@@ -16,6 +16,7 @@ namespace hg {
 class Button;
 class Image;
 class Text;
+class TrainingLevelRequirement;
 class TrainingRewardVisual;
 
 enum class TrainingLevelSelectionCardState {
@@ -72,7 +73,7 @@ class TrainingLevelSelectionCard final : public Component, public ITimeSubscribe
   Handle<GameObject> _requirementObject;
   Handle<GameObject> _highScoreObject;
   Handle<GameObject> _requirementsParent;
-  Handle<Text> _requirementTemplate;
+  Handle<TrainingLevelRequirement> _requirementTemplate;
   Handle<GameObject> _separatorTemplate;
   Handle<Button> _rewardedAdButton;
   Handle<GameObject> _cooldownAdObject;
