@@ -112,7 +112,8 @@ void GameManager::AddGameManagers() {
   Add<ITimeSkipManager, TimeSkipManager>();
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   Add<FsmRunnerManager>();
-  Add<INPCDateManager, NPCDateManager>();
+  Add<IPeopleDates, NPCDateManager>();
+  AlsoRegisterAs<INPCDateManager, IPeopleDates>();
   Add<IIAPManager, IAPManager>();
   Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
   Add<IQuestManager, QuestManager>();

@@ -23,8 +23,18 @@ class NPCDateDataContainer final : public CustomDataContainer {
   std::string CurrentLocationID;
 };
 
+// What the date's own world does with the date.
+class IPeopleDates : public INPCDateManager {
+ public:
+  virtual void TriggerDate(const std::string& npcId, const std::string& locationId) = 0;
+  virtual void EndDate() = 0;
+  virtual void OnStationSwitched(const std::string& stationId) = 0;
+  // With the NPC id and the world setup id.
+  virtual Event<std::string, std::string>& DateTriggered() = 0;
+};
+
 // At most one date at a time. It starts whenever the world it is booked in has been built.
-class NPCDateManager final : public Object, public INPCDateManager, public IManager, public IInGameManager {
+class NPCDateManager final : public Object, public IPeopleDates, public IManager, public IInGameManager {
  public:
   static constexpr char kContainer[] = "PlayerDateData";
 
@@ -32,9 +42,10 @@ class NPCDateManager final : public Object, public INPCDateManager, public IMana
   Task<> InitializeOnGameStartAsync() override;
   void DisposeOnGameExit() override;
 
-  void TriggerDate(const std::string& npcId, const std::string& locationId);
-  void EndDate();
-  void OnStationSwitched(const std::string& stationId) { _stationID = stationId; }
+  void TriggerDate(const std::string& npcId, const std::string& locationId) override;
+  void EndDate() override;
+  void OnStationSwitched(const std::string& stationId) override { _stationID = stationId; }
+  Event<std::string, std::string>& DateTriggered() override { return OnDateTriggered; }
 
   std::string GetDatedNpcID() const override;
   std::string GetDateStationID() const override { return _stationID; }

@@ -1,6 +1,7 @@
 // The graph tasks of the townspeople's states, actions and dialogues.
 #include "engine/graph/tasks.h"
 #include "engine/reflect/type.h"
+#include "game/people/actions/npc_action_controller.h"
 #include "game/people/npc_brain.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
@@ -21,7 +22,10 @@ Handle<NPCController> AgentNpc(const Graph& graph) {
       return speaker->NpcController;
     }
   }
-  return graph.variables.Get<Handle<NPCController>>("Npc Controller");
+  if (const Handle<NPCController> npc = graph.variables.Get<Handle<NPCController>>("Npc Controller")) {
+    return npc;
+  }
+  return graph.variables.Get<Handle<NPCController>>("NPC Controller");
 }
 
 // Tasks that act on the agent's NPC, or with UseDifferentNpc on another of the library.
@@ -70,6 +74,9 @@ class AddSocialScore final : public NpcTask {
   void OnExecute() override {
     const std::shared_ptr<NPCData> record = Record();
     record->SocialData.ChangeScore(Get(_amount));
+    if (const Handle<NPCController> npc = Npc(); npc && Get(_amount) > 0 && npc->NpcData() == record) {
+      npc->ActionController()->StartRelationshipIndicatorDisplayRoutine();
+    }
     Changed(record);
     End();
   }

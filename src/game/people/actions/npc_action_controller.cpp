@@ -8,6 +8,7 @@
 #include "game/core/services.h"
 #include "game/core/time/game_clock.h"
 #include "game/people/actions/npc_actions.h"
+#include "game/people/date_canvas.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_model.h"
@@ -23,6 +24,7 @@ namespace hg {
 
 void NPCActionController::Describe(Type<NPCActionController>& type) {
   type.Field("areActionsUnlocked", &NPCActionController::_areActionsUnlocked);
+  type.Field("dateCanvas", &NPCActionController::_dateCanvas);
 }
 HG_REGISTER(NPCActionController, Component)
 
@@ -168,6 +170,9 @@ void NPCActionController::UpdateActionUsageTime(const BaseNPCAction& action) {
 }
 
 void NPCActionController::StartAction(BaseNPCAction& action, std::function<void()> exitCallback) {
+  if (_dateCanvas) {
+    _dateCanvas->CancelAnimation();
+  }
   _npcController->SwitchToActionState();
   if (!action.ParentAction) {
     _npcController->Model()->StopLooking();
@@ -230,6 +235,21 @@ void NPCActionController::PassTheTime() {
 void NPCActionController::UpdateSocialScoreText() {
   if (const auto romance = _activeWheel.As<RomanceActionRadialSelectionController>()) {
     romance->OnSocialScoreUpdated();
+  }
+}
+
+void NPCActionController::StartRelationshipIndicatorDisplayRoutine() {
+  if (_dateCanvas) {
+    Run(ShowRelationshipGain());
+  }
+}
+
+Task<> NPCActionController::ShowRelationshipGain() {
+  _dateCanvas->ApplyAnimation();
+  co_await Delay(0.1f);
+  co_await WaitWhile([canvas = _dateCanvas] { return canvas && canvas->IsAnimating(); });
+  if (_dateCanvas) {
+    _dateCanvas->Owner().SetActive(false);
   }
 }
 

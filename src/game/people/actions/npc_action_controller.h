@@ -11,6 +11,7 @@
 namespace hg {
 
 class BaseNPCAction;
+class DateCanvasHandler;
 class IInteraction;
 class IPlayerController;
 class InteractionExternal;
@@ -46,6 +47,8 @@ class NPCActionController final : public Component {
   void UpdateActionUsageTime(const BaseNPCAction& action);
   void AddStackedTime(int minutes) { _stackedMinutes += minutes; }
   void UpdateSocialScoreText();
+  // The arrow over the NPC rises once.
+  void StartRelationshipIndicatorDisplayRoutine();
 
   bool IsActionActive() const { return _runAction; }
   NPCController& Npc() const { return *_npcController; }
@@ -62,7 +65,10 @@ class NPCActionController final : public Component {
   void ChangePlayerHUDVisibility(bool visible) const;
   std::string ContainerId() const;
 
+  Task<> ShowRelationshipGain();
+
   Handle<NPCController> _npcController;
+  Handle<DateCanvasHandler> _dateCanvas;
   Handle<IPlayerController> _player;
   std::shared_ptr<InteractionExternal> _interaction;
   std::function<void()> _stationExit;

@@ -140,9 +140,13 @@ void BaseNPCAction::OnExit() {
 
 void BaseNPCAction::GiveReward() {
   for (const std::shared_ptr<INPCActionReward>& reward : _rewards) {
-    if (reward) {
-      reward->GiveReward(*this);
+    if (!reward) {
+      continue;
     }
+    if (dynamic_cast<const SocialScoreReward*>(reward.get())) {
+      _runner->StartRelationshipIndicatorDisplayRoutine();
+    }
+    reward->GiveReward(*this);
   }
   Npc().InvokeDataUpdated();
 }

@@ -290,14 +290,19 @@ void PlayerController::ShowPlayerHUD() {
 }
 
 void PlayerController::SwitchToDateInputMap() {
-  _input.Open(ActionMapGroups::kDateGroup);
+  _inDateInput = true;
+  ActivateInput();
   GetInputs().Player.Emote1.Disable();
   GetInputs().Player.Emote2.Disable();
 }
 
+// The walking keys come back in place of the date's, as they were before it.
 void PlayerController::ReturnToNormalInputMap() {
   GetInputs().Player.Emote1.Enable();
   GetInputs().Player.Emote2.Enable();
+  if (std::exchange(_inDateInput, false) && _input.IsOpen()) {
+    ActivateInput();
+  }
 }
 
 PoolAnimRunner& PlayerController::GetAnimator() const {

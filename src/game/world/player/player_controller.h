@@ -65,7 +65,10 @@ class PlayerController final : public Component,
   void HidePlayerHUD();
   void ShowPlayerHUD();
 
-  void ActivateInput() { _input.Open(ActionMapGroups::kPlayerGroup, _overrideInputActions); }
+  // During a date the date's keys stand in for the walking ones.
+  void ActivateInput() {
+    _input.Open(_inDateInput ? ActionMapGroups::kDateGroup : ActionMapGroups::kPlayerGroup, _overrideInputActions);
+  }
   void DeactivateInput() { _input.Close(); }
   // A date takes the emote keys away, and keeps its input group until the world ends.
   void SwitchToDateInputMap();
@@ -124,6 +127,7 @@ class PlayerController final : public Component,
   Handle<GameObject> _cameraRoot;
 
   InputActivation _input;
+  bool _inDateInput = false;
   int _interactionCount = 0;
   bool _isPaused = false;
   Task<> _movementControlsSwitch;
