@@ -8,10 +8,12 @@
 #include "game/core/data/records.h"
 #include "game/core/time/game_clock.h"
 #include "game/people/actions/npc_action_controller.h"
+#include "game/people/actions/npc_actions.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_model.h"
+#include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "game/player/requirements/requirement_kinds.h"
 #include "game/player/stats/stat_kinds.h"
@@ -95,7 +97,10 @@ TEST_F(PeopleTest, ANewCareerKeepsEveryPersistentNpcInAContainerAndASaveTakesWha
     EXPECT_EQ(saved->SocialScore, 0) << record->Id;
     EXPECT_FALSE(saved->HasMet) << record->Id;
     EXPECT_EQ(saved->NpcLocationData, record->NpcLocationData) << record->Id;
-    EXPECT_EQ(record->AvailableNPCActions.size(), 2u) << record->Id << " has the library's gift and chat";
+    // Their own actions first, then the library's gift and chat.
+    ASSERT_GE(record->AvailableNPCActions.size(), 2u) << record->Id;
+    EXPECT_EQ(record->AvailableNPCActions.end()[-2]->ActionID(), "Gift") << record->Id;
+    EXPECT_EQ(record->AvailableNPCActions.back()->ActionID(), "Chat") << record->Id;
   }
   EXPECT_EQ(Record("Neighbour").GetParameters(), "SocialScore: 0, Location: Player's house");
 
@@ -210,6 +215,69 @@ TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) 
   Frames(3);
   EXPECT_TRUE(TakeError("Nope animation not found"));
   EXPECT_FALSE(runner->Instance()->IsRunning());
+}
+
+}  // namespace
+}  // namespace hg
+
+namespace hg {
+namespace {
+
+class PeopleQuestTest : public PeopleTest {
+ protected:
+  void SetUp() override {
+    WriteContent("resources/DialogLibraryData.yaml", R"(
+$type: DialogLibraryData
+questDialogs: [{quest: Visit, dialogs: [SimpleDialogBranch: {id: Hello, priority: 3, bundle: NPC/Talk/Neighbour}]}]
+)");
+    WriteContent("resources/visit.yaml", R"(
+$type: StateGraph
+states:
+  make:
+    actions: [GenerateNPCDataTask: {npcData: $visitor}]
+    transitions: [name]
+  name:
+    actions: [SetNPCIDTask: {npcData: $visitor, npcId: Visitor, npcName: Stranger}]
+    transitions: [place]
+  place:
+    actions: [GenerateNPCTask: {npcData: $visitor, stationId: Home_Date_Table}]
+    transitions: [talk]
+  talk:
+    actions: [InsertDialogTask: {questID: Visit, dialogBranchID: Hello, npcData: $visitor}]
+    transitions: [again]
+  again:
+    actions: [InsertDialogTask: {questID: Visit, dialogBranchID: Hello, npcData: $visitor}]
+    transitions: [off]
+  off:
+    actions: [SetNPCDataDialogAvailableTask: {npcData: $visitor, branch: Hello, isAvailable: false}]
+)");
+    PeopleTest::SetUp();
+  }
+};
+
+TEST_F(PeopleQuestTest, AQuestMakesAVisitorPlacesHimAndGivesHimItsBranchOnceThenSwitchesItOff) {
+  const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
+  runner->SetGraph(Load<Graph>("visit"));
+  runner->StartGraph();
+  ASSERT_TRUE(RunUntil([&] { return !runner->Instance()->IsRunning(); }, 5));
+
+  const Handle<INpcController> visitor = FindNpcAtStation("Home_Date_Table");
+  ASSERT_TRUE(visitor);
+  NPCData& record = dynamic_cast<NPCController*>(visitor.Get())->GetNPCData();
+  EXPECT_EQ(record.Id, "Visitor");
+  ASSERT_EQ(record.NpcDialogData.QuestDialogContainer->DialogBranches.size(), 1u);
+  EXPECT_FALSE(record.NpcDialogData.QuestDialogContainer->DialogBranches.front()->IsAvailable());
+}
+
+TEST_F(PeopleTest, AnInvitationChargesTheCostItWasConfiguredWith) {
+  PlayerExchange().SetDiamond(50);
+  NPCController& neighbour = Standing("Neighbour");
+  auto invitation = std::make_shared<DateQuestStarterAction>();
+  invitation->dateCost = 35;
+  const std::shared_ptr<BaseNPCAction> copy = invitation->Copy(*neighbour.ActionController());
+  copy->Start({});
+  EXPECT_FLOAT_EQ(PlayerExchange().Diamond(), 15);
+  TakeError("Attempted to start quest");
 }
 
 }  // namespace
