@@ -82,6 +82,7 @@ void TrainingLevelSelectionCard::Initialize(TrainingLevelData& levelData) {
   UpdateState();
   GameClock()->Subscribe(this, TimeChangeTypes::Minute, true);
   UpdateRemainingCooldownText();
+  RegisterSelf();
 }
 
 // The best score shows once there is one; before that the card shows what unlocks the level.
@@ -100,6 +101,7 @@ void TrainingLevelSelectionCard::Clear() {
     PlayerStat<EnergyStat>().OnValueChanged.Unsubscribe(this);
     _levelData->UnlockRequirement.ClearRuntimeStrategies();
     GameClock()->Unsubscribe(this);
+    UnregisterSelf();
   }
   _state = 0;
   _cooldownRule.reset();

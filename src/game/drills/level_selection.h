@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/tween/tween.h"
+#include "game/core/runtime/lock_system.h"
 #include "game/core/time/game_clock.h"
 #include "game/drills/training_levels.h"
 #include "game/ui/ui_element.h"
@@ -31,7 +32,8 @@ enum class TrainingLevelSelectionCardState {
 
 // One level on the level panel: its title, best score, energy cost and locks. It locks itself while the level rests
 // and opens again when the rest is over; an ad may end a rest that the level allows.
-class TrainingLevelSelectionCard final : public Component, public ITimeSubscriber {
+// The lock system knows it by the level's scene, so that a quest can shut a level for a while.
+class TrainingLevelSelectionCard final : public Component, public ITimeSubscriber, public ILockable {
  public:
   static void Describe(Type<TrainingLevelSelectionCard>& type);
 
@@ -48,6 +50,10 @@ class TrainingLevelSelectionCard final : public Component, public ITimeSubscribe
   void WatchCooldownResetAd();
   void ResetCooldown();
   TrainingLevelData* Level() const { return _levelData; }
+  std::string GetName() const override { return _levelData ? _levelData->SceneName : std::string(); }
+  std::string GetTag() const override { return "TrainingLevel"; }
+  void LockTheSystem() override { SetQuestLocked(true); }
+  void UnlockTheSytem() override { SetQuestLocked(false); }
 
   Event<TrainingLevelSelectionCard&> OnClickEvent;
   Event<> OnLockStatusChanged;

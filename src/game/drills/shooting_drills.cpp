@@ -27,21 +27,12 @@
 namespace hg {
 namespace {
 
-float Draw(float low, float high) {
-  return Rng().Range(std::min(low, high), std::max(low, high));
-}
-
 Vec3 Flat(Vec3 point) {
   return {point.x, 0, point.z};
 }
 
 Vec3 Bezier(const ShootTrajectoryData& curve, float t) {
   return Lerp(Lerp(curve.StartPosition, curve.HandlePosition, t), Lerp(curve.HandlePosition, curve.EndPosition, t), t);
-}
-
-// Turns towards a point at the same height as the turner.
-void FaceLevel(GameObject& turner, Vec3 point) {
-  turner.LookAt({point.x, turner.Position().y, point.z});
 }
 
 }  // namespace
@@ -305,8 +296,8 @@ void ShootingTrainingInitializer::Describe(Type<ShootingTrainingInitializer>& ty
 HG_REGISTER(ShootingTrainingInitializer, Component)
 
 void ShootingTrainingInitializer::Prepare() const {
-  const float x = Draw(-_xLimit, _xLimit);
-  const float z = Draw(_minZ, _maxZ);
+  const float x = DrawBetween(-_xLimit, _xLimit);
+  const float z = DrawBetween(_minZ, _maxZ);
   _player->SetPosition({x, 0, z});
   FaceLevel(*_player, _goal->Position());
   _football->SetPosition(Vec3(x, 0, z) + _player->Forward() + Vec3(0, 0.2f, 0.3f));
@@ -424,14 +415,14 @@ void ShootingTrainingAirTimeAnimation::DrawCross(float startHeight) {
   _impulseSource = Owner().GetComponent<ImpulseSource>();
   _multiChannelPerlin = _vCam ? _vCam->Owner().GetComponent<CameraNoise>() : nullptr;
   SetShake(_mild, 1);
-  _side = Draw(-0.5f, 0.5f) >= 0 ? 1.0f : -1.0f;
-  const float startX = _side * Draw(_minBallStartX, _maxBallStartX);
-  const float startZ = Draw(_minBallZ, _maxBallZ);
-  const float endX = Draw(_minBallEndX, _maxBallEndX);
-  const float endY = Draw(_minBallEndY, _maxBallEndY);
-  const float endZ = Draw(_minBallZ, _maxBallZ);
-  const float playerX = Draw(_minPlayerStartX, _maxPlayerStartX);
-  const float jitter = Draw(0, 0.3f);
+  _side = DrawBetween(-0.5f, 0.5f) >= 0 ? 1.0f : -1.0f;
+  const float startX = _side * DrawBetween(_minBallStartX, _maxBallStartX);
+  const float startZ = DrawBetween(_minBallZ, _maxBallZ);
+  const float endX = DrawBetween(_minBallEndX, _maxBallEndX);
+  const float endY = DrawBetween(_minBallEndY, _maxBallEndY);
+  const float endZ = DrawBetween(_minBallZ, _maxBallZ);
+  const float playerX = DrawBetween(_minPlayerStartX, _maxPlayerStartX);
+  const float jitter = DrawBetween(0, 0.3f);
   _playerEndPos = {endX + _playerEndOffset.x - _side * jitter, endY + _playerEndOffset.y, endZ + _playerEndOffset.z};
   _crossTrajectory.ShotItemSpeed = 0;
   _crossTrajectory.StartPosition = {startX, startHeight, startZ};
@@ -466,7 +457,7 @@ void ShootingTrainingHeaderAnimation::PrepareAnimation() {
 
 void ShootingTrainingHeaderAnimation::PlayAnimation(std::function<void()> onReadyToShoot,
                                                     std::function<void()> onComplete) {
-  const float duration = Draw(_minAnimationDuration, _maxAnimationDuration);
+  const float duration = DrawBetween(_minAnimationDuration, _maxAnimationDuration);
   const float total = duration + 0.5f;
   SetShake(_strong, 1);
   _isReady = false;
@@ -562,14 +553,14 @@ void TechniqueTrainingOverheadKickAnimation::PrepareAnimation() {
 
 void TechniqueTrainingOverheadKickAnimation::PlayAnimation(std::function<void()> onReadyToShoot,
                                                            std::function<void()> onComplete) {
-  const float duration = Draw(_minAnimationDuration, _maxAnimationDuration);
+  const float duration = DrawBetween(_minAnimationDuration, _maxAnimationDuration);
   const float total = duration + 0.5f;
   SetShake(_strong, 1);
   _isReady = false;
   _passerTeammate->PlayPassAnimation();
   GameObject* player = _player.Get();
   const Vec3 runEnd = Lerp(player->Position(), Flat(_playerEndPos), 0.8f);
-  _lastRotation = Draw(90, 180) * (_crossTrajectory.StartPosition.x < 0 ? -1.0f : 1.0f);
+  _lastRotation = DrawBetween(90, 180) * (_crossTrajectory.StartPosition.x < 0 ? -1.0f : 1.0f);
   Sequence sequence =
       Sequence(this)
           .AppendInterval(0.5f)
@@ -837,10 +828,10 @@ void ShootingTrainingPassAndGoController::OnDestroy() {
 }
 
 void ShootingTrainingPassAndGoController::PrepareScene() {
-  const float x = Draw(-_maxPlayerStartX, _maxPlayerStartX);
-  const float z = Draw(_minPlayerStartZ, _maxPlayerStartZ);
-  const float dx = Draw(_minPasserXOffset, _maxPasserXOffset);
-  const float dz = Draw(_minPasserZOffset, _maxPasserZOffset);
+  const float x = DrawBetween(-_maxPlayerStartX, _maxPlayerStartX);
+  const float z = DrawBetween(_minPlayerStartZ, _maxPlayerStartZ);
+  const float dx = DrawBetween(_minPasserXOffset, _maxPasserXOffset);
+  const float dz = DrawBetween(_minPasserZOffset, _maxPasserZOffset);
   const Vec3 start{x, 0, z};
   _player->SetPosition(start);
   _passer->SetPosition({x > 0 ? x + dx : x - dx, 0, z + dz});
@@ -848,7 +839,7 @@ void ShootingTrainingPassAndGoController::PrepareScene() {
   _player->LookAt(Flat(_passer->Position() * 0.9f + _goal->Position() * 0.1f));
   const Vec3 toGoal = Flat(_goal->Position()) - start;
   const Vec3 direction = glm::length(toGoal) <= 0.00001f ? Vec3(0) : glm::normalize(toGoal);
-  _playerEndPos = start + direction * Draw(_minPlayerEndOffset, _maxPlayerEndOffset);
+  _playerEndPos = start + direction * DrawBetween(_minPlayerEndOffset, _maxPlayerEndOffset);
   const float speed = _football->Speed;
   _ballTravelDuration = glm::distance(_passer->Position(), start) / speed +
                         glm::distance(_passer->Position(), _playerEndPos + Vec3(0, 1.3f, 0.8f)) / (speed * 0.3f);

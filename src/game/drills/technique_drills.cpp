@@ -22,18 +22,6 @@
 #include "game/world/input/inputs.h"
 
 namespace hg {
-namespace {
-
-float Draw(float low, float high) {
-  return Rng().Range(std::min(low, high), std::max(low, high));
-}
-
-void FaceLevel(GameObject& turner, Vec3 point) {
-  turner.LookAt({point.x, turner.Position().y, point.z});
-}
-
-}  // namespace
-
 void TechniqueTrainingLevel1Initializer::Describe(Type<TechniqueTrainingLevel1Initializer>& type) {
   using Self = TechniqueTrainingLevel1Initializer;
   type.Field("goal", &Self::_goal).Field("player", &Self::_player).Field("blocker", &Self::_blocker);
@@ -44,15 +32,15 @@ void TechniqueTrainingLevel1Initializer::Describe(Type<TechniqueTrainingLevel1In
 HG_REGISTER(TechniqueTrainingLevel1Initializer, Component)
 
 void TechniqueTrainingLevel1Initializer::PrepareScene() const {
-  const float x = Draw(-_playerMaxX, _playerMaxX);
-  const float z = Draw(_playerMinZ, _playerMaxZ);
+  const float x = DrawBetween(-_playerMaxX, _playerMaxX);
+  const float z = DrawBetween(_playerMinZ, _playerMaxZ);
   const Vec3 spot{x, _player->Position().y, z};
   _player->SetPosition(spot);
   FaceLevel(*_player, _goal->Position());
   const Vec3 forward = _player->Forward();
   _football->SetPosition(spot + forward * 0.3f + Vec3(0, 0.3f, 0));
   _football->SetRotation(_player->Rotation());
-  _blocker->SetPosition(spot + forward * 9.0f + Vec3(Draw(-_blockerMaxX, _blockerMaxX), 0, 0));
+  _blocker->SetPosition(spot + forward * 9.0f + Vec3(DrawBetween(-_blockerMaxX, _blockerMaxX), 0, 0));
   FaceLevel(*_blocker, spot);
 }
 
@@ -104,9 +92,9 @@ void TechniqueTrainingLevel2Initializer::OnDestroy() {
 }
 
 void TechniqueTrainingLevel2Initializer::PrepareScene() const {
-  const float side = Draw(-0.5f, 0.5f) >= 0 ? 1.0f : -1.0f;
-  const float distance = Draw(_playerMinX, _playerMaxX);
-  const float z = Draw(_playerMinZ, _playerMaxZ);
+  const float side = DrawBetween(-0.5f, 0.5f) >= 0 ? 1.0f : -1.0f;
+  const float distance = DrawBetween(_playerMinX, _playerMaxX);
+  const float z = DrawBetween(_playerMinZ, _playerMaxZ);
   _player->SetPosition({side * distance, _player->Position().y, z});
   FaceLevel(*_player, _goal->Position());
 }
@@ -157,14 +145,6 @@ void TechniqueTrainingLevel2Manager::StartTraining() {
 
 void TechniqueTrainingLevel2Manager::RunUp() {
   _initializer->PlayAnimation(Bind(this, [this] { _shootingController->StartShootingSequence(); }));
-}
-
-void TechniqueTrainingLevel2Manager::Pause() {
-  ShootingTrainingManager::Pause();
-}
-
-void TechniqueTrainingLevel2Manager::Resume() {
-  ShootingTrainingManager::Resume();
 }
 
 void TechniqueTrainingLevel2Manager::ResetTraining() {

@@ -80,8 +80,6 @@ class TechniqueTrainingLevel2Manager final : public ShootingTrainingManager {
 
   void Init() override;
   void StartTraining() override;
-  void Pause() override;
-  void Resume() override;
 
  protected:
   void ResetTraining() override;

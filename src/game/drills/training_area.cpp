@@ -32,18 +32,22 @@ void TellListeners(const std::vector<Handle<GameObject>>& objects, Call call) {
   }
 }
 
-float RangeOf(float low, float high) {
-  return Rng().Range(std::min(low, high), std::max(low, high));
-}
-
 Vec3 RandomBetween(Vec3 low, Vec3 high) {
-  const float x = RangeOf(low.x, high.x);
-  const float y = RangeOf(low.y, high.y);
-  const float z = RangeOf(low.z, high.z);
+  const float x = DrawBetween(low.x, high.x);
+  const float y = DrawBetween(low.y, high.y);
+  const float z = DrawBetween(low.z, high.z);
   return {x, y, z};
 }
 
 }  // namespace
+
+float DrawBetween(float one, float other) {
+  return Rng().Range(std::min(one, other), std::max(one, other));
+}
+
+void FaceLevel(GameObject& turner, Vec3 point) {
+  turner.LookAt({point.x, turner.Position().y, point.z});
+}
 
 void TriggerZone::Describe(Type<TriggerZone>& type) {
   type.Field("requiredType", &TriggerZone::_requiredType).Field("enterListeners", &TriggerZone::_enterListeners);

@@ -119,6 +119,11 @@ class PathProvider final : public Component {
   std::vector<Handle<GameObject>> _pathPoints;
 };
 
+// A random number between the two ends, both included, given in either order.
+float DrawBetween(float one, float other);
+// Turns towards a point at the turner's own height.
+void FaceLevel(GameObject& turner, Vec3 point);
+
 // The drill's score label, which flashes and swells a moment at every change.
 class ScoreText final : public Component {
  public:
