@@ -167,6 +167,8 @@ HG_REGISTER(TechniqueLevel3Footballer, Component)
 
 void TechniqueLevel3Footballer::OnCreate() {
   RegisterToPauseService();
+  _homePosition = Owner().LocalPosition();
+  _homeRotation = Owner().LocalRotation();
   if (Owner().ChildCount() > 0) {
     const Handle<GameObject> first = Owner().Children().front();
     _startPosition = first->LocalPosition();
@@ -220,6 +222,9 @@ void TechniqueLevel3Footballer::ResetSelf() {
     first->SetLocalRotation(_startRotation);
     first->SetLocalPosition(_startPosition);
   }
+  // Back to his place on the path, which may have moved since, so that his steps back do not add up.
+  Owner().SetLocalPosition(_homePosition);
+  Owner().SetLocalRotation(_homeRotation);
   StepBack();
 }
 

@@ -117,6 +117,8 @@ class TechniqueLevel3Footballer final : public Component, public IPausable {
   float _speed = 0;
   Vec3 _startPosition{0};
   Quat _startRotation{1, 0, 0, 0};
+  Vec3 _homePosition{0};
+  Quat _homeRotation{1, 0, 0, 0};
 };
 
 // A dribble along a random path: at every leg a defender slides in, and a tap in time hops over him. The last leg
