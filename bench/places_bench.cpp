@@ -131,6 +131,7 @@ void LowestQuality(benchmark::internal::Benchmark* run) {
 BENCHMARK(ClearedFrame)->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Home, "HomeScene")->Apply(LowestQuality)->Arg(1);
 BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, TrainingGround, "TrainingArea")->Apply(LowestQuality);
 BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
 
 }  // namespace
