@@ -109,6 +109,7 @@ void TriggerZone::OnTriggerExit(Collider& other) {
   GameObject& object = match->Owner();
   TellListeners<ITriggerZoneExitListener>(_exitListeners, [&object](auto& listener) { listener.OnExitedZone(object); });
   _timer.Start();
+  _interactor = nullptr;
 }
 
 void TrainingSelectionThing::Describe(Type<TrainingSelectionThing>& type) {
