@@ -1,6 +1,8 @@
 #include "game/phone/shell/phone.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "game/phone/apps/camera_app.h"
+#include "game/phone/apps/small_apps.h"
 #include "game/phone/shell/phone_calls.h"
 #include "game/world/player/player_controller.h"
 #include "support/career_test.h"
@@ -27,6 +29,15 @@ TEST(PhoneInitials, SkipEmptyPartsAndStopAtTheLimit) {
   };
   for (const auto& [name, parts, initials] : cases) {
     EXPECT_EQ(InitialsOf(name, parts), initials) << name;
+  }
+}
+
+TEST(PhoneApps, AddressesAndZoomSteps) {
+  EXPECT_EQ(FormatUrl("HTTPS://www.Town Gazette.com"), "towngazette.com");
+  EXPECT_EQ(FormatUrl("http://club.org/www./x y"), "club.org//xy");
+  const std::vector<std::pair<float, float>> zooms{{0.5f, 106.07f}, {1, 75}, {2, 53.03f}, {5, 33.54f}};
+  for (const auto& [zoom, fov] : zooms) {
+    EXPECT_NEAR(ZoomedFieldOfView(75, zoom), fov, 0.01f) << zoom;
   }
 }
 

@@ -71,7 +71,8 @@ bool PhoneAppIconButton::HasRedDot() const {
 void BaseApp::Describe(Type<BaseApp>& type) {
   type.Namespace("PhoneSystem")
       .Method("Close", &BaseApp::Close)
-      .Method("CloseWithAnimation", &BaseApp::CloseWithAnimation);
+      .Method("CloseWithAnimation", &BaseApp::CloseWithAnimation)
+      .Method("Leave", &BaseApp::Leave);
 }
 HG_REGISTER(BaseApp, Component)
 
@@ -90,6 +91,10 @@ Phone& BaseApp::GetPhone() const {
     Fail("The app {} has no phone.", _appData ? _appData->Id : Owner().Name());
   }
   return *typed;
+}
+
+void BaseApp::Leave() {
+  GetPhone().CloseApp(*this, true);
 }
 
 void BaseApp::Open() {

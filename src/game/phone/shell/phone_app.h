@@ -114,6 +114,8 @@ class BaseApp : public Component, public IApp, public IPausable {
   void Resume() override { _isPaused = false; }
   bool IsPaused() const { return _isPaused; }
   bool IsOpen() const { return Owner().IsActiveSelf(); }
+  // A close button of the view: the phone takes the app off the screen.
+  void Leave();
 
  protected:
   IPlayerController& Owner_() const { return *_owner; }

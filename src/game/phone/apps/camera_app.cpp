@@ -1,0 +1,140 @@
+#include "game/phone/apps/camera_app.h"
+
+#include <cmath>
+
+#include "engine/base/time.h"
+#include "engine/reflect/type.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/core/helpers/media.h"
+#include "game/core/quest_signals.h"
+#include "game/core/time/game_clock.h"
+#include "game/phone/shell/phone.h"
+
+namespace hg {
+namespace {
+
+constexpr float kSnapshotSeconds = 2;
+
+}  // namespace
+
+float ZoomedFieldOfView(float defaultFov, float zoom) {
+  return defaultFov / std::sqrt(zoom);
+}
+
+void CameraApp::Describe(Type<CameraApp>& type) {
+  using Self = CameraApp;
+  type.Namespace("PhoneSystem").Field("preview", &Self::_preview).Field("snapshotPanel", &Self::_snapshotPanel);
+  type.Field("snapshotImage", &Self::_snapshotImage).Field("thumbnail", &Self::_thumbnail);
+  type.Field("galleryCount", &Self::_galleryCount).Field("zoomButtons", &Self::_zoomButtons);
+  type.Field("defaultFov", &Self::_defaultFov).Field("takePhotoCooldown", &Self::_takePhotoCooldown);
+  type.Method("SwitchCamera", &Self::SwitchCamera).Method("TakePhoto", &Self::TakePhotoInput);
+}
+HG_REGISTER(CameraApp, BaseApp)
+
+void CameraApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton,
+                           IPlayerController& owner, ShowNotificationAction showNotification) {
+  BaseApp::Initialize(std::move(appData), appButton, owner, std::move(showNotification));
+  _lastPhotoTime = Time::Now() - _takePhotoCooldown;
+  for (size_t index = 0; index < _zoomButtons.size(); ++index) {
+    if (const Handle<Button> button = _zoomButtons[index]->GetComponent<Button>()) {
+      button->Clicked.Subscribe(this, [this, index] { ChangeZoomIndex(static_cast<int>(index)); });
+    }
+  }
+  _snapshotPanel->SetActive(false);
+  _thumbnail->Owner().SetActive(false);
+}
+
+void CameraApp::OnOpened() {
+  const Handle<GameObject> photoCamera = GetPhone().PhotoCamera();
+  _camera = photoCamera ? photoCamera->GetComponent<Camera>() : nullptr;
+  if (_camera) {
+    _preview->SetTexture(_camera->targetTexture);
+  }
+  _cameraType = PhoneCameraType::Back;
+  UpdateCamera();
+  Owner_().EnableCamera();
+}
+
+void CameraApp::OnClosed() {
+  _snapshot.Stop();
+  _snapshotPanel->SetActive(false);
+  if (_cameraType == PhoneCameraType::Front) {
+    Owner_().DisableSelfieCamera();
+  }
+  _cameraType = PhoneCameraType::Back;
+  Owner_().DisableCamera();
+  _camera = nullptr;
+}
+
+void CameraApp::UpdateCamera() {
+  if (_cameraType == PhoneCameraType::Back) {
+    Owner_().DisableSelfieCamera();
+  } else {
+    Owner_().EnableSelfieCamera();
+  }
+  ZoomCamera();
+}
+
+void CameraApp::SwitchCamera() {
+  if (IsPaused()) {
+    return;
+  }
+  _cameraType = _cameraType == PhoneCameraType::Back ? PhoneCameraType::Front : PhoneCameraType::Back;
+  UpdateCamera();
+}
+
+void CameraApp::ChangeZoomIndex(int index) {
+  _zoomIndex = std::clamp(index, 0, static_cast<int>(_zoomValues.size()) - 1);
+  ZoomCamera();
+}
+
+void CameraApp::ZoomCamera() {
+  if (_camera) {
+    _camera->fieldOfView = ZoomedFieldOfView(_defaultFov, _zoomValues[static_cast<size_t>(_zoomIndex)]);
+  }
+  for (size_t index = 0; index < _zoomButtons.size(); ++index) {
+    _zoomButtons[index]->SetLocalScale(Vec3(static_cast<int>(index) == _zoomIndex ? 1.35f : 1.0f));
+  }
+}
+
+void CameraApp::TakePhotoInput() {
+  if (IsPaused() || Time::Now() - _lastPhotoTime < _takePhotoCooldown) {
+    return;
+  }
+  TakePhoto();
+  _lastPhotoTime = Time::Now();
+}
+
+// The photo shows for two seconds, then becomes the thumbnail; a later photo shows for its own two seconds.
+void CameraApp::TakePhoto() {
+  if (std::shared_ptr<Sprite> photo = CreateSpriteFromRenderTexture(_camera.Get())) {
+    _lastPhoto = photo;
+    _photos.push_back(photo);
+    _snapshotImage->SetSprite(photo);
+    _snapshotPanel->SetActive(true);
+    // Nothing is drawn without a window, and then there is no picture to keep.
+    if (photo->texture && !photo->texture->Pixels().IsEmpty()) {
+      SaveImageAttachment("Media/Images",
+                          fmt::format("IMG_{}_{}", GameTime().ToString("yyyy-MM-dd HH-mm"), _photos.size()), *photo);
+    }
+    _snapshot.Stop();
+    _snapshot = StartRoutine(HideSnapshotLater());
+  }
+  const char* signal = _cameraType == PhoneCameraType::Back ? "PictureTaken" : "SelfiTaken";
+  LogInfo("Photo {}: {}", _photos.size(), signal);
+  SendQuestSignal("Phone", signal);
+}
+
+Task<> CameraApp::HideSnapshotLater() {
+  co_await Delay(kSnapshotSeconds);
+  _snapshotPanel->SetActive(false);
+  _thumbnail->Owner().SetActive(_lastPhoto != nullptr);
+  _thumbnail->SetSprite(_lastPhoto);
+  _galleryCount->SetText(std::to_string(_photos.size()));
+}
+
+}  // namespace hg

@@ -1,0 +1,213 @@
+#include "game/phone/apps/small_apps.h"
+
+#include <algorithm>
+
+#include "engine/base/text.h"
+#include "engine/reflect/type.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/quest_signals.h"
+#include "game/core/time/game_clock.h"
+#include "game/economy/items/inventory.h"
+#include "game/economy/items/item_data.h"
+#include "game/player/player_system.h"
+#include "game/player/stats/stat_controller.h"
+#include "game/player/stats/stat_kinds.h"
+#include "game/world/player/player_controller.h"
+
+namespace hg {
+
+void ProfileAppStatBar::Describe(Type<ProfileAppStatBar>& type) {
+  using Self = ProfileAppStatBar;
+  type.Namespace("PhoneSystem").Field("nameText", &Self::_nameText).Field("valueText", &Self::_valueText);
+  type.Field("progressBar", &Self::_progressBar).Field("filler", &Self::_filler);
+}
+HG_REGISTER(ProfileAppStatBar, Component)
+
+void ProfileAppStatBar::Initialize(const SerializableType& stat) {
+  Dispose();
+  _stat = PlayerStatController().GetStat(stat);
+  if (!_stat) {
+    return;
+  }
+  Owner().SetName(_stat->NameString());
+  UpdateInfo();
+  if (dynamic_cast<LimitedFloatStat*>(_stat.Get())) {
+    _stat->OnBaseValueChanged.Subscribe(this, [this](IStat&) { OnChanged(); });
+  }
+}
+
+void ProfileAppStatBar::UpdateInfo() {
+  if (!_stat) {
+    return;
+  }
+  _nameText->SetText(_stat->NameString());
+  _valueText->SetText(_stat->ValueString());
+  const auto* limited = dynamic_cast<const LimitedFloatStat*>(_stat.Get());
+  _progressBar->SetActive(limited != nullptr);
+  if (limited && limited->MaxValue() > 0) {
+    _filler->SetFillAmount(limited->ModifiedValue() / limited->MaxValue());
+  }
+}
+
+// The bar swells, turns green and fills to the new value, then goes white again.
+void ProfileAppStatBar::OnChanged() {
+  _sequence.Complete();
+  UpdateInfo();
+  const auto* limited = dynamic_cast<const LimitedFloatStat*>(_stat.Get());
+  GameObject& bar = *_progressBar;
+  _sequence = Sequence(this)
+                  .Append(TweenColor(_filler.Get(), {0, 1, 0, 1}, 0.5f))
+                  .Join(TweenFillAmount(_filler.Get(), limited->ModifiedValue() / limited->MaxValue(), 0.5f))
+                  .Insert(0, TweenScale(&bar, 1.1f, 0.25f))
+                  .Insert(0.25f, TweenScale(&bar, 1.0f, 0.25f).SetEase(Ease::InBack))
+                  .OnComplete([this] { _filler->SetColor(Color::White()); });
+}
+
+void ProfileAppStatBar::Dispose() {
+  if (_stat) {
+    _stat->OnBaseValueChanged.Unsubscribe(this);
+  }
+  _sequence.Kill();
+}
+
+void ProfileApp::Describe(Type<ProfileApp>& type) {
+  using Self = ProfileApp;
+  type.Namespace("PhoneSystem").Field("stats", &Self::_stats).Field("barParent", &Self::_barParent);
+  type.Field("barTemplate", &Self::_barTemplate).Field("nameText", &Self::_nameText);
+}
+HG_REGISTER(ProfileApp, BaseApp)
+
+void ProfileApp::Open() {
+  BaseApp::Open();
+  if (!_pausedTime) {
+    GameClock()->PauseTime();
+    _pausedTime = true;
+  }
+  Owner_().GetPlayer().HidePlayerHUD();
+  _nameText->SetText(PlayerStat<NameStat>().BaseValue());
+  if (_bars.empty()) {
+    for (const SerializableType& stat : _stats) {
+      const Handle<ProfileAppStatBar> bar = Instantiate(_barTemplate, _barParent.Get());
+      bar->Initialize(stat);
+      _bars.push_back(bar);
+    }
+  }
+  for (const Handle<ProfileAppStatBar>& bar : _bars) {
+    bar->UpdateInfo();
+  }
+  SendQuestSignal("CharacterPanel", "PanelOpened");
+}
+
+void ProfileApp::Close() {
+  if (std::exchange(_pausedTime, false)) {
+    GameClock()->ResumeTime();
+  }
+  if (IsOpen()) {
+    Owner_().GetPlayer().ShowPlayerHUD();
+  }
+  SendQuestSignal("CharacterPanel", "PanelClosed");
+  BaseApp::Close();
+}
+
+std::string FormatUrl(std::string url) {
+  url = ToLower(url);
+  for (const std::string_view part : {"https://", "http://", "www.", " "}) {
+    for (size_t at = url.find(part); at != std::string::npos; at = url.find(part)) {
+      url.erase(at, part.size());
+    }
+  }
+  return url;
+}
+
+void WebElement::Describe(Type<WebElement>& type) {
+  type.Field("elementName", &WebElement::_elementName).Field("elementIcon", &WebElement::_elementIcon);
+}
+HG_REGISTER(WebElement, Component)
+
+void WebElement::OnCreate() {
+  GetComponent<Button>()->Clicked.Subscribe(this, [this] {
+    if (_action) {
+      _action(
+          {NotificationViewType::Default, _elementName, Translate("UI/Phone/Browser/ComingSoon"), "", 3, _elementIcon});
+    }
+  });
+}
+
+void BrowserApp::Describe(Type<BrowserApp>& type) {
+  type.Namespace("PhoneSystem").Field("elementParent", &BrowserApp::_elementParent);
+}
+HG_REGISTER(BrowserApp, BaseApp)
+
+void BrowserApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton,
+                            IPlayerController& owner, ShowNotificationAction showNotification) {
+  for (const Handle<WebElement>& element :
+       _elementParent->GetComponentsInChildren<WebElement>(Search::IncludeInactive)) {
+    element->SetAction(showNotification);
+  }
+  BaseApp::Initialize(std::move(appData), appButton, owner, std::move(showNotification));
+}
+
+void BrowserApp::OnOpened() {
+  SendQuestSignal("Phone", "BrowserOpen");
+}
+
+void BrowserApp::OnClosed() {
+  SendQuestSignal("Phone", "BrowserClosed");
+}
+
+void CollectibleItem::Describe(Type<CollectibleItem>& type) {
+  using Self = CollectibleItem;
+  type.Namespace("PhoneSystem").Field("nameText", &Self::_nameText).Field("lockedObject", &Self::_lockedObject);
+  type.Field("unlockedObject", &Self::_unlockedObject);
+}
+HG_REGISTER(CollectibleItem, Component)
+
+void CollectibleItem::Initialize(const std::string& itemName) {
+  _itemName = itemName;
+  Owner().SetName(itemName);
+  const std::shared_ptr<ItemData> item = ItemCatalogue().Get(itemName);
+  _nameText->SetText(item->LocalizedDisplayName());
+  if (const Handle<Image> picture = _unlockedObject->GetComponent<Image>()) {
+    picture->SetSprite(item->Icon);
+  }
+}
+
+void CollectibleItem::UpdateCardLock() {
+  const std::shared_ptr<ItemData> item = ItemCatalogue().Get(_itemName);
+  const bool owned = item && PlayerStash().Exists(item->Guid);
+  _lockedObject->SetActive(!owned);
+  _unlockedObject->SetActive(owned);
+}
+
+void CollectibleApp::Describe(Type<CollectibleApp>& type) {
+  using Self = CollectibleApp;
+  type.Namespace("PhoneSystem").Field("itemLabels", &Self::_itemLabels).Field("layout", &Self::_layout);
+  type.Field("cardTemplate", &Self::_cardTemplate).Field("emptyNote", &Self::_emptyNote);
+}
+HG_REGISTER(CollectibleApp, BaseApp)
+
+void CollectibleApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton,
+                                IPlayerController& owner, ShowNotificationAction showNotification) {
+  BaseApp::Initialize(std::move(appData), appButton, owner, std::move(showNotification));
+  for (const std::string& label : _itemLabels) {
+    for (const std::shared_ptr<ItemData>& item : ItemCatalogue().GetItemsByLabel(label)) {
+      const Handle<CollectibleItem> card = Instantiate(_cardTemplate, _layout.Get());
+      card->Initialize(item->Name);
+      _cards.push_back(card);
+    }
+  }
+  _emptyNote->SetActive(_cards.empty());
+}
+
+void CollectibleApp::OnOpened() {
+  for (const Handle<CollectibleItem>& card : _cards) {
+    card->UpdateCardLock();
+  }
+}
+
+}  // namespace hg
