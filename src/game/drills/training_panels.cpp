@@ -62,6 +62,19 @@ Task<> LeaveClosedArea() {
   ShowToast("Training area is currently closed.");
 }
 
+// "+5" becomes "+8" for 3; a text that is no whole number stays.
+void RaiseWholeValue(Text& text, int count) {
+  std::string_view value = text.GetText();
+  if (value.starts_with('+')) {
+    value.remove_prefix(1);
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error == std::errc() && end == value.data() + value.size() && !value.empty()) {
+    text.SetText(fmt::format("+{}", number + count));
+  }
+}
+
 }  // namespace
 
 void UIPanel::Describe(Type<UIPanel>& /*type*/) {}
@@ -281,15 +294,30 @@ void TrainingRewardVisual::Initialize(const IReward& reward) {
 }
 
 void TrainingRewardVisual::UpdateValue(int count) {
-  std::string_view text = _valueText->GetText();
-  if (text.starts_with('+')) {
-    text.remove_prefix(1);
+  RaiseWholeValue(*_valueText, count);
+}
+
+void RewardVisual::Describe(Type<RewardVisual>& type) {
+  type.Field("background", &RewardVisual::_background).Field("valueText", &RewardVisual::_valueText);
+  type.Field("nameText", &RewardVisual::_nameText).Field("workoutId", &RewardVisual::_workoutId);
+}
+HG_REGISTER(RewardVisual, Component)
+
+void RewardVisual::Initialize(const IReward& reward) {
+  Initialize(reward.StatNameString(), reward.ValueString(), reward.StatTypeString());
+}
+
+void RewardVisual::Initialize(const std::string& name, const std::string& value, const std::string& type) {
+  LogInfo("Type : {}", type);
+  _nameText->SetText(name);
+  _valueText->SetText(value);
+  if (_background) {
+    _background->SetSprite(Service<ISpriteLibrary>()->GetSprite(_workoutId + type));
   }
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-    _valueText->SetText(fmt::format("+{}", value + count));
-  }
+}
+
+void RewardVisual::UpdateValue(int count) {
+  RaiseWholeValue(*_valueText, count);
 }
 
 void RewardListing::Parts::Describe(Type<Parts>& type) {

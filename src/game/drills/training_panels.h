@@ -194,6 +194,22 @@ class TrainingRewardVisual final : public Component {
   Handle<Text> _nameText;
 };
 
+// The same line for a workout: its picture's name begins with the workout's id. No screen of the gym places one yet.
+class RewardVisual final : public Component {
+ public:
+  static void Describe(Type<RewardVisual>& type);
+
+  void Initialize(const IReward& reward);
+  void Initialize(const std::string& name, const std::string& value, const std::string& type);
+  void UpdateValue(int count);
+
+ private:
+  Handle<Image> _background;
+  Handle<Text> _valueText;
+  Handle<Text> _nameText;
+  std::string _workoutId;
+};
+
 // What the two end panels share: the lines of the rewards paid, the cost line, the medal bar and the ad's bonus.
 class RewardListing {
  public:
