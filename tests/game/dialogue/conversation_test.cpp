@@ -111,6 +111,26 @@ TEST_F(ConversationTest, TypesItsLinesTakesAChoiceAndGivesControlBackOnEveryDevi
   }
 }
 
+TEST_F(ConversationTest, APressAsTheAnswersComeUpIsNotTakenForOne) {
+  const auto answersShown = [] {
+    return std::ranges::any_of(Use<Scenes>().FindComponents<Text>(), [](const Handle<Text>& text) {
+      return text->GetText() == "Never" && text->Owner().IsActiveInHierarchy();
+    });
+  };
+  const Handle<DialogController> coach = Speaker();
+  coach->StartDialogue();
+  Press(Key::Enter);
+  Press(Key::Enter);
+  ASSERT_TRUE(RunUntil(answersShown));
+  Press(Key::Enter);
+  Wait(1);
+  EXPECT_EQ(Line(*coach), "Ready");
+  EXPECT_TRUE(answersShown());
+  Press(Key::Enter);
+  Wait(1);
+  EXPECT_FALSE(answersShown());
+}
+
 TEST_F(ConversationTest, APanelOfTheScenesOwnWithoutATypewriterShowsEachLineAtOnceAndGoesOn) {
   const auto panel =
       Spawn("{template: screens/conversation_dialog_ui, ConversationDialogUI: {useTypeWriterEffect: false}}");

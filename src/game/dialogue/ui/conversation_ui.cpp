@@ -3,6 +3,7 @@
 #include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/input/input_action.h"
+#include "engine/input/input_devices.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -15,6 +16,15 @@
 
 namespace hg {
 namespace {
+
+// The focus comes to the first answer by itself. A press of the submit button this soon after the answers came up
+// was meant for what stood there before: he has not read them yet.
+constexpr double kAnswerReadingSeconds = 0.35;
+
+bool IsSubmitPress() {
+  const InputDevices& devices = Use<InputDevices>();
+  return devices.WasPressed(Key::Enter) || devices.WasPressed(Key::PadSouth);
+}
 
 std::optional<float> SocialScoreOf(const IDialogueActor* actor) {
   const auto* user = dynamic_cast<const DialogUser*>(actor);
@@ -34,10 +44,13 @@ void DialogOptionButton::Initialize(DialogUIBase& ui, const ChoiceOption& option
   _index = option.index;
   _text->SetText(option.text);
   _numberText->SetText(FormatNumber(option.index + 1, "0", Use<Localization>().GetCulture()));
+  _shownAt = Time::UnscaledNow();
 }
 
 void DialogOptionButton::OnClicked() {
-  _dialogUI->OptionSelected(_index);
+  if (!IsSubmitPress() || Time::UnscaledNow() - _shownAt >= kAnswerReadingSeconds) {
+    _dialogUI->OptionSelected(_index);
+  }
 }
 
 void ConversationDialogUI::Describe(Type<ConversationDialogUI>& type) {

@@ -29,6 +29,8 @@ class DialogOptionButton final : public Component {
   Handle<Text> _numberText;
   Handle<DialogUIBase> _dialogUI;
   int _index = 0;
+  // When the answer came up, on the wall clock.
+  double _shownAt = 0;
 };
 
 // The conversation panel. The first line after a start or a choice shows by itself; the player asks for the others.
