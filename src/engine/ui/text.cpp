@@ -170,6 +170,13 @@ void Text::SetOutlineColor(Color color) {
   Invalidate();
 }
 
+void Text::SetOutline(float width) {
+  if (_style.outline != width) {
+    _style.outline = width;
+    Invalidate();
+  }
+}
+
 void Text::SetColor(Color color) {
   if (_style.color != color) {
     _style.color = color;

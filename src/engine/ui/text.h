@@ -37,6 +37,8 @@ class Text : public Graphic, public ILayoutContent {
   Color GetColor() const override;
   void SetColor(Color color) override;
   void SetOutlineColor(Color color);
+  // In pixels; 0 draws none.
+  void SetOutline(float width);
   float FontSize() const;
   void SetFontSize(float size);
   void SetFont(FontFace font);

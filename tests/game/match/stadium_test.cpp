@@ -12,6 +12,7 @@
 #include "game/match/screen/narrator_panel.h"
 #include "game/match/stadium/match_engine_manager.h"
 #include "game/match/stadium/match_scene_manager.h"
+#include "game/match/stadium/narration.h"
 #include "game/player/player_system.h"
 #include "game/world/audio/game_audio_source.h"
 #include "game/world/setup/world_setup.h"
@@ -239,6 +240,12 @@ TEST_F(StadiumTest, AnInjuryInAScenarioEndsTheVisitWithoutAResult) {
   EXPECT_EQ(MatchAudioSources(), 0);
   Press("PrologueEnd", "Return");
   EXPECT_TRUE(RunUntil([] { return IsLoaded(SceneIDs::kMainMenuScene); }));
+}
+
+TEST(MatchNarratorTextTest, NamesKeepTheirKitColourAndOnlyDarkOnesAskForAnOutline) {
+  EXPECT_EQ(ColorText("Ali", Color{0.2f, 0, 0.4f, 1}), "<color=#330066><b>Ali</b></color>");
+  EXPECT_TRUE(IsDarkOnThePanel(Color{0.2f, 0, 0.4f, 1}));
+  EXPECT_FALSE(IsDarkOnThePanel(Color{1, 0.85f, 0.2f, 1}));
 }
 
 TEST(MatchNarratorTextTest, AddedTimeCountsFromTheEndOfItsHalf) {

@@ -13,7 +13,6 @@ namespace hg {
 namespace {
 
 constexpr int kNameRedraws = 30;
-constexpr float kLeastBrightness = 0.66f;
 
 }  // namespace
 
@@ -33,11 +32,12 @@ Color NarrationColor(const MatchStats& stats, TeamType team) {
 }
 
 std::string ColorText(std::string_view text, Color color) {
-  const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-  if (brightness < kLeastBrightness) {
-    color = Lerp(color, Color::White(), InverseLerp(brightness, 1, kLeastBrightness));
-  }
   return fmt::format("<color={}><b>{}</b></color>", ColorToHex(color), text);
+}
+
+bool IsDarkOnThePanel(Color color) {
+  constexpr float kLeastBrightness = 0.66f;
+  return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < kLeastBrightness;
 }
 
 std::string GetFootballerName(const MatchStats& stats, MatchActionDialogue& line, TeamType team,

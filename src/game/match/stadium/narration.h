@@ -12,8 +12,10 @@ namespace hg {
 
 // The player's side has its club's colour; the other side whichever of its own differs most from that.
 Color NarrationColor(const MatchStats& stats, TeamType team);
-// Bold and coloured. A colour too dark to read on the panel is lightened.
+// Bold and in the colour as it is.
 std::string ColorText(std::string_view text, Color color);
+// Text of that colour needs an outline to be read on the commentary panel.
+bool IsDarkOnThePanel(Color color);
 // A coloured name from that side which the line has not used yet, as long as there is one.
 std::string GetFootballerName(const MatchStats& stats, MatchActionDialogue& line, TeamType team,
                               FootballerPosition position);
