@@ -165,6 +165,7 @@ void OnScreenButton::Release() {
 void ShownForDevices::Describe(Type<ShownForDevices>& type) {
   type.Field("devices", &ShownForDevices::_devices).Shorthand();
   type.Field("onlyWhileCaptured", &ShownForDevices::_onlyWhileCaptured);
+  type.Field("collapses", &ShownForDevices::_collapses);
 }
 HG_REGISTER(ShownForDevices, Component)
 
@@ -174,6 +175,9 @@ void ShownForDevices::OnUpdate() {
       std::ranges::count(_devices, input.LastUsedDevice()) > 0 && (!_onlyWhileCaptured || input.IsPointerCaptured());
   if (std::exchange(_wasShown, isShown) != isShown) {
     Owner().GetOrAddComponent<CanvasGroup>()->SetAlpha(isShown ? 1 : 0);
+    if (_collapses) {
+      RectOf(Owner()).SetIgnoresLayout(!isShown);
+    }
   }
 }
 

@@ -109,6 +109,7 @@ class ShownForDevices final : public Component {
 
   std::vector<DeviceKind> _devices;
   bool _onlyWhileCaptured = false;  // Hides it whenever the pointer is free.
+  bool _collapses = false;          // While hidden it gives up its place in the layout.
   std::optional<bool> _wasShown;
 };
 
