@@ -159,6 +159,27 @@ TEST_F(EffectsTest, ALowNeedFallsFasterUntilItIsMet) {
   EXPECT_EQ(energy.BaseValue(), 67);
 }
 
+// Worn boots' effects are hidden from the bars, and a copy must not share the template's modifiers, which the stats
+// would then hold twice, under the first copy's name.
+TEST_F(EffectsTest, ACopyKeepsItsClassAndEveryFieldAndOwnsItsModifiers) {
+  const std::string power =
+      "Modifiers: [FloatStatModifier: {StatType: PowerStat, ModifierOperationType: CumulativeAdd, Value: 5}]";
+  for (const std::string type : {"ModifierEffect", "DateDependentModifierEffect", "ExhaustedEffect"}) {
+    const auto original = FromValue<std::shared_ptr<EffectBase>>(
+        ParseYaml(fmt::format("{{$type: {}, EffectID: boots, HideUI: true, IsStackable: true, {}}}", type, power)),
+        Reader::Source::Content);
+    const std::shared_ptr<EffectBase> copy = original->Copy();
+    const EffectBase& copied = *copy;
+    const EffectBase& source = *original;
+    EXPECT_EQ(typeid(copied), typeid(source)) << type;
+    EXPECT_TRUE(copy->HideUI && copy->IsStackable) << type;
+    const ModifierList& modifiers = std::dynamic_pointer_cast<ModifierEffect>(copy)->Modifiers;
+    ASSERT_EQ(modifiers.size(), 1u) << type;
+    EXPECT_NE(modifiers[0], std::dynamic_pointer_cast<ModifierEffect>(original)->Modifiers[0]) << type;
+    EXPECT_EQ(modifiers[0]->SourceID, "boots") << type;
+  }
+}
+
 TEST_F(EffectsTest, EquipmentHasRoomForSoManyAndBringsItsEffects) {
   PlayerEquipmentManager& equipment = PlayerSystem().EquipmentManager();
   EXPECT_EQ(equipment.GetEquipmentGroup<GoalCelebrationEquipmentGroup>()->EquipIdList.size(), 3u);

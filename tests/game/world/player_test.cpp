@@ -13,7 +13,6 @@ namespace {
 
 struct Limp final : EffectBase, IMovementSpeedMultiplier, ISprintBlocker {
   float MultiplierAmount() const override { return 0.5f; }
-  std::shared_ptr<EffectBase> Copy() const override { return std::make_shared<Limp>(); }
   void ApplyEffect(EffectController& /*effects*/, StatController& /*stats*/) override {}
   void RemoveEffect(StatController& /*stats*/) override {}
 };

@@ -18,6 +18,10 @@ void IContractClause::Describe(Type<IContractClause>& type) {
 }
 HG_REGISTER(IContractClause)
 
+std::shared_ptr<IContractClause> IContractClause::Clone() const {
+  return hg::Clone(*this);
+}
+
 void FloatContractClause::Describe(Type<FloatContractClause>& type) {
   type.Namespace(kNamespace).Field("Value", &FloatContractClause::Value);
 }
@@ -28,18 +32,10 @@ FloatContractClause::FloatContractClause(std::string name, float value) {
   ClauseName = std::move(name);
 }
 
-std::shared_ptr<IContractClause> FloatContractClause::Clone() const {
-  return std::make_shared<FloatContractClause>(*this);
-}
-
 void IntContractClause::Describe(Type<IntContractClause>& type) {
   type.Namespace(kNamespace).Field("Value", &IntContractClause::Value);
 }
 HG_REGISTER(IntContractClause, IContractClause)
-
-std::shared_ptr<IContractClause> IntContractClause::Clone() const {
-  return std::make_shared<IntContractClause>(*this);
-}
 
 void ContractQuestData::Describe(Type<ContractQuestData>& type) {
   type.Namespace(kNamespace).Field("Description", &ContractQuestData::Description);
@@ -61,8 +57,9 @@ void ContractQuestClause::Describe(Type<ContractQuestClause>& type) {
 HG_REGISTER(ContractQuestClause, IContractClause)
 
 std::shared_ptr<IContractClause> ContractQuestClause::Clone() const {
-  auto copy = std::make_shared<ContractQuestClause>(*this);
-  copy->Value = ContractQuestData(Value.Description, Value.TargetValue, Value.CurrentValue);
+  const std::shared_ptr<IContractClause> copy = IContractClause::Clone();
+  ContractQuestData& progress = static_cast<ContractQuestClause&>(*copy).Value;
+  progress.CurrentValue = Clamp(progress.CurrentValue, 0, progress.TargetValue);
   return copy;
 }
 

@@ -27,7 +27,8 @@ class IContractClause {
   static void Describe(Type<IContractClause>& type);
 
   virtual ~IContractClause() = default;
-  virtual std::shared_ptr<IContractClause> Clone() const = 0;
+  // Of its own class, with every field that its type lists.
+  virtual std::shared_ptr<IContractClause> Clone() const;
 
   std::string ClauseName;
 };
@@ -46,15 +47,11 @@ class FloatContractClause final : public IGenericContractClause<float> {
 
   FloatContractClause() = default;
   FloatContractClause(std::string name, float value);
-
-  std::shared_ptr<IContractClause> Clone() const override;
 };
 
 class IntContractClause final : public IGenericContractClause<int> {
  public:
   static void Describe(Type<IntContractClause>& type);
-
-  std::shared_ptr<IContractClause> Clone() const override;
 };
 
 struct ContractQuestData {
@@ -77,6 +74,7 @@ class ContractQuestClause final : public IGenericContractClause<ContractQuestDat
  public:
   static void Describe(Type<ContractQuestClause>& type);
 
+  // The copy's progress is brought into 0..target.
   std::shared_ptr<IContractClause> Clone() const override;
   // The description stays.
   void SetValue(const ContractQuestData& value) override;

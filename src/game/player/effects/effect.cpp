@@ -14,6 +14,12 @@ void EffectBase::Describe(Type<EffectBase>& type) {
 }
 HG_REGISTER(EffectBase)
 
+std::shared_ptr<EffectBase> EffectBase::Copy() const {
+  std::shared_ptr<EffectBase> copy = Clone(*this);
+  copy->OnCopied();
+  return copy;
+}
+
 std::shared_ptr<Sprite> EffectBase::GetIcon() const {
   return Service<ISpriteLibrary>()->GetSprite("Effect/" + EffectName);
 }

@@ -19,7 +19,9 @@ class EffectBase : public Object {
  public:
   static void Describe(Type<EffectBase>& type);
 
-  virtual std::shared_ptr<EffectBase> Copy() const = 0;
+  // Of the template's own class, with every field that its type lists: records such as modifiers are copied too,
+  // never shared with the template.
+  std::shared_ptr<EffectBase> Copy() const;
   virtual std::string GetInfo() const { return {}; }
   std::shared_ptr<Sprite> GetIcon() const;
 
@@ -36,6 +38,8 @@ class EffectBase : public Object {
  protected:
   friend class EffectController;
 
+  // Mends the fresh copy where it must differ from its template.
+  virtual void OnCopied() {}
   virtual void ApplyEffect(EffectController& effects, StatController& stats) = 0;
   // Applies an effect that was active when the career was saved.
   virtual void RestoreEffect(EffectController& effects, StatController& stats) { ApplyEffect(effects, stats); }

@@ -45,25 +45,6 @@ HG_REGISTER(DepressedEffect, LowStatEffect)
 HG_REGISTER(ToiletNeedEffect, LowStatEffect)
 HG_REGISTER(StarvingEffect, LowStatEffect)
 
-std::shared_ptr<EffectBase> LowStatEffect::Copy() const {
-  auto copy = std::make_shared<LowStatEffect>(EffectID, Modifiers);
-  CopySettingsTo(*copy);
-  return copy;
-}
-
-void LowStatEffect::CopySettingsTo(LowStatEffect& copy) const {
-  copy.IsSaveable = IsSaveable;
-  copy.EffectName = EffectName;
-  copy.StatType = StatType;
-  copy.LowStatValue = LowStatValue;
-  copy.AppliedNotificationId = AppliedNotificationId;
-  copy.AppliedNotificationTitle = AppliedNotificationTitle;
-  copy.AppliedNotificationDesc = AppliedNotificationDesc;
-  copy.RemovedNotificationId = RemovedNotificationId;
-  copy.RemovedNotificationTitle = RemovedNotificationTitle;
-  copy.RemovedNotificationDesc = RemovedNotificationDesc;
-}
-
 std::string LowStatEffect::GetInfo() const {
   return DescriptionOf(EffectName);
 }
@@ -93,12 +74,6 @@ std::string DepressedEffect::GetInfo() const {
 
 std::string ToiletNeedEffect::GetInfo() const {
   return DescriptionOf("ToiletNeed");
-}
-
-std::shared_ptr<EffectBase> StarvingEffect::Copy() const {
-  auto copy = std::make_shared<StarvingEffect>(EffectID, Modifiers);
-  CopySettingsTo(*copy);
-  return copy;
 }
 
 std::string StarvingEffect::GetInfo() const {

@@ -14,7 +14,6 @@ class LowStatEffect : public ModifierEffect {
   static void Describe(Type<LowStatEffect>& type);
   using ModifierEffect::ModifierEffect;
 
-  std::shared_ptr<EffectBase> Copy() const override;
   std::string GetInfo() const override;
 
   SerializableType StatType;
@@ -29,7 +28,6 @@ class LowStatEffect : public ModifierEffect {
  protected:
   void ApplyEffect(EffectController& effects, StatController& stats) override;
   void RemoveEffect(StatController& stats) override;
-  void CopySettingsTo(LowStatEffect& copy) const;
 };
 
 class ExhaustedEffect final : public LowStatEffect {};
@@ -48,7 +46,6 @@ class StarvingEffect final : public LowStatEffect {
  public:
   using LowStatEffect::LowStatEffect;
 
-  std::shared_ptr<EffectBase> Copy() const override;
   std::string GetInfo() const override;
 };
 

@@ -21,11 +21,6 @@ std::string AppliedDateKey(const std::string& effectId) {
   return effectId + std::string(kAppliedDateSuffix);
 }
 
-template <class Kind>
-std::shared_ptr<Kind> CopyTiming(const Kind& source) {
-  return std::make_shared<Kind>(source.EffectID, source.Modifiers, source.Duration, source.TimeChangeType);
-}
-
 }  // namespace
 
 void ModifierEffect::Describe(Type<ModifierEffect>& type) {
@@ -41,11 +36,10 @@ ModifierEffect::ModifierEffect(std::string id, ModifierList list) : Modifiers(st
   }
 }
 
-std::shared_ptr<EffectBase> ModifierEffect::Copy() const {
-  auto copy = std::make_shared<ModifierEffect>(EffectID, Modifiers);
-  copy->IsSaveable = IsSaveable;
-  copy->EffectName = EffectName;
-  return copy;
+void ModifierEffect::OnCopied() {
+  for (const std::shared_ptr<IModifier>& modifier : Modifiers) {
+    modifier->SourceID = EffectID;
+  }
 }
 
 std::string ModifierEffect::GetInfo() const {
@@ -93,15 +87,6 @@ void DateDependentModifierEffect::ForgetInactiveDates(const EffectController& ef
   }
 }
 
-std::shared_ptr<EffectBase> DateDependentModifierEffect::Copy() const {
-  auto copy = CopyTiming(*this);
-  copy->IsSaveable = IsSaveable;
-  copy->EffectName = EffectName;
-  copy->IsStackable = IsStackable;
-  copy->HideUI = HideUI;
-  return copy;
-}
-
 void DateDependentModifierEffect::ApplyEffect(EffectController& effects, StatController& stats) {
   ModifierEffect::ApplyEffect(effects, stats);
   _controller = &effects;
@@ -137,15 +122,6 @@ void DrunkenEffect::Describe(Type<DrunkenEffect>& type) {
   type.Field("Effectiveness", &DrunkenEffect::Effectiveness);
 }
 HG_REGISTER(DrunkenEffect, DateDependentModifierEffect)
-
-std::shared_ptr<EffectBase> DrunkenEffect::Copy() const {
-  auto copy = CopyTiming(*this);
-  copy->Effectiveness = Effectiveness;
-  copy->EffectName = EffectName;
-  copy->IsSaveable = IsSaveable;
-  copy->HideUI = HideUI;
-  return copy;
-}
 
 void DrunkenEffect::ApplyEffect(EffectController& effects, StatController& stats) {
   AbsorbEarlierDrink(effects);
@@ -203,12 +179,6 @@ float SalaryIncreaseEffect::ActiveFactor(const EffectController& effects) {
   return factor;
 }
 
-std::shared_ptr<EffectBase> SalaryIncreaseEffect::Copy() const {
-  auto copy = CopyTiming(*this);
-  copy->EffectPercentage = EffectPercentage;
-  return copy;
-}
-
 void SalaryIncreaseEffect::ApplyEffect(EffectController& effects, StatController& stats) {
   Service<IPlannedSalary>()->ChangePlannedSalary([this](float amount) { return amount * (1 + EffectPercentage); });
   DateDependentModifierEffect::ApplyEffect(effects, stats);
@@ -229,25 +199,12 @@ void TooFamousEffect::Describe(Type<TooFamousEffect>& type) {
 }
 HG_REGISTER(TooFamousEffect, DateDependentModifierEffect)
 
-std::shared_ptr<EffectBase> TooFamousEffect::Copy() const {
-  auto copy = CopyTiming(*this);
-  copy->Effectiveness = Effectiveness;
-  copy->IsSaveable = IsSaveable;
-  return copy;
-}
-
 void MoodOvertimeEffect::Describe(Type<MoodOvertimeEffect>& type) {
   type.Field("TimeChangeType", &MoodOvertimeEffect::TimeChangeType);
   type.Field("ChangeOverTimeAmount", &MoodOvertimeEffect::ChangeOverTimeAmount);
   type.Field("IntervalDuration", &MoodOvertimeEffect::IntervalDuration);
 }
 HG_REGISTER(MoodOvertimeEffect, EffectBase)
-
-std::shared_ptr<EffectBase> MoodOvertimeEffect::Copy() const {
-  std::shared_ptr<MoodOvertimeEffect> copy = Clone(*this);
-  copy->IsStackable = false;
-  return copy;
-}
 
 std::string MoodOvertimeEffect::GetInfo() const {
   return fmt::format("<color={}>{:+} {}</color> / {}{}", ChangeOverTimeAmount < 0 ? "red" : "green",

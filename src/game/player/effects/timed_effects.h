@@ -20,13 +20,14 @@ class ModifierEffect : public EffectBase {
   // Makes the id the source of every modifier.
   ModifierEffect(std::string id, ModifierList list);
 
-  std::shared_ptr<EffectBase> Copy() const override;
   // One line for each modifier.
   std::string GetInfo() const override;
 
   ModifierList Modifiers;
 
  protected:
+  // The copied modifiers come from the copy.
+  void OnCopied() override;
   void ApplyEffect(EffectController& effects, StatController& stats) override;
   void RemoveEffect(StatController& stats) override;
 };
@@ -42,7 +43,6 @@ class DateDependentModifierEffect : public ModifierEffect, public ITimeSubscribe
   // Forgets the start of every timed effect that is not active, such as one that was not saved.
   static void ForgetInactiveDates(const EffectController& effects);
 
-  std::shared_ptr<EffectBase> Copy() const override;
   void UpdateTime(DateTime time) override;
 
   float Duration = 0;
@@ -67,7 +67,6 @@ class DrunkenEffect final : public DateDependentModifierEffect {
   static void Describe(Type<DrunkenEffect>& type);
   using DateDependentModifierEffect::DateDependentModifierEffect;
 
-  std::shared_ptr<EffectBase> Copy() const override;
   void UpdateTime(DateTime time) override;
 
   float Effectiveness = 0;
@@ -96,8 +95,6 @@ class SalaryIncreaseEffect final : public DateDependentModifierEffect {
   // What the active salary effects together multiply the salary by.
   static float ActiveFactor(const EffectController& effects);
 
-  std::shared_ptr<EffectBase> Copy() const override;
-
   // A fraction: 0.2 is a raise of 20 %.
   float EffectPercentage = 0;
 
@@ -112,8 +109,6 @@ class TooFamousEffect final : public DateDependentModifierEffect {
   static void Describe(Type<TooFamousEffect>& type);
   using DateDependentModifierEffect::DateDependentModifierEffect;
 
-  std::shared_ptr<EffectBase> Copy() const override;
-
   float Effectiveness = 0;
 };
 
@@ -122,7 +117,6 @@ class MoodOvertimeEffect final : public EffectBase {
  public:
   static void Describe(Type<MoodOvertimeEffect>& type);
 
-  std::shared_ptr<EffectBase> Copy() const override;
   std::string GetInfo() const override;
 
   TimeChangeTypes TimeChangeType = TimeChangeTypes::Minute;
@@ -130,6 +124,8 @@ class MoodOvertimeEffect final : public EffectBase {
   int IntervalDuration = 0;
 
  private:
+  // One mood change at a time: a copy never stacks.
+  void OnCopied() override { IsStackable = false; }
   void ApplyEffect(EffectController& effects, StatController& stats) override;
   void RemoveEffect(StatController& stats) override;
   void Dispose() override { _ticks.reset(); }
