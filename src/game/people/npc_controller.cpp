@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "game/dialogue/ui/bark_ui.h"
 #include "game/people/actions/npc_action_controller.h"
+#include "game/people/ai/npc_ai_dialog.h"
 #include "game/people/npc_brain.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_dialogue.h"
@@ -54,6 +55,7 @@ void NPCController::Describe(Type<NPCController>& type) {
   type.Field("NpcBrainController", &NPCController::_brainController);
   type.Field("NpcActionController", &NPCController::_actionController);
   type.Field("NpcEventController", &NPCController::_eventController);
+  type.Field("NpcAiDialogController", &NPCController::_aiDialogController);
   type.Field("NpcStationFreeData", &NPCController::_npcStationFreeData);
   type.Field("BarkDialogUI", &NPCController::_barkDialogUI);
   type.Field("OneLinerLookDuration", &NPCController::OneLinerLookDuration);
@@ -92,6 +94,9 @@ void NPCController::Initialize(std::shared_ptr<NPCData> npcData, NPCStation& sta
   _brainController->Initialize(*this, _npcStationFreeData, station.Data().Content);
   _actionController->Initialize(*this);
   _eventController->NpcController = this;
+  if (_aiDialogController) {
+    _aiDialogController->Initialize(*this);
+  }
 }
 
 void NPCController::Construct() {

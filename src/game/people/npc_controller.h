@@ -13,6 +13,7 @@ namespace hg {
 class BarkDialogUI;
 class IInteraction;
 class IPlayerController;
+class NPCAIDialogController;
 class NPCActionController;
 class NPCBrainController;
 class NPCData;
@@ -81,6 +82,9 @@ class NPCController final : public Component, public INpcController {
   NPCDialogController* DialogController() const { return _dialogController ? _dialogController.Get() : nullptr; }
   NPCActionController* ActionController() const { return _actionController ? _actionController.Get() : nullptr; }
   NPCEventController* EventController() const { return _eventController ? _eventController.Get() : nullptr; }
+  NPCAIDialogController* AiDialogController() const {
+    return _aiDialogController ? _aiDialogController.Get() : nullptr;
+  }
   NPCBrainController& Brain() const { return *_brainController; }
   NPCStation* Station() const { return _station ? _station.Get() : nullptr; }
   NPCWorldGenerator* Generator() const { return _generator ? _generator.Get() : nullptr; }
@@ -103,6 +107,7 @@ class NPCController final : public Component, public INpcController {
   Handle<NPCBrainController> _brainController;
   Handle<NPCActionController> _actionController;
   Handle<NPCEventController> _eventController;
+  Handle<NPCAIDialogController> _aiDialogController;
   Handle<BarkDialogUI> _barkDialogUI;
   NPCStationFreeData _npcStationFreeData;
   Handle<NPCModelController> _model;

@@ -22,6 +22,7 @@ void NPCDataContainer::Describe(Type<NPCDataContainer>& type) {
   type.Field("QuestIsActive", &NPCDataContainer::QuestIsActive);
   type.Field("NpcLocationData", &NPCDataContainer::NpcLocationData);
   type.Field("DialogUserData", &NPCDataContainer::DialogUserData);
+  type.Field("AIDialogHistory", &NPCDataContainer::AIDialogHistory);
 }
 HG_REGISTER(NPCDataContainer, CustomDataContainer)
 
@@ -30,6 +31,7 @@ void NPCData::Describe(Type<NPCData>& type) {
   type.Field("ServerId", &NPCData::ServerId).Field("DialogUserVariables", &NPCData::DialogUserVariables);
   type.Field("Prefab", &NPCData::Prefab).Field("NpcDialogData", &NPCData::NpcDialogData);
   type.Field("ActionsAvailable", &NPCData::ActionsAvailable).Field("AIDialogAvailable", &NPCData::AIDialogAvailable);
+  type.Field("UnavailableAIDialogs", &NPCData::UnavailableAIDialogs);
   type.Field("OverrideDefaultActions", &NPCData::OverrideDefaultActions);
   type.Field("AvailableNPCActions", &NPCData::AvailableNPCActions).Field("SocialData", &NPCData::SocialData);
   type.Field("NpcLocationData", &NPCData::NpcLocationData).Field("QuestIsActive", &NPCData::QuestIsActive);
@@ -49,11 +51,13 @@ NPCData::NPCData(const NPCData& other)
       NpcDialogData(other.NpcDialogData.Copy()),
       ActionsAvailable(other.ActionsAvailable),
       AIDialogAvailable(other.AIDialogAvailable),
+      UnavailableAIDialogs(other.UnavailableAIDialogs),
       OverrideDefaultActions(other.OverrideDefaultActions),
       AvailableNPCActions(other.AvailableNPCActions),
       SocialData(other.SocialData),
       NpcLocationData(other.NpcLocationData),
       DialogUserData(other.DialogUserData),
+      AIDialogHistory(std::make_shared<hg::AIDialogHistory>(*other.AIDialogHistory)),
       QuestIsActive(other.QuestIsActive) {}
 
 bool NPCData::IsPersistent() const {
@@ -86,6 +90,9 @@ void NPCData::SyncDataWithContainer(const NPCDataContainer& container) {
   if (container.DialogUserData) {
     DialogUserData = container.DialogUserData;
   }
+  if (container.AIDialogHistory) {
+    AIDialogHistory = container.AIDialogHistory;
+  }
   QuestIsActive = container.QuestIsActive;
 }
 
@@ -109,6 +116,7 @@ std::shared_ptr<NPCDataContainer> NPCData::CreateNPCDataContainer() const {
   container->HasMet = SocialData.HasMet;
   container->NpcLocationData = NpcLocationData;
   container->DialogUserData = std::make_shared<DialogUserDataContainer>(Id);
+  container->AIDialogHistory = AIDialogHistory;
   return container;
 }
 
@@ -125,6 +133,7 @@ void NPCData::UpdateNPCDataContainer(NPCDataContainer& container) const {
   container.HasMet = SocialData.HasMet;
   container.NpcLocationData = NpcLocationData;
   container.DialogUserData = DialogUserData;
+  container.AIDialogHistory = AIDialogHistory;
   container.QuestIsActive = QuestIsActive;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "game/core/data/data_container.h"
+#include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_dialogue.h"
 #include "game/people/social_data.h"
@@ -39,6 +40,7 @@ class NPCDataContainer final : public CustomDataContainer {
   bool QuestIsActive = false;
   NPCLocationData NpcLocationData;
   std::shared_ptr<DialogUserDataContainer> DialogUserData;
+  std::shared_ptr<hg::AIDialogHistory> AIDialogHistory;
 };
 
 using NPCActionList = std::vector<std::shared_ptr<BaseNPCAction>>;
@@ -82,11 +84,14 @@ class NPCData {
   NPCDialogData NpcDialogData;
   bool ActionsAvailable = true;
   bool AIDialogAvailable = true;
+  // Terms of the lines he says when the quota is used up.
+  std::vector<std::string> UnavailableAIDialogs;
   bool OverrideDefaultActions = false;
   NPCActionList AvailableNPCActions;
   hg::SocialData SocialData;
   NPCLocationData NpcLocationData;
   std::shared_ptr<DialogUserDataContainer> DialogUserData = std::make_shared<DialogUserDataContainer>();
+  std::shared_ptr<hg::AIDialogHistory> AIDialogHistory = std::make_shared<hg::AIDialogHistory>();
   bool QuestIsActive = false;
   // Something that he shows has changed.
   mutable Event<> DataUpdated;

@@ -3,6 +3,8 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "game/dialogue/dialog_bridge.h"
+#include "game/people/ai/ai_dialog_data.h"
+#include "game/people/ai/npc_ai_dialog.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_model.h"
@@ -145,6 +147,41 @@ std::shared_ptr<IInteraction> PoolDialogContainer::GetInteractionData() {
 
 void AIDialogContainer::Describe(Type<AIDialogContainer>& /*type*/) {}
 HG_REGISTER(AIDialogContainer, NPCDialogContainer)
+
+// Reads the quota as stored: the refill runs when the player looks at the NPC.
+bool AIDialogContainer::IsAvailable() const {
+  const NPCDialogController* owner = Owner();
+  if (!owner || !owner->NpcController || !owner->NpcController->AiDialogController() || !HasConversationService()) {
+    return false;
+  }
+  const NPCData& npc = owner->NpcController->GetNPCData();
+  return npc.AIDialogAvailable && npc.IsPersistent() && AIDialogSettings::GetNpcAIDialogData().RemainingCount >= 1;
+}
+
+std::shared_ptr<IInteraction> AIDialogContainer::GetInteractionData() {
+  auto interaction = std::make_shared<InteractionExternal>();
+  interaction->SetAction([this, controller = _controller](IPlayerController* /*player*/, StationExit exit) {
+    if (!controller) {
+      exit();
+      return;
+    }
+    NPCController& npc = *controller->NpcController;
+    npc.InteractionStation()->LockPlayer();
+    npc.Model()->LookAtPlayer();
+    NPCAIDialogController& conversation = *npc.AiDialogController();
+    _conversation.Reset();
+    conversation.DialogEnded.Subscribe(&_conversation, [this, controller, exit] {
+      _conversation.Reset();
+      if (controller) {
+        controller->NpcController->InteractionStation()->UnlockPlayerDelayed();
+        controller->NpcController->Model()->StopLooking();
+      }
+      exit();
+    });
+    conversation.StartConversation();
+  });
+  return interaction;
+}
 
 void NPCDialogData::Describe(Type<NPCDialogData>& type) {
   type.Field("QuestDialogContainer", &NPCDialogData::QuestDialogContainer);

@@ -77,17 +77,21 @@ class PoolDialogContainer final : public NPCDialogContainer {
   std::vector<std::shared_ptr<PooledOneLinerDialogBranch>> DialogBranches;
 };
 
-// The free conversation through the conversation service. Offered only while the NPC allows it and a service is
-// configured; this game's build holds no conversation window yet, so it is never available.
+// The free conversation through the conversation service: offered while the NPC allows it, a service is configured
+// and the quota has a unit left. It holds the player until the conversation's window closes.
 class AIDialogContainer final : public NPCDialogContainer {
  public:
   static void Describe(Type<AIDialogContainer>& type);
 
   DialogBranchList Branches() const override { return {}; }
-  std::shared_ptr<IInteraction> GetInteractionData() override { return nullptr; }
-  bool IsAvailable() const override { return false; }
+  std::shared_ptr<IInteraction> GetInteractionData() override;
+  bool IsAvailable() const override;
+  using NPCDialogContainer::GetBranch;
   std::shared_ptr<DialogBranch> GetBranch() override { return nullptr; }
   std::shared_ptr<NPCDialogContainer> CopyInternal() const override { return std::make_shared<AIDialogContainer>(); }
+
+ private:
+  Scope _conversation;
 };
 
 // An NPC's three sources.

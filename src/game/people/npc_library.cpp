@@ -10,6 +10,7 @@
 #include "game/football/football_system.h"
 #include "game/football/records/league.h"
 #include "game/people/actions/npc_actions.h"
+#include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_model.h"
 #include "game/people/people_chance.h"
@@ -159,10 +160,10 @@ std::shared_ptr<NPCPool> NPCDataLibrary::GetPool(const std::string& theme) const
 
 Task<> NPCManager::InitializeOnGameStartAsync() {
   const std::shared_ptr<NPCDataLibraryTemplate> source = Load<NPCDataLibraryTemplate>("NPC Data Library");
+  co_await Service<IDataManager>()->LoadData<AIDialogData>();
   _library = std::make_unique<NPCDataLibrary>(*source);
   _library->Initialize();
   Service<IDataManager>()->RegisterListener(this);
-  co_return;
 }
 
 void NPCManager::DisposeOnGameExit() {

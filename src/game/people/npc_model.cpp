@@ -11,6 +11,8 @@
 #include "game/core/quest_signals.h"
 #include "game/core/services.h"
 #include "game/people/actions/npc_action_controller.h"
+#include "game/people/ai/ai_dialog_data.h"
+#include "game/people/ai/npc_ai_dialog.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_dialogue.h"
@@ -258,6 +260,9 @@ void NPCInteractionStation::OnInteractObject(InteracableBase& interactable) {
 
 void NPCInteractionStation::OnDetectObject(InteracableBase& /*interactable*/,
                                            std::vector<std::shared_ptr<InteractionEvent>>& events) {
+  if (HasConversationService()) {
+    AIDialogSettings::HandleRemainingDialogCount();
+  }
   events = GetAvailableEvent();
   for (const std::shared_ptr<InteractionEvent>& event : events) {
     event->Init({Bind(_interactable.Get(), &InteracableBase::ExitAction)});
