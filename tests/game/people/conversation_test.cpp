@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/time.h"
+#include "engine/ui/text.h"
+#include "game/core/services.h"
+#include "game/people/ai/ai_dialog_data.h"
+#include "game/people/ai/npc_ai_dialog.h"
+#include "game/people/npc_controller.h"
+#include "game/people/npc_data.h"
+#include "game/ui/ui_ids.h"
+#include "game/ui/ui_manager.h"
+#include "support/career_test.h"
+#include "support/engine_loopback_server.h"
+
+namespace hg {
+namespace {
+
+// Free talk with the neighbour against a stand-in that answers as the conversation service does.
+class FreeTalkTest : public CareerTest {
+ protected:
+  FreeTalkTest() {
+    options.settings = {{"conversation.url", server.Url()},
+                        {"conversation.subscription_key", "0123456789abcdef0123456789abcdef"}};
+    Restart();
+  }
+
+  static NpcAIDialogData& Quota() { return AIDialogSettings::GetNpcAIDialogData(); }
+
+  NPCController& Neighbour() const { return *dynamic_cast<NPCController*>(FindNpc("Neighbour").Get()); }
+  NPCAIDialogController& Talk() const { return *Neighbour().AiDialogController(); }
+
+  static std::string Line() {
+    const Handle<AIDialogUI> window = UI().GetElement<AIDialogUI>(UIIDs::kAIDialogUI);
+    return window->Owner().FindDescendant("Line")->GetComponent<Text>()->GetText();
+  }
+
+  static std::string Answer(std::string_view line, float value = 0) {
+    return fmt::format(R"({{"isSuccess": true, "value": {{"Message": "{}", "Value": {}}}}})", line, value);
+  }
+
+  void Start() {
+    server.Reply(200, Answer("Hello there"));
+    Talk().StartConversation();
+    ASSERT_TRUE(RunNetworkUntil([] { return Line() == "Hello there"; }));
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(FreeTalkTest, TheQuotaComesBackAUnitEveryThirtySecondsAndNeverPassesSeven) {
+  struct Case {
+    int remaining;
+    double elapsed;
+    int expected;
+    int nextInSeconds;
+  };
+  for (const Case& c : {Case{3, 95, 6, 25}, Case{5, 100, 7, 0}, Case{6, 29, 6, 1}, Case{0, -40, 0, 70}}) {
+    Quota().RemainingCount = c.remaining;
+    Quota().LastIncreaseTime = Time::UtcNow() - TimeSpan::FromSeconds(c.elapsed);
+    AIDialogSettings::HandleRemainingDialogCount();
+    EXPECT_EQ(Quota().RemainingCount, c.expected) << c.remaining << " after " << c.elapsed << " s";
+    EXPECT_NEAR(AIDialogSettings::SecondsToNextUnit(), c.nextInSeconds, 1) << c.remaining << " after " << c.elapsed;
+  }
+  // The first unit of a full quota starts the clock.
+  Quota().RemainingCount = 7;
+  Quota().LastIncreaseTime = Time::UtcNow() - TimeSpan::FromMinutes(10);
+  AIDialogSettings::DecrementRemainingCount();
+  EXPECT_EQ(Quota().RemainingCount, 6);
+  EXPECT_NEAR(AIDialogSettings::SecondsToNextUnit(), 30, 1);
+}
+
+TEST_F(FreeTalkTest, EachAnswerCostsAUnitAndMovesTheScoreWhileAnUnreadableOneCostsNothing) {
+  EXPECT_EQ(Quota().RemainingCount, 7);
+  Start();
+  EXPECT_EQ(Quota().RemainingCount, 6);
+
+  server.Reply(200, Answer("Glad to hear it", 2.5f));
+  Await(Talk().SendReply("I scored twice"));
+  RunNetworkUntil([] { return Line() == "Glad to hear it"; });
+  EXPECT_EQ(Quota().RemainingCount, 5);
+  EXPECT_FLOAT_EQ(Neighbour().GetNPCData().SocialData.SocialScore, 2.5f);
+
+  server.Reply(200, R"({"isSuccess": true, "value": )");
+  Await(Talk().SendReply("Say that again"));
+  RunNetworkUntil([] { return Line() == "(That answer made no sense.)"; });
+  EXPECT_TRUE(TakeError("could not be read"));
+  EXPECT_EQ(Quota().RemainingCount, 5);
+
+  // The request carried the saved summaries first and his standing last.
+  server.Reply(200, Answer("You talked about goals."));
+  Talk().EndDialog();
+  ASSERT_TRUE(RunNetworkUntil([&] { return !Neighbour().GetNPCData().AIDialogHistory->History.empty(); }));
+  EXPECT_EQ(Neighbour().GetNPCData().AIDialogHistory->History.front().Content, "You talked about goals.");
+  EXPECT_TRUE(Talk().DialogEntries().empty());
+}
+
+TEST_F(FreeTalkTest, AtZeroTheNpcDeclinesAndAnAnswerAfterTheWindowClosedIsDropped) {
+  Start();
+  server.StaySilent();
+  const Task<> late = Talk().SendReply("Still there?");
+  RunNetworkUntil(
+      [&] { return !server.Requests().empty() && server.Requests().back().target.find("send") != std::string::npos; });
+  Talk().EndDialog();
+  server.Reply(200, Answer("Sorry, I was miles away"));
+  RunNetworkUntil([&] { return late.IsDone(); });
+  EXPECT_TRUE(Talk().DialogEntries().empty());
+
+  Quota().RemainingCount = 0;
+  Quota().LastIncreaseTime = Time::UtcNow();
+  const std::size_t asked = server.Requests().size();
+  Talk().StartConversation();
+  Frames(3);
+  EXPECT_EQ(server.Requests().size(), asked);
+  Talk().EndDialog();
+}
+
+}  // namespace
+}  // namespace hg
