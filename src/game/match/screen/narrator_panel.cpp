@@ -17,7 +17,7 @@ namespace hg {
 namespace {
 
 constexpr float kFadeSeconds = 1;
-constexpr float kDarkNameOutline = 3;
+constexpr float kDarkNameOutline = 2;
 
 // A kit colour that cannot be read on the panel keeps its colour, and the line gets an outline.
 bool HasDarkName(std::string_view text) {
