@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "app/app_bootstrapper.h"
 #include "engine/assets/assets.h"
@@ -11,10 +12,13 @@
 #include "engine/input/input_devices.h"
 #include "engine/render/frame_plan.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
 #include "game/drills/level_selection.h"
 #include "game/drills/training_panels.h"
+#include "game/phone/messages/chat_views.h"
+#include "game/phone/shell/phone.h"
 #include "game/player/player_system.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
@@ -208,6 +212,99 @@ void StationStartToDrill(benchmark::State& state) {
   }
 }
 BENCHMARK(StationStartToDrill)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hg
+
+namespace hg {
+namespace {
+
+const char* const kPhoneApps[] = {"settingsApp", "phoneApp",   "cameraApp",          "contactsApp",   "messagesApp",
+                                  "profileApp",  "browserApp", "collectionApp",      "accountingApp", "socialApp",
+                                  "calendarApp", "bankApp",    "personalServicesApp"};
+
+Phone& PlayerPhone() {
+  return *Use<Scenes>().FindComponent<Phone>(Search::IncludeInactive);
+}
+
+// The slowest drawn frame at 1280x720 from raising the phone through opening and closing every app in turn: on the
+// first round, which also draws every text and picture for the first time, and on the second.
+void DrawnPhoneApps(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  Use<GraphicsSettings>().SetQualityLevel(0);
+  Use<Window>().DrawNow();
+  double slowest = 0;
+  std::string slowestAt;
+  const auto frames = [&](int count, const std::string& at) {
+    for (int frame = 0; frame < count; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      App().Step(kFrame);
+      Use<Window>().DrawNow();
+      if (const double took = MillisecondsSince(start); took > slowest) {
+        slowest = took;
+        slowestAt = fmt::format("{} frame {}", at, frame);
+      }
+    }
+  };
+  double firstRound = 0;
+  for (auto _ : state) {
+    slowest = 0;
+    PlayerPhone().Show();
+    frames(30, "raise");
+    for (const char* app : kPhoneApps) {
+      PlayerPhone().OpenApp(app);
+      frames(20, app);
+      PlayerPhone().CloseCurrentApp(false);
+      frames(2, app);
+    }
+    PlayerPhone().Hide();
+    frames(30, "lower");
+    if (firstRound == 0) {
+      firstRound = slowest;
+    }
+  }
+  state.counters["first_round_slowest_ms"] = firstRound;
+  state.counters["slowest_frame_ms"] = slowest;
+  state.SetLabel(slowestAt);
+}
+BENCHMARK(DrawnPhoneApps)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The CPU that a chat of 1,000 messages adds to a frame while it scrolls, beside the same chat standing still.
+void ScrollingChat(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  for (int message = 0; message < 1000; ++message) {
+    auto text = std::make_shared<BaseMessage>();
+    text->Text = fmt::format("Message number {} of a long chat", message);
+    Service<IMessengerComponent>()->ResolveMessage(message % 3 == 0 ? IMessengerComponent::kPlayer : "Coach",
+                                                   message % 3 == 0 ? "Coach" : IMessengerComponent::kPlayer,
+                                                   Platform::SMS, text);
+  }
+  PlayerPhone().Show();
+  const Handle<SMSMessagePopup> chat = PlayerPhone().PopupService().GetPopup<SMSMessagePopup>("SMSMessagePopup");
+  chat->ShowChat("Coach");
+  RunFor(1s);
+  ScrollView& scroll = *chat->Owner().FindDescendant("Chat")->GetComponent<ScrollView>();
+  const auto average = [&scroll](int count, float step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < count; ++frame) {
+      scroll.SetOffset(std::fmod(scroll.Offset() + step, scroll.MaxOffset()));
+      App().Step(kFrame);
+    }
+    return MillisecondsSince(start) / count;
+  };
+  for (auto _ : state) {
+    const double still = average(600, 0);
+    const double moving = average(600, 24);
+    state.counters["still_frame_ms"] = still;
+    state.counters["scroll_extra_ms"] = moving - still;
+  }
+  state.counters["rows"] = chat->RowCount();
+}
+BENCHMARK(ScrollingChat)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hg
