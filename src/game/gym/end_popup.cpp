@@ -22,11 +22,16 @@
 namespace hg {
 namespace {
 
-// The four stats that the rewarded bonus raises, written with or without their "Stat".
-Handle<FloatStat> GymStat(std::string type) {
+// A reward's stat type as a class name: "Agility" and "AgilityStat" alike give "AgilityStat".
+std::string StatClassName(std::string type) {
   if (!type.ends_with("Stat")) {
     type += "Stat";
   }
+  return type;
+}
+
+// The four stats that the rewarded bonus raises.
+Handle<FloatStat> GymStat(const std::string& type) {
   constexpr const char* kGymStats[] = {"AgilityStat", "FitnessStat", "StaminaStat", "PowerStat"};
   if (std::ranges::find(kGymStats, type) == std::end(kGymStats)) {
     return {};
@@ -301,8 +306,8 @@ void EndPopUpUX::SetStatChanges(const StatChanges& changes) {
   _rewardedButton->Owner().SetActive(true);
   _rewardTypes.clear();
   for (const std::string& type : changes.types) {
-    if (std::ranges::find(_rewardTypes, type) == _rewardTypes.end()) {
-      _rewardTypes.push_back(type);
+    if (const std::string name = StatClassName(type); std::ranges::find(_rewardTypes, name) == _rewardTypes.end()) {
+      _rewardTypes.push_back(name);
     }
   }
   ReturnLines();

@@ -1,0 +1,126 @@
+#include "engine/scene/game_object.h"
+#include "game/core/time/game_clock.h"
+#include "game/gym/end_popup.h"
+#include "game/gym/minigame_station.h"
+#include "game/gym/workout_panels.h"
+#include "game/player/player_system.h"
+#include "game/player/stats/stat_rewards.h"
+#include "game/scenarios/darts/darts.h"
+#include "support/game_test.h"
+
+namespace hg {
+namespace {
+
+class GymTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    manager = Spawn("{MinigameManager: {}}")->GetComponent<MinigameManager>();
+    station = Spawn("{MinigameStation: {energyRequirement: 5}}")->GetComponent<MinigameStation>();
+    manager->ConstructSystem();
+    PlayerStat<EnergyStat>().SetBaseValue(100);
+  }
+  void TearDown() override { manager->DeconstructSystem(); }
+
+  Handle<MinigameManager> manager;
+  Handle<MinigameStation> station;
+};
+
+TEST_F(GymTest, TheDaysBudgetAllowsSixWorkoutsAndComesBackTheNextDay) {
+  for (int workout = 0; workout < 6; ++workout) {
+    ASSERT_TRUE(manager->CheckRequirement(*station).Result) << workout;
+    manager->PayTheCost(*station);
+  }
+  EXPECT_EQ(PlayerStat<EnergyStat>().BaseValue(), 70);
+  const CheckResult seventh = manager->CheckRequirement(*station);
+  EXPECT_EQ(std::pair(seventh.Result, seventh.Reason),
+            std::pair(false, std::string("Can not use gym anymore for today!")));
+  // The day's refusal wins over the energy's.
+  PlayerStat<EnergyStat>().SetBaseValue(4.9f);
+  EXPECT_EQ(manager->CheckRequirement(*station).Reason, "Can not use gym anymore for today!");
+
+  GameClock()->PassTime(1, TimeChangeTypes::Day);
+  Settle();
+  EXPECT_EQ(manager->EnergySpent(), 0);
+  EXPECT_EQ(manager->CheckRequirement(*station).Reason, "Not enough energy!");
+  PlayerStat<EnergyStat>().SetBaseValue(5);
+  EXPECT_TRUE(manager->CheckRequirement(*station).Result) << "a cost equal to his energy is allowed";
+}
+
+TEST_F(GymTest, TheResultBarPlacesTheTiersBetweenMarginsAndCopesWithOneOrNone) {
+  const Handle<EndScoreBarUX> bar = Spawn("{EndScoreBarUX: {}}")->GetComponent<EndScoreBarUX>();
+  bar->SetValues({10, 20, 30});
+  EXPECT_EQ(bar->ThresholdValues(), (std::vector<float>{6, 10, 20, 30, 34}));
+  const std::pair<float, float> scores[] = {{5, 0}, {25, 0.60714f}, {34, 0.8f}, {40, 1}};
+  for (const auto& [score, ratio] : scores) {
+    EXPECT_NEAR(bar->GetRatioForScore(score), ratio, 1e-4f) << score;
+  }
+  // One distinct threshold has no spread to divide by, and no tier no bar.
+  bar->SetValues({12, 12});
+  EXPECT_EQ(std::pair(bar->GetRatioForScore(12), bar->GetRatioForScore(11.9f)), std::pair(1.0f, 0.0f));
+  bar->SetValues({});
+  EXPECT_EQ(bar->GetRatioForScore(50), 0);
+  bar->SetRatio(0.5f);
+}
+
+TEST_F(GymTest, TheScorePanelFillsTrophiesAndALastThresholdOfZeroDividesNothing) {
+  const Handle<MinigameStatsUX> panel = Spawn(R"({MinigameStatsUX: {trophyUXs: [A, B, C]},
+    children: [{name: A, TrophyUX: {}}, {name: B, TrophyUX: {}}, {name: C, TrophyUX: {}}]})")
+                                            ->GetComponent<MinigameStatsUX>();
+  const auto fills = [&panel] {
+    std::vector<float> amounts;
+    for (const char* name : {"A", "B", "C"}) {
+      amounts.push_back(panel->Owner().FindDescendant(name)->GetComponent<TrophyUX>()->Fill());
+    }
+    return amounts;
+  };
+  panel->SetValues({10, 20, 40});
+  panel->SetScoreNumber(15, true);
+  EXPECT_EQ(fills(), (std::vector<float>{1, 0.5f, 0}));
+  panel->SetScoreNumber(20, true);
+  EXPECT_EQ(fills(), (std::vector<float>{1, 1, 0}));
+  panel->SetValues({0});
+  panel->SetScoreNumber(3, true);
+  EXPECT_EQ(panel->ThresholdRatios(), (std::vector<float>{0, 0}));
+}
+
+TEST_F(GymTest, TheBonusRaisesEachGymStatOnceWhetherItsTypeSaysStatOrNot) {
+  const Handle<EndPopUpUX> popup = Spawn("{template: gym/end_popup}")->GetComponent<EndPopUpUX>();
+  Frames();
+  auto agility = std::make_shared<FloatStatBaseChangeReward>();
+  agility->Stat = &TypeOf<AgilityStat>();
+  auto power = std::make_shared<FloatStatXpReward>();
+  power->Stat = &TypeOf<PowerStat>();
+  const float agilityBefore = PlayerStat<AgilityStat>().BaseValue();
+  const float powerBefore = PlayerStat<PowerStat>().BaseValue();
+  popup->Show();
+  popup->SetStatChanges({.titles = {"Agility", "Agility", "Power"},
+                         .types = {"Agility", "AgilityStat", "PowerStat"},
+                         .values = {"+1", "+1", "+50"},
+                         .comboBonuses = {0, 0, 0},
+                         .rewards = {agility, agility, power}});
+  EXPECT_EQ(popup->RewardLineCount(), 3u);
+  popup->OnRewardedButtonClicked();
+  Settle();
+  EXPECT_EQ(PlayerStat<AgilityStat>().BaseValue(), agilityBefore + 1);
+  EXPECT_EQ(PlayerStat<PowerStat>().BaseValue(), powerBefore + 1);
+
+  // A later result without a tier shows no lines and offers no bonus.
+  popup->ClearStatChanges();
+  EXPECT_EQ(popup->RewardLineCount(), 0u);
+  EXPECT_FALSE(popup->Owner().FindDescendant("Bonus")->IsActiveSelf());
+}
+
+TEST_F(GymTest, TheDartBoardScoresByRingAndSector) {
+  const Handle<DartBoard> board = Spawn("{DartBoard: {centerTransform: .}}")->GetComponent<DartBoard>();
+  const std::pair<Vec3, float> throws[] = {
+      {{0, 0, 0}, 50},       {{0, 0.03f, 0}, 25}, {{0, 0.175f, 0}, 60}, {{0.175f, 0, 0}, 30},
+      {{0, -0.275f, 0}, 30}, {{-0.35f, 0, 0}, 5}, {{0.5f, 0, 0}, 0},    {{0.06f, 0.1f, 0}, 5},
+  };
+  for (const auto& [point, score] : throws) {
+    EXPECT_EQ(board->CalculateEarnedPoint(point), score) << point.x << " " << point.y;
+  }
+}
+
+}  // namespace
+}  // namespace hg
