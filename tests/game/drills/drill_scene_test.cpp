@@ -2,6 +2,7 @@
 #include "game/core/quests.h"
 #include "game/core/time/game_clock.h"
 #include "game/drills/shooting_drills.h"
+#include "game/drills/training_levels.h"
 #include "game/drills/training_manager.h"
 #include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
@@ -30,12 +31,16 @@ groups:
   }
 
   // The drill's scene, with its start pressed and its countdown over.
-  Handle<ShootingTrainingManager> StartDrill() {
-    EXPECT_TRUE(Await(Service<IWorldSetupManager>()->LoadSetup("ShootingTrainingLevel1Scene", false)));
+  Handle<ShootingTrainingManager> StartDrill(const std::string& scene = "ShootingTrainingLevel1Scene") {
+    EXPECT_TRUE(Await(Service<IWorldSetupManager>()->LoadSetup(scene, false)));
     Wait(2);
     Use<Scenes>().FindComponent<StartPanel>()->StartPressed();
     Wait(4);
     return Use<Scenes>().FindComponent<ShootingTrainingManager>();
+  }
+
+  static int RewardLinesShown() {
+    return static_cast<int>(Use<Scenes>().FindComponents<TrainingRewardVisual>().size());
   }
 };
 
@@ -77,6 +82,35 @@ TEST_F(DrillSceneTest, LeavingAfterAGoldPassesTheLevelsTimeAndLeavesItsBoost) {
   EXPECT_LE(PlayerStat<EnergyStat>().BaseValue(), energy - 10);
   EXPECT_GT(PlayerStat<EnergyStat>().BaseValue(), energy - 20);
   EXPECT_EQ(PlayerSystem().HighScoreManager().HighScoreController().GetHighScore("ShootingLevel1HighScore"), 700);
+}
+
+// Every drill's end panel lists what each medal pays, and no line without a medal; its cost line is there each time.
+TEST_F(DrillSceneTest, EveryDrillPaysEachMedalOnItsEndPanel) {
+  for (const char* scene :
+       {"ShootingTrainingLevel1Scene", "ShootingTrainingLevel2Scene", "ShootingTrainingLevel3Scene",
+        "ShootingTrainingLevel4Scene", "TechniqueTrainingLevel1Scene", "TechniqueTrainingLevel2Scene",
+        "TechniqueTrainingLevel3Scene", "TechniqueTrainingLevel4Scene"}) {
+    SCOPED_TRACE(scene);
+    StartDrill(scene);
+    const Handle<TrainingManager> drill = Use<Scenes>().FindComponent<TrainingManager>();
+    ASSERT_TRUE(drill);
+    const TrainingLevelData& level = drill->LevelData();
+    const Handle<ScoreController> score = Use<Scenes>().FindComponent<ScoreController>();
+    using enum TrainingMedal;
+    for (const auto& [target, medal] : {std::pair{level.BronzeRequirement - 1, None},
+                                        {level.BronzeRequirement, Bronze},
+                                        {level.SilverRequirement, Silver},
+                                        {level.GoldRequirement, Gold}}) {
+      score->AddScore(target - score->GetScore());
+      PlayerStat<EnergyStat>().SetBaseValue(90);
+      drill->ReportTotalScore();
+      Frames(2);
+      EXPECT_EQ(drill->Rewards().MedalFor(score->GetScore()), medal);
+      EXPECT_EQ(RewardLinesShown(), static_cast<int>(level.RewardsOf(medal).size()));
+      EXPECT_FALSE(level.RewardsOf(Bronze).empty());
+      EXPECT_EQ(PlayerStat<EnergyStat>().BaseValue(), 90 - level.EnergyCost());
+    }
+  }
 }
 
 }  // namespace
