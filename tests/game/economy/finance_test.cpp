@@ -88,6 +88,15 @@ TEST_F(FinanceTest, PlansAreBookedEveryPeriodAndStayInTheCalendar) {
   EXPECT_TRUE(IsInCalendar("Salary", start.AddDays(28)));
 }
 
+TEST_F(FinanceTest, ALongJumpBooksThePlansInTheOrderTheyFellDue) {
+  Plan("Salary", 700, TimeRepeatType::Weekly);
+  Plan("HouseRent", -600, TimeRepeatType::Weekly);
+  PassDays(70);
+  EXPECT_EQ(Bank().CurrentMoney(), 1000 + 10 * (700 - 600));
+  EXPECT_EQ(Amounts(4), (std::vector<float>{-600, 700, -600, 700}));
+  EXPECT_FALSE(WasLogged("enough money to complete the transaction"));
+}
+
 TEST_F(FinanceTest, APlanThatRunsOutTakesOnlyItselfAway) {
   Plan("Twin", 5, TimeRepeatType::Monthly);
   Plan("Twin", 1, TimeRepeatType::Daily, 2);

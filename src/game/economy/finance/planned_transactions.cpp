@@ -137,22 +137,28 @@ void PlannedTransactionManager::UpdateTime(DateTime /*time*/) {
   BookDueTransactions();
 }
 
-// Catches up on every occurrence that a jump of the clock has passed.
+// Catches up on every occurrence that a jump of the clock has passed, in the order in which they fell due, so that a
+// long jump pays the wages between the bills as the days would have. Plans due at the same time go newest first.
 void PlannedTransactionManager::BookDueTransactions() {
   const DateTime now = GameTime();
-  const PlannedTransactionList newestFirst(_container->Data.rbegin(), _container->Data.rend());
-  for (const std::shared_ptr<PlannedTransaction>& plan : newestFirst) {
-    while (plan->CheckTime(now)) {
-      if (plan->Amount < 0 && !_finance.HasMoney(-plan->Amount)) {
-        LogWarning("<color=red>FinanceManager</color>You don't have enough money to complete the transaction");
+  while (true) {
+    std::shared_ptr<PlannedTransaction> plan;
+    for (auto candidate = _container->Data.rbegin(); candidate != _container->Data.rend(); ++candidate) {
+      if ((*candidate)->CheckTime(now) && (!plan || (*candidate)->TimeData.ProcessDate < plan->TimeData.ProcessDate)) {
+        plan = *candidate;
       }
-      if (plan->Amount != 0) {
-        Book(*plan);
-      }
-      if (!plan->DecreaseRepeatTimes()) {
-        std::erase(_container->Data, plan);
-        break;
-      }
+    }
+    if (!plan) {
+      break;
+    }
+    if (plan->Amount < 0 && !_finance.HasMoney(-plan->Amount)) {
+      LogWarning("<color=red>FinanceManager</color>You don't have enough money to complete the transaction");
+    }
+    if (plan->Amount != 0) {
+      Book(*plan);
+    }
+    if (!plan->DecreaseRepeatTimes()) {
+      std::erase(_container->Data, plan);
     }
   }
   Changed();
