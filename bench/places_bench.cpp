@@ -51,10 +51,11 @@ void Visit(const std::string& place) {
   App().On(Phase::EndOfFrame).Subscribe(&App(), [] { Use<InputDevices>().Post(input_event::MouseMoved{{20, 0}}); });
 }
 
-void FrameAtHome(benchmark::State& state) {
+// The 99th percentile of a frame's work at the place, without drawing.
+void FrameAt(benchmark::State& state, const char* place) {
   const Sandbox sandbox;
   Context context(sandbox.Options());
-  Visit("HomeScene");
+  Visit(place);
   std::vector<double> milliseconds;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -64,7 +65,13 @@ void FrameAtHome(benchmark::State& state) {
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
+
+void FrameAtHome(benchmark::State& state) {
+  FrameAt(state, "HomeScene");
+}
 BENCHMARK(FrameAtHome)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Gym, "GymScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Bar, "Bar Game Scene")->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -136,6 +143,8 @@ BENCHMARK(ClearedFrame)->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Home, "HomeScene")->Apply(LowestQuality)->Arg(1);
 BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, TrainingGround, "TrainingArea")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Gym, "GymScene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Bar, "Bar Game Scene")->Apply(LowestQuality);
 BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
 
 }  // namespace
