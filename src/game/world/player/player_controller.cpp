@@ -5,8 +5,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
-#include "engine/render/screen.h"
-#include "engine/ui/event_system.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/cursor_service.h"
 #include "game/player/player_system.h"
@@ -120,12 +118,7 @@ void PlayerController::OnUpdate() {
 }
 
 bool PlayerController::HasWorldInput() const {
-  if (!_input.IsOpen() || IsPaused() || !GetInputs().Player.Look.IsEnabled()) {
-    return false;
-  }
-  // Not every screen takes an input group, but every one that wants the pointer covers the crosshair.
-  const GameObject* cover = Use<UiInput>().Raycast(Use<Screen>().Size() / 2.0f);
-  return !cover || cover->GetComponentInParent<OnScreenButton>();
+  return _input.IsOpen() && !IsPaused() && GetInputs().Player.Look.IsEnabled();
 }
 
 void PlayerController::Pause() {
