@@ -22,6 +22,8 @@ class GameTest : public EngineTest {
   // Makes the career in slot 0 one saved before its saves were recorded, whose files can then be changed by hand
   // without being taken for damaged ones.
   void ForgetSaveRecord();
+  // Writes a file of the career in slot 0 as if the game had saved that text.
+  void RewriteSaveFile(const std::string& name, const std::string& text);
 
   // Leaves the career and loads the one with that profile id, which is created when its slot is free.
   void SwitchCareer(int slot);

@@ -1,5 +1,7 @@
 #include "engine/reflect/codec.h"
 
+#include <cmath>
+
 #include "engine/base/text.h"
 #include "engine/reflect/color_names.h"
 
@@ -19,6 +21,15 @@ T Required(std::optional<T> parsed, const Value& value, std::string_view what) {
   return *parsed;
 }
 
+// NaN and the infinities travel as text, but nothing read may be one.
+float FiniteFloat(const Value& value) {
+  const float number = value.AsFloat();
+  if (!std::isfinite(number)) {
+    value.Fail(fmt::format("{} is not a number that a float can hold", value.AsNumber()));
+  }
+  return number;
+}
+
 // Reads [a, b, ...], one number for all components, or a map with a member for each.
 void ReadComponents(float* components, std::initializer_list<const char*> names, const Value& value) {
   if (value.IsList() && value.Items().size() != names.size()) {
@@ -32,7 +43,7 @@ void ReadComponents(float* components, std::initializer_list<const char*> names,
       component = value.Find(names.begin()[i]);
     }
     if (component) {
-      components[i] = component->AsFloat();
+      components[i] = FiniteFloat(*component);
     }
   }
 }
@@ -89,7 +100,7 @@ void Codec<bool>::Write(const bool& source, Writer& writer) {
 }
 
 void Codec<float>::Read(float& target, const Value& value, Reader&) {
-  target = value.AsFloat();
+  target = FiniteFloat(value);
 }
 void Codec<float>::Write(const float& source, Writer& writer) {
   writer.Number(source);
@@ -97,6 +108,9 @@ void Codec<float>::Write(const float& source, Writer& writer) {
 
 void Codec<double>::Read(double& target, const Value& value, Reader&) {
   target = value.AsNumber();
+  if (!std::isfinite(target)) {
+    value.Fail(fmt::format("{} is not a finite number", target));
+  }
 }
 void Codec<double>::Write(const double& source, Writer& writer) {
   writer.Number(source);

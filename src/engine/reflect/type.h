@@ -84,6 +84,18 @@ class Type {
     _info._fields.back().writtenAsName = true;
     return *this;
   }
+  // A number read into this field must lie within these bounds, or the read fails naming it.
+  Type& Within(double least, double most) {
+    _info._fields.back().within = {least, most};
+    return *this;
+  }
+  // A text read into this field may hold at most this many bytes, or the read fails naming it.
+  Type& Longest(std::size_t bytes) {
+    _info._fields.back().longest = bytes;
+    return *this;
+  }
+  // A count, of things or of times: a whole number from 0 to a billion.
+  Type& Count() { return Within(0, 1e9); }
   // Content may give this field's value in place of the whole record: `Text: Hello` for `Text: {text: Hello}`.
   Type& Shorthand() {
     _info._shorthand = _info._fields.back().name;

@@ -210,12 +210,28 @@ void TypeInfo::ReadMembers(void* object, const Value& value, Reader& reader) con
     }
     const FieldRef field = FindField(object, name);
     if (field && (field.Info().saved || reader.IsContent())) {
-      reader.InMember(name, [&] { field.Read(member, reader); });
+      reader.InMember(name, [&] {
+        CheckBounds(field.Info(), member);
+        field.Read(member, reader);
+      });
     } else if (reader.IsContent()) {
       std::vector<std::string> known;
       ForEachField(object, [&known](FieldRef other) { known.push_back(other.Info().name); });
       member.Fail(fmt::format("{} has no field \"{}\" (it has: {})", _name, name, Join(known, ", ")));
     }
+  }
+}
+
+void TypeInfo::CheckBounds(const FieldInfo& field, const Value& value) {
+  if (field.within && !value.IsNull()) {
+    const double number = value.AsNumber();
+    const auto [least, most] = *field.within;
+    if (!(number >= least && number <= most)) {
+      value.Fail(fmt::format("{} lies outside {}..{}", number, least, most));
+    }
+  }
+  if (field.longest && value.IsText() && value.AsText().size() > *field.longest) {
+    value.Fail(fmt::format("a text of {} bytes is longer than the {} allowed", value.AsText().size(), *field.longest));
   }
 }
 

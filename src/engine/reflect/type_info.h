@@ -45,6 +45,9 @@ struct FieldInfo {
   bool saved = true;
   bool zeroKept = false;
   bool writtenAsName = false;
+  // What a number read into it may be, or how long a text.
+  std::optional<std::pair<double, double>> within;
+  std::optional<std::size_t> longest;
 };
 
 struct MethodInfo {
@@ -162,6 +165,7 @@ class TypeInfo {
   void WalkBasesFirst(void* object, const Visit& visit) const;
   bool IsLeftOut(const FieldInfo& field, const void* value) const;
   void ReadMembers(void* object, const Value& value, Reader& reader) const;
+  static void CheckBounds(const FieldInfo& field, const Value& value);
 
   const std::type_info* _id = nullptr;
   std::string _name;

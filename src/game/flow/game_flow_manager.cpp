@@ -1,5 +1,6 @@
 #include "game/flow/game_flow_manager.h"
 
+#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/localization/localization.h"
 #include "game/core/data/profiles.h"
@@ -32,6 +33,15 @@ std::string PlayerTeamName() {
     return {};
   }
   return team->Name;
+}
+
+// The player's club is one of his career's world: a save that names another cannot stand.
+void RequireKnownClub() {
+  const std::string& teamId = PlayerStat<TeamStat>().BaseValue();
+  if (!teamId.empty() && !FootballDatabase().TeamTable->Get(teamId)) {
+    Fail("{}.json: the player's club \"{:.60}\" (at PlayerStats.TeamStat) is not one of the career's clubs.",
+         SaveLoadPaths::kGeneralDataPath, teamId);
+  }
 }
 
 void Summarize(ProfileData& profile) {
@@ -113,6 +123,7 @@ Task<> GamePlayFlowManager::StartGame(std::string profileId) {
     LogWarning("VJ: Career {} is open, so career {} is not loaded.", current->Id(), profileId);
     co_return;
   }
+  std::string fault;
   try {
     co_await LoadCareer(profileId);
     co_return;
@@ -121,11 +132,16 @@ Task<> GamePlayFlowManager::StartGame(std::string profileId) {
     co_return;
   } catch (const std::exception& failure) {
     LogError("VJ: Career {} could not be loaded: {}", profileId, failure.what());
+    // What the log says in full, and enough of it to name the file and the member.
+    constexpr std::size_t kLongestShown = 300;
+    fault = std::string(failure.what()).substr(0, kLongestShown);
   }
   // Start-up would come back to this career every time, so the menu is the only way to the others.
   ExitToMainMenu();
   co_await UnloadSplashScreen();
-  ShowToast(Translate("UI/MainMenu/LoadFailed"));
+  // The menu, which is still on its way at start-up, would clear the message from the screen.
+  co_await WaitUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); });
+  ShowToast(FormatText(Translate("UI/MainMenu/LoadFailed"), fault));
 }
 
 Task<> GamePlayFlowManager::LoadCareer(std::string profileId) {
@@ -139,6 +155,7 @@ Task<> GamePlayFlowManager::LoadCareer(std::string profileId) {
   LogInfo("VJ: Initializing in-game managers.");
   co_await InitializeInGameManagers();
   LogInfo("VJ: In-game managers initialized.");
+  RequireKnownClub();
 
   LogInfo("VJ: Loading world setup.");
   co_await LoadSavedWorld();

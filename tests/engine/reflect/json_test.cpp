@@ -67,10 +67,15 @@ TEST_F(JsonTest, SavesAreTaggedAndLeaveOutEveryZeroButTheKeptOnes) {
   EXPECT_EQ(ToJson(FromJson<Deal>(ToJson(deal))), ToJson(deal));
 
   deal.notes.emplace();
-  deal.goals[2] = -std::numeric_limits<float>::infinity();
   for (const JsonStyle style : {JsonStyle::Tagged, JsonStyle::Plain}) {
     EXPECT_EQ(ToJson(FromJson<Deal>(ToJson(deal, style))), ToJson(deal));
   }
+  // No number read may be NaN or infinite, though the writer can tell of one.
+  for (const float number : {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    deal.goals[2] = number;
+    EXPECT_TRUE(ContainsText(FailureOf([&] { FromJson<Deal>(ToJson(deal)); }), "(at Goals.2)"));
+  }
+  EXPECT_TRUE(ContainsText(FailureOf([] { FromJson<float>("1e39"); }), "not a number that a float can hold"));
 }
 
 TEST_F(JsonTest, TextIsWrittenWholeAndBrokenUtf8IsMended) {

@@ -18,6 +18,7 @@
 #include "game/core/game_flow.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/time/game_clock.h"
+#include "game/economy/items/inventory.h"
 #include "game/football/football_system.h"
 #include "game/player/player_system.h"
 #include "game/ui/ui_manager.h"
@@ -280,6 +281,47 @@ TEST_F(SavesTest, ACareerRootGoneWithItsBackupRefusesTheCareerButOneNeverWritten
   Relaunch();
   EXPECT_EQ(Mark(), 2);
   EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+}
+
+TEST_F(SavesTest, AValueThatCannotStandRefusesTheCareerNamingItsFileAndMemberAndKeepsTheFiles) {
+  // Gives the member that follows `after` another value.
+  const auto set = [](std::string text, std::string_view after, std::string_view value) {
+    const std::size_t at = text.find(after);
+    EXPECT_NE(at, std::string::npos) << after;
+    const std::size_t start = at + after.size();
+    return text.replace(start, text.find_first_of(",}", start) - start, value);
+  };
+  struct Damage {
+    const char* after;
+    std::string value;
+    const char* told;
+  };
+  const Damage damages[] = {
+      {R"("MoneyStat, Homegrown","BaseValue":)", "3e38", "3e+38 lies outside"},
+      {R"("MoneyStat, Homegrown","BaseValue":)", R"("NaN")", "nan lies outside"},
+      {R"("FameStat, Homegrown","BaseValue":)", "801", "801 lies outside its limits 1..800"},
+      {R"("NameStat, Homegrown","BaseValue":)", "\"" + std::string(1 << 20, 'a') + "\"", "longer than the 256 allowed"},
+      {R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)", R"("0001-01-01T00:00:00")",
+       "outside the years"},
+      {R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)", R"("9999-07-31T10:00:00")",
+       "outside the years"},
+      {R"("Quantity":)", "-2", "-2 lies outside 0..1000000000"},
+      {R"("TeamStat, Homegrown","BaseValue":)", R"("TR-99")", "the player's club \"TR-99\""},
+  };
+  PlayerStash().Add("cons_pizza");
+  SaveMark(1);
+  const std::string sound = ReadFile(General());
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.told);
+    const std::string damaged = set(sound, damage.after, damage.value);
+    RewriteSaveFile("GeneralData.json", damaged);
+    Restart();
+    Await(StartApplication());
+    ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+    EXPECT_TRUE(TakeError(damage.told));
+    EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+    EXPECT_EQ(ReadFile(General()), damaged);
+  }
 }
 
 TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {

@@ -12,10 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string HexOf(std::uint64_t hash) {
-  return fmt::format("{:016x}", hash);
-}
-
 // A file as it was found: none when it is missing or cannot be read.
 struct FoundFile {
   std::optional<std::string> text;
@@ -31,7 +27,7 @@ FoundFile Find(const fs::path& path) {
   }
   try {
     found.text = ReadFile(path);
-    found.hash = HexOf(HashText(*found.text));
+    found.hash = ManifestHashOf(*found.text);
   } catch (const std::exception& failure) {
     LogWarning("{} cannot be read: {}", path.filename().string(), failure.what());
   }
@@ -73,6 +69,10 @@ bool HoldsAnyFile(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::string ManifestHashOf(std::string_view text) {
+  return fmt::format("{:016x}", HashText(text));
+}
 
 void ManifestEntry::Describe(Type<ManifestEntry>& type) {
   type.Field("now", &ManifestEntry::now)
@@ -189,11 +189,11 @@ bool CareerFolder::Verified(const std::string& name) const {
   return verified != _verified.end() && StampOf(_folder / name) == verified->second;
 }
 
-std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<fs::path, std::uint64_t>>& changes) {
+std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<fs::path, std::string>>& changes) {
   std::map<std::string, std::string> changed;
   for (const auto& [path, hash] : changes) {
     if (path.parent_path() == _folder) {
-      changed[path.filename().string()] = HexOf(hash);
+      changed[path.filename().string()] = hash;
     }
   }
   if (changed.empty()) {

@@ -12,6 +12,9 @@
 
 namespace hg {
 
+// How the manifest writes the hash of a file's text.
+std::string ManifestHashOf(std::string_view text);
+
 // What one file of a career held at its last two saves, as hashes of the text in hexadecimal.
 struct ManifestEntry {
   static void Describe(Type<ManifestEntry>& type);
@@ -60,7 +63,8 @@ class CareerFolder {
   // To be called before the files of a save are written: gives the unchanged files whose backup is older than their
   // text a backup of that text, and returns the manifest that the save writes after them. None when no file of this
   // folder changes.
-  std::optional<std::string> BeginSave(const std::vector<std::pair<std::filesystem::path, std::uint64_t>>& changes);
+  // The changes are the files' paths and the ManifestHashOf their texts.
+  std::optional<std::string> BeginSave(const std::vector<std::pair<std::filesystem::path, std::string>>& changes);
   // After the save's files and manifest are in place.
   void SaveDone(const std::vector<std::filesystem::path>& written);
 

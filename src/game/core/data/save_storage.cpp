@@ -209,9 +209,9 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
 void SaveLoadManager::Write(std::vector<FileChange> changes) {
   std::optional<std::string> manifest;
   if (_career) {
-    std::vector<std::pair<fs::path, std::uint64_t>> hashes;
+    std::vector<std::pair<fs::path, std::string>> hashes;
     for (const FileChange& change : changes) {
-      hashes.emplace_back(change.path, HashText(change.text));
+      hashes.emplace_back(change.path, ManifestHashOf(change.text));
     }
     ReportingFailure(_career->ManifestPath(), [&] { manifest = _career->BeginSave(hashes); });
   }

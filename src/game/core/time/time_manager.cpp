@@ -30,7 +30,14 @@ void SaveTheDay() {
 }  // namespace
 
 void TimeManagerData::Describe(Type<TimeManagerData>& type) {
-  type.Field("Time", &TimeManagerData::Time);
+  type.Field("Time", &TimeManagerData::Time).AfterRead([](const TimeManagerData& data) {
+    // A career starts in this century, and its leagues would have to play every season to a date far beyond it.
+    constexpr int kFirstYear = 2000;
+    constexpr int kLastYear = 2200;
+    if (data.Time.Year() < kFirstYear || data.Time.Year() > kLastYear) {
+      Fail("The career's date {} lies outside the years {} to {}.", data.Time.ToIso(), kFirstYear, kLastYear);
+    }
+  });
 }
 HG_REGISTER(TimeManagerData, BaseAbstractData)
 HG_REGISTER(Clock, Component)

@@ -18,7 +18,7 @@ constexpr const char* kStartingItems[] = {"goal_celebration_1", "goal_celebratio
 }  // namespace
 
 void SerializedStashItem::Describe(Type<SerializedStashItem>& type) {
-  type.Field("Guid", &SerializedStashItem::Guid).Field("Quantity", &SerializedStashItem::Quantity);
+  type.Field("Guid", &SerializedStashItem::Guid).Field("Quantity", &SerializedStashItem::Quantity).Count();
 }
 
 void InventoryComponent::PersistentData::Describe(Type<PersistentData>& type) {

@@ -39,7 +39,8 @@ HG_REGISTER(IntContractClause, IContractClause)
 
 void ContractQuestData::Describe(Type<ContractQuestData>& type) {
   type.Namespace(kNamespace).Field("Description", &ContractQuestData::Description);
-  type.Field("TargetValue", &ContractQuestData::TargetValue).Field("CurrentValue", &ContractQuestData::CurrentValue);
+  type.Field("TargetValue", &ContractQuestData::TargetValue).Count();
+  type.Field("CurrentValue", &ContractQuestData::CurrentValue).Count();
 }
 
 ContractQuestData::ContractQuestData(std::string description, int targetValue, int currentValue)
@@ -93,8 +94,10 @@ void IContract::RestartQuests() {
 }
 
 void FixedTermContract::Describe(Type<FixedTermContract>& type) {
-  type.Namespace(kNamespace).Field("Length", &FixedTermContract::Length);
-  type.Field("RemainingLength", &FixedTermContract::RemainingLength);
+  // -1 for a contract without an end.
+  constexpr double kLongest = 1e9;
+  type.Namespace(kNamespace).Field("Length", &FixedTermContract::Length).Within(-1, kLongest);
+  type.Field("RemainingLength", &FixedTermContract::RemainingLength).Within(-1, kLongest);
 }
 HG_REGISTER(FixedTermContract, IContract)
 

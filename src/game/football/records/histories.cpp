@@ -13,7 +13,7 @@ float RunningRating(float rating, int matches, float newRating) {
 }  // namespace
 
 void TeamMatchHistory::Describe(Type<TeamMatchHistory>& type) {
-  type.Field("s", &TeamMatchHistory::ScoredGoals).Field("o", &TeamMatchHistory::OpponentGoals);
+  type.Field("s", &TeamMatchHistory::ScoredGoals).Count().Field("o", &TeamMatchHistory::OpponentGoals).Count();
 }
 
 void TeamMatchHistory::Addition(const TeamMatchHistory& other) {
@@ -23,8 +23,8 @@ void TeamMatchHistory::Addition(const TeamMatchHistory& other) {
 
 void TeamBasicMatchHistory::Describe(Type<TeamBasicMatchHistory>& type) {
   type.Field("TeamMatchHistory", &TeamBasicMatchHistory::TeamMatchHistory);
-  type.Field("p", &TeamBasicMatchHistory::Played).Field("w", &TeamBasicMatchHistory::Won);
-  type.Field("d", &TeamBasicMatchHistory::Drawn).Field("l", &TeamBasicMatchHistory::Lost);
+  type.Field("p", &TeamBasicMatchHistory::Played).Count().Field("w", &TeamBasicMatchHistory::Won).Count();
+  type.Field("d", &TeamBasicMatchHistory::Drawn).Count().Field("l", &TeamBasicMatchHistory::Lost).Count();
 }
 
 void TeamBasicMatchHistory::AddResult(const hg::TeamMatchHistory& result) {
@@ -57,9 +57,12 @@ int LeagueBasicHistoryData::PlayedBy(const std::string& teamId) const {
 }
 
 void PlayerMatchHistory::Describe(Type<PlayerMatchHistory>& type) {
-  type.Field("Goals", &PlayerMatchHistory::Goals).Field("PlayedMatchCount", &PlayerMatchHistory::PlayedMatchCount);
-  type.Field("ShootsOnTarget", &PlayerMatchHistory::ShootsOnTarget);
-  type.Field("ShootsOffTarget", &PlayerMatchHistory::ShootsOffTarget).Field("Rating", &PlayerMatchHistory::Rating);
+  type.Field("Goals", &PlayerMatchHistory::Goals).Count();
+  type.Field("PlayedMatchCount", &PlayerMatchHistory::PlayedMatchCount).Count();
+  type.Field("ShootsOnTarget", &PlayerMatchHistory::ShootsOnTarget).Count();
+  type.Field("ShootsOffTarget", &PlayerMatchHistory::ShootsOffTarget)
+      .Count()
+      .Field("Rating", &PlayerMatchHistory::Rating);
 }
 
 void PlayerMatchHistory::Addition(const PlayerMatchHistory& last) {
@@ -103,7 +106,10 @@ void LeagueHistoryData::Describe(Type<LeagueHistoryData>& type) {
 
 void MatchStatistics::Describe(Type<MatchStatistics>& type) {
   type.Field("MatchRating", &MatchStatistics::MatchRating);
-  type.Field("PlayedMatchCount", &MatchStatistics::PlayedMatchCount).Field("Goals", &MatchStatistics::Goals);
+  type.Field("PlayedMatchCount", &MatchStatistics::PlayedMatchCount)
+      .Count()
+      .Field("Goals", &MatchStatistics::Goals)
+      .Count();
 }
 
 void MatchStatistics::Addition(const MatchStatistic& last) {

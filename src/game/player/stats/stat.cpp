@@ -7,6 +7,14 @@
 #include "engine/reflect/type.h"
 
 namespace hg {
+namespace {
+
+// No figure of the player comes near it, money included.
+constexpr double kLargestStatValue = 1e12;
+// A name, a club's id, a country's or a place's term.
+constexpr std::size_t kLongestStatText = 256;
+
+}  // namespace
 
 HG_REGISTER(IStat)
 
@@ -28,7 +36,7 @@ std::string ShortStatName(std::string className) {
 }
 
 void FloatStat::Describe(Type<FloatStat>& type) {
-  type.Field("BaseValue", &FloatStat::_baseValue);
+  type.Field("BaseValue", &FloatStat::_baseValue).Within(-kLargestStatValue, kLargestStatValue);
 }
 HG_REGISTER(FloatStat, IStat)
 
@@ -97,7 +105,13 @@ void FloatStat::CalculateModifiedValue() {
 }
 
 void LimitedFloatStat::Describe(Type<LimitedFloatStat>& type) {
-  type.Field("MinValue", &LimitedFloatStat::_minValue).Field("MaxValue", &LimitedFloatStat::_maxValue);
+  type.Field("MinValue", &LimitedFloatStat::_minValue).Within(-kLargestStatValue, kLargestStatValue);
+  type.Field("MaxValue", &LimitedFloatStat::_maxValue).Within(-kLargestStatValue, kLargestStatValue);
+  type.AfterRead([](const LimitedFloatStat& stat) {
+    if (!(stat._minValue <= stat._baseValue && stat._baseValue <= stat._maxValue)) {
+      Fail("{} lies outside its limits {}..{}", stat._baseValue, stat._minValue, stat._maxValue);
+    }
+  });
 }
 HG_REGISTER(LimitedFloatStat, FloatStat)
 
@@ -161,7 +175,7 @@ void BoolStat::CalculateModifiedValue() {
 }
 
 void TextStat::Describe(Type<TextStat>& type) {
-  type.Field("BaseValue", &TextStat::_baseValue);
+  type.Field("BaseValue", &TextStat::_baseValue).Longest(kLongestStatText);
 }
 HG_REGISTER(TextStat, IStat)
 HG_REGISTER(StringStat, TextStat)
