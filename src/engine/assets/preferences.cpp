@@ -19,7 +19,7 @@ constexpr std::string_view kFloatKey = "float";
 }  // namespace
 
 Preferences::Preferences() {
-  if (!std::filesystem::exists(FilePath())) {
+  if (!NameExists(FilePath())) {
     return;
   }
   try {

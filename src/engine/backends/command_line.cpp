@@ -108,7 +108,7 @@ ContextOptions PlayerOptions() {
                             .headless = false};
   const fs::path file = XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.conf";
   int number = 0;
-  for (const std::string& line : Split(fs::exists(file) ? ReadFile(file) : "", '\n')) {
+  for (const std::string& line : Split(NameExists(file) ? ReadFile(file) : "", '\n')) {
     ++number;
     try {
       if (!Trim(line).empty() && !Trim(line).starts_with('#')) {

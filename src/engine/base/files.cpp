@@ -25,11 +25,20 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { close(_descriptor); }
 
-  std::string ReadAll() const {
+  // Reads up to `mostBytes`, and fails beyond them.
+  std::string ReadAll(std::size_t mostBytes) const {
+    struct stat status{};
+    Check(fstat(_descriptor, &status), "examine");
+    if (!S_ISREG(status.st_mode)) {
+      Fail("{} is not a regular file.", _path.string());
+    }
     std::string text;
     char buffer[1 << 16];
     while (const std::size_t count = Check(read(_descriptor, buffer, sizeof(buffer)), "read")) {
       text.append(buffer, count);
+      if (text.size() > mostBytes) {
+        Fail("{} is larger than the {} bytes that can be read.", _path.string(), mostBytes);
+      }
     }
     return text;
   }
@@ -80,8 +89,14 @@ fs::path FolderOf(const fs::path& path) {
 
 }  // namespace
 
-std::string ReadFile(const fs::path& path) {
-  return OpenFile(path, O_RDONLY).ReadAll();
+std::string ReadFile(const fs::path& path, std::size_t mostBytes) {
+  // Without waiting, so that a FIFO cannot hold the game up before it is refused.
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(mostBytes);
+}
+
+bool NameExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 void KeepCopy(const fs::path& path, const fs::path& copy) {
@@ -130,11 +145,12 @@ fs::path SetAsidePathOf(fs::path path) {
 
 void SetAside(const fs::path& path) {
   try {
-    if (!fs::exists(path)) {
+    // A link is moved as it is, even one that loops.
+    if (!NameExists(path)) {
       return;
     }
     fs::path aside = SetAsidePathOf(path);
-    while (fs::exists(aside)) {
+    while (NameExists(aside)) {
       aside = SetAsidePathOf(aside);
     }
     BeforeStep(aside);

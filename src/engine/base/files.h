@@ -15,8 +15,14 @@ struct DiskSteps {
   std::function<void(const std::filesystem::path&)> before;
 };
 
-// Throws an Error that names the file.
-std::string ReadFile(const std::filesystem::path& path);
+// The most that ReadFile reads unless told otherwise: far more than any save or content file holds.
+inline constexpr std::size_t kMostFileBytes = std::size_t{256} << 20;
+
+// Reads a regular file of at most `mostBytes`. Anything else, such as a device, a FIFO, a folder or a link that loops,
+// is an Error that names the file, and so is a larger file.
+std::string ReadFile(const std::filesystem::path& path, std::size_t mostBytes = kMostFileBytes);
+// Whether anything has that name, a broken or looping link included. It never throws.
+bool NameExists(const std::filesystem::path& path);
 
 // Writes a temporary file, flushes it to disk and renames it into place, creating missing folders. With `backup`,
 // the previous file is kept under that name. Whenever the process dies or the disk fills, `path` holds the old or

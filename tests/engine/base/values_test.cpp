@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/guid.h"
@@ -128,6 +130,32 @@ TEST_F(FilesTest, ACopyKeptAgainUnderTheSameNameLeavesNothingBehind) {
   KeepCopy(file, copy);
   EXPECT_EQ(ReadFile(copy), "text");
   EXPECT_FALSE(std::filesystem::exists(copy.string() + ".tmp"));
+}
+
+TEST_F(FilesTest, OnlyARegularFileWithinItsBoundIsRead) {
+  const auto folder = DataFolder();
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink("/dev/zero", folder / "endless.json");
+  ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink(folder / "loop.json", folder / "loop.json");
+  WriteFileAtomically(folder / "large.json", std::string(100, 'x'));
+  const std::pair<std::string, std::string> cases[] = {
+      {"endless.json", "is not a regular file"},
+      {"pipe.json", "is not a regular file"},
+      {"loop.json", "symbolic links"},
+      {"", "is not a regular file"},
+      {"large.json", "larger than the 99 bytes"},
+  };
+  for (const auto& [name, told] : cases) {
+    SCOPED_TRACE(name);
+    const std::string failure = FailureOf([&] { ReadFile(folder / name, 99); });
+    EXPECT_TRUE(ContainsText(failure, told)) << failure;
+  }
+  EXPECT_EQ(ReadFile(folder / "large.json", 100).size(), 100u);
+  // A link that loops is moved aside as it is.
+  SetAside(folder / "loop.json");
+  EXPECT_TRUE(NameExists(folder / "loop.json.corrupt"));
+  EXPECT_FALSE(NameExists(folder / "loop.json"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,6 +322,35 @@ TEST_F(SavesTest, AValueThatCannotStandRefusesTheCareerNamingItsFileAndMemberAnd
     EXPECT_TRUE(TakeError(damage.told));
     EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
     EXPECT_EQ(ReadFile(General()), damaged);
+  }
+}
+
+TEST_F(SavesTest, AnEndlessDeviceAFifoOrALinkLoopInPlaceOfAFileIsDamageAndTheGameGoesOn) {
+  SaveMark(1);
+  SaveMark(2);
+  const fs::path career = DataFolder() / "Save_0";
+  const fs::path sound = DataFolder() / "sound";
+  fs::copy(career, sound);
+  const fs::path preferences = DataFolder() / "preferences.json";
+  const std::function<void(const fs::path&)> damages[] = {
+      [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+      [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [](const fs::path& path) { fs::create_symlink(path.filename(), path); },
+  };
+  for (const auto& damage : damages) {
+    fs::remove_all(career);
+    fs::copy(sound, career);
+    fs::remove(General());
+    damage(General());
+    fs::remove(preferences);
+    damage(preferences);
+    Relaunch();
+    // The last save lost its general root, so the whole career is the one before.
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+    EXPECT_TRUE(NameExists(fs::path(General()) += ".corrupt"));
+    EXPECT_TRUE(NameExists(fs::path(preferences) += ".corrupt"));
+    fs::remove(fs::path(preferences) += ".corrupt");
   }
 }
 

@@ -34,15 +34,10 @@ FoundFile Find(const fs::path& path) {
   return found;
 }
 
-bool Exists(const fs::path& path) {
-  std::error_code ignored;
-  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
-}
-
 std::optional<SaveManifest> ReadManifest(const fs::path& path) {
   std::string fault;
   for (const fs::path& candidate : {path, BackupPathOf(path)}) {
-    if (!Exists(candidate)) {
+    if (!NameExists(candidate)) {
       continue;
     }
     try {
@@ -59,13 +54,13 @@ std::optional<SaveManifest> ReadManifest(const fs::path& path) {
 }
 
 bool HoldsAnyFile(const fs::path& folder) {
-  std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
-    if (!entry.is_directory(ignored)) {
-      return true;
-    }
+  std::error_code failure;
+  fs::directory_iterator files(folder, failure);
+  if (failure) {
+    Fail("The career's folder {} cannot be listed: {}", folder.filename().string(), failure.message());
   }
-  return false;
+  std::error_code ignored;
+  return std::ranges::any_of(files, [&](const fs::directory_entry& entry) { return !entry.is_directory(ignored); });
 }
 
 }  // namespace
@@ -144,7 +139,7 @@ void CareerFolder::Choose() {
   SaveManifest settled{.generation = _manifest->generation, .files = {}};
   for (const auto& [name, file] : chosen) {
     const fs::path path = _folder / name;
-    if (file != &mains[name] && mains[name].stamp) {
+    if (file != &mains[name] && NameExists(path)) {
       // A file written by a save that did not finish, or damaged: kept, out of the way of later saves.
       LogWarning("{} does not hold the career's save, and is set aside.", name);
       SetAside(path);
@@ -176,7 +171,7 @@ std::optional<std::string> CareerFolder::TakeText(const fs::path& path) {
     _texts.erase(chosen);
     return text;
   }
-  if (Exists(path)) {
+  if (NameExists(path)) {
     // No save of the career that finished wrote it, so the root is new to the career.
     LogWarning("{} was not written by a save of the career that finished, and is set aside.", name);
     SetAside(path);
@@ -223,7 +218,7 @@ std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<f
       entry.before = old->now;
       if (Verified(name)) {
         entry.backup = old->now;
-      } else if (!Exists(_folder / name)) {
+      } else if (!NameExists(_folder / name)) {
         entry.backup = old->backup;
       }
     }

@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSaveFolderPrefix = "Save_";
 
-bool Exists(const fs::path& path) {
-  std::error_code ignored;
-  return fs::exists(path, ignored);
-}
-
 std::shared_ptr<GameData> ReadRoot(std::string_view text, const fs::path& path, const TypeInfo& type) {
   auto root = FromJson<std::shared_ptr<GameData>>(text, path.filename().string());
   if (!root || !InstanceOf(*root).type->IsA(type)) {
@@ -34,7 +29,7 @@ std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
 
 std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type) {
   const fs::path backup = BackupPathOf(path);
-  if (!Exists(backup)) {
+  if (!NameExists(backup)) {
     Fail("{} cannot be read and has no backup.", path.filename().string());
   }
   std::string fault;
@@ -143,14 +138,20 @@ std::vector<std::string> SaveLoadManager::GetAllSaves() const {
 }
 
 bool SaveLoadManager::IsSaveValid(std::string_view saveFolder) const {
-  // A folder that cannot be listed throws, rather than pass for empty and be deleted.
   // The record of a career's saves is not a save.
   const auto isSave = [](const fs::directory_entry& entry) {
     const std::string manifest = CareerFolder::kManifestName;
     const fs::path name = entry.path().filename();
     return !entry.is_directory() && name != manifest && name != BackupPathOf(manifest);
   };
-  return std::ranges::any_of(fs::directory_iterator(App().DataFolder() / saveFolder), isSave);
+  std::error_code failure;
+  fs::directory_iterator files(App().DataFolder() / saveFolder, failure);
+  if (failure) {
+    // Rather than pass for empty and be deleted, it is tried as a career, which tells what is wrong with it.
+    LogWarning("The save folder {} cannot be listed: {}", saveFolder, failure.message());
+    return true;
+  }
+  return std::ranges::any_of(files, isSave);
 }
 
 bool SaveLoadManager::Delete(const fs::path& path) {
@@ -170,9 +171,9 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
     const std::optional<std::string> text = _career->TakeText(path);
     co_return text ? ReadRoot(*text, path, *type) : nullptr;
   }
-  if (!Exists(path) && !Exists(BackupPathOf(path))) {
+  if (!NameExists(path) && !NameExists(BackupPathOf(path))) {
     // A file set aside earlier means the root was damaged, not that it is new.
-    if (Exists(SetAsidePathOf(path))) {
+    if (NameExists(SetAsidePathOf(path))) {
       Fail("{} was set aside as damaged, and has no backup.", path.filename().string());
     }
     co_return nullptr;
