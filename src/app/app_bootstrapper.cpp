@@ -10,7 +10,9 @@
 
 namespace hg {
 
-Task<> StartApplication() {
+namespace {
+
+Task<> Start() {
   QualityResolver::Initialize();
   if (const auto processor = Load<CommandLineProcessor>("CommandLineProcessor")) {
     processor->ProcessCommands(App().Options().commandLine);
@@ -26,6 +28,18 @@ Task<> StartApplication() {
   AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
   gameManager.StartGame();
+}
+
+}  // namespace
+
+Task<> StartApplication() {
+  try {
+    co_await Start();
+  } catch (const Error& failure) {
+    // A broken content file: the player is told which, and where, instead of waiting on the loading screen.
+    LogError("The game cannot start: {}", failure.what());
+    LoadingSceneManager::ShowFailure(failure.what());
+  }
 }
 
 }  // namespace hg

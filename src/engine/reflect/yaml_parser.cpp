@@ -11,6 +11,22 @@ namespace hg {
 namespace {
 
 constexpr std::size_t kMaxDepth = 128;
+// Aliases of aliases grow a tree as the powers of two do; no content file comes near this many values.
+constexpr std::size_t kMostValuesByAlias = 1'000'000;
+
+std::size_t ValuesIn(const Value& value) {
+  std::size_t count = 1;
+  if (value.IsList()) {
+    for (const Value& item : value.Items()) {
+      count += ValuesIn(item);
+    }
+  } else if (value.IsMap()) {
+    for (const auto& [key, member] : value.Members()) {
+      count += ValuesIn(member);
+    }
+  }
+  return count;
+}
 
 // Builds the tree straight from the parser's events, which is several times faster than by way of its own nodes.
 class TreeHandler final : public YAML::EventHandler {
@@ -27,6 +43,10 @@ class TreeHandler final : public YAML::EventHandler {
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
     if (!_anchored.contains(anchor)) {
       At(Value(), mark).Fail("an alias cannot refer to the value it is part of");
+    }
+    _valuesByAlias += ValuesIn(_anchored[anchor]);
+    if (_valuesByAlias > kMostValuesByAlias) {
+      At(Value(), mark).Fail(fmt::format("aliases expand to more than {} values", kMostValuesByAlias));
     }
     Add(_anchored[anchor], YAML::NullAnchor);
   }
@@ -119,6 +139,7 @@ class TreeHandler final : public YAML::EventHandler {
   const std::string* _file;
   std::vector<Container> _open;
   std::map<YAML::anchor_t, Value> _anchored;
+  std::size_t _valuesByAlias = 0;
   Value _root;
 };
 

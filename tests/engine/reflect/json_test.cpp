@@ -119,6 +119,19 @@ TEST_F(JsonTest, BadJsonNamesTheFileAndThePlace) {
   }
 }
 
+// Each line's list holds the one above ten times: nine lines would make a billion values.
+std::string Laughs() {
+  std::string text = "a0: &a0 [x]\n";
+  for (int line = 1; line < 9; ++line) {
+    text += fmt::format("a{}: &a{} [", line, line);
+    for (int copy = 0; copy < 10; ++copy) {
+      text += fmt::format("{}*a{}", copy ? ", " : "", line - 1);
+    }
+    text += "]\n";
+  }
+  return text + "Notes: [*a8]\n";
+}
+
 TEST_F(JsonTest, BadContentNamesTheFileAndTheLine) {
   const std::pair<std::string, const char*> cases[] = {
       {"Name: a\nNmae: b", "deal.yaml:2: Deal has no field \"Nmae\""},
@@ -127,7 +140,8 @@ TEST_F(JsonTest, BadContentNamesTheFileAndTheLine) {
       {"Clauses:\n  - BonusClause: {Amount: \"5\"}", "deal.yaml:2: expected a number"},
       {"Notes: [a, b", "deal.yaml:1:"},
       {"Notes: &loop [*loop]", "deal.yaml:1: an alias cannot"},
-      {"Notes: " + std::string(5000, '['), "deal.yaml:1"}};
+      {"Notes: " + std::string(5000, '['), "deal.yaml:1"},
+      {Laughs(), "deal.yaml:7: aliases expand to more than"}};
   for (const auto& [text, message] : cases) {
     const std::string failure =
         FailureOf([&] { FromValue<Deal>(ParseYaml(text, "deal.yaml"), Reader::Source::Content); });

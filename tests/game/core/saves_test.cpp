@@ -11,6 +11,7 @@
 #include "engine/base/text.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/selectable.h"
 #include "game/core/data/cloud_sync.h"
 #include "game/core/data/data_container.h"
 #include "game/core/data/game_settings.h"
@@ -25,6 +26,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -643,6 +645,41 @@ TEST_F(SavesTest, DeletingACareerIsLastingAndTouchesNothingElse) {
   Relaunch();
   EXPECT_FALSE(FindProfile("1"));
   EXPECT_EQ(Service<ISaveLoadManager>()->GetAllSaves(), std::vector<std::string>{"Save_0"});
+}
+
+class StartUpTest : public GameTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(StartUpTest, ABrokenContentFileIsShownWithItsLineAndAWayToQuit) {
+  const std::pair<std::string, std::string> files[] = {
+      {"resources/ItemDataContainer.yaml", "Items: [\n  {"},
+      {"resources/ItemDataContainer.yaml",
+       "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n" +
+           [] {
+             std::string laughs;
+             for (int line = 1; line < 9; ++line) {
+               laughs +=
+                   fmt::format("a{0}: &a{0} [*a{1}, *a{1}, *a{1}, *a{1}, *a{1}, *a{1}, *a{1}, *a{1}, *a{1}, *a{1}]\n",
+                               line, line - 1);
+             }
+             return laughs;
+           }()},
+  };
+  for (const auto& [file, text] : files) {
+    SCOPED_TRACE(file);
+    Restart();
+    WriteContent(file, text);
+    Await(StartApplication());
+    EXPECT_TRUE(TakeError("The game cannot start: "));
+    const Handle<GameObject> failure = Use<Scenes>().FindObject("LoadingCanvas")->FindDescendant("Failure");
+    ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
+    const std::string shown = TextsIn(*failure).at(1);
+    EXPECT_TRUE(ContainsText(shown, fs::path(file).filename().string() + ":")) << shown;
+    failure->FindDescendant("Quit")->GetComponent<Button>()->Press();
+    EXPECT_TRUE(App().IsQuitRequested());
+  }
 }
 
 }  // namespace

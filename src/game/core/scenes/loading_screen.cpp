@@ -1,7 +1,9 @@
 #include "game/core/scenes/loading_screen.h"
 
+#include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/scenes/scene_loading.h"
@@ -17,6 +19,15 @@ class LoadingScreen final : public Component {
   static void Describe(Type<LoadingScreen>& type) {
     type.Field("progressBar", &LoadingScreen::_progressBar);
     type.Field("progressDescription", &LoadingScreen::_progressDescription);
+    type.Field("progress", &LoadingScreen::_progress).Field("failure", &LoadingScreen::_failure);
+    type.Field("failureText", &LoadingScreen::_failureText).Field("quit", &LoadingScreen::_quit);
+  }
+
+  void ShowFailure(const std::string& message) {
+    _progress->SetActive(false);
+    _failureText->SetText(message);
+    _failure->SetActive(true);
+    _quit->Clicked.Subscribe(this, [] { App().RequestQuit(); });
   }
 
   void SetProgress(float progress) { _progressBar->SetFillAmount(Clamp01(progress)); }
@@ -31,6 +42,10 @@ class LoadingScreen final : public Component {
  private:
   Handle<Image> _progressBar;
   Handle<Text> _progressDescription;
+  Handle<GameObject> _progress;
+  Handle<GameObject> _failure;
+  Handle<Text> _failureText;
+  Handle<Button> _quit;
 };
 HG_REGISTER(LoadingScreen, Component)
 
@@ -78,6 +93,16 @@ void LoadingSceneManager::Show() {
   SaveEvents().SaveCompleted.Subscribe(&State().showing, HideUnlessSaving);
   SceneEvents().SceneLoadEnded.Subscribe(&State().showing, HideUnlessSaving);
   SceneEvents().SceneGroupLoaded.Subscribe(&State().showing, HideUnlessSaving);
+}
+
+void LoadingSceneManager::ShowFailure(const std::string& message) {
+  if (!State().canvas) {
+    return;
+  }
+  // Nothing that ends a load may hide it now.
+  State().showing.Reset();
+  State().canvas->SetActive(true);
+  State().canvas->GetComponent<LoadingScreen>()->ShowFailure(message);
 }
 
 void LoadingSceneManager::UpdateProgress(const std::string& description, float progress) {

@@ -13,6 +13,8 @@ class LoadingSceneManager {
   static Task<> Initialize();
   static void Show();
   static bool IsShowing();
+  // Shows, in place of the progress, what stopped start-up and a button that quits.
+  static void ShowFailure(const std::string& message);
   // Ignored while hidden. Anything from 1 up fills the bar.
   static void UpdateProgress(const std::string& description, float progress);
 };
