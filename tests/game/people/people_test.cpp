@@ -9,6 +9,7 @@
 #include "game/core/time/game_clock.h"
 #include "game/people/actions/npc_action_controller.h"
 #include "game/people/actions/npc_actions.h"
+#include "game/people/night_club.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
@@ -278,6 +279,42 @@ TEST_F(PeopleTest, AnInvitationChargesTheCostItWasConfiguredWith) {
   copy->Start({});
   EXPECT_FLOAT_EQ(PlayerExchange().Diamond(), 15);
   TakeError("Attempted to start quest");
+}
+
+}  // namespace
+}  // namespace hg
+
+namespace hg {
+namespace {
+
+TEST_F(PeopleTest, TheNightClubsAllowanceComesBackOnALaterDayAlsoWithTheSameNumber) {
+  const Handle<NightClubInteractionManager> club = Spawn(R"(
+NightClubInteractionManager: {nightClubSocialScoreLimitData: {socialScoreLimitData: {DateA: 3}}}
+)")
+                                                       ->GetComponent<NightClubInteractionManager>();
+  const DateTime now = GameClock()->GetTime();
+  const auto left = [] { return Service<IDataContainerManager>()->GetIntData(kNightClubContainer, "DateA", -1); };
+  for (const auto& [firstGain, refilled] :
+       {std::pair{now, false}, {now.AddMonths(-1), true}, {now.AddDays(-1), true}}) {
+    Service<IDataContainerManager>()->SetData(kNightClubContainer, "DateA", 0);
+    Service<IDataContainerManager>()->SetData(kNightClubContainer, "DateA", firstGain);
+    club->UpdateTime(now);
+    EXPECT_EQ(left(), refilled ? 3 : 0) << firstGain.ToString("yyyy-MM-dd");
+  }
+}
+
+TEST_F(PeopleTest, ASpendingLoopStartedAgainOrWhoseWorkerIsGoneSpendsNoMore) {
+  PlayerExchange().SetMoney(100);
+  const Handle<GameObject> table =
+      Spawn("SpendMoneyWorker: {spendInRoutine: true, spendInterval: 1, moneyToSpend: 10}");
+  const Handle<SpendMoneyWorker> pay = table->GetComponent<SpendMoneyWorker>();
+  pay->Work(nullptr, nullptr);
+  pay->Work(nullptr, nullptr);
+  Wait(1.5f);
+  EXPECT_FLOAT_EQ(PlayerExchange().Money(), 90);
+  Destroy(table.Get());
+  Wait(3);
+  EXPECT_FLOAT_EQ(PlayerExchange().Money(), 90);
 }
 
 }  // namespace

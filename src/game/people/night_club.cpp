@@ -1,0 +1,224 @@
+#include "game/people/night_club.h"
+
+#include "engine/base/task.h"
+#include "engine/localization/localization.h"
+#include "engine/reflect/type.h"
+#include "game/core/data/data_container.h"
+#include "game/economy/finance/finance.h"
+#include "game/people/actions/npc_action_controller.h"
+#include "game/people/npc_controller.h"
+#include "game/people/npc_data.h"
+#include "game/people/npc_stations.h"
+#include "game/ui/popups/floating_text_canvas.h"
+
+namespace hg {
+namespace {
+
+IDataContainerManager& Containers() {
+  return *Service<IDataContainerManager>();
+}
+
+}  // namespace
+
+void NightClubSocialScoreLimitData::Describe(Type<NightClubSocialScoreLimitData>& type) {
+  type.Field("socialScoreLimitData", &NightClubSocialScoreLimitData::socialScoreLimitData);
+}
+HG_REGISTER(NightClubSocialScoreLimitData)
+
+void NightClubInteractionManager::Describe(Type<NightClubInteractionManager>& type) {
+  type.Field("nightClubSocialScoreLimitData", &NightClubInteractionManager::_limits);
+}
+HG_REGISTER(NightClubInteractionManager, Component, IWorldSystemToGameWorld)
+
+void NightClubInteractionManager::Init() {
+  GameClock()->Subscribe(this, TimeChangeTypes::Minute, /*listenAbove=*/true);
+}
+
+void NightClubInteractionManager::DeconstructSystem() {
+  if (const auto clock = FindService<ITimeManager>()) {
+    clock->Unsubscribe(this);
+  }
+}
+
+void NightClubInteractionManager::OnDestroy() {
+  DeconstructSystem();
+}
+
+// An allowance used up on one day comes back on any later day, also the same day of another month.
+void NightClubInteractionManager::UpdateTime(DateTime time) {
+  for (const auto& [npcId, limit] : _limits.socialScoreLimitData) {
+    if (Containers().GetIntData(kNightClubContainer, npcId, limit) != 0) {
+      continue;
+    }
+    const DateTime firstGain = Containers().GetDateTimeData(kNightClubContainer, npcId, DateTime::MinValue());
+    if (firstGain.Date() != time.Date()) {
+      Containers().SetData(kNightClubContainer, npcId, limit);
+      Containers().SetData(kNightClubContainer, npcId, DateTime::MinValue());
+    }
+  }
+}
+
+void IncreaseSocialScoreRoutineWorker::Describe(Type<IncreaseSocialScoreRoutineWorker>& type) {
+  using Self = IncreaseSocialScoreRoutineWorker;
+  type.Field("interactedNPCStation", &Self::_interactedNPCStation);
+  type.Field("increaseInRoutine", &Self::_increaseInRoutine);
+  type.Field("socialScoreIncreaseInterval", &Self::_socialScoreIncreaseInterval);
+  type.Field("onSocialScoreIncrease", &Self::_onSocialScoreIncrease);
+  type.Field("amountToIncrease", &Self::_amountToIncrease).Field("endWorkers", &Self::_endWorkers);
+  type.Method("StopIncreasing", &Self::StopIncreasing);
+}
+HG_REGISTER(IncreaseSocialScoreRoutineWorker, Component, IStateWorker)
+
+NPCController* IncreaseSocialScoreRoutineWorker::StationNpc() const {
+  const Handle<NPCController> npc = _interactedNPCStation->Owner().GetComponentInChildren<NPCController>();
+  return npc ? npc.Get() : nullptr;
+}
+
+void IncreaseSocialScoreRoutineWorker::Work(IPlayerController* player, IInteractionToWorker* interactionState) {
+  _player = player;
+  _state = interactionState;
+  if (!_interactedNPCStation) {
+    LogError("IncreaseSocialScoreRoutineWorker: _interactedNPCStation is not assigned on {}", Owner().Name());
+    return;
+  }
+  NPCController* npc = StationNpc();
+  if (!npc) {
+    LogError("IncreaseSocialScoreRoutineWorker: No NPCController found in children of {}",
+             _interactedNPCStation->Owner().Name());
+    return;
+  }
+  NPCData& data = npc->GetNPCData();
+  if (Containers().GetIntData(kNightClubContainer, data.Id, 0) == 0) {
+    if (data.SocialData.SocialScore < data.SocialData.MaxScore()) {
+      ShowToast(Translate("Requirements/NPCActions/DailySocialLimit"));
+    }
+    return;
+  }
+  if (_increaseInRoutine) {
+    _isIncreasing = true;
+    _routine.Reset();
+    hg::Run(_routine, Increase());
+    return;
+  }
+  data.SocialData.ChangeScore(_amountToIncrease);
+  data.InvokeDataUpdated();
+  Containers().SetData(kNightClubContainer, data.Id, Containers().GetIntData(kNightClubContainer, data.Id, 0) - 1);
+  if (Containers().GetDateTimeData(kNightClubContainer, data.Id, DateTime::MinValue()) == DateTime::MinValue()) {
+    Containers().SetData(kNightClubContainer, data.Id, GameClock()->GetTime());
+  }
+  npc->ActionController()->StartRelationshipIndicatorDisplayRoutine();
+  RunEndWorkers();
+}
+
+// The end workers spend the gains; the tick that finds none left still gives its gain, then stops.
+Task<> IncreaseSocialScoreRoutineWorker::Increase() {
+  while (_isIncreasing) {
+    co_await Delay(_socialScoreIncreaseInterval);
+    NPCController* npc = _interactedNPCStation ? StationNpc() : nullptr;
+    if (!npc) {
+      LogWarning("IncreaseSocialScoreRoutineWorker: NPC data became null during async execution");
+      co_return;
+    }
+    NPCData& data = npc->GetNPCData();
+    data.SocialData.ChangeScore(_amountToIncrease);
+    data.InvokeDataUpdated();
+    _onSocialScoreIncrease.Raise();
+    npc->ActionController()->StartRelationshipIndicatorDisplayRoutine();
+    if (Containers().GetIntData(kNightClubContainer, data.Id, 0) != 0) {
+      RunEndWorkers();
+    } else {
+      StopIncreasing();
+    }
+  }
+}
+
+void IncreaseSocialScoreRoutineWorker::RunEndWorkers() {
+  RunWorkers(_endWorkers, _player ? _player.Get() : nullptr, _state ? _state.Get() : nullptr);
+}
+
+void IncreaseSocialScoreRoutineWorker::StopIncreasing() {
+  if (_isIncreasing) {
+    _isIncreasing = false;
+    _routine.Reset();
+  }
+}
+
+void StopSocialScoreIncreaseRoutineWorker::Describe(Type<StopSocialScoreIncreaseRoutineWorker>& type) {
+  type.Field("increaseSocialScoreRoutineWorker",
+             &StopSocialScoreIncreaseRoutineWorker::_increaseSocialScoreRoutineWorker);
+}
+HG_REGISTER(StopSocialScoreIncreaseRoutineWorker, Component, IStateWorker)
+
+void StopSocialScoreIncreaseRoutineWorker::Work(IPlayerController* /*player*/, IInteractionToWorker* /*state*/) {
+  if (_increaseSocialScoreRoutineWorker) {
+    _increaseSocialScoreRoutineWorker->StopIncreasing();
+  }
+}
+
+void SpendMoneyWorker::Describe(Type<SpendMoneyWorker>& type) {
+  type.Field("spendInRoutine", &SpendMoneyWorker::_spendInRoutine)
+      .Field("spendInterval", &SpendMoneyWorker::_spendInterval);
+  type.Field("moneyToSpend", &SpendMoneyWorker::_moneyToSpend);
+  type.Method("StopSpending", &SpendMoneyWorker::StopSpending);
+}
+HG_REGISTER(SpendMoneyWorker, Component, IStateWorker)
+
+void SpendMoneyWorker::Work(IPlayerController* /*player*/, IInteractionToWorker* /*state*/) {
+  if (!_spendInRoutine) {
+    SpendOnce();
+    return;
+  }
+  _isSpending = true;
+  _routine.Reset();
+  hg::Run(_routine, Spend());
+}
+
+void SpendMoneyWorker::SpendOnce() const {
+  Service<IFinanceManager>()->TrySpendMoney(
+      {.Topic = TransactionTopic::Social, .Amount = _moneyToSpend, .Description = "Finance/NightClubDrinks"});
+}
+
+Task<> SpendMoneyWorker::Spend() {
+  while (_isSpending) {
+    co_await Delay(_spendInterval);
+    SpendOnce();
+  }
+}
+
+void SpendMoneyWorker::StopSpending() {
+  if (_isSpending) {
+    _isSpending = false;
+    _routine.Reset();
+  }
+}
+
+void FinishSpendMoneyRoutineWorker::Describe(Type<FinishSpendMoneyRoutineWorker>& type) {
+  type.Field("spendMoneyWorker", &FinishSpendMoneyRoutineWorker::_spendMoneyWorker);
+}
+HG_REGISTER(FinishSpendMoneyRoutineWorker, Component, IStateWorker)
+
+void FinishSpendMoneyRoutineWorker::Work(IPlayerController* /*player*/, IInteractionToWorker* /*state*/) {
+  if (_spendMoneyWorker) {
+    _spendMoneyWorker->StopSpending();
+  }
+}
+
+void SpendSocialScoreRepeatCountWorker::Describe(Type<SpendSocialScoreRepeatCountWorker>& type) {
+  type.Field("targetNPCStation", &SpendSocialScoreRepeatCountWorker::_targetNPCStation);
+}
+HG_REGISTER(SpendSocialScoreRepeatCountWorker, Component, IStateWorker)
+
+void SpendSocialScoreRepeatCountWorker::Work(IPlayerController* /*player*/, IInteractionToWorker* /*state*/) {
+  const Handle<NPCController> npc =
+      _targetNPCStation ? _targetNPCStation->Owner().GetComponentInChildren<NPCController>() : nullptr;
+  if (!npc) {
+    return;
+  }
+  const std::string& id = npc->GetNPCData().Id;
+  Containers().SetData(kNightClubContainer, id, Containers().GetIntData(kNightClubContainer, id, 0) - 1);
+  if (Containers().GetDateTimeData(kNightClubContainer, id, DateTime::MinValue()) == DateTime::MinValue()) {
+    Containers().SetData(kNightClubContainer, id, GameClock()->GetTime());
+  }
+}
+
+}  // namespace hg
