@@ -98,7 +98,11 @@ TEST_F(PeopleTest, ANewCareerKeepsEveryPersistentNpcInAContainerAndASaveTakesWha
     EXPECT_EQ(saved->SocialScore, 0) << record->Id;
     EXPECT_FALSE(saved->HasMet) << record->Id;
     EXPECT_EQ(saved->NpcLocationData, record->NpcLocationData) << record->Id;
-    // Their own actions first, then the library's gift and chat.
+    // Their own actions first, then the library's gift and chat, unless they keep to their own.
+    if (record->OverrideDefaultActions) {
+      EXPECT_TRUE(record->AvailableNPCActions.empty()) << record->Id;
+      continue;
+    }
     ASSERT_GE(record->AvailableNPCActions.size(), 2u) << record->Id;
     EXPECT_EQ(record->AvailableNPCActions.end()[-2]->ActionID(), "Gift") << record->Id;
     EXPECT_EQ(record->AvailableNPCActions.back()->ActionID(), "Chat") << record->Id;
