@@ -13,6 +13,7 @@
 #include "game/core/data/data_container.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/quest_signals.h"
+#include "game/core/runtime/cursor_service.h"
 #include "game/gym/difficulty_menu.h"
 #include "game/gym/end_popup.h"
 #include "game/gym/minigame_station.h"
@@ -164,12 +165,14 @@ void Minigame::StartMinigameCommand(MinigameStation& station) {
   }
   _state = MinigameState::DifficultySelection;
   _difficultySelectionMenu->ShowSelectionUI();
+  FreeCursor();
 }
 
 void Minigame::DifficultySelected(std::shared_ptr<const MinigameDifficulty> difficulty) {
   _runner->SetDifficulty(std::move(difficulty));
   _difficultySelectionMenu->HideSelectionUI();
   BeginStartSequence(_startSequenceDuration);
+  WithdrawCursor();
 }
 
 void Minigame::BeginStartSequence(float wait) {
@@ -283,6 +286,7 @@ void Minigame::RunExitSequence() {
   }
   _endPopUp->SetExitButtonAction(Bind(this, &Minigame::EndWorkout));
   _endPopUp->SetPlayAgainButtonAction(Bind(this, &Minigame::EndWorkout));
+  FreeCursor();
 }
 
 Task<> Minigame::ShowLevelUps() {
@@ -332,6 +336,7 @@ void Minigame::RecordBest(const MinigameDifficulty& difficulty, float score, int
 void Minigame::EndWorkout() {
   _endPopUp->Hide();
   FinishMinigame();
+  WithdrawCursor();
 }
 
 void Minigame::FinishMinigame() {
@@ -341,6 +346,7 @@ void Minigame::FinishMinigame() {
     _station->FinishMinigame();
   }
   ReleaseEnergyHold();
+  WithdrawCursor();
 }
 
 void Minigame::CancelMinigame() {
@@ -349,6 +355,7 @@ void Minigame::CancelMinigame() {
       break;
     case MinigameState::DifficultySelection:
       RestoreInitialState();
+      WithdrawCursor();
       break;
     case MinigameState::StartSequence:
       _runner->CancelStartSequence();
@@ -359,6 +366,7 @@ void Minigame::CancelMinigame() {
       _runner->FinishGame();
       RestoreInitialState();
       MinigameFinished.Raise();
+      WithdrawCursor();
       break;
     case MinigameState::EndSequence:
       FinishMinigame();
@@ -421,6 +429,16 @@ void Minigame::ReleaseEnergyHold() {
   if (std::exchange(_registered, false)) {
     PauseService::Unregister(this);
   }
+}
+
+void Minigame::FreeCursor() const {
+  CursorService::FreeCursorRequest(this);
+  CursorService::ShowCursorRequest(this);
+}
+
+void Minigame::WithdrawCursor() const {
+  CursorService::RemoveLockCursorRequest(this);
+  CursorService::RemoveVisibilityCursorRequest(this);
 }
 
 void Minigame::SetCountdownVisible(bool visible) const {

@@ -185,6 +185,8 @@ class Minigame final : public Component, public IPausable {
   void HoldEnergy() const;
   void ReleaseEnergyHold();
   void SetCountdownVisible(bool visible) const;
+  void FreeCursor() const;
+  void WithdrawCursor() const;
 
   std::string _minigameId;
   Term _minigameTitle;
