@@ -104,6 +104,11 @@ TEST_F(FreeTalkTest, AtZeroTheNpcDeclinesAndAnAnswerAfterTheWindowClosedIsDroppe
   server.Reply(200, Answer("Sorry, I was miles away"));
   RunNetworkUntil([&] { return late.IsDone(); });
   EXPECT_TRUE(Talk().DialogEntries().empty());
+  // The ended conversation still asks for its summary; after that nothing more may be sent.
+  ASSERT_TRUE(RunNetworkUntil([&] {
+    return std::ranges::any_of(server.Requests(),
+                               [](const auto& request) { return request.target.find("summary") != std::string::npos; });
+  }));
 
   Quota().RemainingCount = 0;
   Quota().LastIncreaseTime = Time::UtcNow();
