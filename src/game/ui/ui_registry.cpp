@@ -42,6 +42,7 @@ Handle<GameObject> UIStorageSO::GetFromID(std::string_view id) const {
 
 void UIManager::Initialize() {
   Signals().SubscribeTo<Signal::World::Constructed>(this, &UIManager::OnSetupChange);
+  Signals().SubscribeTo<OnExitedGame>(this, &UIManager::HideHoldingScreens);
   SceneEvents().SceneUnloaded.Subscribe(this, &UIManager::UnregisterUIsWithOwner);
 }
 
@@ -52,6 +53,7 @@ void UIManager::Dispose() {
   SceneEvents().SceneUnloaded.Unsubscribe(this);
   Destroy(std::exchange(_uiParent, nullptr));
   Signals().UnsubscribeFrom<Signal::World::Constructed>(this);
+  Signals().UnsubscribeFrom<OnExitedGame>(this);
 }
 
 Handle<IUIElement> UIManager::GetElement(std::string_view ui) {
@@ -209,6 +211,23 @@ void UIManager::ReleaseNeeds(IUIElement& element) {
   _held.erase(found);
   hold->Release();
   UpdateHud();
+}
+
+void UIManager::HideHoldingScreens() {
+  std::vector<Handle<IUIElement>> shown;
+  for (const UIElementData& entry : _mainUIs) {
+    if (entry.Element && std::ranges::find(_held, entry.Element.Get(), &HeldNeeds::element) != _held.end()) {
+      shown.push_back(entry.Element);
+    }
+  }
+  for (const Handle<IUIElement>& screen : shown) {
+    if (screen) {
+      Guarded([&] { screen->Hide(); });
+    }
+    if (screen) {
+      ReleaseNeeds(*screen);
+    }
+  }
 }
 
 void UIManager::UpdateHud() {

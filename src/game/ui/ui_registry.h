@@ -61,6 +61,8 @@ class UIManager final : public Object, public IUIManager {
   void OnHidden(IUIElement& element);
   void OnSetupChange();
   void TakeNeeds(IUIElement& element);
+  // A career that is left takes with it every main screen that holds something of it.
+  void HideHoldingScreens();
   // The HUD is hidden while any shown element asks, and shown again after the last, if it was hidden for them.
   void UpdateHud();
 

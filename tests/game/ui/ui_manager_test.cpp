@@ -108,6 +108,13 @@ TEST_F(ScreenNeedsTest, AShownScreenHoldsWhatItNeedsUntilItGoesHoweverItGoes) {
   second->Show();
   SceneEvents().SceneUnloaded.Raise("Scene");
   EXPECT_EQ(held(), nothing) << "so does one whose scene unloads";
+
+  const auto main = Add("Main", UIType::Popup, "", {.pauses = true, .freesPointer = true});
+  KeepAcrossScenes(main->Owner());
+  UI().OpenUI("Main");
+  SwitchCareer(2);
+  EXPECT_FALSE(main->IsVisible()) << "a main screen goes with the career that it held";
+  EXPECT_FALSE(PauseService::IsPaused() || Use<InputDevices>().IsPointerWantedFree());
 }
 
 TEST_F(UIManagerTest, ATesterRegistersItsElementsHiddenAndOpensThemByIdOrType) {
