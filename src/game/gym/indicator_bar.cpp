@@ -1,6 +1,7 @@
 #include "game/gym/indicator_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
@@ -241,6 +242,54 @@ std::vector<ZoneType> IndicatorBarController::GetIndicatorZoneTypes() const {
     types.push_back(GetZoneTypeAtValue(value));
   }
   return types;
+}
+
+}  // namespace hg
+
+namespace hg {
+
+HG_REGISTER(ValueChangeMethod, Component)
+
+void DrainingValueChangeMethod::Describe(Type<DrainingValueChangeMethod>& type) {
+  type.Field("drainAmountPerSecond", &DrainingValueChangeMethod::DrainAmountPerSecond)
+      .Field("minValue", &DrainingValueChangeMethod::MinValue);
+}
+HG_REGISTER(DrainingValueChangeMethod, ValueChangeMethod)
+
+float DrainingValueChangeMethod::CalculateResult(float current, float deltaTime) {
+  return current <= MinValue ? MinValue : current - DrainAmountPerSecond * deltaTime;
+}
+
+void PingPongValueChangeMethod::Describe(Type<PingPongValueChangeMethod>& type) {
+  using Self = PingPongValueChangeMethod;
+  type.Field("max", &Self::Max).Field("min", &Self::Min).Field("changePerSecond", &Self::ChangePerSecond);
+}
+HG_REGISTER(PingPongValueChangeMethod, ValueChangeMethod)
+
+float PingPongValueChangeMethod::CalculateResult(float current, float deltaTime) {
+  const float next = current + ChangePerSecond * deltaTime * static_cast<float>(CurrentDirection);
+  if (next > Max) {
+    if (CurrentDirection > 0) {
+      InvertDirection();
+      return Max;
+    }
+    return next;
+  }
+  if (CurrentDirection < 0 && next < Min) {
+    InvertDirection();
+    return Min;
+  }
+  return next;
+}
+
+void SinValueChangeMethod::Describe(Type<SinValueChangeMethod>& type) {
+  type.Field("frequency", &SinValueChangeMethod::Frequency).Field("range", &SinValueChangeMethod::Range);
+}
+HG_REGISTER(SinValueChangeMethod, ValueChangeMethod)
+
+float SinValueChangeMethod::CalculateResult(float /*current*/, float deltaTime) {
+  _elapsed += deltaTime;
+  return Range * std::sin(2 * kPi * Frequency * _elapsed);
 }
 
 }  // namespace hg

@@ -170,3 +170,54 @@ class IndicatorBarController final : public Component {
 };
 
 }  // namespace hg
+
+namespace hg {
+
+// Rules that move a value over time, for bars that drain, swing or wave. None of the gym's games uses one yet.
+class ValueChangeMethod : public Component {
+ public:
+  static void Describe(Type<ValueChangeMethod>& /*type*/) {}
+
+  virtual void Initiazlize() {}
+  virtual void Terminate() {}
+  virtual float CalculateResult(float current, float deltaTime) = 0;
+};
+
+class DrainingValueChangeMethod final : public ValueChangeMethod {
+ public:
+  static void Describe(Type<DrainingValueChangeMethod>& type);
+  float CalculateResult(float current, float deltaTime) override;
+
+  float DrainAmountPerSecond = 0.2f;
+  float MinValue = 0;
+};
+
+class PingPongValueChangeMethod final : public ValueChangeMethod {
+ public:
+  static void Describe(Type<PingPongValueChangeMethod>& type);
+  void Initiazlize() override { CurrentDirection = 1; }
+  void Terminate() override { CurrentDirection = 1; }
+  float CalculateResult(float current, float deltaTime) override;
+  void InvertDirection() { CurrentDirection = -CurrentDirection; }
+
+  float Max = 1;
+  float Min = 0;
+  float ChangePerSecond = 0.2f;
+  int CurrentDirection = 1;
+};
+
+class SinValueChangeMethod final : public ValueChangeMethod {
+ public:
+  static void Describe(Type<SinValueChangeMethod>& type);
+  void Initiazlize() override { _elapsed = 0; }
+  void Terminate() override { _elapsed = 0; }
+  float CalculateResult(float current, float deltaTime) override;
+
+  float Frequency = 0.1f;
+  float Range = 0.1f;
+
+ private:
+  float _elapsed = 0;
+};
+
+}  // namespace hg

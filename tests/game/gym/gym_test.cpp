@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/time/game_clock.h"
 #include "game/gym/end_popup.h"
+#include "game/gym/indicator_bar.h"
 #include "game/gym/minigame_station.h"
 #include "game/gym/workout_panels.h"
 #include "game/player/player_system.h"
@@ -120,6 +121,14 @@ TEST_F(GymTest, TheDartBoardScoresByRingAndSector) {
   for (const auto& [point, score] : throws) {
     EXPECT_EQ(board->CalculateEarnedPoint(point), score) << point.x << " " << point.y;
   }
+}
+
+TEST_F(GymTest, APingPongTurnsAtEitherEnd) {
+  PingPongValueChangeMethod swing;
+  EXPECT_EQ(swing.CalculateResult(0.95f, 0.5f), 1);
+  EXPECT_EQ(swing.CurrentDirection, -1);
+  EXPECT_EQ(swing.CalculateResult(0.05f, 0.5f), 0);
+  EXPECT_EQ(swing.CurrentDirection, 1);
 }
 
 }  // namespace
