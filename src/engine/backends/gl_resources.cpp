@@ -258,6 +258,8 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
         stored.hasMipmaps = true;
       }
       stored.sent = texture->Revision() > 0 ? pixels : Bitmap();
+      // The device has them now.
+      texture->ReleasePixels();
     }
     stored.source = texture;
     stored.revision = texture->Revision();

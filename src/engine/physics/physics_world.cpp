@@ -46,6 +46,16 @@ int DepthOf(const GameObject& object) {
   return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0;
 }
 
+// Bullet's own pools hold 4096 contacts and as many pair handlers, some 7 MB that a town never fills; beyond these
+// it takes memory from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  constexpr int kPooled = 512;
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+  return sizes;
+}
+
 }  // namespace
 
 bool PhysicsWorld::Pair::operator==(const Pair& other) const {
@@ -54,7 +64,9 @@ bool PhysicsWorld::Pair::operator==(const Pair& other) const {
 }
 
 PhysicsWorld::PhysicsWorld()
-    : _dispatcher(&_configuration), _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
+    : _configuration(PoolSizes()),
+      _dispatcher(&_configuration),
+      _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
   gCalculateCombinedRestitutionCallback = CombineBounce;
   _world.setForceUpdateAllAabbs(false);
   _world.getPairCache()->setOverlapFilterCallback(this);

@@ -7,14 +7,16 @@ namespace hg {
 namespace {
 
 std::shared_ptr<Sprite> Decoded(std::function<std::string()> read, std::string name) {
-  return std::make_shared<Sprite>(std::make_shared<Texture>([read = std::move(read), name = std::move(name)] {
+  auto texture = std::make_shared<Texture>([read = std::move(read), name = std::move(name)] {
     try {
       return DecodePicture(read());
     } catch (const Error& error) {
       LogError("{}: {}", name, error.what());
       return Bitmap(1, 1);
     }
-  }));
+  });
+  texture->repaintable = true;
+  return std::make_shared<Sprite>(std::move(texture));
 }
 
 std::shared_ptr<Asset> LoadPictureFile(const ContentFile& file) {

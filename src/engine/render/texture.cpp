@@ -88,16 +88,24 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
 }
 
 int Texture::Width() const {
-  return IsRenderTarget() ? _targetSize.x : Pixels().Width();
+  if (IsRenderTarget()) {
+    return _targetSize.x;
+  }
+  return _paint && !_painted && _releasedSize.x > 0 ? _releasedSize.x : Pixels().Width();
 }
 
 int Texture::Height() const {
-  return IsRenderTarget() ? _targetSize.y : Pixels().Height();
+  if (IsRenderTarget()) {
+    return _targetSize.y;
+  }
+  return _paint && !_painted && _releasedSize.y > 0 ? _releasedSize.y : Pixels().Height();
 }
 
 const Bitmap& Texture::Pixels() const {
-  if (_paint) {
-    _pixels = std::exchange(_paint, nullptr)();
+  if (_paint && !_painted) {
+    _keepsPixels = _releasedSize.x > 0;
+    _pixels = _paint();
+    _painted = true;
   }
   return _pixels;
 }
@@ -106,6 +114,14 @@ Bitmap& Texture::Edit() {
   Pixels();
   ++_revision;
   return _pixels;
+}
+
+void Texture::ReleasePixels() const {
+  if (repaintable && _paint && _painted && !_keepsPixels && _revision == 0) {
+    _releasedSize = {_pixels.Width(), _pixels.Height()};
+    _pixels = Bitmap();
+    _painted = false;
+  }
 }
 
 }  // namespace hg

@@ -66,13 +66,22 @@ class Texture {
 
   bool IsRenderTarget() const { return _targetSize.x > 0; }
   int Revision() const { return _revision; }
+  // Lets go of the pixels of a lazy texture marked `repaintable` that was never edited, keeping its size, once the
+  // graphics device has them. A texture whose pixels are asked for again keeps them from then on.
+  void ReleasePixels() const;
 
   FilterMode filterMode = FilterMode::Trilinear;  // Bilinear keeps no mipmaps: best for atlases
   WrapMode wrapMode = WrapMode::Repeat;           // on meshes; canvases always clamp
+  // Painting again gives the same pixels, as decoding a file does.
+  bool repaintable = false;
 
  private:
   mutable Bitmap _pixels;
-  mutable std::function<Bitmap()> _paint;
+  std::function<Bitmap()> _paint;
+  mutable bool _painted = false;
+  mutable bool _keepsPixels = false;
+  // The size of pixels let go of.
+  mutable Vec2i _releasedSize{0};
   int _revision = 0;
   Vec2i _targetSize{0};
 };

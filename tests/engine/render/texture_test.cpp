@@ -1,0 +1,41 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+namespace hg {
+namespace {
+
+TEST(TextureTest, OnlyARepaintablePictureLetsGoOfItsPixelsAndOnlyUntilTheyAreAskedForAgain) {
+  int paints = 0;
+  const auto paint = [&paints] {
+    ++paints;
+    return Bitmap(4, 2, Color::White());
+  };
+  Texture texture(paint);
+  texture.repaintable = true;
+  EXPECT_EQ(texture.Pixels().Width(), 4);
+  texture.ReleasePixels();
+  EXPECT_EQ(texture.Width(), 4);
+  EXPECT_EQ(texture.Height(), 2);
+  EXPECT_EQ(paints, 1) << "the size is kept";
+
+  EXPECT_EQ(texture.Pixels().GetPixel(3, 1), Color::White());
+  EXPECT_EQ(paints, 2);
+  texture.ReleasePixels();
+  EXPECT_FALSE(texture.Pixels().IsEmpty());
+  EXPECT_EQ(paints, 2) << "pixels asked for again are kept";
+
+  Texture kept(paint);
+  kept.Pixels();
+  kept.ReleasePixels();
+  Texture edited(paint);
+  edited.repaintable = true;
+  edited.Edit().SetPixel(0, 0, Color::Black());
+  edited.ReleasePixels();
+  EXPECT_EQ(kept.Pixels().Width(), 4);
+  EXPECT_EQ(edited.Pixels().GetPixel(0, 0), Color::Black());
+  EXPECT_EQ(paints, 4);
+}
+
+}  // namespace
+}  // namespace hg
