@@ -17,6 +17,8 @@ constexpr float kFrameSeconds = 1.0f / 60;
 EngineTest::EngineTest() {
   options = _sandbox.Options();
   options.contentFolders.push_back(_sandbox.Folder() / "content");
+  // Every save also writes out the roots that no record said had changed, and fails the test when one had.
+  options.settings["saves.check_changes"] = "1";
   Restart();
 }
 

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   try {
     const hg::Sandbox sandbox;
     hg::ContextOptions options = sandbox.Options();
+    // Every save also writes out the roots that no record said had changed, and fails the run when one had.
+    options.settings["saves.check_changes"] = "1";
     if (const std::optional<int> exitCode = hg::ParseCommandLine({argv + 1, argv + argc - 1}, options)) {
       return *exitCode;
     }

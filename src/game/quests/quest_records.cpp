@@ -43,7 +43,9 @@ void QuestRunnerData::AddUpdateEntry(QuestRunnerDataEntry entry) {
 }
 
 void QuestRunnerData::UpdateEntry(std::uint64_t runnerId, std::string blackboard) {
-  if (QuestRunnerDataEntry* entry = FindEntry(runnerId)) {
+  QuestRunnerDataEntry* entry = FindEntry(runnerId);
+  // Every save asks again, and most quests have not moved since the last.
+  if (entry && entry->blackboard != blackboard) {
     entry->blackboard = std::move(blackboard);
     UpdateSelf();
   }

@@ -173,6 +173,34 @@ TEST_F(SavesTest, ASaveLeavesAloneOnlyTheFilesThatStillHoldTheirRoot) {
   EXPECT_EQ(Mark(), 2);
 }
 
+TEST_F(SavesTest, OnlyARootThatARecordSaysHasChangedIsWrittenOutAgain) {
+  const fs::path file = DataFolder() / "Save_0/FootballRelationshipCollection.json";
+  const auto coach = []() -> float& {
+    return FootballDatabase().RelationshipTable->RelationshipDictionary[FootballRelationshipType::Coach];
+  };
+  options.settings.erase(kCheckChangesSetting);
+  Relaunch();
+  Data()->SaveAllData();
+  const std::optional<FileStamp> saved = StampOf(file);
+
+  // A change that no record tells of is not even written out as text.
+  coach() = 7;
+  Data()->SaveAllData();
+  EXPECT_EQ(StampOf(file), saved);
+  FootballDatabase().RelationshipTable->UpdateSelf();
+  Data()->SaveAllData();
+  EXPECT_TRUE(ContainsText(ReadFile(file), R"("Coach":7.0)"));
+
+  // Tests write every root anyway, and name the one that changed unannounced; it is saved all the same.
+  options.settings[kCheckChangesSetting] = "1";
+  Relaunch();
+  Data()->SaveAllData();
+  coach() = 8;
+  Data()->SaveAllData();
+  EXPECT_TRUE(TakeError("RelationshipCollection changed without a record of it saying so"));
+  EXPECT_TRUE(ContainsText(ReadFile(file), R"("Coach":8.0)"));
+}
+
 TEST_F(SavesTest, AVersionedRecordIsMigratedAsItIsRead) {
   Data()->GetOrCreateData<Trophy>()->points = 9;
   Data()->SaveAllData();
@@ -210,6 +238,7 @@ TEST_F(SavesTest, OneFileLostOrDamagedBringsTheWholeCareerBackFromTheSaveBeforeA
   const auto mark = [](int value) {
     Containers()->SetData("Test", "mark", value);
     PlayerLeague()->Name = fmt::format("League {}", value);
+    PlayerLeague()->UpdateData();
     Data()->SaveAllData();
   };
   mark(1);
@@ -390,6 +419,7 @@ TEST_F(SavesTest, AKillAtAnyStepOfASaveLeavesTheWholeCareerAsItWasBeforeOrAfter)
   const auto mark = [](int value) {
     Containers()->SetData("Test", "mark", value);
     PlayerLeague()->Name = fmt::format("League {}", value);
+    PlayerLeague()->UpdateData();
   };
   const auto expectWhole = [] {
     EXPECT_EQ(PlayerLeague()->Name, fmt::format("League {}", Mark()));
@@ -449,6 +479,7 @@ TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {
   // The clock's root is written before this one, which must change to be written at all.
   fs::create_symlink("/dev/full", DataFolder() / "Save_0/LeagueCollection.json.tmp");
   PlayerLeague()->Name += " Cup";
+  PlayerLeague()->UpdateData();
   Containers()->SetData("Test", "mark", 2);
   GameClock()->PassTime(1, TimeChangeTypes::Day);
   Settle();

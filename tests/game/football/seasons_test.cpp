@@ -358,6 +358,7 @@ TEST_F(SeasonsTest, ADoubledResultIsRepairedFromTheHistoryOnLoad) {
   std::vector<MatchHistory>& week = PlayerLeague()->History->SeasonDictionary[0].WeekDictionary[0].Matches;
   week.push_back(week.front());
   PlayerLeague()->BasicHistory->TeamResults[week.front().Team1Id].AddResult(week.front().Team1Result);
+  PlayerLeague()->UpdateData();
   SaveAndRelaunch();
   EXPECT_EQ(ToJson(PlayerLeague()->BasicHistory->TeamResults) + ToJson(PlayerLeague()->History), sound);
 }

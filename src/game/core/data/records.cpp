@@ -45,12 +45,14 @@ std::filesystem::path GameData::GetPath() const {
 }
 
 void GameData::Register(std::shared_ptr<BaseAbstractData> record) {
+  _hasUnsavedChanges = true;
   if (!_datas.TryAdd(KeyOf(*record), record)) {
     LogError("Data for {} is already registered. Try updating instead.", TypeNameOf(*record));
   }
 }
 
 void GameData::UpdateData(std::shared_ptr<BaseAbstractData> record) {
+  _hasUnsavedChanges = true;
   StampSaveTime();
   if (std::shared_ptr<BaseAbstractData>* stored = _datas.Find(KeyOf(*record))) {
     *stored = std::move(record);
@@ -60,6 +62,7 @@ void GameData::UpdateData(std::shared_ptr<BaseAbstractData> record) {
 }
 
 void GameData::DeleteData(const BaseAbstractData& record) {
+  _hasUnsavedChanges = true;
   const std::string name = TypeNameOf(record);
   if (!_datas.erase(KeyOf(record))) {
     LogError("Can not delete Data for {}. Data doesn't exist.", name);
@@ -78,6 +81,7 @@ void GameData::StampSaveTime() {
 }
 
 void GameData::TidyAfterRead() {
+  _hasUnsavedChanges = false;
   for (const auto& [key, record] : Records(_datas)) {
     if (!record) {
       _datas.erase(key);

@@ -26,7 +26,8 @@ class BaseAbstractData : public Object, public std::enable_shared_from_this<Base
 
   // Files a new record, which must be held by a shared_ptr, in its root.
   void RegisterSelf();
-  // Call it after a change. The change reaches the disk with the next save of the root.
+  // Call it after a change. The change reaches the disk with the next save of the root; without it, the save takes the
+  // root for unchanged and does not write it out again.
   void UpdateSelf();
 
   int Version = 0;
@@ -57,6 +58,9 @@ class GameData : public Object {
   void DeleteData(const BaseAbstractData& record);
 
   const Records& Datas() const { return _datas; }
+  // Whether a record was filed, updated or deleted since the root was last read or written.
+  bool HasUnsavedChanges() const { return _hasUnsavedChanges; }
+  void MarkSaved() { _hasUnsavedChanges = false; }
   // Null for a missing key; an Error for a record of another class.
   template <class T>
   std::shared_ptr<T> GetDataFor(const std::string& key) const {
@@ -88,6 +92,8 @@ class GameData : public Object {
   // Older files hold the time as text.
   std::optional<std::string> _lastSaveTime;
   Records _datas;
+  // A root made afresh has no file yet.
+  bool _hasUnsavedChanges = true;
 };
 
 namespace RootIDs {

@@ -192,19 +192,33 @@ void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path
   std::vector<FileChange> changes;
   changes.push_back({path, WriteRoot(data, StampOf(path))});
   Write(std::move(changes));
+  data->MarkSaved();
 }
 
 void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
+  // Tests and playthroughs write every root anyway, to catch a change that no record was told of.
+  const bool checkChanges = App().Setting(kCheckChangesSetting) == "1";
   std::vector<FileChange> changes;
   for (const std::shared_ptr<GameData>& root : roots) {
     const fs::path path = root->GetPath();
     const std::optional<FileStamp> onDisk = StampOf(path);
+    // Only a root that knows of a change is written out again, unless its file is not the one last written.
+    if (!root->HasUnsavedChanges() && IsAsWritten(path, onDisk)) {
+      if (checkChanges && !Holds(path, onDisk, WriteRoot(root, onDisk))) {
+        LogError("{} changed without a record of it saying so, and would not have been saved.", root->GetId());
+      } else {
+        continue;
+      }
+    }
     std::string text = WriteRoot(root, onDisk);
     if (!Holds(path, onDisk, text)) {
       changes.push_back({path, std::move(text)});
     }
   }
   Write(std::move(changes));
+  for (const std::shared_ptr<GameData>& root : roots) {
+    root->MarkSaved();
+  }
 }
 
 void SaveLoadManager::Write(std::vector<FileChange> changes) {
@@ -234,10 +248,14 @@ void SaveLoadManager::Write(std::vector<FileChange> changes) {
   }
 }
 
+bool SaveLoadManager::IsAsWritten(const fs::path& path, const std::optional<FileStamp>& onDisk) const {
+  const auto written = _written.find(path.string());
+  return written != _written.end() && onDisk == written->second.stamp;
+}
+
 bool SaveLoadManager::Holds(const fs::path& path, const std::optional<FileStamp>& onDisk,
                             const std::string& text) const {
-  const auto written = _written.find(path.string());
-  return written != _written.end() && onDisk == written->second.stamp && written->second.text == text;
+  return IsAsWritten(path, onDisk) && _written.find(path.string())->second.text == text;
 }
 
 void SaveLoadManager::Remember(const fs::path& path, std::string text) {

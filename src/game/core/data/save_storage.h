@@ -22,6 +22,9 @@ struct SaveCorrupted {
 // Raised on the signal bus when a file could not be written.
 struct SaveFailed {};
 
+// Set to "1", a save also writes out the roots that no record said had changed, and logs an error when one had.
+inline constexpr char kCheckChangesSetting[] = "saves.check_changes";
+
 // "Save_2" for profile "2".
 std::string SaveFolderOf(std::string_view profileId);
 // The reverse; none for a folder that is not "Save_" and digits.
@@ -56,7 +59,8 @@ class ISaveLoadManager : public IManager {
   virtual void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) = 0;
   // The same for several roots, each to its own path. None is replaced unless there is room for all, so that the clock
   // never runs ahead of the league. A root whose file still holds the text this manager last wrote there is left as it
-  // is, with its backup.
+  // is, with its backup; one that has no unsaved changes and whose file is the one last written is not even written
+  // out as text.
   virtual void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) = 0;
 };
 
@@ -86,6 +90,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
     FileStamp stamp;
   };
 
+  bool IsAsWritten(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk) const;
   // Whether the file is the one this manager last wrote there, with that text.
   bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
   void Remember(const std::filesystem::path& path, std::string text);

@@ -71,6 +71,7 @@ void HonourPlayerForMatch(const MatchStats& matchStats) {
     Guarded([] { PlayerStash().Add(kManOfTheMatchCup); });
   }
   FootballDatabase().StatisticsTable->Addition({player.Rating, 1, player.GoalsScored, isManOfTheMatch ? 1 : 0});
+  FootballDatabase().StatisticsTable->UpdateSelf();
   if (const int lead = matchStats.PlayersLead(); lead != 0) {
     SendQuestSignal("League", lead > 0 ? "MatchWin" : "MatchLose");
   }

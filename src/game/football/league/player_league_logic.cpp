@@ -160,6 +160,7 @@ void PlayerLeagueLogic::CheckStatisticsTable() const {
   const PlayerMatchHistory& season = _league.PlayerMatchHistory.value();
   statistics.Addition(
       {season.Rating, season.PlayedMatchCount, season.Goals, cups == stash.end() ? 0 : (*cups)->Quantity()});
+  statistics.UpdateSelf();
 }
 
 Task<> PlayerLeagueLogic::CheckPlayerMatch() {
@@ -207,6 +208,7 @@ Task<> PlayerLeagueLogic::PlayInStadium(LeagueMatchSchedule fixture) {
 
 void PlayerLeagueLogic::SkipToMatchEndTime(const LeagueMatchSchedule& fixture) {
   _league.PlayerMatchLastUpdate = fixture.Date.AddHours(kMatchDayHours);
+  _league.UpdateData();
   if (_league.PlayerMatchLastUpdate > GameTime()) {
     GameClock()->SetTime(_league.PlayerMatchLastUpdate);
   }

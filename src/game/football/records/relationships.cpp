@@ -34,7 +34,9 @@ std::string FootballRelationshipChangeReward::ValueString() const {
 }
 
 void FootballRelationshipChangeReward::ClaimReward() {
-  FootballDatabase().RelationshipTable->Increase(Type, Change);
+  const std::shared_ptr<RelationshipTable>& table = FootballDatabase().RelationshipTable;
+  table->Increase(Type, Change);
+  table->UpdateSelf();
 }
 
 }  // namespace hg

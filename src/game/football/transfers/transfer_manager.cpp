@@ -89,6 +89,7 @@ void TransferManager::Transfer(const std::string& leagueId, const std::string& t
   _contractManager.TransferContractManager().Start(*transferTerms);
   _contractManager.TeamContractManager().Agree(salary, goalBonus, matchBonus, signOnBonus, *teamTerms, length);
   _database.RelationshipTable->SetDefault(false, false);
+  _database.RelationshipTable->UpdateSelf();
   _board->IsTransferred = true;
   SaveData();
 }

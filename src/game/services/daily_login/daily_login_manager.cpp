@@ -50,7 +50,8 @@ void GiveBlock(const DailyLoginRewardBlock& block) {
 
 void DailyLoginSaveData::Describe(Type<DailyLoginSaveData>& type) {
   type.Field("LastCreated7DayRewardDate", &DailyLoginSaveData::LastCreated7DayRewardDate);
-  type.Field("CurrentWeekIndex", &DailyLoginSaveData::CurrentWeekIndex);
+  // The first week is 0, and a fresh record says -1.
+  type.Field("CurrentWeekIndex", &DailyLoginSaveData::CurrentWeekIndex).ZeroKept();
   type.Field("DailyLoginRewards", &DailyLoginSaveData::DailyLoginRewards);
 }
 HG_REGISTER(DailyLoginSaveData, BaseAbstractData)

@@ -154,7 +154,14 @@ void IAPManager::ApplySubscriptions() {
 }
 
 void IAPManager::OnBeforeSaveAll() {
-  _storePurchaseData->ForEach([](const std::string&, StoreTransaction& transaction) { transaction.IsSaved = true; });
+  bool changed = false;
+  _storePurchaseData->ForEach([&changed](const std::string&, StoreTransaction& transaction) {
+    changed = changed || !transaction.IsSaved;
+    transaction.IsSaved = true;
+  });
+  if (changed) {
+    _storePurchaseData->UpdateSelf();
+  }
   LogInfo("All IAP transactions marked as saved (SaveAll)");
 }
 
@@ -195,7 +202,10 @@ PurchaseCheck IAPManager::CanPurchase(const std::string& productId) const {
     LogInfo("Not Available!");
     return {PurchaseCheckResult::NotAvailable};
   }
-  const StorePurchaseData::Transactions& history = _storePurchaseData->Under(productId);
+  // Asking changes nothing in the history.
+  static const StorePurchaseData::Transactions kNone;
+  const StorePurchaseData::Transactions* found = _storePurchaseData->Find(productId);
+  const StorePurchaseData::Transactions& history = found ? *found : kNone;
   if (product->AllowedPurchaseCount == ListOfProductBlock::kUnlimited ||
       std::ssize(history) < std::max(product->AllowedPurchaseCount, 1)) {
     return {PurchaseCheckResult::Success};
@@ -307,9 +317,9 @@ int IAPManager::GetBoosterMultiplierValue(ProductBlockSubType subType) const {
   constexpr int kRunning = 2;
   constexpr int kNotRunning = -1;
   for (const auto& [kind, productId] : kBoosterIds) {
-    if (kind == subType && !_storePurchaseData->Under(productId).empty()) {
-      const StoreTransaction latest =
-          std::ranges::max(_storePurchaseData->Under(productId), {}, &StoreTransaction::TransactionTime);
+    const StorePurchaseData::Transactions* history = _storePurchaseData->Find(productId);
+    if (kind == subType && history && !history->empty()) {
+      const StoreTransaction latest = std::ranges::max(*history, {}, &StoreTransaction::TransactionTime);
       return latest.days >= 1 && latest.TransactionTime.AddDays(latest.days) > Time::UtcNow() ? kRunning : kNotRunning;
     }
   }

@@ -28,6 +28,15 @@ StorePurchaseData::Transactions& StorePurchaseData::Under(const std::string& key
   return StoreTransactionHistory.emplace_back()[key];
 }
 
+const StorePurchaseData::Transactions* StorePurchaseData::Find(const std::string& key) const {
+  for (const auto& entry : StoreTransactionHistory) {
+    if (const Transactions* transactions = entry.Find(key)) {
+      return transactions;
+    }
+  }
+  return nullptr;
+}
+
 void StorePurchaseData::ForEach(const std::function<void(const std::string&, StoreTransaction&)>& visit) {
   for (auto& entry : StoreTransactionHistory) {
     for (auto& [key, transactions] : entry) {

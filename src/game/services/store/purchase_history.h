@@ -33,6 +33,8 @@ class StorePurchaseData final : public BaseAbstractData {
 
   // Oldest first. A key that is new gets an empty entry.
   Transactions& Under(const std::string& key);
+  // The same without adding an entry: none for a key that is new.
+  const Transactions* Find(const std::string& key) const;
   void ForEach(const std::function<void(const std::string& key, StoreTransaction& transaction)>& visit);
   // With or without a custom id.
   bool Holds(const std::string& productId);

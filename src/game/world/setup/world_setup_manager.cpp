@@ -125,6 +125,7 @@ Task<bool> WorldSetupManager::Load(std::string setupID, bool save, bool checksRe
     _isMainSceneLoaded = true;
     if (setup->canStartHere && _saveData) {
       _saveData->CurrentSetup = setupID;
+      _saveData->UpdateSelf();
     }
   }
   if (!setup->isAdditive || !setup->sceneName.empty()) {
