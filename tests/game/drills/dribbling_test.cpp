@@ -1,0 +1,64 @@
+#include "game/drills/dribbling_drills.h"
+#include "game/drills/training_levels.h"
+#include "game/player/player_system.h"
+#include "game/player/stats/stat_kinds.h"
+#include "support/game_test.h"
+
+namespace hg {
+namespace {
+
+class DribblingTest : public GameTest {};
+
+// Gold 400, silver 200, bronze 100: each band runs from its requirement up towards twice it.
+TEST_F(DribblingTest, ARunsTimeTurnsIntoPointsBandByBand) {
+  TrainingLevelData level;
+  level.GoldRequirement = 400;
+  level.SilverRequirement = 200;
+  level.BronzeRequirement = 100;
+  for (const auto& [time, points] : {std::pair{8.0f, 400.0f},
+                                     {9.0f, 400.0f},
+                                     {9.0001f, 399.0f},
+                                     {10.5f, 300.0f},
+                                     {12.0f, 200.0f},
+                                     {15.0f, 100.0f},
+                                     {17.5f, 50.0f},
+                                     {19.99f, 0.0f},
+                                     {20.0f, 0.0f},
+                                     {45.0f, 0.0f}}) {
+    SCOPED_TRACE(time);
+    const auto score = Spawn("DribblingTrainingScoreController: {}")->GetComponent<DribblingTrainingScoreController>();
+    score->Initialize(level);
+    score->AddScore(time);
+    EXPECT_EQ(score->GetScore(), points);
+  }
+}
+
+TEST_F(DribblingTest, TheStopwatchReadsMinutesSecondsAndMilliseconds) {
+  EXPECT_EQ(FormatStopwatch(0), "00:00:000");
+  EXPECT_EQ(FormatStopwatch(65.5f), "01:05:500");
+  EXPECT_EQ(FormatStopwatch(9.25f), "00:09:250");
+}
+
+// Taps raise the speed by the dribbling share; without them it falls back to the slowest and stays there.
+TEST_F(DribblingTest, TapsSpeedHimUpByHisDribblingAndHeSlowsByHimself) {
+  for (const auto& [dribbling, afterTaps] : {std::pair{100.0f, 10.0f}, {0.0f, 5.0f}}) {
+    SCOPED_TRACE(dribbling);
+    PlayerStat<DribblingStat>().SetBaseValue(dribbling);
+    const auto speed = Spawn("InputSpeedProvider: {minSpeed: 5, maxSpeed: 10}")->GetComponent<InputSpeedProvider>();
+    speed->Init();
+    EXPECT_EQ(speed->GetCurrentSpeed(), 5);
+    for (int frame = 0; frame < 60; ++frame) {
+      speed->Step(frame % 2 == 0, 1.0f / 60);
+    }
+    EXPECT_NEAR(speed->GetCurrentSpeed(), afterTaps, 0.01f);
+    EXPECT_NEAR(speed->SpeedRatio(), afterTaps / 10, 0.01f);
+    for (int frame = 0; frame < 600; ++frame) {
+      speed->Step(false, 1.0f / 60);
+    }
+    EXPECT_EQ(speed->GetCurrentSpeed(), 5);
+    speed->DeconstructSystem();
+  }
+}
+
+}  // namespace
+}  // namespace hg
