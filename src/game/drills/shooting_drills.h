@@ -85,8 +85,6 @@ class ShootingTrainingManager : public TrainingManager {
   // Puts the ball back on its spot, facing the goal.
   void PlaceBall() const;
   void ResetKeeper() const;
-  // Behind the fade panel: `whileDark` runs in the dark, and the next shot starts once it is clear again.
-  void ResetBehindFade(std::function<void()> whileDark, std::function<void()> whenClear);
   void ShowTotal(std::string text);
 
   Handle<hg::ScoreText> _scoreText;

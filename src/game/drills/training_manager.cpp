@@ -171,6 +171,18 @@ void TrainingManager::ReportTotalScore() {
   endPanel->SetEarnedRewards(rewards);
 }
 
+void TrainingManager::ResetBehindFade(std::function<void()> whileDark, std::function<void()> whenClear) {
+  const Handle<TrainingFadePanel> fade = _trainingCanvas->Show<TrainingFadePanel>(UIIDs::kTrainingFadePanel);
+  _fadePanel = fade;
+  fade->FadeOut(Bind(this, [this, fade, whileDark = std::move(whileDark), whenClear = std::move(whenClear)] {
+    whileDark();
+    fade->FadeIn(Bind(this, [this, fade, whenClear] {
+      _trainingCanvas->HidePanel(*fade);
+      whenClear();
+    }));
+  }));
+}
+
 void TrainingManager::ShowCursor() {
   CursorService::FreeCursorRequest(this);
   CursorService::ShowCursorRequest(this);

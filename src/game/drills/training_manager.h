@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ class TrainingManager : public Component, public IWorldSystemToGameWorld, public
   void SendCompletionSignals() const;
   // Frees the pointer for the end panel's buttons.
   void ShowCursor();
+  // Behind the fade panel: `whileDark` runs in the dark, and `whenClear` once it is clear again.
+  void ResetBehindFade(std::function<void()> whileDark, std::function<void()> whenClear);
 
   Handle<TrainingCanvasController> _trainingCanvas;
   Handle<hg::ScoreController> _scoreController;

@@ -7,14 +7,23 @@
 namespace hg {
 namespace {
 
-class DribblingTest : public GameTest {};
+class DribblingTest : public GameTest {
+ protected:
+  // One second of taps every tenth of a second, then one of none, at the given frame rate: the farthest distance.
+  float PulledDistance(int framesPerSecond);
+};
 
-// Gold 400, silver 200, bronze 100: each band runs from its requirement up towards twice it.
-TEST_F(DribblingTest, ARunsTimeTurnsIntoPointsBandByBand) {
+TrainingLevelData Level() {
   TrainingLevelData level;
   level.GoldRequirement = 400;
   level.SilverRequirement = 200;
   level.BronzeRequirement = 100;
+  return level;
+}
+
+// Gold 400, silver 200, bronze 100: each band runs from its requirement up towards twice it.
+TEST_F(DribblingTest, ARunsTimeTurnsIntoPointsBandByBand) {
+  const TrainingLevelData level = Level();
   for (const auto& [time, points] : {std::pair{8.0f, 400.0f},
                                      {9.0f, 400.0f},
                                      {9.0001f, 399.0f},
@@ -31,6 +40,63 @@ TEST_F(DribblingTest, ARunsTimeTurnsIntoPointsBandByBand) {
     score->AddScore(time);
     EXPECT_EQ(score->GetScore(), points);
   }
+}
+
+// The rope's score is that of the three sessions' sum, and replaces what was there.
+TEST_F(DribblingTest, TheRopesDistanceTurnsIntoPointsAndReplacesTheScore) {
+  const TrainingLevelData level = Level();
+  const auto score =
+      Spawn("DribblingTrainingLevel4ScoreController: {}")->GetComponent<DribblingTrainingLevel4ScoreController>();
+  score->Initialize(level);
+  for (const auto& [distance, points] : {std::pair{9.9f, 400.0f},
+                                         {9.8f, 400.0f},
+                                         {7.9f, 300.0f},
+                                         {6.0f, 200.0f},
+                                         {2.1f, 100.0f},
+                                         {1.05f, 50.0f},
+                                         {0.0f, 0.0f}}) {
+    SCOPED_TRACE(distance);
+    score->AddScore(distance);
+    EXPECT_EQ(score->GetScore(), points);
+  }
+}
+
+float DribblingTest::PulledDistance(int framesPerSecond) {
+  PlayerStat<DribblingStat>().SetBaseValue(100);
+  const Handle<GameObject> player = Spawn("DribblingLevel4PlayerMovementController: {maxDistance: 8}");
+  const auto rope = player->GetComponent<DribblingLevel4PlayerMovementController>();
+  rope->Init();
+  rope->ConstructSystem();
+  float farthest = 0;
+  rope->OnDistanceTraveled.Subscribe(player.Get(), [&farthest](float distance) { farthest = distance; });
+  const float frame = 1.0f / static_cast<float>(framesPerSecond);
+  const int tapEvery = framesPerSecond / 10;
+  for (int i = 0; i < 2 * framesPerSecond; ++i) {
+    rope->Step(i < framesPerSecond && i % tapEvery == 0, frame);
+  }
+  rope->DeconstructSystem();
+  Destroy(player.Get());
+  return farthest;
+}
+
+TEST_F(DribblingTest, TheRopePullsAsHardAtThirtyAndAtSixtyFramesASecond) {
+  const float atThirty = PulledDistance(30);
+  EXPECT_GT(atThirty, 0.2f);
+  EXPECT_NEAR(PulledDistance(60), atThirty, 0.05f);
+}
+
+TEST_F(DribblingTest, WithoutTapsTheRopeNeverPullsHimBehindHisStart) {
+  PlayerStat<DribblingStat>().SetBaseValue(100);
+  const Handle<GameObject> player = Spawn("DribblingLevel4PlayerMovementController: {maxDistance: 8}");
+  const auto rope = player->GetComponent<DribblingLevel4PlayerMovementController>();
+  rope->Init();
+  rope->ConstructSystem();
+  for (int i = 0; i < 120; ++i) {
+    rope->Step(i == 0, 1.0f / 60);
+  }
+  EXPECT_LT(rope->Distance(), 0.1f);
+  EXPECT_GE(glm::dot(player->Position(), player->Forward()), -0.05f);
+  rope->DeconstructSystem();
 }
 
 TEST_F(DribblingTest, TheStopwatchReadsMinutesSecondsAndMilliseconds) {
