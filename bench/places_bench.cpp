@@ -180,6 +180,12 @@ BENCHMARK_CAPTURE(FrameOfDrill, ShootingLevel4, "ShootingTrainingLevel4Scene")
 BENCHMARK_CAPTURE(FrameOfDrill, TechniqueLevel3, "TechniqueTrainingLevel3Scene")
     ->Iterations(1800)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameOfDrill, DribblingLevel1, "DribblingTrainingLevel1Scene")
+    ->Iterations(1800)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameOfDrill, DribblingLevel4, "DribblingTrainingLevel4Scene")
+    ->Iterations(1800)
+    ->Unit(benchmark::kMillisecond);
 
 void DrawnDrill(benchmark::State& state, const char* scene) {
   const Sandbox sandbox;
@@ -195,6 +201,8 @@ BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel1, "TechniqueTrainingLevel1Scene")->
 BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel2, "TechniqueTrainingLevel2Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel3, "TechniqueTrainingLevel3Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel4, "TechniqueTrainingLevel4Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel1, "DribblingTrainingLevel1Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel4, "DribblingTrainingLevel4Scene")->Apply(LowestQuality);
 
 // From the level panel's start on the training ground to the drill's start panel, ready for the countdown.
 void StationStartToDrill(benchmark::State& state) {
