@@ -202,6 +202,7 @@ BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel2, "TechniqueTrainingLevel2Scene")->
 BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel3, "TechniqueTrainingLevel3Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel4, "TechniqueTrainingLevel4Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel1, "DribblingTrainingLevel1Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel2, "DribblingTrainingLevel2Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel4, "DribblingTrainingLevel4Scene")->Apply(LowestQuality);
 
 // From the level panel's start on the training ground to the drill's start panel, ready for the countdown.

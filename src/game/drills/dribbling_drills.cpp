@@ -25,6 +25,7 @@
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/scenarios/actors/footballer.h"
+#include "game/scenarios/minigames/tap_dots.h"
 #include "game/training/training_signals.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/audio/game_audio_source.h"
@@ -680,6 +681,265 @@ void DribblingLevel4TrainingManager::OnDestroy() {
   Signals().UnsubscribeFrom<TrainingStartPressed>(this);
   _movementController->OnDistanceTraveled.Unsubscribe(this);
   TrainingManager::OnDestroy();
+}
+
+void DribblePastSessionManager::Describe(Type<DribblePastSessionManager>& type) {
+  using Self = DribblePastSessionManager;
+  type.Field("timerText", &Self::_timerText).Field("trainingManager", &Self::_trainingManager);
+  type.Field("pathGenerator", &Self::_pathGenerator).Field("pathProvider", &Self::_pathProvider);
+  type.Field("player", &Self::_player).Field("football", &Self::_football);
+  type.Field("footstepPlayer", &Self::_footstepPlayer).Field("playerSpeed", &Self::_playerSpeed);
+  type.Field("maxSessions", &Self::_maxSessions).Field("maxPlayThroughs", &Self::_maxPlayThroughs);
+}
+HG_REGISTER(DribblePastSessionManager, Component)
+
+void DribblePastSessionManager::OnCreate() {
+  Signals().SubscribeTo<TrainingStarted>(this, [this](const TrainingStarted&) { StartSession(); });
+  Signals().SubscribeTo<MinigameEnded>(this, [this](const MinigameEnded&) { StartSession(); });
+  RegisterToPauseService();
+  PlaceAtStart();
+  ShowPlayThrough();
+}
+
+void DribblePastSessionManager::OnDestroy() {
+  Signals().UnsubscribeFrom<TrainingStarted>(this);
+  Signals().UnsubscribeFrom<MinigameEnded>(this);
+  UnregisterFromPauseService();
+  _playerMoveTween.Kill();
+  _playerRotateTween.Kill();
+}
+
+GameObject& DribblePastSessionManager::CurrentTarget() const {
+  return _pathProvider->GetPathPoint(_currentSession);
+}
+
+void DribblePastSessionManager::PlaceAtStart() const {
+  _pathGenerator->GeneratePath();
+  _player->SetPosition(_pathProvider->GetPathPoint(0).Position());
+  FaceLevel(*_player, _pathProvider->GetPathPoint(1).Position());
+  _player->SetEulerAngles({0, _player->EulerAngles().y, 0});
+}
+
+void DribblePastSessionManager::ShowPlayThrough() const {
+  if (_timerText) {
+    _timerText->SetText(fmt::format("{}/{}", _currentPlayThrough + 1, _maxPlayThroughs));
+  }
+}
+
+// The ball runs a stride ahead of him.
+void DribblePastSessionManager::StartSession() {
+  ShowPlayThrough();
+  if (_currentSession < _maxSessions && _currentSession + 1 < _pathProvider->PointCount()) {
+    const Vec3 from = _pathProvider->GetPathPoint(_currentSession).Position();
+    ++_currentSession;
+    const Vec3 to = CurrentTarget().Position();
+    const Vec3 stop = Lerp(from, to, 0.7f);
+    const Vec3 facing = glm::normalize(Vec3(to.x - from.x, 0, to.z - from.z));
+    _playerRotateTween = TweenRotate(_player.Get(), LookRotation(facing), 1);
+    _playerMoveTween =
+        TweenMove(_player.Get(), {stop.x, _player->Position().y, stop.z}, glm::distance(from, to) / _playerSpeed)
+            .OnUpdate([this] {
+              if (_footstepPlayer) {
+                _footstepPlayer->UpdateFootsteps(1);
+              }
+              if (_football) {
+                _football->SetPosition(_player->Position() + _player->Forward() * 0.9f + Vec3(0, 0.12f, 0));
+              }
+            })
+            .OnComplete([this] { OnStopPointReached.Raise(); });
+    return;
+  }
+  ++_currentPlayThrough;
+  _playerMoveTween = TweenMove(_player.Get(), _player->Position() + _player->Forward() * 2.0f, 1).OnComplete([this] {
+    if (_currentPlayThrough < _maxPlayThroughs) {
+      ResetTraining();
+    } else {
+      _trainingManager->EndTraining();
+    }
+  });
+}
+
+// A new course behind the fade panel.
+void DribblePastSessionManager::ResetTraining() {
+  _trainingManager->ResetBehindFade(
+      [this] {
+        _currentSession = 0;
+        PlaceAtStart();
+        if (_football) {
+          _football->SetPosition(_player->Position() + _player->Forward() * 0.9f + Vec3(0, 0.12f, 0));
+        }
+      },
+      [this] { StartSession(); });
+}
+
+void DribblePastSessionManager::Pause() {
+  _playerMoveTween.Pause();
+  _playerRotateTween.Pause();
+}
+
+void DribblePastSessionManager::Resume() {
+  _playerMoveTween.Play();
+  _playerRotateTween.Play();
+}
+
+void DribblePastMiniGameManager::Describe(Type<DribblePastMiniGameManager>& type) {
+  using Self = DribblePastMiniGameManager;
+  type.Field("sessionManager", &Self::_sessionManager).Field("player", &Self::_player);
+  type.Field("football", &Self::_football).Field("playerAnimationDuration", &Self::_playerAnimationDuration);
+  type.Field("mobileInputObject", &Self::_mobileInputObject).Field("tapXAmountMinigame", &Self::_tapXAmountMinigame);
+}
+HG_REGISTER(DribblePastMiniGameManager, Component, IWorldSystemToGameWorld)
+
+void DribblePastMiniGameManager::Init() {
+  if (std::exchange(_isBound, true)) {
+    return;
+  }
+  RegisterToPauseService();
+  _sessionManager->OnStopPointReached.Subscribe(this, [this] { StartMiniGame(); });
+  _tapXAmountMinigame->OnDotClick.Subscribe(this, [this](Vec2) { Dodge(); });
+  _tapXAmountMinigame->OnDotShrank.Subscribe(this, [this] { Dodge(); });
+  _tapXAmountMinigame->OnSuccess.Subscribe(this, [this] { OnTapGameOver(); });
+  _tapXAmountMinigame->OnFail.Subscribe(this, [this] { OnTapGameOver(); });
+  _tapXAmountMinigame->Initialize();
+}
+
+void DribblePastMiniGameManager::ConstructSystem() {
+  if (_mobileInputObject) {
+    _mobileInputObject->SetActive(false);
+  }
+}
+
+void DribblePastMiniGameManager::DeconstructSystem() {
+  if (!std::exchange(_isBound, false)) {
+    return;
+  }
+  UnregisterFromPauseService();
+  if (_sessionManager) {
+    _sessionManager->OnStopPointReached.Unsubscribe(this);
+  }
+  if (_tapXAmountMinigame) {
+    for (Event<>* event :
+         {&_tapXAmountMinigame->OnDotShrank, &_tapXAmountMinigame->OnSuccess, &_tapXAmountMinigame->OnFail}) {
+      event->Unsubscribe(this);
+    }
+    _tapXAmountMinigame->OnDotClick.Unsubscribe(this);
+  }
+  _playerRotateTween.Kill();
+  _playerMoveTween.Kill();
+}
+
+void DribblePastMiniGameManager::StartMiniGame() {
+  if (_mobileInputObject) {
+    _mobileInputObject->SetActive(true);
+  }
+  _isStarted = true;
+  _isTapGameOver = false;
+  _tapXAmountMinigame->Activate();
+}
+
+// He creeps on towards the defender while the dots are up.
+void DribblePastMiniGameManager::OnUpdate() {
+  if (_isStarted && !_isPaused && !_isDodging) {
+    _player->SetPosition(_player->Position() + _player->Forward() * 0.5f * Time::Delta());
+  }
+}
+
+// A step of 0.8 m to the side of the next dot, leaning into it; a new tap starts the dodge again from where he is.
+void DribblePastMiniGameManager::Dodge() {
+  _playerRotateTween.Kill();
+  _playerMoveTween.Kill();
+  _isDodging = true;
+  const GameObject& target = _sessionManager->CurrentTarget();
+  const float side = _tapXAmountMinigame->SpawnLeftNext() ? 0.8f : -0.8f;
+  const Vec3 along = glm::normalize(Vec3(target.Forward().x, 0, target.Forward().z));
+  const Vec3 offset = _player->Position() - target.Position();
+  const Vec3 onLine = target.Position() + along * glm::dot(offset, along);
+  const Vec3 right = glm::cross(kUp, along);
+  const Vec3 to{onLine.x - right.x * side, _player->Position().y, onLine.z - right.z * side};
+  const Vec3 angles = _player->EulerAngles();
+  _playerRotateTween =
+      TweenRotate(_player.Get(), Vec3(angles.x, angles.y, side > 0 ? 12.0f : -12.0f), _playerAnimationDuration);
+  _playerMoveTween =
+      TweenMove(_player.Get(), to, _playerAnimationDuration)
+          .OnUpdate([this] {
+            if (_football) {
+              _football->SetPosition(_player->Position() + _player->Forward() * 0.9f + Vec3(0, 0.12f, 0));
+            }
+          })
+          .OnComplete([this] {
+            _isDodging = false;
+            if (_isTapGameOver) {
+              EndMiniGame();
+            }
+          });
+}
+
+void DribblePastMiniGameManager::OnTapGameOver() {
+  _isTapGameOver = true;
+  if (!_isDodging) {
+    EndMiniGame();
+  }
+}
+
+// Once a stop point: the next stretch starts upright.
+void DribblePastMiniGameManager::EndMiniGame() {
+  if (!_isStarted) {
+    return;
+  }
+  _isStarted = false;
+  _isTapGameOver = false;
+  if (_mobileInputObject) {
+    _mobileInputObject->SetActive(false);
+  }
+  _tapXAmountMinigame->Deactivate();
+  const Vec3 angles = _player->EulerAngles();
+  _player->SetEulerAngles({0, angles.y, 0});
+  Signals().Raise(MinigameEnded{});
+}
+
+void DribblePastMiniGameManager::Pause() {
+  _isPaused = true;
+  _playerRotateTween.Pause();
+  _playerMoveTween.Pause();
+}
+
+void DribblePastMiniGameManager::Resume() {
+  _isPaused = false;
+  _playerRotateTween.Play();
+  _playerMoveTween.Play();
+}
+
+void DribblingTrainingLevel2ScoreController::Describe(Type<DribblingTrainingLevel2ScoreController>& type) {
+  type.Field("scoreText", &DribblingTrainingLevel2ScoreController::_scoreText);
+}
+HG_REGISTER(DribblingTrainingLevel2ScoreController, ScoreController)
+
+void DribblingTrainingLevel2ScoreController::OnCreate() {
+  Signals().SubscribeTo<TrainingScoreGainedSignal>(
+      this, [this](const TrainingScoreGainedSignal& signal) { AddScore(signal.GainedScore); });
+  if (_scoreText) {
+    _scoreText->SetText("0");
+  }
+}
+
+void DribblingTrainingLevel2ScoreController::OnDestroy() {
+  Signals().UnsubscribeFrom<TrainingScoreGainedSignal>(this);
+}
+
+void DribblingTrainingLevel2ScoreController::AddScore(float points) {
+  _currentScore += points;
+  if (_scoreText) {
+    _scoreText->SetText(fmt::format("{}", _currentScore));
+  }
+}
+
+void DribblingLevel2TrainingManager::Describe(Type<DribblingLevel2TrainingManager>& /*type*/) {}
+HG_REGISTER(DribblingLevel2TrainingManager, TrainingManager)
+
+void DribblingLevel2TrainingManager::EndTraining() {
+  TrainingManager::EndTraining();
+  ReportTotalScore();
+  ShowCursor();
 }
 
 }  // namespace hg

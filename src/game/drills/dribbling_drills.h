@@ -23,7 +23,9 @@ class LineRenderer;
 class NoiseProfile;
 class PathGenerator;
 class PathProvider;
+class TapXAmountMinigame;
 class Text;
+class ScoreText;
 class VirtualCamera;
 
 // How fast a runner goes, in metres a second. Providers are world systems of a drill: they run from the drill's start
@@ -335,6 +337,100 @@ class DribblingLevel4TrainingManager final : public TrainingManager {
   float _lastFarthestDistanceReached = 0;
   std::vector<float> _lastSavedFarthestDistanceReached;
   bool _isBetweenSessions = false;
+};
+
+// Runs the player along a fresh course in three stretches, each ending at a stop point where a defender waits; three
+// play-throughs make the drill.
+class DribblePastSessionManager final : public Component, public IPausable {
+ public:
+  static void Describe(Type<DribblePastSessionManager>& type);
+
+  void StartSession();
+  void Pause() override;
+  void Resume() override;
+  // The path point that the stretch runs towards.
+  GameObject& CurrentTarget() const;
+  int PlayThrough() const { return _currentPlayThrough; }
+
+  Event<> OnStopPointReached;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void PlaceAtStart() const;
+  void ResetTraining();
+  void ShowPlayThrough() const;
+
+  Handle<Text> _timerText;
+  Handle<TrainingManager> _trainingManager;
+  Handle<PathGenerator> _pathGenerator;
+  Handle<PathProvider> _pathProvider;
+  Handle<GameObject> _player;
+  Handle<GameObject> _football;
+  Handle<FootstepAudioPlayer> _footstepPlayer;
+  float _playerSpeed = 7;
+  int _maxSessions = 3;
+  int _maxPlayThroughs = 3;
+  int _currentSession = 0;
+  int _currentPlayThrough = 0;
+  Tween _playerMoveTween;
+  Tween _playerRotateTween;
+};
+
+// At a stop point: every tapped dot, and every dot let shrink, makes the player dodge the defender to one side. The
+// stop point ends once when the tap game is over, after the dodge that is running.
+class DribblePastMiniGameManager final : public Component, public IWorldSystemToGameWorld, public IPausable {
+ public:
+  static void Describe(Type<DribblePastMiniGameManager>& type);
+
+  void Init() override;
+  void ConstructSystem() override;
+  void DeconstructSystem() override;
+  void Pause() override;
+  void Resume() override;
+
+ private:
+  void OnUpdate() override;
+  void OnDestroy() override { DeconstructSystem(); }
+  void StartMiniGame();
+  void Dodge();
+  void OnTapGameOver();
+  void EndMiniGame();
+
+  Handle<DribblePastSessionManager> _sessionManager;
+  Handle<GameObject> _player;
+  Handle<GameObject> _football;
+  float _playerAnimationDuration = 0.6f;
+  Handle<GameObject> _mobileInputObject;
+  Handle<TapXAmountMinigame> _tapXAmountMinigame;
+  bool _isStarted = false;
+  bool _isDodging = false;
+  bool _isTapGameOver = false;
+  bool _isPaused = false;
+  bool _isBound = false;
+  Tween _playerRotateTween;
+  Tween _playerMoveTween;
+};
+
+// Collects every point that the taps earn.
+class DribblingTrainingLevel2ScoreController final : public ScoreController {
+ public:
+  static void Describe(Type<DribblingTrainingLevel2ScoreController>& type);
+
+  void AddScore(float points) override;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  Handle<hg::ScoreText> _scoreText;
+};
+
+class DribblingLevel2TrainingManager final : public TrainingManager {
+ public:
+  static void Describe(Type<DribblingLevel2TrainingManager>& type);
+
+  void EndTraining() override;
 };
 
 // A stopwatch's reading as minutes, seconds and milliseconds: 65.5 s is "01:05:500".

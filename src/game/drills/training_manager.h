@@ -89,6 +89,8 @@ class TrainingManager : public Component, public IWorldSystemToGameWorld, public
   float Score() const { return _scoreController->GetScore(); }
   bool IsStarted() const { return _isStarted; }
   bool IsPaused() const { return _isPaused; }
+  // Behind the fade panel: `whileDark` runs in the dark, and `whenClear` once it is clear again.
+  void ResetBehindFade(std::function<void()> whileDark, std::function<void()> whenClear);
 
  protected:
   void OnDestroy() override;
@@ -96,8 +98,6 @@ class TrainingManager : public Component, public IWorldSystemToGameWorld, public
   void SendCompletionSignals() const;
   // Frees the pointer for the end panel's buttons.
   void ShowCursor();
-  // Behind the fade panel: `whileDark` runs in the dark, and `whenClear` once it is clear again.
-  void ResetBehindFade(std::function<void()> whileDark, std::function<void()> whenClear);
 
   Handle<TrainingCanvasController> _trainingCanvas;
   Handle<hg::ScoreController> _scoreController;

@@ -1,4 +1,4 @@
-// What a drill announces on the signal bus. The game has no drills yet, so nothing raises these.
+// What a drill announces on the signal bus.
 
 #pragma once
 
@@ -10,6 +10,7 @@ struct TrainingStarted {};
 struct TrainingEnded {};
 struct MinigameEnded {};
 
+// Raised for every tap on a dot.
 struct TrainingScoreGainedSignal {
   float GainedScore = 0;
 };

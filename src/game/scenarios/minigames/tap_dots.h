@@ -3,15 +3,11 @@
 #include <functional>
 
 #include "game/scenarios/minigames/scenario_minigame.h"
+#include "game/training/training_signals.h"
 
 namespace hg {
 
 class RectTransform;
-
-// Raised on the signal bus for every tap on a dot.
-struct TrainingScoreGainedSignal {
-  float GainedScore = 0;
-};
 
 enum class ColorBlendState { Empty, InOrange, InBlack };
 
@@ -53,7 +49,10 @@ class TapXAmountMinigame final : public ScenarioMinigameBase {
   void OnMinigameSuccess() { Finish(true); }
   void OnMinigameFail() { Finish(false); }
 
-  // With the pointer's position.
+  // The side of the next dot.
+  bool SpawnLeftNext() const { return _spawnLeftNext; }
+
+  // With the pointer's position; every tap also raises a TrainingScoreGainedSignal.
   Event<Vec2> OnDotClick;
   Event<> OnDotShrank;
 
