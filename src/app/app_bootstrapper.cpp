@@ -27,6 +27,8 @@ Task<> Start() {
   co_await gameManager.ApplicationInit();
   AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
+  // The start-up sequence rests a fifth of a second on the loading screen before it starts the career.
+  co_await Delay(200ms);
   gameManager.StartGame();
 }
 
