@@ -34,6 +34,22 @@ Task<> Start() {
 
 }  // namespace
 
+std::vector<std::string> KnownSettings() {
+  return {"time.url",
+          "connectivity.url",
+          "remote_config.file",
+          "conversation.url",
+          "conversation.subscription_key",
+          "conversation.first_separator",
+          "conversation.second_separator",
+          "old_dialogue.url",
+          "ads.key",
+          "ads.interstitial_unit",
+          "ads.rewarded_unit",
+          "ads.wait_seconds",
+          "store.page_url"};
+}
+
 Task<> StartApplication() {
   try {
     co_await Start();

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     }
     hg::Context context(std::move(options));
     hg::OpenLog();
+    hg::WarnOfUnknownSettings(hg::App().Options(), hg::KnownSettings());
     hg::Window& window = hg::Use<hg::Window>();
     hg::StartApplication().Forget();
     window.Run();

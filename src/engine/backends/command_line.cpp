@@ -1,6 +1,7 @@
 #include "engine/backends/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -8,6 +9,7 @@
 #include "engine/base/build_info.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 
 namespace hg {
@@ -24,12 +26,14 @@ fs::path XdgFolder(const char* variable, std::string_view underHome) {
   return (chosen && *chosen ? fs::path(chosen) : fs::path(home ? home : ".") / underHome) / "homegrown";
 }
 
-void AddSetting(std::string_view line, ContextOptions& options) {
+void AddSetting(std::string_view line, ContextOptions& options, std::string source) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos || Trim(line.substr(0, equals)).empty()) {
     Fail("A setting is written key=value.");
   }
-  options.settings[std::string(Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));
+  const std::string key(Trim(line.substr(0, equals)));
+  options.settings[key] = Trim(line.substr(equals + 1));
+  options.settingSources[key] = std::move(source);
 }
 
 void SetSize(const std::string& text, ContextOptions& options) {
@@ -85,7 +89,7 @@ std::optional<int> ParseCommandLine(std::vector<std::string> arguments, ContextO
     // The parser takes its arguments from the back.
     parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
     for (const std::string& setting : settings) {
-      AddSetting(setting, options);
+      AddSetting(setting, options, "--set");
     }
     if (!size.empty()) {
       SetSize(size, options);
@@ -112,7 +116,7 @@ ContextOptions PlayerOptions() {
     ++number;
     try {
       if (!Trim(line).empty() && !Trim(line).starts_with('#')) {
-        AddSetting(line, options);
+        AddSetting(line, options, fmt::format("{}:{}", file.string(), number));
       }
     } catch (const Error& error) {
       Fail("{}:{}: {}", file.string(), number, error.what());
@@ -134,6 +138,14 @@ void OpenLog() {
     std::fflush(stdout);
     *file << line << std::flush;
   });
+}
+
+void WarnOfUnknownSettings(const ContextOptions& options, const std::vector<std::string>& known) {
+  for (const auto& [key, source] : options.settingSources) {
+    if (std::ranges::count(known, key) == 0) {
+      LogWarning("{}: there is no setting \"{}\"; the settings are {}.", source, key, Join(known, ", "));
+    }
+  }
 }
 
 }  // namespace hg

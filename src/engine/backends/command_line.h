@@ -16,6 +16,10 @@ std::optional<int> ParseCommandLine(std::vector<std::string> arguments, ContextO
 // $XDG_CONFIG_HOME/homegrown/settings.conf.
 ContextOptions PlayerOptions();
 
+// Logs each setting given by --set or the settings file whose key is none of `known`, with where it was given, so
+// that a misspelt key is found also when no terminal shows what the game prints.
+void WarnOfUnknownSettings(const ContextOptions& options, const std::vector<std::string>& known);
+
 // Prints the context's log, and writes it to homegrown.log in the data folder. The last run's log is kept beside it,
 // as homegrown.previous.log.
 void OpenLog();

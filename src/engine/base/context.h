@@ -21,6 +21,8 @@ struct ContextOptions {
   std::vector<std::filesystem::path> contentFolders;
   std::uint64_t seed = 0;
   std::map<std::string, std::string, std::less<>> settings;
+  // Where each setting of --set or the settings file was given: "--set", or the file and its line.
+  std::map<std::string, std::string, std::less<>> settingSources;
   // The words the game was started with, its name first.
   std::vector<std::string> commandLine;
   int screenWidth = 1280;

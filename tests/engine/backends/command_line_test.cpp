@@ -39,6 +39,22 @@ TEST(CommandLineTest, TheConsoleSwitchMayTakeAValueAndTheWholeLineIsKept) {
   }
 }
 
+using SettingsTest = EngineTest;
+
+TEST_F(SettingsTest, AnUnknownKeyIsLoggedWithTheFileAndLineOrTheFlagThatGaveIt) {
+  const std::filesystem::path config = DataFolder() / "config";
+  WriteFileAtomically(config / "homegrown/settings.conf", "# services\ntme.url = http://localhost\ntime.url = x\n");
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ContextOptions options = PlayerOptions();
+  unsetenv("XDG_CONFIG_HOME");
+  ASSERT_EQ(ParseCommandLine({"--set", "store.page = y", "--set", "store.page_url = z", "-console"}, options),
+            std::nullopt);
+  WarnOfUnknownSettings(options, {"time.url", "store.page_url"});
+  EXPECT_EQ(TimesLogged("there is no setting"), 2u);
+  EXPECT_TRUE(WasLogged((config / "homegrown/settings.conf").string() + ":2: there is no setting \"tme.url\""));
+  EXPECT_TRUE(WasLogged("--set: there is no setting \"store.page\"; the settings are time.url, store.page_url."));
+}
+
 using LogFileTest = EngineTest;
 
 TEST_F(LogFileTest, ALaunchKeepsTheLastRunsLogBesideItsOwn) {
