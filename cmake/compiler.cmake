@@ -5,8 +5,9 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Float arithmetic is never contracted, so that a seed gives the same career in every build.
-set(common_flags -std=c++20 -g1 -pthread -ffp-contract=off -fno-omit-frame-pointer
+# Float arithmetic is never contracted, so that a seed gives the same career in every build. Every object is
+# position-independent, because the tests link the game as one shared library (CMakeLists.txt).
+set(common_flags -std=c++20 -g1 -pthread -fPIC -ffp-contract=off -fno-omit-frame-pointer
     -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL -DFMT_SHARED)
 set(WARNING_FLAGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-deprecated-declarations)  # libstdc++ 12 uses deprecated parts of itself
