@@ -39,6 +39,7 @@ void Dropdown::Show() {
   if (_list || !IsActiveAndEnabled() || !IsInteractable()) {
     return;
   }
+  Opening.Raise();
   _list = Instantiate(_listTemplate, &Owner());
   _list->GetComponent<Button>()->Clicked.Subscribe(this, &Dropdown::Hide);
   const Handle<ScrollView> view = _list->GetComponentInChildren<ScrollView>();

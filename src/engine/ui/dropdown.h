@@ -31,6 +31,8 @@ class Dropdown : public Selectable {
   void OnSubmit() override { Show(); }
 
   WiredEvent<int> ValueChanged;
+  // Raised as the list is about to open, so that its options can still change.
+  Event<> Opening;
 
  protected:
   void OnEnable() override;

@@ -143,6 +143,15 @@ void PlayerHUDCanvas::SetMoneyDiamondForPlayerHud(PlayerHUDFloatStatText* money,
   }
 }
 
+void PlayerHUDCanvas::LendWallet(GameObject& money, GameObject& diamond) {
+  SetMoneyDiamondForShop(money.GetComponent<PlayerHUDFloatStatText>().Get(),
+                         diamond.GetComponent<PlayerHUDFloatStatText>().Get());
+}
+
+void PlayerHUDCanvas::TakeBackWallet(GameObject& money) {
+  SetMoneyDiamondForPlayerHud(money.GetComponent<PlayerHUDFloatStatText>().Get(), nullptr);
+}
+
 void PlayerHUDCanvas::MovementObjectsActivate(bool active) {
   _sideBar->SetActive(active);
 }

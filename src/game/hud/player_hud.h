@@ -37,6 +37,8 @@ class PlayerHUDCanvas final : public UIElement, public IPlayerHUD, public ITimeS
   void SetMoneyDiamondForPlayerHud(PlayerHUDFloatStatText* money, PlayerHUDFloatStatText* diamond);
 
   void MovementObjectsActivate(bool active) override;
+  void LendWallet(GameObject& money, GameObject& diamond) override;
+  void TakeBackWallet(GameObject& money) override;
   void CloseSettingsButton(bool closed);
 
   static float CalculateFootballLevel();

@@ -64,6 +64,8 @@ class ITimeManager : public IManager, public ITimeController, public ITimePublis
 
   virtual void StartTime() = 0;
   virtual void StopTime() = 0;
+  // While the subscribers are still being told of a change, some frames after it.
+  virtual bool IsDelivering() const = 0;
 };
 
 inline Handle<ITimeManager> GameClock() {

@@ -56,6 +56,7 @@ class TimeManager final : public Object, public ITimeManager, public IInGameMana
   float GetTimeSpeed() const override { return _clock ? _clock->timeSpeed : 0; }
   void StartTime() override;
   void StopTime() override;
+  bool IsDelivering() const override { return !_notificationQueue.empty(); }
 
   void PassTime(int minutes, int hours, int days, int months, int years) override;
   void PassTime(int amount, TimeChangeTypes timeChangeType) override;

@@ -2,6 +2,8 @@
 
 namespace hg {
 
+class GameObject;
+
 // What the walking player asks of the display that he carries.
 class IPlayerHUD {
  public:
@@ -12,6 +14,9 @@ class IPlayerHUD {
   virtual void Hide() = 0;
   // The side bar is for the walking player only.
   virtual void MovementObjectsActivate(bool active) = 0;
+  // A screen that hides the HUD shows the wallet on counters of its own meanwhile, until it gives them back.
+  virtual void LendWallet(GameObject& money, GameObject& diamond) = 0;
+  virtual void TakeBackWallet(GameObject& money) = 0;
 };
 
 }  // namespace hg

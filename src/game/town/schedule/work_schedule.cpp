@@ -1,0 +1,222 @@
+#include "game/town/schedule/work_schedule.h"
+
+#include <algorithm>
+
+#include "engine/localization/localization.h"
+#include "engine/reflect/type.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
+#include "game/core/data/data_container.h"
+#include "game/core/time/calendar.h"
+#include "game/player/player_system.h"
+#include "game/town/schedule/schedule_widgets.h"
+#include "game/ui/popups/floating_text_canvas.h"
+
+namespace hg {
+
+void DayPartSchedule::Describe(Type<DayPartSchedule>& type) {
+  type.Field("dataID", &DayPartSchedule::_dataID).Field("refresher", &DayPartSchedule::_refresher);
+}
+HG_REGISTER(DayPartSchedule, Component)
+
+void DayPartSchedule::Initialize(ResultUpdate resultUpdateAction) {
+  _resultUpdate = std::move(resultUpdateAction);
+  const int saved = Service<IDataContainerManager>()->GetIntData(kWorkScheduleContainer, _dataID, -1);
+  SetNewActivity(saved == -1 ? ActivityType::None : static_cast<ActivityType>(saved), true);
+  _initLocked = true;
+  _refresher->SetActivity(_activity, true);
+  _refresher->GetDropdown().ValueChanged.Subscribe(this, &DayPartSchedule::OnDropdownValueChanged);
+  _initLocked = false;
+}
+
+void DayPartSchedule::SetNewActivity(ActivityType newActivity, bool isInit) {
+  if (!isInit) {
+    work_plan::AddCount(_activity, -1);
+  }
+  _activity = newActivity;
+  Service<IDataContainerManager>()->SetData(kWorkScheduleContainer, _dataID, static_cast<int>(_activity));
+  if (!isInit) {
+    work_plan::AddCount(_activity, 1);
+  }
+}
+
+void DayPartSchedule::OnDropdownValueChanged(int index) {
+  if (_initLocked) {
+    return;
+  }
+  const ActivityType chosen = _refresher->GetActivity(index);
+  if (chosen == _activity) {
+    return;
+  }
+  if (work_plan::CheckAmounts(chosen)) {
+    SetNewActivity(chosen, false);
+    _refresher->SetActivity(_activity, false);
+    if (_resultUpdate) {
+      _resultUpdate();
+    }
+    return;
+  }
+  work_plan::SendNotification("You choose too many slots for this activity");
+  _refresher->SetActivity(_activity, false);
+}
+
+void DaySchedule::Describe(Type<DaySchedule>& type) {
+  type.Field("isDayActive", &DaySchedule::_isDayActive).Field("day", &DaySchedule::_day);
+  type.Field("schedulePlans", &DaySchedule::_schedulePlans).Field("dayCost", &DaySchedule::_dayCost);
+  type.Field("dayButton", &DaySchedule::_dayButton).Field("costText", &DaySchedule::_costText);
+}
+HG_REGISTER(DaySchedule, Component)
+
+void DaySchedule::Initialize(ResultUpdate resultUpdateAction) {
+  _resultUpdate = resultUpdateAction;
+  if (_costText) {
+    _costText->SetText(std::to_string(_dayCost));
+  }
+  for (const Handle<DayPartSchedule>& slot : _schedulePlans) {
+    slot->Initialize(resultUpdateAction);
+  }
+}
+
+void DaySchedule::UpdateDay(DayOfWeek today) {
+  if (_dayButton) {
+    _dayButton->SetInteractable(today == _day);
+  }
+}
+
+std::vector<PlanResult> DaySchedule::CalculateResults(bool checkDay) const {
+  std::vector<PlanResult> results;
+  if (!_isDayActive || (checkDay && GameTime().DayOfWeek() != _day)) {
+    return results;
+  }
+  for (const Handle<DayPartSchedule>& slot : _schedulePlans) {
+    std::ranges::move(slot->CalculateResults(), std::back_inserter(results));
+  }
+  return results;
+}
+
+bool DaySchedule::ApplyDaySchedule() {
+  if (!_isDayActive) {
+    return false;
+  }
+  const DateTime now = GameTime();
+  const DateTime nextMorning = work_plan::NextMorning(now);
+  if (now.DayOfWeek() != _day) {
+    work_plan::SendNotification("Wrong Day");
+    return false;
+  }
+  if (std::ranges::any_of(_schedulePlans, [](const auto& slot) { return slot->Activity() == ActivityType::None; })) {
+    work_plan::SendNotification("Can't Schedule There is empty slot at your Schedule");
+    return false;
+  }
+  if (Service<ICalendarManager>()->CheckReserved(now, nextMorning).IsReserved) {
+    work_plan::SendNotification("Cant Schedule please check your calender");
+    return false;
+  }
+  if (!PlayerExchange().HasDiamond(static_cast<float>(_dayCost))) {
+    ShowToast(Translate("Notifications/Not enough diamond"));
+    return false;
+  }
+  PlayerExchange().SpendDiamond(static_cast<float>(_dayCost));
+  for (const Handle<DayPartSchedule>& slot : _schedulePlans) {
+    slot->ApplyPlan();
+  }
+  GameClock()->SetTime(nextMorning);
+  if (_resultUpdate) {
+    _resultUpdate();
+  }
+  return true;
+}
+
+void WeekSchedule::Describe(Type<WeekSchedule>& type) {
+  type.Field("schedulePlans", &WeekSchedule::_schedulePlans).Field("weekButton", &WeekSchedule::_weekButton);
+  type.Field("highlighter", &WeekSchedule::_highlighter);
+}
+HG_REGISTER(WeekSchedule, Component)
+
+void WeekSchedule::Initialize(const ResultUpdate& resultUpdateAction) {
+  for (const Handle<DaySchedule>& day : _schedulePlans) {
+    day->Initialize(resultUpdateAction);
+  }
+}
+
+void WeekSchedule::OnOpen() {
+  _day = GameTime().DayOfWeek();
+  _highlighter->OpenHighlight(_day);
+  RefreshPanel(GameTime());
+  if (!_isSubscribed) {
+    GameClock()->Subscribe(this, TimeChangeTypes::Hour, true);
+    _isSubscribed = true;
+  }
+}
+
+void WeekSchedule::OnClose() {
+  if (std::exchange(_isSubscribed, false)) {
+    GameClock()->Unsubscribe(this);
+  }
+}
+
+void WeekSchedule::OnDestroy() {
+  if (_isSubscribed && FindService<ITimeManager>()) {
+    OnClose();
+  }
+}
+
+void WeekSchedule::RefreshPanel(DateTime time) {
+  const DayOfWeek today = time.DayOfWeek();
+  if (_weekButton) {
+    _weekButton->SetInteractable(today != DayOfWeek::Sunday && today != DayOfWeek::Thursday);
+  }
+  for (const Handle<DaySchedule>& day : _schedulePlans) {
+    day->UpdateDay(today);
+  }
+  _day = today;
+}
+
+void WeekSchedule::UpdateTime(DateTime time) {
+  if (time.DayOfWeek() != _day && Owner().IsActiveInHierarchy()) {
+    RefreshPanel(time);
+  }
+}
+
+std::vector<PlanResult> WeekSchedule::CalculateResults(bool checkDay) const {
+  std::vector<PlanResult> results;
+  for (const Handle<DaySchedule>& day : _schedulePlans) {
+    std::ranges::move(day->CalculateResults(checkDay), std::back_inserter(results));
+  }
+  return results;
+}
+
+void WeekSchedule::ApplyWeekSchedule() {
+  const DayOfWeek today = GameTime().DayOfWeek();
+  const auto first = std::ranges::find_if(_schedulePlans, [today](const auto& day) { return day->Day() == today; });
+  bool applied = false;
+  for (auto day = first; day != _schedulePlans.end() && (*day)->ApplyDaySchedule(); ++day) {
+    applied = true;
+  }
+  if (applied) {
+    AfterApplying("System/WorkSchedule/WeekSchedule/WeekScheduleApplied");
+  }
+}
+
+void WeekSchedule::ApplyCurrentDaySchedule() {
+  const DayOfWeek today = GameTime().DayOfWeek();
+  const auto day = std::ranges::find_if(_schedulePlans, [today](const auto& entry) { return entry->Day() == today; });
+  if (day != _schedulePlans.end() && (*day)->ApplyDaySchedule()) {
+    AfterApplying("System/WorkSchedule/DaySchedule/DayScheduleApplied");
+  }
+}
+
+void WeekSchedule::AfterApplying(const char* appliedTerm) {
+  ShowToast(Translate(appliedTerm));
+  _highlighter->StartHighlightAnim(GameTime().DayOfWeek());
+  CheckBaseStatsAfterTheClock().Forget();
+}
+
+Task<> WeekSchedule::CheckBaseStatsAfterTheClock() {
+  while (GameClock()->IsDelivering()) {
+    co_await NextFrame();
+  }
+  work_plan::CheckBaseStats();
+}
+
+}  // namespace hg

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/task.h"
+#include "engine/scene/component.h"
+#include "game/core/time/game_clock.h"
+#include "game/town/schedule/work_plan.h"
+
+namespace hg {
+
+class Button;
+class DropDownRefresher;
+class HightlightController;
+class Text;
+
+using ResultUpdate = std::function<void()>;
+
+// One part of a weekday: a dropdown of activities whose choice is saved under the slot's id.
+class DayPartSchedule final : public Component {
+ public:
+  static void Describe(Type<DayPartSchedule>& type);
+
+  void Initialize(ResultUpdate resultUpdateAction);
+  void SetNewActivity(ActivityType newActivity, bool isInit);
+  void OnDropdownValueChanged(int index);
+  std::vector<PlanResult> CalculateResults() const { return work_plan::Results(_activity); }
+  void ApplyPlan() const { work_plan::Apply(CalculateResults()); }
+  ActivityType Activity() const { return _activity; }
+
+ private:
+  std::string _dataID;
+  ActivityType _activity = ActivityType::None;
+  Handle<DropDownRefresher> _refresher;
+  ResultUpdate _resultUpdate;
+  // While the slot loads, the dropdown's changes are its own and not the player's.
+  bool _initLocked = true;
+};
+
+// A weekday's slots, its price in diamonds and its button that previews the day.
+class DaySchedule final : public Component {
+ public:
+  static void Describe(Type<DaySchedule>& type);
+
+  void Initialize(ResultUpdate resultUpdateAction);
+  DayOfWeek Day() const { return _day; }
+  bool IsActive() const { return _isDayActive; }
+  // Only today's button can be used.
+  void UpdateDay(DayOfWeek today);
+  std::vector<PlanResult> CalculateResults(bool checkDay) const;
+  // Whether the day was paid and lived; each refusal is told and changes nothing.
+  bool ApplyDaySchedule();
+
+ private:
+  bool _isDayActive = true;
+  DayOfWeek _day = DayOfWeek::Monday;
+  std::vector<Handle<DayPartSchedule>> _schedulePlans;
+  int _dayCost = 0;
+  Handle<Button> _dayButton;
+  Handle<Text> _costText;
+  ResultUpdate _resultUpdate;
+};
+
+// The working days of the week, in order, and what may be done with them today.
+class WeekSchedule final : public Component, public ITimeSubscriber {
+ public:
+  static void Describe(Type<WeekSchedule>& type);
+
+  void Initialize(const ResultUpdate& resultUpdateAction);
+  void OnOpen();
+  void OnClose();
+  void RefreshPanel(DateTime time);
+  void UpdateTime(DateTime time) override;
+  std::vector<PlanResult> CalculateResults(bool checkDay) const;
+  // Today and the days after it, until one is refused.
+  void ApplyWeekSchedule();
+  void ApplyCurrentDaySchedule();
+
+ private:
+  void OnDestroy() override;
+  void AfterApplying(const char* appliedTerm);
+  // The needs fall over the hours lived once the clock has told them, so they are checked after that.
+  Task<> CheckBaseStatsAfterTheClock();
+
+  std::vector<Handle<DaySchedule>> _schedulePlans;
+  Handle<Button> _weekButton;
+  Handle<HightlightController> _highlighter;
+  DayOfWeek _day = DayOfWeek::Sunday;
+  bool _isSubscribed = false;
+};
+
+}  // namespace hg

@@ -1,0 +1,202 @@
+#include "engine/ui/dropdown.h"
+#include "game/core/notifications.h"
+#include "game/core/time/calendar.h"
+#include "game/town/schedule/schedule_widgets.h"
+#include "game/town/schedule/work_schedule.h"
+#include "game/town/schedule/work_schedule_manager.h"
+#include "game/world/player/player_controller.h"
+#include "town_test.h"
+
+namespace hg {
+namespace {
+
+// A calendar entry that reserves a span, as a match does.
+class Reservation final : public Object, public ICalendarEventOwner {
+ public:
+  explicit Reservation(DateTime start) {
+    auto event = std::make_shared<ReservedBasicCalendarEvent>();
+    event->Id = "match";
+    event->StartDateTime = start;
+    event->EndDateTime = start.AddHours(2);
+    _events.push_back(std::move(event));
+  }
+  CalendarEvents GetAllEvents() override { return _events; }
+  bool Notify(const std::string& /*eventId*/, CalendarEventActionType /*actionType*/) override { return false; }
+
+ private:
+  CalendarEvents _events;
+};
+
+class ScheduleTest : public TownTest {
+ protected:
+  void SetUp() override {
+    TownTest::SetUp();
+    GameClock()->SetTime({2025, 8, 4, 14, 37});  // a Monday
+    Settle();
+    manager = Find<WorkScheduleManager>("WorkSchedule");
+    ASSERT_TRUE(manager);
+  }
+
+  static Handle<DayPartSchedule> Slot(std::string_view day, std::string_view part) {
+    return Find<DaySchedule>(day)->Owner().Find(part)->GetComponent<DayPartSchedule>();
+  }
+
+  // As the player picks from the slot's dropdown.
+  static void Choose(std::string_view day, std::string_view part, ActivityType activity) {
+    const Handle<DayPartSchedule> slot = Slot(day, part);
+    const Handle<DropDownRefresher> refresher = slot->Owner().Find("Choice")->GetComponent<DropDownRefresher>();
+    refresher->FillDaySummary();
+    for (int i = 0; refresher->GetActivity(i) != ActivityType::None || i == 0; ++i) {
+      if (refresher->GetActivity(i) == activity) {
+        refresher->GetDropdown().SetValue(i);
+        return;
+      }
+    }
+    slot->OnDropdownValueChanged(-1);
+  }
+
+  static void Plan(std::string_view day, ActivityType a, ActivityType b, ActivityType c) {
+    Choose(day, "Morning", a);
+    Choose(day, "Afternoon", b);
+    Choose(day, "Evening", c);
+  }
+
+  // Pending or already seen.
+  static bool Told(std::string_view title) {
+    const INotificationManager& notifications = *Service<INotificationManager>();
+    for (const bool seen : {false, true}) {
+      for (const auto& notification : notifications.GetList(seen)) {
+        if (notification->Title == title) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  Handle<WorkScheduleManager> manager;
+};
+
+TEST_F(ScheduleTest, APracticeFillsThreePartsOfTheWeekAndNoMore) {
+  Plan("Monday", ActivityType::Shooting, ActivityType::Shooting, ActivityType::Shooting);
+  Choose("Tuesday", "Morning", ActivityType::Shooting);
+  EXPECT_EQ(Slot("Tuesday", "Morning")->Activity(), ActivityType::None) << "a fourth is not offered";
+  Slot("Tuesday", "Morning")->SetNewActivity(ActivityType::None, true);
+  EXPECT_FALSE(work_plan::CheckAmounts(ActivityType::Shooting));
+  EXPECT_EQ(work_plan::Count(ActivityType::Shooting), 3);
+
+  Choose("Monday", "Evening", ActivityType::Power);
+  EXPECT_EQ(work_plan::Count(ActivityType::Shooting), 2);
+  EXPECT_EQ(work_plan::Count(ActivityType::Power), 1);
+  EXPECT_TRUE(work_plan::CheckAmounts(ActivityType::Shooting));
+
+  for (const char* day : {"Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
+    Plan(day, ActivityType::Home, ActivityType::Home, ActivityType::Home);
+  }
+  EXPECT_EQ(work_plan::Count(ActivityType::Home), 15) << "resting has no limit";
+}
+
+TEST_F(ScheduleTest, ARefusedDayIsToldAndCostsNothing) {
+  PlayerStat<DiamondStat>().SetBaseValue(10);
+  Plan("Monday", ActivityType::Home, ActivityType::Home, ActivityType::None);
+  Plan("Tuesday", ActivityType::Home, ActivityType::Home, ActivityType::Home);
+
+  EXPECT_FALSE(Find<DaySchedule>("Tuesday")->ApplyDaySchedule());
+  EXPECT_TRUE(Told("Wrong Day"));
+  EXPECT_FALSE(Find<DaySchedule>("Monday")->ApplyDaySchedule());
+  EXPECT_TRUE(Told("Can't Schedule There is empty slot at your Schedule"));
+
+  Choose("Monday", "Evening", ActivityType::Home);
+  Reservation match(GameTime().Date().AddDays(1).AddHours(7));
+  Service<ICalendarManager>()->Subscribe(&match);
+  EXPECT_FALSE(Find<DaySchedule>("Monday")->ApplyDaySchedule());
+  EXPECT_TRUE(Told("Cant Schedule please check your calender"));
+  Service<ICalendarManager>()->Unsubscribe(&match);
+
+  PlayerStat<DiamondStat>().SetBaseValue(1);
+  EXPECT_FALSE(Find<DaySchedule>("Monday")->ApplyDaySchedule());
+  EXPECT_EQ(PlayerStat<DiamondStat>().BaseValue(), 1);
+  EXPECT_EQ(GameTime(), DateTime(2025, 8, 4, 14, 37));
+}
+
+TEST_F(ScheduleTest, ALivedDayPaysAndWakesHimAtOneMinutePastEight) {
+  PlayerStat<DiamondStat>().SetBaseValue(10);
+  PlayerStat<MatchConditionStat>().SetBaseValue(50);
+  Plan("Monday", ActivityType::Shooting, ActivityType::Dribbling, ActivityType::Home);
+  const int shootingXp = PlayerStatController().GetStat<ShootingStat>()->CurrentXpAmount();
+
+  manager->OpenPanel();
+  manager->SimulateDay(1);
+  Find<PopupResultContainer>("Preview")->ConnfirmEvent();
+  Wait(1);
+
+  EXPECT_EQ(GameTime(), DateTime(2025, 8, 5, 8, 1));
+  EXPECT_EQ(PlayerStat<DiamondStat>().BaseValue(), 8);
+  EXPECT_GT(PlayerStatController().GetStat<ShootingStat>()->CurrentXpAmount(), shootingXp);
+  EXPECT_NEAR(PlayerStat<MatchConditionStat>().BaseValue(), 60, 1) << "+5 for each football slot";
+  for (const char* need : {"EnergyStat", "HungerStat", "MoodStat", "ToiletStat"}) {
+    EXPECT_GE(PlayerStatController().GetStatByName(need).As<FloatStat>()->BaseValue(), 20) << need;
+  }
+  manager->ClosePanel();
+}
+
+TEST_F(ScheduleTest, TheWeekRunsFromTodayUntilADayIsRefused) {
+  GameClock()->SetTime({2025, 8, 6, 10});  // a Wednesday
+  PlayerStat<DiamondStat>().SetBaseValue(10);
+  for (const char* day : {"Monday", "Wednesday", "Thursday", "Friday"}) {
+    Plan(day, ActivityType::Home, ActivityType::Bar, ActivityType::Home);
+  }
+  Find<WeekSchedule>("Week")->ApplyWeekSchedule();
+  EXPECT_EQ(GameTime(), DateTime(2025, 8, 9, 8, 1)) << "Saturday is empty, so the week ends there";
+  EXPECT_EQ(PlayerStat<DiamondStat>().BaseValue(), 4);
+}
+
+TEST_F(ScheduleTest, TheSummaryMergesAStatCappedAtAHundredWhileLivingAddsEachSlot) {
+  Plan("Monday", ActivityType::Home, ActivityType::Home, ActivityType::Home);
+  const std::vector<PlanResult> merged = manager->CalculateResults(true);
+  ASSERT_EQ(merged.size(), 4U);
+  EXPECT_EQ(merged[0].statName, "EnergyStat");
+  EXPECT_EQ(merged[0].addValue, 100);
+  EXPECT_EQ(Find<WeekSchedule>("Week")->CalculateResults(true).size(), 12U);
+  EXPECT_TRUE(manager->CalculateResults(false).size() == 4U);
+}
+
+TEST_F(ScheduleTest, EveryWayOutClosesPanelAndPreviewOnceAndGivesBackTheClockAndThePlayer) {
+  PlayerController& player = PlayerSystem().GetPlayerController()->GetPlayer();
+  GameClock()->ResumeTime();
+  Plan("Monday", ActivityType::Home, ActivityType::Home, ActivityType::Home);
+  for (int way = 0; way < 3; ++way) {
+    manager->OpenCloseToggle();
+    manager->SimulateWeek();
+    ASSERT_TRUE(Find<PopupResultContainer>("Preview")->IsShown());
+    EXPECT_TRUE(manager->IsOpen()) << "the preview leaves the panel open";
+    EXPECT_TRUE(GameClock()->IsTimePaused());
+    if (way == 0) {
+      manager->OpenCloseToggle();
+    } else if (way == 1) {
+      manager->Hide();
+    } else {
+      manager->ClosePanel();
+    }
+    manager->ClosePanel();
+    Settle();
+    EXPECT_FALSE(manager->IsOpen());
+    EXPECT_FALSE(Find<PopupResultContainer>("Preview")->IsShown());
+    EXPECT_FALSE(GameClock()->IsTimePaused()) << way;
+    EXPECT_TRUE(player.HasWorldInput()) << way;
+  }
+}
+
+TEST_F(ScheduleTest, ThePrologueKeepsItShutUntilTheSecondOfAugustAtThree) {
+  GameClock()->SetTime({2025, 8, 2, 14, 59});
+  manager->OpenPanel();
+  EXPECT_FALSE(manager->IsOpen());
+  EXPECT_TRUE(Told("Prolog Lock"));
+  GameClock()->SetTime({2025, 8, 2, 15});
+  manager->OpenPanel();
+  EXPECT_TRUE(manager->IsOpen());
+  manager->ClosePanel();
+}
+
+}  // namespace
+}  // namespace hg
