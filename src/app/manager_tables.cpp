@@ -37,6 +37,7 @@
 #include "game/services/store/iap_manager.h"
 #include "game/services/version_check/version_check.h"
 #include "game/services/watch_to_earn/watch_to_earn_manager.h"
+#include "game/shops/offline_earnings.h"
 #include "game/town/radial_menu/radial_menu_manager.h"
 #include "game/town/reminders/reminder_manager.h"
 #include "game/ui/panel_sequence_viewer.h"
@@ -115,6 +116,7 @@ void GameManager::AddGameManagers() {
   Add<IPeopleDates, NPCDateManager>();
   AlsoRegisterAs<INPCDateManager, IPeopleDates>();
   Add<IIAPManager, IAPManager>();
+  Add<IOfflineEarningManager, OfflineEarningManager>();
   Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
   Add<IQuestManager, QuestManager>();
 }

@@ -22,7 +22,7 @@ void InputField::Describe(Type<InputField>& type) {
   type.Field("filter", &InputField::_filter).Field("label", &InputField::_label);
   type.Field("placeholder", &InputField::_placeholder).Field("caret", &InputField::_caret);
   type.Field("onChange", &InputField::ValueChanged).Field("onSubmit", &InputField::Submitted);
-  type.Field("onEndEdit", &InputField::EndEdit);
+  type.Field("onEndEdit", &InputField::EndEdit).Field("onActivate", &InputField::Activated);
   type.Method("SetText", &InputField::SetText).Method("Activate", &InputField::Activate);
 }
 HG_REGISTER(InputField, Selectable)
@@ -32,9 +32,12 @@ void InputField::Activate() {
     return;
   }
   Select();
-  _isTyping = true;
+  const bool began = !std::exchange(_isTyping, true);
   _caretIndex = DecodeUtf8(_text).size();
   ShowText();
+  if (began) {
+    Activated.Raise();
+  }
 }
 
 void InputField::Deactivate() {

@@ -43,6 +43,8 @@ class InputField : public Selectable {
   WiredEvent<const std::string&> ValueChanged;
   WiredEvent<const std::string&> Submitted;
   WiredEvent<const std::string&> EndEdit;
+  // Typing begins: a click, Enter or Activate.
+  WiredEvent<> Activated;
 
  protected:
   void OnEnable() override;

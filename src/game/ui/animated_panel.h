@@ -90,6 +90,12 @@ class LayoutPanelTemplate : public AnimatedMonoGUITemplate {
     return item;
   }
 
+  // Gives one entry back to the pool.
+  void Release(T& item) {
+    OnRelease(item);
+    _pool.Release(&item);
+  }
+
   void Flush() {
     const std::vector<Handle<T>> items = _pool.InUse();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {

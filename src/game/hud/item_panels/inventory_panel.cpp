@@ -1,6 +1,8 @@
 #include "game/hud/item_panels/inventory_panel.h"
 
+#include "engine/base/context.h"
 #include "engine/input/input_action.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/items/item_templates.h"
@@ -63,7 +65,7 @@ void InventoryItemGUI::OnUseButtonClicked() {
 
 void InventoryPanelGUI::Describe(Type<InventoryPanelGUI>& type) {
   type.Field("closeButton", &InventoryPanelGUI::_closeButton).Field("emptyNote", &InventoryPanelGUI::_emptyNote);
-  type.Field("itemLabels", &InventoryPanelGUI::_itemLabels);
+  type.Field("itemLabels", &InventoryPanelGUI::_itemLabels).Field("searchbar", &InventoryPanelGUI::_searchbar);
   type.Method("Open", &InventoryPanelGUI::Open).Method("Close", &InventoryPanelGUI::Close);
 }
 HG_REGISTER(InventoryPanelGUI, LayoutPanelTemplate<InventoryItemGUI>, IWorldSystemToGameWorld, IPlayerAttachment)
@@ -79,8 +81,12 @@ void InventoryPanelGUI::Init() {
   InputAction& shortcut = GetInputs().Shortcuts.Inventory;
   shortcut.Performed.Subscribe(this, &InventoryPanelGUI::OnToggleInventoryPerformed);
   _closeAction = shortcut.Clone();
-  _closeAction->Performed.Subscribe(this, &InventoryPanelGUI::Close);
+  _closeAction->Performed.Subscribe(this, &InventoryPanelGUI::OnCloseKeyPerformed);
   PlayerStash().InventoryChanged.Subscribe(this, &InventoryPanelGUI::ReCreateInventory);
+  if (_searchbar) {
+    _searchbar->OnMatchFound.Subscribe(this, [this](const auto&) { ApplySearch(); });
+    _searchbar->OnCleared.Subscribe(this, &InventoryPanelGUI::ApplySearch);
+  }
 }
 
 void InventoryPanelGUI::DeconstructSystem() {
@@ -92,13 +98,16 @@ Task<> InventoryPanelGUI::Open() {
   if (IsOpen() && !IsClosing()) {
     co_return;
   }
+  if (_searchbar) {
+    _searchbar->Reset();
+  }
   ReCreateInventory();
   _closeAction->Enable();
 
   // A close that comes first cancels the rest.
   co_await LayoutPanelTemplate::Open();
   _closeButton->SetInteractable(true);
-  GetInputs().UI.Exit.Performed.Subscribe(this, &InventoryPanelGUI::Close);
+  GetInputs().UI.Exit.Performed.Subscribe(this, &InventoryPanelGUI::OnCloseKeyPerformed);
 }
 
 Task<> InventoryPanelGUI::Close() {
@@ -122,19 +131,41 @@ void InventoryPanelGUI::OnRelease(InventoryItemGUI& item) {
   item.Release();
 }
 
+void InventoryPanelGUI::OnCloseKeyPerformed() {
+  // The key is a letter, or ends the typing, while the search bar takes the keyboard.
+  if (!Use<UiInput>().IsTyping()) {
+    Close().Forget();
+  }
+}
+
 void InventoryPanelGUI::OnToggleInventoryPerformed() {
   (IsOpen() ? Close() : Open()).Forget();
 }
 
 void InventoryPanelGUI::ReCreateInventory() {
   Flush();
+  if (_searchbar) {
+    _searchbar->Clear();
+  }
   for (const std::shared_ptr<StashItem>& item : PlayerStash().GetStashedItems()) {
     const auto isListed = [&item](const std::string& label) { return item->ItemData()->HasLabel(label); };
     if (std::ranges::any_of(_itemLabels, isListed) && AsFood(*item)) {
       Get()->Set(item);
+      if (_searchbar) {
+        _searchbar->AddItem(*item->ItemData());
+      }
     }
   }
   _emptyNote->SetActive(ActiveItems().empty());
+  if (_searchbar) {
+    ApplySearch();
+  }
+}
+
+void InventoryPanelGUI::ApplySearch() {
+  for (const Handle<InventoryItemGUI>& item : ActiveItems()) {
+    item->Owner().SetActive(_searchbar->Shows(item->Item()->Guid()));
+  }
 }
 
 void InventoryPanelGUI::OnItemSubmitted(InventoryItemGUI& entry) {

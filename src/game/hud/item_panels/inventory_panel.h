@@ -6,6 +6,7 @@
 
 #include "game/economy/items/inventory.h"
 #include "game/hud/item_panels/item_widgets.h"
+#include "game/hud/item_panels/search_bar.h"
 #include "game/ui/animated_panel.h"
 #include "game/world/player/player_interface.h"
 #include "game/world/setup/game_world.h"
@@ -60,11 +61,14 @@ class InventoryPanelGUI final : public LayoutPanelTemplate<InventoryItemGUI>,
 
  private:
   void OnToggleInventoryPerformed();
+  void OnCloseKeyPerformed();
   void ReCreateInventory();
   void OnItemSubmitted(InventoryItemGUI& entry);
+  void ApplySearch();
 
   Handle<Button> _closeButton;
   Handle<GameObject> _emptyNote;
+  Handle<SGuidSearchbarGUI> _searchbar;
   std::vector<std::string> _itemLabels{"cons"};
 
   // A copy of the shortcut, which closes the panel although its input group has the shortcuts off.

@@ -47,6 +47,7 @@ void ShopItemGUI::OnBought(const IInventoryComponent& stash) {
 }
 
 void ShopPanelGUI::Describe(Type<ShopPanelGUI>& type) {
+  type.Field("searchbar", &ShopPanelGUI::_searchbar);
   type.Method("Open", &ShopPanelGUI::Open).Method("Close", &ShopPanelGUI::Close);
 }
 HG_REGISTER(ShopPanelGUI, LayoutPanelTemplate<ShopItemGUI>)
@@ -64,10 +65,30 @@ Task<> ShopPanelGUI::Open(std::shared_ptr<ItemVendor> vendor) {
   std::ranges::stable_sort(offers, {}, [&stash](const std::shared_ptr<ItemData>& item) {
     return std::tuple(!stash.Exists(item->Guid), item->Name, item->Price);
   });
+  if (_searchbar) {
+    _searchbar->Clear();
+    _searchbar->Reset();
+  }
   for (const std::shared_ptr<ItemData>& item : offers) {
     Get()->Initialize(item, stash, Service<IFinanceManager>()->CurrentMoney());
+    if (_searchbar) {
+      _searchbar->AddItem(*item);
+    }
   }
   return LayoutPanelTemplate::Open();
+}
+
+void ShopPanelGUI::OnAwake() {
+  if (_searchbar) {
+    _searchbar->OnMatchFound.Subscribe(this, [this](const auto&) { ApplySearch(); });
+    _searchbar->OnCleared.Subscribe(this, &ShopPanelGUI::ApplySearch);
+  }
+}
+
+void ShopPanelGUI::ApplySearch() {
+  for (const Handle<ShopItemGUI>& item : ActiveItems()) {
+    item->Owner().SetActive(_searchbar->Shows(item->Item()->Guid));
+  }
 }
 
 Task<> ShopPanelGUI::Close() {

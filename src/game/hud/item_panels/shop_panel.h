@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/economy/items/inventory.h"
+#include "game/hud/item_panels/search_bar.h"
 #include "game/ui/animated_panel.h"
 
 namespace hg {
@@ -45,11 +46,15 @@ class ShopPanelGUI final : public LayoutPanelTemplate<ShopItemGUI> {
   Task<> Close();
 
  protected:
+  void OnAwake() override;
   void OnGet(ShopItemGUI& item) override;
   void OnRelease(ShopItemGUI& item) override;
 
  private:
   void OnWantsBuy(ShopItemGUI& sender);
+  void ApplySearch();
+
+  Handle<SGuidSearchbarGUI> _searchbar;
 };
 
 }  // namespace hg
