@@ -27,4 +27,9 @@ class HouseData final : public Asset {
   float CableTVBill = 0;
 };
 
+bool OwnsHouse(const HouseData& house);
+// Ends the rent and bills of the house he lives in, books this house's weekly from now, and makes it his. When the old
+// rent cannot be paid off, nothing changes and false comes back: never two rents at once.
+bool RentHouse(const HouseData& house);
+
 }  // namespace hg

@@ -96,7 +96,7 @@ void MapPoint::CheckStatus() {
 
 void MapPoint::SetupVisuals() {
   _icon->SetSprite(IconSprite());
-  _nameText->SetText(ToUpper(Location().LocationName.Text()));
+  _nameText->SetText(ToUpper(Caption()));
   (_isVisible || _isUnlocked || _isTutorialLocked ? _unavailableEvent : _availableEvent).Raise();
   const bool isOutsideZoom =
       _pointType == MapPointType::Parent && !IsSelected() && _mapManager && Manager().IsZoomedIn();

@@ -96,6 +96,9 @@ class MapPoint : public Component, public ITimeSubscriber, public IHighlightable
   // Whether a click may act. A locked point says why it may not.
   bool AdmitsClick() const;
   virtual std::shared_ptr<Sprite> IconSprite() const { return Location().Icon; }
+  // Shown upper-cased under the icon.
+  virtual std::string Caption() const { return Location().LocationName.Text(); }
+  void SetClickable(bool clickable) { _isClickable = clickable; }
   void SetAnimatorFlag(std::string_view name, bool value) const;
   MapManager& Manager() const;
 

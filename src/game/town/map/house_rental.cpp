@@ -1,0 +1,138 @@
+#include "game/town/map/house_rental.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/text.h"
+#include "engine/reflect/type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/economy/finance/finance.h"
+#include "game/player/requirements/requirement_kinds.h"
+#include "game/town/map/map_manager.h"
+#include "game/ui/popups/are_you_sure_popup.h"
+#include "game/ui/popups/floating_text_canvas.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/audio/audio_manager.h"
+
+namespace hg {
+namespace {
+
+std::string Dollars(float amount) {
+  return FormatNumber(amount, "C0");
+}
+
+}  // namespace
+
+void RentAHouseCanvas::Describe(Type<RentAHouseCanvas>& type) {
+  using Canvas = RentAHouseCanvas;
+  type.Field("priceText", &Canvas::_priceText).Field("descriptionText", &Canvas::_descriptionText);
+  type.Field("billsText", &Canvas::_billsText).Field("priceBgImage", &Canvas::_priceBgImage);
+  type.Field("descriptionImageBg", &Canvas::_descriptionImageBg).Field("icon", &Canvas::_icon);
+  type.Method("OnRentClicked", &Canvas::OnRentClicked).Method("OnCloseClicked", &Canvas::OnCloseClicked);
+}
+HG_REGISTER(RentAHouseCanvas, UIElement)
+
+RentAHouseCanvas::RentAHouseCanvas()
+    : UIElement(UIIDs::kRentAHouseCanvas, UIType::Panel, {.freesPointer = true}),
+      _moneyRule(std::make_shared<MoneyDependenttUnlockStrategy>()) {
+  _requirementController.AddRequirement(_moneyRule);
+}
+
+void RentAHouseCanvas::ApplyData(std::shared_ptr<HouseData> houseData) {
+  _houseData = std::move(houseData);
+  const HouseData& house = *_houseData;
+  _priceText->SetText(
+      fmt::format("<b>{}</b><size=80%>/{}</size>", Dollars(house.RentAmount), Translate("UI/RentAHouse/Week")));
+  _descriptionText->SetText(Translate(house.Name));
+  _billsText->SetText(Translate("UI/RentAHouse/Bills", Dollars(house.WaterBill + house.CableTVBill + house.GasBill)));
+  _priceBgImage->SetColor(house.PriceColor);
+  _descriptionImageBg->SetColor(house.DescriptionColor);
+  _priceText->SetColor(house.TextColor);
+  _descriptionText->SetColor(house.TextColor);
+  _icon->SetSprite(house.Icon);
+  std::static_pointer_cast<MoneyDependenttUnlockStrategy>(_moneyRule)->RequiredMoney = house.RentAmount;
+}
+
+void RentAHouseCanvas::OnRentClicked() {
+  if (!_houseData) {
+    return;
+  }
+  RequirementController::Rule failed;
+  if (!_requirementController.CheckRequirements(&failed)) {
+    ShowToast(failed->GetCheckFailedDescription());
+    return;
+  }
+  AskToConfirm({"UI/RentAHouse/Confirm", {Translate(_houseData->Name)}}, Bind(this, &RentAHouseCanvas::RentHouse));
+}
+
+void RentAHouseCanvas::RentHouse() {
+  if (!hg::RentHouse(*_houseData)) {
+    ShowToast(Translate("Requirements/NotEnoughMoney"));
+    return;
+  }
+  OnClosed.Raise(*this, true);
+}
+
+void RentAHouseCanvas::OnCloseClicked() {
+  Hide();
+  OnClosed.Raise(*this, false);
+}
+
+void HouseTypeMapPoint::Describe(Type<HouseTypeMapPoint>& type) {
+  type.Field("house", &HouseTypeMapPoint::_house)
+      .Field("rentableHouseSprite", &HouseTypeMapPoint::_rentableHouseSprite);
+}
+HG_REGISTER(HouseTypeMapPoint, MapPoint)
+
+std::shared_ptr<Sprite> HouseTypeMapPoint::IconSprite() const {
+  return OwnsHouse(*_house) ? Location().Icon : _rentableHouseSprite;
+}
+
+std::string HouseTypeMapPoint::Caption() const {
+  if (OwnsHouse(*_house)) {
+    return Translate("UI/Map/PlayerHouse");
+  }
+  return Translate("UI/Map/ForRent", Dollars(_house->RentAmount));
+}
+
+void HouseTypeMapPoint::OnClickUp() {
+  if (!AdmitsClick()) {
+    return;
+  }
+  PlaySound(kClickSound);
+  if (OwnsHouse(*_house)) {
+    SetAnimatorFlag("Selected", false);
+    LoadScene();
+    return;
+  }
+  SetAnimatorFlag("Selected", true);
+  const Handle<RentAHouseCanvas> canvas = UI().GetElement<RentAHouseCanvas>(UIIDs::kRentAHouseCanvas);
+  if (!canvas) {
+    return;
+  }
+  _whileOffered.Reset();
+  canvas->OnClosed.Subscribe(&_whileOffered,
+                             [this](IUIElement& element, bool rented) { OnPopUpHidden(element, rented); });
+  canvas->ApplyData(_house);
+  Manager().ToggleMapPoints(false);
+  canvas->Show();
+}
+
+void HouseTypeMapPoint::OnPopUpHidden(IUIElement& uiElement, bool boughtHouse) {
+  _whileOffered.Reset();
+  SetAnimatorFlag("Selected", false);
+  SetAnimatorFlag("MouseOver", false);
+  Manager().ToggleMapPoints(true);
+  if (boughtHouse) {
+    uiElement.Hide();
+    CheckStatus();
+    LoadScene();
+  }
+}
+
+void HouseTypeMapPoint::LoadScene() {
+  Manager().ToggleMapPoints(false);
+  SetClickable(false);
+  Manager().LoadSceneFromMapPoint(*this).Forget();
+}
+
+}  // namespace hg
