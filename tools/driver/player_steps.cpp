@@ -126,6 +126,32 @@ void Approach(Driver& driver, const ScriptLine& line) {
   }
 }
 
+// Turns the view with the captured mouse until it looks across the ground at the object, within a few degrees.
+void Face(Driver& driver, const ScriptLine& line) {
+  Handle<GameObject> wanted;
+  driver.WaitUntil([&] { return bool(wanted = Use<Scenes>().FindObject(line.Word(0))); }, 10);
+  if (!wanted) {
+    Fail("There is nothing called \"{}\" to face.", line.Word(0));
+  }
+  const auto miss = [&wanted] {
+    const GameObject& camera = MainCamera().CameraObject();
+    return DeltaAngle(camera.EulerAngles().y, ToEuler(LookRotation(Flat(wanted->Position() - camera.Position()))).y);
+  };
+  const bool faced = driver.WaitUntil(
+      [&] {
+        if (!wanted) {
+          return true;
+        }
+        const float degrees = miss();
+        Use<InputDevices>().Post(input_event::MouseMoved{Vec2(std::clamp(degrees, -20.0f, 20.0f), 0)});
+        return std::abs(degrees) < 3;
+      },
+      5);
+  if (!faced) {
+    Fail("The view did not come round to \"{}\".", line.Word(0));
+  }
+}
+
 void SetMark(Driver& /*driver*/, const ScriptLine& /*line*/) {
   Mark& mark = Use<Mark>();
   mark.sounds.clear();
@@ -157,6 +183,10 @@ bool IsPlayer(const std::string& state) {
   return glm::length(Flat(player->Owner().Position() - place)) < 0.5f;
 }
 
+bool IsObjectActive(const std::string& name) {
+  return bool(Use<Scenes>().FindObject(name));
+}
+
 bool IsTarget(const std::string& name) {
   return Target() && Target()->Owner().Name() == name;
 }
@@ -182,10 +212,12 @@ std::string DescribePlayer() {
 }
 
 HG_AT_STARTUP(Steps::Add("approach", Approach))
+HG_AT_STARTUP(Steps::Add("face", Face))
 HG_AT_STARTUP(Steps::Add("mark", SetMark))
 HG_AT_STARTUP(Steps::Add("export-sound", ExportSound))
 HG_AT_STARTUP(Steps::AddProbe("player", IsPlayer))
 HG_AT_STARTUP(Steps::AddProbe("target", IsTarget))
+HG_AT_STARTUP(Steps::AddProbe("object", IsObjectActive))
 HG_AT_STARTUP(Steps::AddProbe("sound", HasSounded))
 HG_AT_STARTUP(Steps::AddReport("player", DescribePlayer))
 

@@ -1,0 +1,315 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "game/core/runtime/pause_service.h"
+#include "game/core/time/timers.h"
+#include "game/drills/shooting_drills.h"
+#include "game/drills/training_manager.h"
+#include "game/scenarios/slow_motion_service.h"
+#include "game/world/setup/game_world.h"
+
+namespace hg {
+
+class CameraNoise;
+class CharacterController;
+class FixedTouchField;
+class FootstepAudioPlayer;
+class ImpulseSource;
+class PopUpText;
+class ScoreText;
+class Text;
+
+// A bobbing arrow over the zone, turned towards the player.
+class IndicatorArrow3D final : public Component {
+ public:
+  static void Describe(Type<IndicatorArrow3D>& type);
+
+  void SetTarget(Handle<GameObject> target) { _target = std::move(target); }
+
+ private:
+  void OnUpdate() override;
+
+  Handle<GameObject> _arrow;
+  float _speed = 1;
+  Handle<GameObject> _target;
+};
+
+// The green zone the player runs into; its arrow shows only while he is outside.
+class PositioningZone final : public Component, public IPausable {
+ public:
+  static void Describe(Type<PositioningZone>& type);
+
+  // Inclusive: a player exactly `Range` away is in.
+  bool IsInRange(Vec3 position) const;
+  float Range() const { return _range; }
+  void Pause() override { _isPaused = true; }
+  void Resume() override { _isPaused = false; }
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override { UnregisterFromPauseService(); }
+  void OnUpdate() override;
+
+  Handle<GameObject> _player;
+  Handle<IndicatorArrow3D> _arrow;
+  float _range = 3;
+  bool _isPaused = false;
+};
+
+// The first-person runner of the positioning drills: the move keys, stick or thumb stick walk him at a pace that
+// his positioning decides.
+class PositioningTrainingPlayerController final : public Component, public IWorldSystemToGameWorld, public IPausable {
+ public:
+  static void Describe(Type<PositioningTrainingPlayerController>& type);
+
+  void Init() override;
+  void ConstructSystem() override {}
+  void DeconstructSystem() override;
+  void Pause() override { _isPaused = true; }
+  void Resume() override { _isPaused = false; }
+
+  void Activate();
+  void Deactivate();
+  void ResetCam() const;
+  // Seconds to run straight to the point.
+  float TimeToTarget(Vec3 target) const;
+  void GenerateImpuse() const;
+  // One frame of running with that movement input.
+  void Step(Vec2 move, float deltaTime);
+  GameObject& Cam() const;
+  float Speed() const { return _speed; }
+  bool IsActive() const { return _isActive; }
+
+ private:
+  void OnUpdate() override;
+  void OnDestroy() override { DeconstructSystem(); }
+
+  Handle<CharacterController> _controller;
+  Handle<GameObject> _cam;
+  float _minSpeed = 4;
+  float _maxSpeed = 7;
+  float _speed = 6;
+  Handle<ImpulseSource> _impulseSource;
+  Handle<FootstepAudioPlayer> _footstepPlayer;
+  Handle<CameraNoise> _multiChannelPerlin;
+  Quat _vCamStartRotation{1, 0, 0, 0};
+  bool _isActive = false;
+  bool _isPaused = false;
+  bool _isRegistered = false;
+};
+
+// Turns the drill's view with a finger's drag on the look area, and with the captured mouse or the right stick: the
+// camera pitches and the player turns. It looks only while it is enabled.
+class TrainingCameraController final : public Component {
+ public:
+  static void Describe(Type<TrainingCameraController>& type);
+
+  // One frame's turn by a drag in pixels.
+  void Look(Vec2 drag, float deltaTime);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  Handle<FixedTouchField> _fixedTouchField;
+  Handle<GameObject> _playerObject;
+  float _sensetivityY = 9;
+  float _sensetivityX = 9;
+  Vec2 _lockAxis{0};
+  float _xRotation = 0;
+  float _yRotation = 0;
+  float _bottomClamp = -90;
+  float _topClamp = 90;
+  float _sensitivitySetting = 1;
+};
+
+// Lays out a new attempt of a positioning drill: the player, the zone, the ball and the team-mate.
+class PositioningInitializer : public Component {
+ public:
+  static void Describe(Type<PositioningInitializer>& type);
+
+  virtual void Prepare() = 0;
+
+ protected:
+  Handle<GameObject> _zone;
+  Handle<GameObject> _player;
+  Handle<GameObject> _football;
+};
+
+// Level 1: a team-mate stands on the far side of the zone with the ball.
+class PositioningLevel1Initializer final : public PositioningInitializer {
+ public:
+  static void Describe(Type<PositioningLevel1Initializer>& type);
+
+  void Prepare() override;
+
+ private:
+  float _playerMinZ = 20;
+  float _playerMaxZ = 30;
+  float _playerMaxX = 4;
+  Vec3 _zoneMinOffset{-6, 0, 6};
+  Vec3 _zoneMaxOffset{6, 0, 10};
+  Vec3 _ballMinOffset{3, 0, -2};
+  Vec3 _ballMaxOffset{5, 0, 2};
+  Handle<GameObject> _passingFootballer;
+};
+
+// Level 4: the defensive line across the pitch, the player five metres behind it and the zone beyond.
+class PositioningLevel4Initializer final : public PositioningInitializer {
+ public:
+  static void Describe(Type<PositioningLevel4Initializer>& type);
+
+  void Prepare() override;
+
+ private:
+  float _offSideLineMinZ = 10;
+  float _offSideLineMaxZ = 15;
+  float _playerStartOffsetZ = 5;
+  float _playerMaxX = 20;
+  float _zoneMinZ = 25;
+  float _zoneMaxZ = 35;
+  Handle<GameObject> _offSideLline;
+};
+
+// Run into the green zone before the team-mate passes: on time the ball is chipped into the run and shot in slow
+// motion, late it goes into the empty zone. A minute of attempts, scored by the goals.
+class PositioningTrainingLevel1Manager final : public ShootingTrainingManager, public ISlowable {
+ public:
+  static void Describe(Type<PositioningTrainingLevel1Manager>& type);
+
+  void Init() override;
+  void ConstructSystem() override;
+  void StartTraining() override;
+  void EndTraining() override;
+  void Pause() override;
+  void Resume() override;
+  void SlowDown(float timeScale) override { _passTween.SetTimeScale(timeScale); }
+  void ResetSlowMotion() override { _passTween.SetTimeScale(1); }
+
+ protected:
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void OnShoot(const ShootTrajectoryData& trajectoryData) override;
+  void ResetTraining() override;
+
+ private:
+  void OnPassTimerStopped();
+  void PassIntoRun();
+  void PassIntoEmptyZone();
+  // The kick is heard half a second after the team-mate starts his pass, in real time.
+  void PlayKickSound();
+  void SetActivateMovementObjects(bool active) const;
+  Vec3 GoalCentre() const;
+
+  Handle<PositioningInitializer> _positioningInitializer;
+  Handle<PositioningTrainingPlayerController> _playerController;
+  Handle<PositioningZone> _zone;
+  Handle<PassingFootballerAnimationHandler> _passerAnim;
+  Handle<GameObject> _movementObjects;
+  Handle<TrainingCameraController> _trainingCameraController;
+  Vec3 _ballPassEndPosOffset{0, 0.3f, 0.3f};
+  float _ballPassDuration = 1;
+  float _maxTimeOffsetBeforePass = 2;
+  float _slowMotionAmount = 0.03f;
+  float _slowMotionDuration = 1.5f;
+  CountdownTimer _passTimer;
+  float _passDelay = 0;
+  bool _isSlowed = false;
+  Tween _passTween;
+  Tween _audioTween;
+};
+
+// The defensive line of the offside drill: it moves up the pitch to its target at a pace that changes every second
+// or three.
+class PositioningTrainingOffsideLine final : public Component, public IPausable {
+ public:
+  static void Describe(Type<PositioningTrainingOffsideLine>& type);
+
+  void AssignTargetZ(float z);
+  void Activate();
+  void Deactivate();
+  // One frame of the line's run.
+  void Step(float deltaTime);
+  void Pause() override { _isPaused = true; }
+  void Resume() override { _isPaused = false; }
+  float Multiplier() const { return _speedMultiplier; }
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override { UnregisterFromPauseService(); }
+  void OnUpdate() override;
+  void ChangePace();
+
+  float _baseSpeed = 5;
+  float _minSpeedMultiplier = 0.8f;
+  float _maxSpeedMultiplier = 1.2f;
+  float _minSpeedChangeTime = 1;
+  float _maxSpeedChangeTime = 3;
+  float _heightOffset = 0.2f;
+  float _speedMultiplier = 1;
+  Vec3 _target{0};
+  CountdownTimer _timer;
+  bool _isActive = false;
+  bool _isPaused = false;
+};
+
+// Scores one look at the player's place behind the line: the closer behind, the more; offside or far behind costs.
+class PositioningTrainingOffsideScoreHandler final : public Component {
+ public:
+  static void Describe(Type<PositioningTrainingOffsideScoreHandler>& type);
+
+  // The points for a player at that distance behind the line; negative is offside.
+  float PointsFor(float distanceBehind) const;
+  void GenerateScore(Vec3 playerPos, Vec3 offsidePos);
+
+ private:
+  void ShowPoints(float points);
+
+  Handle<hg::ScoreController> _scoreController;
+  Handle<hg::ScoreText> _scoreText;
+  Handle<PopUpText> _popUpText;
+  Handle<GameObject> _gamePanel;
+  float _maxDistanceForMaxPoint = 1;
+  float _maxDistanceForMidPoint = 2;
+  float _maxDistanceForLowPoint = 3;
+  float _maxPoint = 50;
+  float _midPoint = 20;
+  float _lowPoint = 10;
+  float _failPoint = 5;
+};
+
+// Beat the offside trap: keep close behind the line as it moves up, scored every second and a half, and be in the
+// zone when it sweeps over it. One run is the drill.
+class PositioningTrainingLevel4Manager final : public TrainingManager {
+ public:
+  static void Describe(Type<PositioningTrainingLevel4Manager>& type);
+  static constexpr float k_ZoneBonus = 50;
+
+  void Init() override;
+  void ConstructSystem() override;
+  void StartTraining() override;
+  void EndTraining() override;
+
+ private:
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void OnScoreTimerStopped();
+  void ShowDistance();
+
+  Handle<Text> _timerText;
+  Handle<PositioningInitializer> _positioningInitializer;
+  Handle<PositioningTrainingOffsideLine> _offsideLine;
+  Handle<PositioningTrainingPlayerController> _playerController;
+  Handle<PositioningZone> _zone;
+  Handle<PositioningTrainingOffsideScoreHandler> _offsideScoreHandler;
+  Handle<TrainingCameraController> _trainingCameraController;
+  float _scoreTime = 1.5f;
+  bool _isActive = false;
+  int _shownMetres = -1;
+  CountdownTimer _scoreTimer;
+};
+
+}  // namespace hg
