@@ -22,10 +22,14 @@
 #include "game/drills/shooting_drills.h"
 #include "game/drills/training_area.h"
 #include "game/drills/training_panels.h"
+#include "game/player/player_data.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/scenarios/actors/footballer.h"
 #include "game/scenarios/minigames/tap_dots.h"
+#include "game/scenarios/shooting/football.h"
+#include "game/scenarios/shooting/shooting_controller.h"
+#include "game/scenarios/shooting/shooting_target.h"
 #include "game/training/training_signals.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/audio/game_audio_source.h"
@@ -726,29 +730,41 @@ void DribblePastSessionManager::ShowPlayThrough() const {
   }
 }
 
-// The ball runs a stride ahead of him.
+void DribblePastSessionManager::KeepBallAhead() const {
+  if (_football) {
+    _football->SetPosition(_player->Position() + _player->Forward() * 0.9f + Vec3(0, 0.12f, 0));
+  }
+}
+
+// A stretch runs seven tenths of the way to the next point, in the time of the whole way.
 void DribblePastSessionManager::StartSession() {
   ShowPlayThrough();
-  if (_currentSession < _maxSessions && _currentSession + 1 < _pathProvider->PointCount()) {
-    const Vec3 from = _pathProvider->GetPathPoint(_currentSession).Position();
-    ++_currentSession;
-    const Vec3 to = CurrentTarget().Position();
-    const Vec3 stop = Lerp(from, to, 0.7f);
-    const Vec3 facing = glm::normalize(Vec3(to.x - from.x, 0, to.z - from.z));
-    _playerRotateTween = TweenRotate(_player.Get(), LookRotation(facing), 1);
-    _playerMoveTween =
-        TweenMove(_player.Get(), {stop.x, _player->Position().y, stop.z}, glm::distance(from, to) / _playerSpeed)
-            .OnUpdate([this] {
-              if (_footstepPlayer) {
-                _footstepPlayer->UpdateFootsteps(1);
-              }
-              if (_football) {
-                _football->SetPosition(_player->Position() + _player->Forward() * 0.9f + Vec3(0, 0.12f, 0));
-              }
-            })
-            .OnComplete([this] { OnStopPointReached.Raise(); });
+  if (_currentSession >= _maxSessions || _currentSession + 1 >= _pathProvider->PointCount()) {
+    FinishPlayThrough();
     return;
   }
+  const Vec3 from = _pathProvider->GetPathPoint(_currentSession).Position();
+  ++_currentSession;
+  const Vec3 to = CurrentTarget().Position();
+  const Vec3 stop = Lerp(from, to, 0.7f);
+  const Vec3 facing = glm::normalize(Vec3(to.x - from.x, 0, to.z - from.z));
+  OnStretchStarted();
+  _playerRotateTween = TweenRotate(_player.Get(), LookRotation(facing), 1);
+  _playerMoveTween =
+      TweenMove(_player.Get(), {stop.x, _player->Position().y, stop.z}, glm::distance(from, to) / _playerSpeed)
+          .OnUpdate([this] {
+            if (_footstepPlayer) {
+              _footstepPlayer->UpdateFootsteps(1);
+            }
+            KeepBallAhead();
+          })
+          .OnComplete([this] {
+            OnStopPointArrived();
+            OnStopPointReached.Raise();
+          });
+}
+
+void DribblePastSessionManager::FinishPlayThrough() {
   ++_currentPlayThrough;
   _playerMoveTween = TweenMove(_player.Get(), _player->Position() + _player->Forward() * 2.0f, 1).OnComplete([this] {
     if (_currentPlayThrough < _maxPlayThroughs) {
@@ -765,9 +781,7 @@ void DribblePastSessionManager::ResetTraining() {
       [this] {
         _currentSession = 0;
         PlaceAtStart();
-        if (_football) {
-          _football->SetPosition(_player->Position() + _player->Forward() * 0.9f + Vec3(0, 0.12f, 0));
-        }
+        KeepBallAhead();
       },
       [this] { StartSession(); });
 }
@@ -780,6 +794,161 @@ void DribblePastSessionManager::Pause() {
 void DribblePastSessionManager::Resume() {
   _playerMoveTween.Play();
   _playerRotateTween.Play();
+}
+
+void DribblePastSessionLevel3Manager::Describe(Type<DribblePastSessionLevel3Manager>& type) {
+  using Self = DribblePastSessionLevel3Manager;
+  type.Field("shootingController", &Self::_shootingController).Field("goal", &Self::_goal);
+  type.Field("shootableItem", &Self::_shootableItem).Field("vCamPerlin", &Self::_vCamPerlin);
+  type.Field("idleNoise", &Self::_idleNoise).Field("runNoise", &Self::_runNoise);
+  type.Field("slowDownAmount", &Self::_slowDownAmount).Field("slowDownDuration", &Self::_slowDownDuration);
+}
+HG_REGISTER(DribblePastSessionLevel3Manager, DribblePastSessionManager, IWorldSystemToGameWorld)
+
+void DribblePastSessionLevel3Manager::OnCreate() {
+  DribblePastSessionManager::OnCreate();
+  _shootingController->OnShotPerformed.Subscribe(this, [this](const ShootTrajectoryData&) { OnShoot(); });
+  _shootableItem->OnScored.Subscribe(this, &DribblePastSessionLevel3Manager::OnScored);
+  _shootableItem->OnFailedToScore.Subscribe(this, [this](ScenarioResult) {
+    _waitTween.Kill();
+    _waitTween = DelayedCall(this, 1, [this] { ResetOrEndTraining(); }).SetUnscaled(false);
+  });
+  RegisterToSlowMotionService();
+  PlaceFootball();
+}
+
+void DribblePastSessionLevel3Manager::OnDestroy() {
+  DribblePastSessionManager::OnDestroy();
+  if (_shootingController) {
+    _shootingController->OnShotPerformed.Unsubscribe(this);
+  }
+  if (_shootableItem) {
+    _shootableItem->OnScored.Unsubscribe(this);
+    _shootableItem->OnFailedToScore.Unsubscribe(this);
+  }
+  UnregisterFromSlowMotionService();
+  _waitTween.Kill();
+  _footballMoveTween.Kill();
+}
+
+void DribblePastSessionLevel3Manager::Init() {
+  SlowMotionService::SetDuration(_slowDownDuration);
+  SlowMotionService::SetSlowAmount(_slowDownAmount);
+  _shootingController->Initialize(*_shootableItem, *_goal, true);
+}
+
+void DribblePastSessionLevel3Manager::PlaceFootball() const {
+  _shootableItem->Owner().SetPosition(_player->Position() + _player->Forward() * 0.6f + Vec3(0, 0.1f, 0));
+}
+
+void DribblePastSessionLevel3Manager::OnStretchStarted() {
+  SetCameraShake(_vCamPerlin.Get(), _runNoise, 1);
+}
+
+void DribblePastSessionLevel3Manager::OnStopPointArrived() {
+  SetCameraShake(_vCamPerlin.Get(), _idleNoise, 1);
+}
+
+// The run at goal: he turns to it, the ball is knocked five metres ahead and he follows three; just before he
+// arrives time slows and he draws his shot. A run without a shot ends the slow motion it began.
+void DribblePastSessionLevel3Manager::FinishPlayThrough() {
+  ++_currentPlayThrough;
+  SetCameraShake(_vCamPerlin.Get(), _runNoise, 1);
+  const Vec3 start = _player->Position();
+  const Vec3 toGoal = Vec3(_goal->Owner().Position().x, start.y, _goal->Owner().Position().z) - start;
+  const Vec3 facing = glm::length(toGoal) > 0.0001f ? glm::normalize(toGoal) : _player->Forward();
+  _playerRotateTween = TweenRotate(_player.Get(), LookRotation(facing), 1);
+  GameObject* ball = &_shootableItem->Owner();
+  _footballMoveTween =
+      TweenMove(ball, start + facing * 5.0f + Vec3(0, 0.2f, 0), 1).SetEase(Ease::OutQuad).OnUpdate([this] {
+        _shootableItem->PlayAnimation();
+      });
+  _isSlowed = false;
+  _playerMoveTween = TweenMove(_player.Get(), start + facing * 3.0f, 1)
+                         .SetEase(Ease::Linear)
+                         .OnUpdate([this] {
+                           if (_footstepPlayer) {
+                             _footstepPlayer->UpdateFootsteps(1);
+                           }
+                           const float slowWindow =
+                               SlowMotionService::SlowMotionAmount() * SlowMotionService::SlowMotionDuration();
+                           if (!_isSlowed && 1 - _playerMoveTween.Elapsed() <= slowWindow) {
+                             _isSlowed = true;
+                             SlowMotionService::SlowDown();
+                             _shootingController->StartShootingSequence();
+                           }
+                         })
+                         .OnComplete([this] {
+                           SlowMotionService::ResetTime();
+                           _shootingController->ResetSequence();
+                           ResetOrEndTraining();
+                         });
+}
+
+void DribblePastSessionLevel3Manager::SlowDown(float timeScale) {
+  _playerMoveTween.SetTimeScale(timeScale);
+  _playerRotateTween.SetTimeScale(timeScale);
+  _footballMoveTween.SetTimeScale(timeScale);
+  if (_vCamPerlin) {
+    _vCamPerlin->amplitudeGain = timeScale;
+    _vCamPerlin->frequencyGain = timeScale;
+  }
+}
+
+void DribblePastSessionLevel3Manager::OnShoot() {
+  SlowMotionService::ResetTime();
+  _footballMoveTween.Kill();
+  _playerMoveTween.Kill();
+  _playerRotateTween.Kill();
+}
+
+void DribblePastSessionLevel3Manager::OnScored(float points) {
+  PlaySound("FootballScoredPoint");
+  Signals().Raise(TrainingScoreGainedSignal{points});
+  PlayerSystem().PlayerDataManager().DataController().AddGoal();
+  _waitTween.Kill();
+  _waitTween = DelayedCall(this, 1, [this] { ResetOrEndTraining(); }).SetUnscaled(false);
+}
+
+void DribblePastSessionLevel3Manager::ResetOrEndTraining() {
+  if (_currentPlayThrough < _maxPlayThroughs) {
+    ResetTraining();
+  } else {
+    EndTraining();
+  }
+}
+
+void DribblePastSessionLevel3Manager::ResetTraining() {
+  _trainingManager->ResetBehindFade(
+      [this] {
+        _shootableItem->ResetSelf();
+        _shootingController->ResetSequence();
+        _currentSession = 0;
+        PlaceAtStart();
+        PlaceFootball();
+      },
+      [this] { StartSession(); });
+}
+
+void DribblePastSessionLevel3Manager::EndTraining() {
+  _waitTween.Kill();
+  _shootableItem->ResetSelf();
+  _shootingController->ResetSequence();
+  SetCameraShake(_vCamPerlin.Get(), _idleNoise, 1);
+  _playerRotateTween = TweenRotate(_player.Get(), Vec3(0, _player->EulerAngles().y, 0), 1);
+  _trainingManager->EndTraining();
+}
+
+void DribblePastSessionLevel3Manager::Pause() {
+  DribblePastSessionManager::Pause();
+  _waitTween.Pause();
+  _footballMoveTween.Pause();
+}
+
+void DribblePastSessionLevel3Manager::Resume() {
+  DribblePastSessionManager::Resume();
+  _waitTween.Play();
+  _footballMoveTween.Play();
 }
 
 void DribblePastMiniGameManager::Describe(Type<DribblePastMiniGameManager>& type) {

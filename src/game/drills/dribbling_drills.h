@@ -9,6 +9,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/core/time/timers.h"
 #include "game/drills/training_manager.h"
+#include "game/scenarios/slow_motion_service.h"
 #include "game/world/setup/game_world.h"
 
 namespace hg {
@@ -17,7 +18,9 @@ class Animator;
 class CameraNoise;
 class FootstepAudioPlayer;
 class GameAudioSource;
+class Football;
 class Footballer;
+class Goal;
 class Image;
 class LineRenderer;
 class NoiseProfile;
@@ -26,6 +29,7 @@ class PathProvider;
 class TapXAmountMinigame;
 class Text;
 class ScoreText;
+class ShootingController;
 class VirtualCamera;
 
 // How fast a runner goes, in metres a second. Providers are world systems of a drill: they run from the drill's start
@@ -341,7 +345,7 @@ class DribblingLevel4TrainingManager final : public TrainingManager {
 
 // Runs the player along a fresh course in three stretches, each ending at a stop point where a defender waits; three
 // play-throughs make the drill.
-class DribblePastSessionManager final : public Component, public IPausable {
+class DribblePastSessionManager : public Component, public IPausable {
  public:
   static void Describe(Type<DribblePastSessionManager>& type);
 
@@ -354,11 +358,17 @@ class DribblePastSessionManager final : public Component, public IPausable {
 
   Event<> OnStopPointReached;
 
- private:
+ protected:
   void OnCreate() override;
   void OnDestroy() override;
+  // After the last stretch: on 2 m, then a new course or the end.
+  virtual void FinishPlayThrough();
+  virtual void ResetTraining();
+  // The ball a stride ahead of him.
+  virtual void KeepBallAhead() const;
+  virtual void OnStretchStarted() {}
+  virtual void OnStopPointArrived() {}
   void PlaceAtStart() const;
-  void ResetTraining();
   void ShowPlayThrough() const;
 
   Handle<Text> _timerText;
@@ -375,6 +385,48 @@ class DribblePastSessionManager final : public Component, public IPausable {
   int _currentPlayThrough = 0;
   Tween _playerMoveTween;
   Tween _playerRotateTween;
+};
+
+// Take him on with a shot to finish: after the third defender he runs at the goal, time slows as he arrives and he
+// shoots; a goal adds its points.
+class DribblePastSessionLevel3Manager final : public DribblePastSessionManager,
+                                              public IWorldSystemToGameWorld,
+                                              public ISlowable {
+ public:
+  static void Describe(Type<DribblePastSessionLevel3Manager>& type);
+
+  void Init() override;
+  void ConstructSystem() override {}
+  void DeconstructSystem() override {}
+  void SlowDown(float timeScale) override;
+  void ResetSlowMotion() override { SlowDown(1); }
+  void Pause() override;
+  void Resume() override;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void FinishPlayThrough() override;
+  void ResetTraining() override;
+  void OnStretchStarted() override;
+  void OnStopPointArrived() override;
+  void OnShoot();
+  void OnScored(float points);
+  void ResetOrEndTraining();
+  void EndTraining();
+  void PlaceFootball() const;
+
+  Handle<ShootingController> _shootingController;
+  Handle<Goal> _goal;
+  Handle<Football> _shootableItem;
+  Handle<CameraNoise> _vCamPerlin;
+  std::shared_ptr<NoiseProfile> _idleNoise;
+  std::shared_ptr<NoiseProfile> _runNoise;
+  float _slowDownAmount = 0.03f;
+  float _slowDownDuration = 2;
+  bool _isSlowed = false;
+  Tween _waitTween;
+  Tween _footballMoveTween;
 };
 
 // At a stop point: every tapped dot, and every dot let shrink, makes the player dodge the defender to one side. The
