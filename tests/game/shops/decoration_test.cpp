@@ -1,0 +1,143 @@
+#include "engine/scene/scenes.h"
+#include "game/core/time/game_clock.h"
+#include "game/economy/finance/finance.h"
+#include "game/economy/items/inventory.h"
+#include "game/player/effects/effect.h"
+#include "game/player/effects/timed_effects.h"
+#include "game/player/player_system.h"
+#include "game/player/stats/stat_kinds.h"
+#include "game/shops/home_decoration.h"
+#include "game/world/player/player_controller.h"
+#include "support/career_test.h"
+#include "support/ui_input.h"
+
+namespace hg {
+namespace {
+
+class DecorationTest : public CareerTest {
+ protected:
+  void SetUp() override {
+    CareerTest::SetUp();
+    GameClock()->PauseTime();
+    Wait(1);
+  }
+
+  static EditComponent& Decor() { return *Use<Scenes>().FindComponent<EditComponent>(); }
+  static ItemPlacementComponent& Slot(std::string_view name) {
+    return *Use<Scenes>().FindObject(name)->GetComponent<ItemPlacementComponent>();
+  }
+  static DecorationPanelGUI& Panel() { return *DecorationPanelGUI::Find(); }
+  static SerializableGuid GuidOf(const char* item) { return ItemCatalogue().Get(item)->Guid; }
+  static bool Owns(const char* item) { return PlayerStash().Exists(GuidOf(item)); }
+  static std::string Holds(std::string_view slot) {
+    const Handle<WorldItemTemplate> item = Slot(slot).WorldItem();
+    return item ? ItemCatalogue().Get(item->Guid())->Name : "";
+  }
+  static float Money() { return PlayerStat<MoneyStat>().BaseValue(); }
+
+  void Open(std::string_view slot) {
+    if (!Decor().IsEditMode()) {
+      Tap(Key::Y);
+    }
+    Slot(slot).Interact(PlayerSystem().GetPlayerController());
+    Wait(1);
+  }
+  // Selects the vendor's item at that place and takes the decision that the panel offers, which it returns.
+  std::string Decide(int index) {
+    Panel().SelectIndex(index);
+    const std::string offered = Panel().DecisionKey();
+    Panel().Decide();
+    return offered;
+  }
+  void Close() {
+    Panel().Close();
+    Wait(1);
+  }
+};
+
+TEST_F(DecorationTest, EachDecisionKeepsStashMoneyAndSlotRight) {
+  PlayerStat<MoneyStat>().SetBaseValue(1000);
+  EXPECT_EQ(Holds("SofaSlot"), "deco_sofa_terracotta") << "a home never decorated has its default furniture";
+  EXPECT_EQ(Holds("TrophyShelfSlot"), "");
+  Open("SofaSlot");
+  EXPECT_EQ(Panel().SelectedIndex(), 0) << "the placed item is selected first";
+
+  EXPECT_EQ(Decide(1), "Buy & Replace");
+  EXPECT_EQ(std::tuple(Holds("SofaSlot"), Owns("deco_sofa_terracotta"), Owns("deco_sofa_navy"), Money()),
+            std::tuple(std::string("deco_sofa_navy"), true, false, 350.0f));
+  EXPECT_EQ(Decide(2), "Not enough money");
+  EXPECT_EQ(std::pair(Holds("SofaSlot"), Money()), std::pair(std::string("deco_sofa_navy"), 350.0f));
+  EXPECT_EQ(Decide(1), "Remove");
+  EXPECT_EQ(std::pair(Holds("SofaSlot"), Owns("deco_sofa_navy")), std::pair(std::string(), true));
+  EXPECT_EQ(Decide(1), "Place");
+  EXPECT_EQ(Decide(0), "Replace");
+  EXPECT_EQ(std::tuple(Holds("SofaSlot"), Owns("deco_sofa_navy"), Owns("deco_sofa_terracotta"), Money()),
+            std::tuple(std::string("deco_sofa_terracotta"), true, false, 350.0f));
+
+  // Another copy in the stash leaves no room for the placed one: nothing changes, and nothing is paid.
+  PlayerStash().Add("deco_sofa_terracotta");
+  EXPECT_EQ(Decide(0), "Remove");
+  PlayerStat<MoneyStat>().SetBaseValue(5000);
+  EXPECT_EQ(Decide(2), "Buy & Replace");
+  EXPECT_EQ(std::tuple(Holds("SofaSlot"), Owns("deco_sofa_leather"), Money()),
+            std::tuple(std::string("deco_sofa_terracotta"), false, 5000.0f));
+  EXPECT_EQ(TimesLogged("Cannot buy the item. NotEnoughSpace"), 2);
+  Close();
+  EXPECT_FALSE(PlayerSystem().GetPlayerController()->GetPlayer().IsInteracting());
+}
+
+TEST_F(DecorationTest, ADecisionIsSavedAtOnceSoThatASaveInTheMiddleLosesAndDoublesNothing) {
+  PlayerStat<MoneyStat>().SetBaseValue(1000);
+  Open("LampSlot");
+  Decide(2);
+  Open("LivingPlantSlot");
+  EXPECT_EQ(Panel().DecisionKey(), "Remove") << "a second slot does not open while the lamp's panel is open";
+  Close();
+  EXPECT_FALSE(PlayerSystem().GetPlayerController()->GetPlayer().IsInteracting());
+  Open("LivingPlantSlot");
+  Decide(0);
+  // The day's save comes while the mode is still on; then the game is killed.
+  SaveAndRelaunch();
+  Wait(1);
+  EXPECT_EQ(std::tuple(Holds("LampSlot"), Holds("LivingPlantSlot"), Holds("BedroomPlantSlot")),
+            std::tuple(std::string("deco_lamp_arc"), std::string(), std::string("deco_plant_rubber")));
+  EXPECT_EQ(std::tuple(Owns("deco_lamp_floor"), Owns("deco_lamp_arc"), Owns("deco_plant_rubber"), Money()),
+            std::tuple(true, false, true, 760.0f));
+  // The same plant cannot go back into a stash that holds it already.
+  Open("BedroomPlantSlot");
+  Decide(0);
+  EXPECT_EQ(Holds("BedroomPlantSlot"), "deco_plant_rubber");
+  EXPECT_TRUE(WasLogged("Cannot buy the item. NotEnoughSpace"));
+}
+
+TEST_F(DecorationTest, ComfortRaisesTheMoodByUpToFiveEveryFiveMinutes) {
+  const auto comfort = [] {
+    for (const std::shared_ptr<EffectBase>& effect : PlayerEffectController().Effects()) {
+      if (effect->EffectID == EditComponent::kEffectID) {
+        return std::dynamic_pointer_cast<MoodOvertimeEffect>(effect)->ChangeOverTimeAmount;
+      }
+    }
+    return -1;
+  };
+  EXPECT_EQ(comfort(), 0) << "the flat's own furniture gives less than one";
+  PlayerStat<MoneyStat>().SetBaseValue(10000);
+  for (const auto& [slot, index] : {std::pair("SofaSlot", 2), std::pair("RugSlot", 2), std::pair("PicturesSlot", 2)}) {
+    Open(slot);
+    Decide(index);
+    Close();
+  }
+  EXPECT_EQ(comfort(), 4) << "leather 2, stripes 1, the shirt 1.5 and the rest";
+  Open("TrophyShelfSlot");
+  Decide(1);
+  Close();
+  EXPECT_EQ(comfort(), 5) << "capped";
+  Tap(Key::Y);
+  PlayerStat<MoodStat>().SetBaseValue(50);
+  GameClock()->ResumeTime();
+  Wait(5 * 0.5f * 3 + 0.2f);
+  GameClock()->PauseTime();
+  EXPECT_EQ(PlayerStat<MoodStat>().BaseValue(), 65);
+}
+
+}  // namespace
+}  // namespace hg
