@@ -1,0 +1,74 @@
+#include "engine/assets/assets.h"
+#include "engine/ui/text.h"
+#include "game/economy/finance/finance.h"
+#include "game/town/food/food_order.h"
+#include "game/town/food/food_stations.h"
+#include "town_test.h"
+
+namespace hg {
+namespace {
+
+class FoodTest : public TownTest {
+ protected:
+  static Order Dish(const char* currency, int price) {
+    Order order;
+    order.ui.orderName = "cafe_sandwich";
+    order.CurrencyType = TypeInfo::Find(currency);
+    order.money = price;
+    order.PreparingTime = 90;
+    order.results = {{.statType = &TypeOf<HungerStat>(), .addValue = 10},
+                     {.statType = &TypeOf<ToiletStat>(), .addValue = -5}};
+    return order;
+  }
+};
+
+TEST_F(FoodTest, APaymentIsCheckedWhenMadeAndARefusalSpendsNothing) {
+  const struct {
+    const char* currency;
+    float held;
+    int price;
+    bool paid;
+    float left;
+  } cases[] = {
+      {"MoneyStat", 20, 12, true, 8},
+      {"MoneyStat", 11, 12, false, 11},
+      {"DiamondStat", 3, 3, true, 0},
+      {"DiamondStat", 2, 3, false, 2},
+  };
+  for (const auto& c : cases) {
+    FloatStat& wallet = *PlayerStatController().GetStatByName(c.currency).As<FloatStat>();
+    wallet.SetBaseValue(c.held);
+    EXPECT_EQ(food::Pay(Dish(c.currency, c.price)), c.paid) << c.currency << " " << c.held;
+    EXPECT_EQ(wallet.BaseValue(), c.left) << c.currency << " " << c.held;
+  }
+  const auto logged =
+      Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::Shopping, 1, 0, TransactionType::Spend);
+  ASSERT_EQ(logged.size(), 1U);
+  EXPECT_EQ(logged[0].Description, "cafe_sandwich");
+}
+
+TEST_F(FoodTest, EatingRaisesTheStatsWithinTheirLimits) {
+  PlayerStat<HungerStat>().SetBaseValue(95);
+  PlayerStat<ToiletStat>().SetBaseValue(50);
+  food::Consume(Dish("MoneyStat", 1));
+  EXPECT_EQ(PlayerStat<HungerStat>().BaseValue(), 100);
+  EXPECT_EQ(PlayerStat<ToiletStat>().BaseValue(), 45);
+}
+
+TEST_F(FoodTest, TheCountdownRunsFromOneSecondUnderItsTimeAndSaysWhenItIsReady) {
+  EXPECT_EQ(food::Clock(90), "01:30");
+  EXPECT_EQ(food::Clock(59.9f), "00:59");
+  GoTo("CafeScene");
+  const Handle<OrderReciveStation> pickup = Find<OrderReciveStation>("Pickup");
+  const Handle<Text> countdown = Find<OrderTimer>("Timer")->Owner().Find("Time")->GetComponent<Text>();
+  pickup->OpenStation(Dish("MoneyStat", 1));
+  Wait(0.03f);
+  EXPECT_EQ(countdown->GetText(), "01:29");
+  EXPECT_EQ(pickup->State(), OrderReciveStationState::Prapering);
+  Wait(90);
+  EXPECT_EQ(pickup->State(), OrderReciveStationState::WaitingToPickup);
+  EXPECT_EQ(countdown->GetText(), "READY TO EAT");
+}
+
+}  // namespace
+}  // namespace hg
