@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_pool.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/gym/minigame.h"
@@ -18,6 +22,22 @@
 #include "game/ui/ui_manager.h"
 
 namespace hg {
+
+namespace {
+
+// No stars hide the badge; otherwise it shows a star for each.
+void ShowBadge(GameObject& badge, Text* stars, int count) {
+  badge.SetActive(count > 0);
+  if (count > 0 && stars) {
+    std::string row;
+    for (int star = 0; star < count; ++star) {
+      row += "<sprite=\"icon:star\">";
+    }
+    stars->SetText(row);
+  }
+}
+
+}  // namespace
 
 void SpriteByDifficulty::Describe(Type<SpriteByDifficulty>& type) {
   type.Field("difficultyName", &SpriteByDifficulty::DifficultyName).Field("color", &SpriteByDifficulty::Color);
@@ -91,14 +111,7 @@ void DifficultySelectionUX::SetBadge(int stars) {
     LogWarning("badge image not found");
     return;
   }
-  _badgeImage->SetActive(stars > 0);
-  if (stars > 0 && _badgeText) {
-    std::string row;
-    for (int star = 0; star < stars; ++star) {
-      row += "<sprite=\"icon:star\">";
-    }
-    _badgeText->SetText(row);
-  }
+  ShowBadge(*_badgeImage, _badgeText.Get(), stars);
 }
 
 void DifficultySelectionUX::ShowFrame(bool show) {
@@ -111,6 +124,73 @@ void DifficultySelectionUX::Clicked() {
   if (_menu) {
     _menu->DifficultySelected(*this);
   }
+}
+
+void InfoFrameUX::Describe(Type<InfoFrameUX>& type) {
+  using Self = InfoFrameUX;
+  type.Field("title", &Self::_title).Field("bgImage", &Self::_bgImage).Field("iconImage", &Self::_iconImage);
+  type.Field("badgeImage", &Self::_badgeImage).Field("badgeText", &Self::_badgeText);
+  type.Field("scoreText", &Self::_scoreText).Field("costText", &Self::_costText);
+  type.Field("badgeIdBase", &Self::_badgeIdBase).Field("requirementAreaParent", &Self::_requirementAreaParent);
+  type.Field("separatorTemplate", &Self::_separatorTemplate);
+}
+HG_REGISTER(InfoFrameUX, Component)
+
+void InfoFrameUX::SetTitle(const std::string& text) {
+  if (_title) {
+    _title->SetText(text);
+  }
+}
+
+void InfoFrameUX::SetScore(const std::string& text) {
+  if (_scoreText) {
+    _scoreText->SetText(text);
+  }
+}
+
+void InfoFrameUX::SetBgImage(std::shared_ptr<Sprite> sprite) {
+  if (_bgImage) {
+    _bgImage->SetSprite(std::move(sprite));
+  }
+}
+
+void InfoFrameUX::SetIcon(std::shared_ptr<Sprite> sprite) {
+  if (_iconImage) {
+    _iconImage->SetSprite(std::move(sprite));
+  }
+}
+
+void InfoFrameUX::SetBadge(int stars) {
+  if (_badgeImage) {
+    ShowBadge(*_badgeImage, _badgeText.Get(), stars);
+  }
+}
+
+void InfoFrameUX::SetRequirements(const std::vector<Handle<GameObject>>& visuals) {
+  if (!_requirementAreaParent) {
+    return;
+  }
+  const std::vector<Handle<GameObject>> old = _requirementAreaParent->Children();
+  for (auto child = old.rbegin(); child != old.rend(); ++child) {
+    Destroy(child->Get());
+  }
+  for (size_t i = 0; i < visuals.size(); ++i) {
+    if (visuals[i]) {
+      Instantiate(visuals[i].Get(), _requirementAreaParent.Get());
+    }
+    if (i + 1 < visuals.size() && _separatorTemplate) {
+      Instantiate(_separatorTemplate.Get(), _requirementAreaParent.Get());
+    }
+  }
+  RectOf(*_requirementAreaParent).RebuildLayout();
+}
+
+void InfoFrameUX::SetCostText(float cost) {
+  if (!_costText) {
+    LogWarning("The information frame has no cost text.");
+    return;
+  }
+  _costText->SetText(FormatNumber(-cost, "0.##", Use<Localization>().GetCulture()));
 }
 
 void DifficultySelectionMenuUX::Describe(Type<DifficultySelectionMenuUX>& type) {

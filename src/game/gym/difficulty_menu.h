@@ -57,6 +57,35 @@ class DifficultySelectionUX final : public Component {
   std::vector<Handle<MatchStatRewardVisual>> _rewardVisuals;
 };
 
+// A card's parts in a frame of their own, filled piece by piece; a missing part is left out. Nothing in the game
+// shows one yet: the machines show their cards.
+class InfoFrameUX final : public Component {
+ public:
+  static void Describe(Type<InfoFrameUX>& type);
+
+  void SetTitle(const std::string& text);
+  void SetScore(const std::string& text);
+  void SetBgImage(std::shared_ptr<Sprite> sprite);
+  void SetIcon(std::shared_ptr<Sprite> sprite);
+  void SetBadge(int stars);
+  // Copies of the given objects replace the area's children, with a separator between two of them.
+  void SetRequirements(const std::vector<Handle<GameObject>>& visuals);
+  // The energy it takes, shown as a loss.
+  void SetCostText(float cost);
+
+ private:
+  Handle<Text> _title;
+  Handle<Image> _bgImage;
+  Handle<Image> _iconImage;
+  Handle<GameObject> _badgeImage;
+  Handle<Text> _badgeText;
+  Handle<Text> _scoreText;
+  Handle<Text> _costText;
+  std::string _badgeIdBase = "minigame_badge";
+  Handle<GameObject> _requirementAreaParent;
+  Handle<GameObject> _separatorTemplate;
+};
+
 // The cards of a machine's difficulties; a pick shows the cost and the start button.
 class DifficultySelectionMenuUX final : public Component {
  public:

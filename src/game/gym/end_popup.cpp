@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_pool.h"
@@ -54,9 +56,8 @@ HG_REGISTER(TrophyUX, Component)
 
 void TrophyUX::SetFill(float amount) {
   if (amount >= 1) {
-    if (!std::exchange(_filled, true) && _particle) {
-      _particle->SetActive(false);
-      _particle->SetActive(true);
+    if (!std::exchange(_filled, true)) {
+      PlayParticle();
     }
   } else {
     _filled = false;
@@ -70,6 +71,19 @@ void TrophyUX::SetFill(float amount) {
   }
   if (_indentImage) {
     _indentImage->SetActive(amount >= 1);
+  }
+}
+
+void TrophyUX::PlayParticle() {
+  if (_particle) {
+    _particle->SetActive(false);
+    _particle->SetActive(true);
+  }
+}
+
+void TrophyUX::OnUpdate() {
+  if (Use<InputDevices>().WasPressed(Key::K)) {
+    PlayParticle();
   }
 }
 

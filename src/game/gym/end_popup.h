@@ -28,6 +28,11 @@ class TrophyUX final : public Component {
   void Toggle(bool visible) { Owner().SetActive(visible); }
   void SetTrophyText(const std::string& text);
   float Fill() const { return _fill; }
+  void PlayParticle();
+
+ protected:
+  // K plays the particles, to look at them without earning the trophy.
+  void OnUpdate() override;
 
  private:
   Handle<Text> _trophyText;

@@ -161,6 +161,18 @@ class SkippingRopeIndicator final : public BarIndicator {
   Handle<GameObject> _particlePosition;
 };
 
+// The rope's good zone, with an inner marker at its heart that grows and shrinks with it.
+class SkippingRopeZoneUX final : public ZoneUX {
+ public:
+  static void Describe(Type<SkippingRopeZoneUX>& type);
+
+  void PlaceZone(DefaultIndicatorBarUX& display, const Zone& zone, float offset) override;
+
+ private:
+  float _midZoneRatio = 0.5f;
+  Handle<GameObject> _midZone;
+};
+
 // Marks rise along a bar; a jump while one is in the good zone clears it and scores.
 class SkippingRopeMinigameRunner final : public MinigameRunnerBase {
  public:

@@ -45,6 +45,20 @@ void SkippingRopeIndicator::Describe(Type<SkippingRopeIndicator>& type) {
 }
 HG_REGISTER(SkippingRopeIndicator, BarIndicator)
 
+void SkippingRopeZoneUX::Describe(Type<SkippingRopeZoneUX>& type) {
+  type.Field("midZoneRatio", &SkippingRopeZoneUX::_midZoneRatio).Field("midZone", &SkippingRopeZoneUX::_midZone);
+}
+HG_REGISTER(SkippingRopeZoneUX, ZoneUX)
+
+void SkippingRopeZoneUX::PlaceZone(DefaultIndicatorBarUX& display, const Zone& zone, float offset) {
+  ZoneUX::PlaceZone(display, zone, offset);
+  if (!_midZone) {
+    return;
+  }
+  const float scale = _midZone->LocalScale().x == 0 ? 1 : _midZone->LocalScale().x;
+  RectOf(*_midZone).SetWidth(_midZoneRatio * display.GetMaxZoneSize() * zone.Size / scale);
+}
+
 void SkippingRopeIndicator::InvokeZoneChanged(const ZoneChangedArgs& args) {
   BarIndicator::InvokeZoneChanged(args);
   SwitchImage(args.NewZoneType == ZoneType::GoodZone);

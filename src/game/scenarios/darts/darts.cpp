@@ -4,8 +4,10 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/base/time.h"
 #include "engine/input/input_action.h"
 #include "engine/reflect/type.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_pool.h"
 #include "engine/ui/text.h"
@@ -17,6 +19,7 @@
 #include "game/scenarios/shooting/shooting_controller.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/input_manager.h"
+#include "game/world/input/inputs.h"
 #include "game/world/interaction/interaction.h"
 #include "game/world/player/player_body.h"
 #include "game/world/player/player_interface.h"
@@ -30,6 +33,11 @@ constexpr float kStartBack = 2.4f;
 constexpr float kStartRight = 0.23f;
 constexpr float kInsideParticleOffset = 0.1f;
 constexpr float kHitParticleOffset = 0.05f;
+// How far the stick moves the waiting dart, in metres a second at full tilt, and how far it may stray from its spot.
+constexpr float kAimFollowSpeed = 0.1f;
+constexpr float kAimFollowReach = 0.03f;
+// The dart points at this many metres along the aim.
+constexpr float kAimFacingDistance = 3;
 constexpr const char* kMissed = "Common/Missed!";
 
 InputAction* ExitAction() {
@@ -236,6 +244,27 @@ void DartGameController::Interaction(Handle<IPlayerController> playerToInteracti
   ShowScore();
   _pendingStep.Stop();
   _pendingStep = StartMinigame();
+}
+
+void DartGameController::OnUpdate() {
+  if (!_isPlaying || !_shootingController->IsTargeting() || !_shootingController->ShootableItem) {
+    return;
+  }
+  GameObject& dart = _shootingController->ShootableItem->Owner();
+  const Vec2 look = GetInputs().Player.Look.ReadVector();
+  const Vec3 step = (Owner().Right() * look.x - Owner().Up() * look.y) * (kAimFollowSpeed * Time::Delta());
+  Vec3 offset = dart.Position() + step - _shootableStartPos;
+  if (glm::length(offset) > kAimFollowReach) {
+    offset = Normalized(offset) * kAimFollowReach;
+  }
+  dart.SetPosition(_shootableStartPos + offset);
+  if (const Handle<Camera> camera = Camera::Main()) {
+    const Ray aim = camera->ScreenPointToRay(_shootingController->TargetVirtualPos);
+    const Vec3 facing = aim.PointAt(kAimFacingDistance) - dart.Position();
+    if (glm::length(facing) > 0) {
+      dart.SetRotation(LookRotation(Normalized(facing)));
+    }
+  }
 }
 
 Task<> DartGameController::StartMinigame() {

@@ -86,6 +86,8 @@ class DartGameController final : public Component {
 
  protected:
   void OnCreate() override;
+  // While a stick aims, the waiting dart leans after the aim.
+  void OnUpdate() override;
 
  private:
   Task<> StartMinigame();

@@ -106,6 +106,10 @@ bool ShootingController::IsAiming() const {
   return _isActive && !_stateMachine->IsIn<ShotState>();
 }
 
+bool ShootingController::IsTargeting() const {
+  return _isActive && _stateMachine->IsIn<TargetingState>();
+}
+
 void ShootingController::Pause() {
   if (!std::exchange(_isPaused, true) && _stateMachine) {
     _stateMachine->CurrentState()->OnPause();

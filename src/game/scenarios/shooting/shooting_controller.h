@@ -63,6 +63,8 @@ class ShootingController final : public Component, public IPausable {
   bool IsActive() const { return _isActive; }
   // Waiting for the player to shoot.
   bool IsAiming() const;
+  // Aiming with a stick, before the power swings.
+  bool IsTargeting() const;
   const ShootTrajectoryData& PreviousTrajectory() const { return _previousTrajectory; }
   void Pause() override;
   void Resume() override;
