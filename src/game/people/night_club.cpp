@@ -6,6 +6,7 @@
 #include "game/core/data/data_container.h"
 #include "game/economy/finance/finance.h"
 #include "game/people/actions/npc_action_controller.h"
+#include "game/people/billboards.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_stations.h"
@@ -65,6 +66,7 @@ void IncreaseSocialScoreRoutineWorker::Describe(Type<IncreaseSocialScoreRoutineW
   type.Field("socialScoreIncreaseInterval", &Self::_socialScoreIncreaseInterval);
   type.Field("onSocialScoreIncrease", &Self::_onSocialScoreIncrease);
   type.Field("amountToIncrease", &Self::_amountToIncrease).Field("endWorkers", &Self::_endWorkers);
+  type.Field("giveUIFeedback", &Self::_giveUIFeedback);
   type.Method("StopIncreasing", &Self::StopIncreasing);
 }
 HG_REGISTER(IncreaseSocialScoreRoutineWorker, Component, IStateWorker)
@@ -106,8 +108,19 @@ void IncreaseSocialScoreRoutineWorker::Work(IPlayerController* player, IInteract
   if (Containers().GetDateTimeData(kNightClubContainer, data.Id, DateTime::MinValue()) == DateTime::MinValue()) {
     Containers().SetData(kNightClubContainer, data.Id, GameClock()->GetTime());
   }
-  npc->ActionController()->StartRelationshipIndicatorDisplayRoutine();
+  Gained(*npc);
   RunEndWorkers();
+}
+
+void IncreaseSocialScoreRoutineWorker::Gained(NPCController& npc) {
+  npc.ActionController()->StartRelationshipIndicatorDisplayRoutine();
+  if (!_giveUIFeedback) {
+    return;
+  }
+  if (const Handle<RelationshipFeedbackHandler> labels =
+          npc.Owner().GetComponentInChildren<RelationshipFeedbackHandler>()) {
+    labels->UpdateRelationshipFeedback(_amountToIncrease, npc.GetNPCData().SocialData.SocialScore);
+  }
 }
 
 // The end workers spend the gains; the tick that finds none left still gives its gain, then stops.
@@ -123,7 +136,7 @@ Task<> IncreaseSocialScoreRoutineWorker::Increase() {
     data.SocialData.ChangeScore(_amountToIncrease);
     data.InvokeDataUpdated();
     _onSocialScoreIncrease.Raise();
-    npc->ActionController()->StartRelationshipIndicatorDisplayRoutine();
+    Gained(*npc);
     if (Containers().GetIntData(kNightClubContainer, data.Id, 0) != 0) {
       RunEndWorkers();
     } else {

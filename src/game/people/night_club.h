@@ -53,6 +53,7 @@ class IncreaseSocialScoreRoutineWorker final : public Component, public IStateWo
  private:
   NPCController* StationNpc() const;
   Task<> Increase();
+  void Gained(NPCController& npc);
   void RunEndWorkers();
 
   Handle<NPCStation> _interactedNPCStation;
@@ -60,6 +61,8 @@ class IncreaseSocialScoreRoutineWorker final : public Component, public IStateWo
   float _socialScoreIncreaseInterval = 2;
   WiredEvent<> _onSocialScoreIncrease;
   float _amountToIncrease = 2;
+  // The labels over the NPC tell of each gain.
+  bool _giveUIFeedback = false;
   StateWorkers _endWorkers;
   Handle<IPlayerController> _player;
   Handle<IInteractionToWorker> _state;
