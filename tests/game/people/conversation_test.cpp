@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/ui/text.h"
+#include "game/core/game_flow.h"
 #include "game/core/services.h"
 #include "game/people/ai/ai_dialog_data.h"
 #include "game/people/ai/npc_ai_dialog.h"
@@ -117,6 +118,24 @@ TEST_F(FreeTalkTest, AtZeroTheNpcDeclinesAndAnAnswerAfterTheWindowClosedIsDroppe
   Frames(3);
   EXPECT_EQ(server.Requests().size(), asked);
   Talk().EndDialog();
+}
+
+TEST_F(FreeTalkTest, ASummaryStillOnItsWayWhenTheCareerIsLeftIsDroppedAndWritesNothing) {
+  Start();
+  const std::shared_ptr<NPCData> record = Neighbour().NpcData();
+  server.StaySilent();
+  Talk().EndDialog();
+  ASSERT_TRUE(RunNetworkUntil([&] {
+    return std::ranges::any_of(server.Requests(),
+                               [](const auto& request) { return request.target.find("summary") != std::string::npos; });
+  }));
+  Service<IGamePlayFlowManager>()->ExitToMainMenu();
+  ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+  // Leaving hangs up on the question rather than waiting for its answer.
+  ASSERT_TRUE(RunNetworkUntil([&] { return server.Abandoned() > 0; }));
+  server.Reply(200, Answer("You talked about goals."));
+  Frames(10);
+  EXPECT_TRUE(record->AIDialogHistory->History.empty());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/data/records.h"
 #include "game/core/time/game_clock.h"
+#include "game/dialogue/dialog_bridge.h"
+#include "game/dialogue/dialog_ui.h"
 #include "game/people/actions/npc_action_controller.h"
 #include "game/people/actions/npc_actions.h"
 #include "game/people/night_club.h"
@@ -23,7 +25,9 @@
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/interaction/interaction.h"
+#include "game/world/player/player_controller.h"
 #include "support/career_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -208,6 +212,76 @@ children:
   }
   EXPECT_EQ(generator->Npcs().front()->Model()->Rig, RigType::Female);
   generator->DeconstructSystem();
+}
+
+TEST_F(PeopleTest, AStrangerBarksUnderTheNameHisRecordGivesHim) {
+  const Handle<NPCWorldGenerator> generator = Spawn(R"(
+NPCWorldGenerator: {NpcStations: [A], Theme: Town, DialogPoolId: Town, FillRatio: 1}
+children: [{name: A, NPCStation: {}, NPCStationData: {Id: A}}]
+)")
+                                                  ->GetComponent<NPCWorldGenerator>();
+  generator->Init();
+  generator->ConstructSystem();
+  ASSERT_EQ(generator->Npcs().size(), 1u);
+  NPCController& stranger = *generator->Npcs().front();
+  const std::shared_ptr<IInteraction> bark =
+      stranger.GetNPCData().NpcDialogData.PoolDialogContainer->GetInteractionData();
+  bark->Init({});
+  bark->Interact(PlayerSystem().GetPlayerController().Get());
+  Frames(2);
+  const Texts shown = TextsIn(stranger.DialogController()->OneLinerDialogUI->Owner());
+  // The speaker's label is set in capitals.
+  EXPECT_NE(std::ranges::find(shown, "STRANGER"), shown.end()) << fmt::format("{}", fmt::join(shown, " | "));
+  generator->DeconstructSystem();
+}
+
+TEST_F(PeopleTest, AQuestTalkThatTheBridgeRefusesFreesThePlayerAndExitsAtOnce) {
+  NPCController& neighbour = Standing("Neighbour");
+  QuestDialogContainer& talk = *neighbour.GetNPCData().NpcDialogData.QuestDialogContainer;
+  ASSERT_TRUE(talk.GetBranch());
+  IPlayerController* player = PlayerSystem().GetPlayerController().Get();
+  const auto start = [&](int& exits) {
+    const std::shared_ptr<IInteraction> interaction = talk.GetInteractionData();
+    interaction->Init({[&exits] { ++exits; }});
+    interaction->Interact(player);
+    return interaction;
+  };
+  int firstExits = 0;
+  const auto first = start(firstExits);
+  ASSERT_TRUE(Service<IDialogBridge>()->IsActive());
+
+  // While that conversation holds the bridge, a second is refused: it ends at once and holds nobody.
+  int secondExits = 0;
+  const auto second = start(secondExits);
+  EXPECT_EQ(std::pair(firstExits, secondExits), std::pair(0, 1));
+  Service<IDialogBridge>()->StopDialog();
+  neighbour.DialogController()->CurrentDialogUI()->SkipAction();
+  ASSERT_TRUE(RunUntil([] { return !Service<IDialogBridge>()->IsActive(); }, 5));
+  Wait(2);
+  EXPECT_EQ(std::pair(firstExits, secondExits), std::pair(1, 1));
+  EXPECT_FALSE(player->GetPlayer().IsInteracting());
+}
+
+TEST_F(PeopleTest, AScoreOrTagGivenToAnotherNpcIsInHisContainerBeforeHeIsPlacedAgain) {
+  WriteContent("resources/praise.yaml", R"(
+$type: StateGraph
+states:
+  praise:
+    actions:
+      - AddSocialScore: {UseDifferentNpc: true, TargetNpc: Barman, Amount: 6}
+      - AddSocialTag: {UseDifferentNpc: true, TargetNpc: Barman, TargetTag: Regular}
+)");
+  SetSocialStat(1);
+  SocialTag regular;
+  regular.Tag = "Regular";
+  Record("Barman").SocialData.AvailableTags = {regular};
+  const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
+  runner->SetGraph(Load<Graph>("praise"));
+  runner->StartGraph();
+  ASSERT_TRUE(RunUntil([&] { return !runner->Instance()->IsRunning(); }, 5));
+  const auto saved = Service<IDataContainerManager>()->GetCustomContainer<NPCDataContainer>("Barman");
+  EXPECT_FLOAT_EQ(saved->SocialScore, 6);
+  EXPECT_EQ(saved->Tags, std::vector<std::string>{"Regular"});
 }
 
 TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) {
