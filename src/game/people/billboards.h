@@ -118,7 +118,7 @@ class BillboardManager final : public Component {
   std::vector<BillboardTypePair> _billboards;
   Handle<GameObject> _canvas;
   // From the head bone, in metres.
-  Vec3 _headOffset{0, 0.3f, 0};
+  Vec3 _headOffset{0, 0.24f, 0};
   Handle<NPCController> _npcController;
   std::shared_ptr<IBillboardArgs> _defaultBillboardArgs;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/graph/graph.h"
 #include "engine/reflect/type.h"
+#include "engine/ui/slider.h"
 #include "game/core/data/data_container.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/records.h"
@@ -11,6 +12,7 @@
 #include "game/dialogue/dialog_ui.h"
 #include "game/people/actions/npc_action_controller.h"
 #include "game/people/actions/npc_actions.h"
+#include "game/people/billboards.h"
 #include "game/people/night_club.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
@@ -282,6 +284,39 @@ states:
   const auto saved = Service<IDataContainerManager>()->GetCustomContainer<NPCDataContainer>("Barman");
   EXPECT_FLOAT_EQ(saved->SocialScore, 6);
   EXPECT_EQ(saved->Tags, std::vector<std::string>{"Regular"});
+}
+
+TEST_F(PeopleTest, TheFirstBillboardOfAKindOpensAndItsBarFollowsItsArgumentsUntilItCloses) {
+  const Handle<BillboardManager> billboards = Spawn(R"(
+Canvas: {}
+Rect: {}
+BillboardManager: {billboards: [{BillboardType: SliderWithIcon, Billboard: A}, {BillboardType: SliderWithIcon, Billboard: B}]}
+children:
+  - {name: A, active: false, Rect: {}, SliderBillboardWithIcon: {slider: Bar}, children: [{template: ui/slider, name: Bar}]}
+  - {name: B, active: false, Rect: {}, SliderBillboardWithIcon: {slider: Bar}, children: [{template: ui/slider, name: Bar}]}
+)")
+                                                  ->GetComponent<BillboardManager>();
+  GameObject& first = *billboards->Owner().FindDescendant("A");
+  const Handle<Slider> bar = first.FindDescendant("Bar")->GetComponent<Slider>();
+  billboards->OpenBillboard(BillboardType::Icon, std::make_shared<IconBillboardArgs>());
+  EXPECT_FALSE(first.IsActiveSelf());
+
+  auto standing = std::make_shared<SliderBillboardWithIconArgs>();
+  standing->Value = 10;
+  billboards->OpenBillboard(BillboardType::SliderWithIcon, standing);
+  EXPECT_EQ(std::pair(first.IsActiveSelf(), billboards->Owner().FindDescendant("B")->IsActiveSelf()),
+            std::pair(true, false));
+  EXPECT_FLOAT_EQ(bar->Value(), 10);
+  standing->OnValueChanged.Raise(35);
+  EXPECT_FLOAT_EQ(bar->Value(), 35);
+  billboards->CloseBillboard(BillboardType::SliderWithIcon);
+  standing->OnValueChanged.Raise(50);
+  EXPECT_FALSE(first.IsActiveSelf());
+  EXPECT_FLOAT_EQ(bar->Value(), 35);
+
+  billboards->OpenBillboard(BillboardType::SliderWithIcon, std::make_shared<IconBillboardArgs>());
+  EXPECT_TRUE(TakeError("Invalid arguments for SliderBillboardWithIcon"));
+  EXPECT_FALSE(first.IsActiveSelf());
 }
 
 TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) {
