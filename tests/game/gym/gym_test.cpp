@@ -8,6 +8,7 @@
 #include "game/player/stats/stat_rewards.h"
 #include "game/scenarios/darts/darts.h"
 #include "support/game_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -90,21 +91,32 @@ TEST_F(GymTest, TheBonusRaisesEachGymStatOnceWhetherItsTypeSaysStatOrNot) {
   Frames();
   auto agility = std::make_shared<FloatStatBaseChangeReward>();
   agility->Stat = &TypeOf<AgilityStat>();
+  auto stamina = std::make_shared<FloatStatBaseChangeReward>();
+  stamina->Stat = &TypeOf<StaminaStat>();
+  stamina->Change = 0.5f;
   auto power = std::make_shared<FloatStatXpReward>();
   power->Stat = &TypeOf<PowerStat>();
   const float agilityBefore = PlayerStat<AgilityStat>().BaseValue();
   const float powerBefore = PlayerStat<PowerStat>().BaseValue();
+  const float staminaBefore = PlayerStat<StaminaStat>().BaseValue();
   popup->Show();
-  popup->SetStatChanges({.titles = {"Agility", "Agility", "Power"},
-                         .types = {"Agility", "AgilityStat", "PowerStat"},
+  popup->SetStatChanges({.titles = {"Agility", "Stamina", "Power"},
+                         .types = {"Agility", "StaminaStat", "PowerStat"},
                          .values = {"+1", "+1", "+50"},
                          .comboBonuses = {0, 0, 0},
-                         .rewards = {agility, agility, power}});
+                         .rewards = {agility, stamina, power}});
   EXPECT_EQ(popup->RewardLineCount(), 3u);
   popup->OnRewardedButtonClicked();
   Settle();
   EXPECT_EQ(PlayerStat<AgilityStat>().BaseValue(), agilityBefore + 1);
   EXPECT_EQ(PlayerStat<PowerStat>().BaseValue(), powerBefore + 1);
+  EXPECT_EQ(PlayerStat<StaminaStat>().BaseValue(), staminaBefore + 1);
+  // Each line shows its bonus, a line of half points too.
+  const Texts shown = TextsIn(popup->Owner());
+  for (const char* line : {"+1.5", "+11", "+51"}) {
+    EXPECT_NE(std::ranges::find(shown, line), shown.end())
+        << line << " among " << fmt::format("{}", fmt::join(shown, "|"));
+  }
 
   // A later result without a tier shows no lines and offers no bonus.
   popup->ClearStatChanges();

@@ -123,9 +123,10 @@ void MatchStatRewardVisual::Initialize(std::string name, std::string value, cons
   _icon->SetSprite(Service<ISpriteLibrary>()->GetSprite(_workoutId + statType));
 }
 
+// A line of half points, such as "+0.5", takes the bonus as a whole line does.
 void MatchStatRewardVisual::UpdateValue(int count) {
-  if (const auto value = ParseInteger(_valueText->GetText())) {
-    _valueText->SetText(fmt::format("+{}", *value + count));
+  if (const auto value = ParseNumber(_valueText->GetText())) {
+    _valueText->SetText("+" + ToText(*value + count));
   }
 }
 
