@@ -1,12 +1,23 @@
 // The graph tasks of the townspeople's states, actions and dialogues.
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/graph/tasks.h"
+#include "engine/reflect/enum.h"
 #include "engine/reflect/type.h"
+#include "game/football/football_system.h"
+#include "game/football/records/relationships.h"
+#include "game/football/records/tables.h"
 #include "game/people/actions/npc_action_controller.h"
 #include "game/people/npc_brain.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_model.h"
+#include "game/people/npc_stations.h"
+#include "game/player/player_system.h"
+#include "game/player/requirements/requirement_kinds.h"
+#include "game/player/stats/stat_controller.h"
+#include "game/player/stats/stat_kinds.h"
 #include "game/world/animation/anim_runner.h"
 
 namespace hg {
@@ -28,6 +39,22 @@ Handle<NPCController> AgentNpc(const Graph& graph) {
   return graph.variables.Get<Handle<NPCController>>("NPC Controller");
 }
 
+// The agent's NPC's record, or with another the library's record of that id.
+std::shared_ptr<NPCData> ChosenRecord(const Graph& graph, bool useDifferentNpc, const std::string& targetId) {
+  if (useDifferentNpc) {
+    std::shared_ptr<NPCData> other = Service<IPeopleManager>()->GetNPC(targetId);
+    if (!other) {
+      Fail("No NPC has the id \"{}\".", targetId);
+    }
+    return other;
+  }
+  const Handle<NPCController> npc = AgentNpc(graph);
+  if (!npc) {
+    Fail("No NPCDialogUser on the object");
+  }
+  return npc->NpcData();
+}
+
 // Tasks that act on the agent's NPC, or with UseDifferentNpc on another of the library.
 class NpcTask : public ActionTask {
  public:
@@ -38,20 +65,7 @@ class NpcTask : public ActionTask {
  protected:
   Handle<NPCController> Npc() const { return AgentNpc(GetGraph()); }
   // The record, which for another NPC is the library's.
-  std::shared_ptr<NPCData> Record() const {
-    if (_useDifferentNpc) {
-      std::shared_ptr<NPCData> other = Service<IPeopleManager>()->GetNPC(Get(_targetNpc));
-      if (!other) {
-        Fail("No NPC has the id \"{}\".", Get(_targetNpc));
-      }
-      return other;
-    }
-    const Handle<NPCController> npc = Npc();
-    if (!npc) {
-      Fail("No NPCDialogUser on the object");
-    }
-    return npc->NpcData();
-  }
+  std::shared_ptr<NPCData> Record() const { return ChosenRecord(GetGraph(), _useDifferentNpc, Get(_targetNpc)); }
   // Another NPC's change goes into his container at once, or his next placing would read the old one back.
   void Changed(const std::shared_ptr<NPCData>& record) const {
     if (_useDifferentNpc) {
@@ -237,6 +251,282 @@ class LookAtPlayer final : public ActionTask {
   Param<float> _seconds;
 };
 HG_REGISTER(LookAtPlayer, ActionTask)
+
+// The player's stat of that type name; null, with the reason logged, when there is none.
+Handle<FloatStat> PlayerFloatStat(const std::string& typeName) {
+  const TypeInfo* type = TypeInfo::Find(typeName);
+  const Handle<IStat> stat = type ? PlayerStatController().GetStat(*type) : Handle<IStat>();
+  if (!stat || !stat.As<FloatStat>()) {
+    LogWarning("The player has no stat \"{}\".", typeName);
+    return nullptr;
+  }
+  return stat.As<FloatStat>();
+}
+
+class AddPlayerStat final : public ActionTask {
+ public:
+  static void Describe(Type<AddPlayerStat>& type) {
+    type.Field("StatName", &AddPlayerStat::_statName).Field("Amount", &AddPlayerStat::_amount);
+  }
+
+ private:
+  void OnExecute() override {
+    if (const Handle<FloatStat> stat = PlayerFloatStat(Get(_statName))) {
+      stat->AddValue(Get(_amount));
+    }
+    End();
+  }
+
+  Param<std::string> _statName;
+  Param<float> _amount;
+};
+HG_REGISTER(AddPlayerStat, ActionTask)
+
+class AddFootballRelationship final : public ActionTask {
+ public:
+  static void Describe(Type<AddFootballRelationship>& type) {
+    type.Field("RelationshipName", &AddFootballRelationship::_relationshipName);
+    type.Field("Amount", &AddFootballRelationship::_amount);
+  }
+
+ private:
+  void OnExecute() override {
+    const std::string name = Get(_relationshipName);
+    if (const auto relationship = ParseEnum<FootballRelationshipType>(name)) {
+      const std::shared_ptr<RelationshipTable>& table = FootballDatabase().RelationshipTable;
+      table->Increase(*relationship, Get(_amount));
+      table->UpdateSelf();
+    } else {
+      LogError("\"{}\" is no football relationship.", name);
+    }
+    End();
+  }
+
+  Param<std::string> _relationshipName;
+  Param<float> _amount;
+};
+HG_REGISTER(AddFootballRelationship, ActionTask)
+
+class GetNpcParent final : public ActionTask {
+ public:
+  static void Describe(Type<GetNpcParent>& type) {
+    type.Field("NpcController", &GetNpcParent::_npc).Field("Target", &GetNpcParent::_target);
+  }
+
+ private:
+  void OnExecute() override {
+    if (const Handle<NPCController> npc = Get(_npc)) {
+      Set(_target, Handle<GameObject>(npc->Owner().Parent()));
+    }
+    End();
+  }
+
+  Param<Handle<NPCController>> _npc;
+  Param<Handle<GameObject>> _target;
+};
+HG_REGISTER(GetNpcParent, ActionTask)
+
+class MoveNpcToPosition final : public ActionTask {
+ public:
+  static void Describe(Type<MoveNpcToPosition>& type) {
+    type.Field("NpcController", &MoveNpcToPosition::_npc).Field("Target", &MoveNpcToPosition::_target);
+  }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCController> npc = Get(_npc);
+    const Handle<GameObject> target = Get(_target);
+    if (npc && target) {
+      npc->MoveNpcToPoint(*target);
+    }
+    End();
+  }
+
+  Param<Handle<NPCController>> _npc;
+  Param<Handle<GameObject>> _target;
+};
+HG_REGISTER(MoveNpcToPosition, ActionTask)
+
+// PlayAnimationState's start without the wait.
+class PlayAnimationWithoutAwaitTask final : public ActionTask {
+ public:
+  static void Describe(Type<PlayAnimationWithoutAwaitTask>& type) {
+    type.Field("NpcController", &PlayAnimationWithoutAwaitTask::_npc);
+    type.Field("AnimationId", &PlayAnimationWithoutAwaitTask::_animationId);
+    type.Field("UseTransition", &PlayAnimationWithoutAwaitTask::_useTransition);
+  }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCController> npc = Get(_npc) ? Get(_npc) : AgentNpc(GetGraph());
+    const std::string id = Get(_animationId);
+    if (npc && npc->Model() && !id.empty()) {
+      if (Get(_useTransition)) {
+        npc->Model()->PlayAnimPrecise(id, {});
+      } else {
+        npc->Model()->PlayAnim(id);
+      }
+    }
+    End();
+  }
+
+  Param<Handle<NPCController>> _npc;
+  Param<std::string> _animationId;
+  Param<bool> _useTransition{true};
+};
+HG_REGISTER(PlayAnimationWithoutAwaitTask, ActionTask)
+
+class SetPlayerName final : public ActionTask {
+ public:
+  static void Describe(Type<SetPlayerName>& type) { type.Field("TargetField", &SetPlayerName::_targetField); }
+
+ private:
+  void OnExecute() override {
+    Set(_targetField, PlayerStat<NameStat>().BaseValue());
+    End();
+  }
+
+  Param<std::string> _targetField;
+};
+HG_REGISTER(SetPlayerName, ActionTask)
+
+class SetAnimationSystemActive final : public ActionTask {
+ public:
+  static void Describe(Type<SetAnimationSystemActive>& type) {
+    type.Field("Activate", &SetAnimationSystemActive::_activate);
+  }
+
+ private:
+  void OnExecute() override {
+    if (const Handle<NPCController> npc = AgentNpc(GetGraph()); npc && npc->Model()) {
+      if (const Handle<Animator> animator = npc->Model()->Owner().GetComponentInChildren<Animator>()) {
+        animator->SetEnabled(_activate);
+      }
+    }
+    End();
+  }
+
+  bool _activate = true;
+};
+HG_REGISTER(SetAnimationSystemActive, ActionTask)
+
+// Conditions on the agent's NPC, or with UseDifferentNpc on another of the library.
+class NpcCondition : public ConditionTask {
+ public:
+  static void Describe(Type<NpcCondition>& type) {
+    type.Field("UseDifferentNpc", &NpcCondition::_useDifferentNpc).Field("TargetNpc", &NpcCondition::_targetNpc);
+  }
+
+ protected:
+  bool OnCheck() override { return Passes(*ChosenRecord(GetGraph(), _useDifferentNpc, Get(_targetNpc))); }
+  virtual bool Passes(const NPCData& npc) = 0;
+
+ private:
+  bool _useDifferentNpc = false;
+  Param<std::string> _targetNpc;
+};
+HG_REGISTER(NpcCondition, ConditionTask)
+
+class CheckHasMet final : public NpcCondition {
+ public:
+  static void Describe(Type<CheckHasMet>& type) { type.Field("TargetValue", &CheckHasMet::_targetValue); }
+
+ private:
+  bool Passes(const NPCData& npc) override { return npc.SocialData.HasMet == Get(_targetValue); }
+
+  Param<bool> _targetValue{true};
+};
+HG_REGISTER(CheckHasMet, NpcCondition)
+
+class CheckSocialScore final : public NpcCondition {
+ public:
+  static void Describe(Type<CheckSocialScore>& type) {
+    type.Field("CheckType", &CheckSocialScore::_checkType).Field("TargetValue", &CheckSocialScore::_targetValue);
+  }
+
+ private:
+  bool Passes(const NPCData& npc) override {
+    return CompareData(npc.SocialData.SocialScore, _checkType, Get(_targetValue));
+  }
+
+  DataComparison _checkType = DataComparison::EqualTo;
+  Param<float> _targetValue;
+};
+HG_REGISTER(CheckSocialScore, NpcCondition)
+
+class CheckSocialTag final : public NpcCondition {
+ public:
+  static void Describe(Type<CheckSocialTag>& type) { type.Field("TargetTag", &CheckSocialTag::_targetTag); }
+
+ private:
+  bool Passes(const NPCData& npc) override { return npc.SocialData.HasTag(Get(_targetTag)); }
+
+  Param<std::string> _targetTag;
+};
+HG_REGISTER(CheckSocialTag, NpcCondition)
+
+class CheckSocialTitle final : public NpcCondition {
+ public:
+  static void Describe(Type<CheckSocialTitle>& type) {
+    type.Field("CheckType", &CheckSocialTitle::_checkType).Field("TargetTitle", &CheckSocialTitle::_targetTitle);
+  }
+
+ private:
+  bool Passes(const NPCData& npc) override {
+    return CompareData(static_cast<float>(npc.SocialData.CurrentSocialTitle), _checkType,
+                       static_cast<float>(_targetTitle));
+  }
+
+  DataComparison _checkType = DataComparison::EqualTo;
+  SocialTitleType _targetTitle = SocialTitleType::Notr;
+};
+HG_REGISTER(CheckSocialTitle, NpcCondition)
+
+// False when the player has no stat of that name.
+class CheckPlayerStat final : public ConditionTask {
+ public:
+  static void Describe(Type<CheckPlayerStat>& type) {
+    type.Field("StatName", &CheckPlayerStat::_statName).Field("TargetValue", &CheckPlayerStat::_targetValue);
+    type.Field("CheckType", &CheckPlayerStat::_checkType);
+  }
+
+ private:
+  bool OnCheck() override {
+    const Handle<FloatStat> stat = PlayerFloatStat(Get(_statName));
+    return stat && CompareData(stat->ModifiedValue(), _checkType, Get(_targetValue));
+  }
+
+  Param<std::string> _statName;
+  Param<float> _targetValue;
+  DataComparison _checkType = DataComparison::EqualTo;
+};
+HG_REGISTER(CheckPlayerStat, ConditionTask)
+
+// True when this world has no station of that id, or nobody stands there.
+class CheckIfNPCStationIsEmpty final : public ConditionTask {
+ public:
+  static void Describe(Type<CheckIfNPCStationIsEmpty>& type) {
+    type.Field("StationID", &CheckIfNPCStationIsEmpty::_stationId);
+  }
+
+ private:
+  bool OnCheck() override {
+    const Handle<NPCWorldGenerator> world = Service<IPeopleWorld>()->GetCurrentNpcWorldGenerator();
+    if (!world) {
+      return true;
+    }
+    const std::string id = Get(_stationId);
+    for (const Handle<NPCStation>& station : world->NpcStations()) {
+      if (station && station->Data().Id == id) {
+        return !station->Owner().GetComponentInChildren<NPCController>();
+      }
+    }
+    return true;
+  }
+
+  Param<std::string> _stationId;
+};
+HG_REGISTER(CheckIfNPCStationIsEmpty, ConditionTask)
 
 }  // namespace
 }  // namespace hg

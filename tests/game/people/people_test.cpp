@@ -10,6 +10,8 @@
 #include "game/core/time/game_clock.h"
 #include "game/dialogue/dialog_bridge.h"
 #include "game/dialogue/dialog_ui.h"
+#include "game/football/football_system.h"
+#include "game/football/records/tables.h"
 #include "game/people/actions/npc_action_controller.h"
 #include "game/people/actions/npc_actions.h"
 #include "game/people/billboards.h"
@@ -317,6 +319,40 @@ children:
   billboards->OpenBillboard(BillboardType::SliderWithIcon, std::make_shared<IconBillboardArgs>());
   EXPECT_TRUE(TakeError("Invalid arguments for SliderBillboardWithIcon"));
   EXPECT_FALSE(first.IsActiveSelf());
+}
+
+TEST_F(PeopleTest, GraphTasksCompareAnotherNpcsStandingAndRaiseThePlayersStatsAndRelationships) {
+  WriteContent("resources/checks.yaml", R"(
+$type: StateGraph
+states:
+  score:
+    transitions: [{to: title, when: {CheckSocialScore: {UseDifferentNpc: true, TargetNpc: Barman, CheckType: EqualTo, TargetValue: 20}}}]
+  title:
+    transitions: [{to: met, when: {CheckSocialTitle: {UseDifferentNpc: true, TargetNpc: Barman, CheckType: GreaterOrEqualTo, TargetTitle: Friend}}}]
+  met:
+    transitions: [{to: station, when: {CheckHasMet: {UseDifferentNpc: true, TargetNpc: Barman, TargetValue: false}}}]
+  station:
+    transitions: [{to: missing, when: {CheckIfNPCStationIsEmpty: {StationID: Nowhere}}}]
+  missing:
+    transitions: [{to: reward, when: {CheckPlayerStat: {StatName: NoSuchStat, TargetValue: 0, invert: true}}}]
+  reward:
+    actions: [AddPlayerStat: {StatName: MoodStat, Amount: 5}, AddFootballRelationship: {RelationshipName: Coach, Amount: 7}]
+)");
+  NPCData& barman = Record("Barman");
+  barman.SocialData.CurrentSocialTitle = SocialTitleType::CloseFriend;
+  const float mood = PlayerStat<MoodStat>().ModifiedValue();
+  const float coach = FootballDatabase().RelationshipTable->Get(FootballRelationshipType::Coach);
+  // A score a half point above the target is not equal to it, and the graph waits at its first check.
+  for (const float score : {20.5f, 20.0f}) {
+    barman.SocialData.SocialScore = score;
+    const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
+    runner->SetGraph(Load<Graph>("checks"));
+    runner->StartGraph();
+    EXPECT_EQ(RunUntil([&] { return !runner->Instance()->IsRunning(); }, 2), score == 20) << score;
+  }
+  EXPECT_GT(PlayerStat<MoodStat>().ModifiedValue(), mood);
+  EXPECT_FLOAT_EQ(FootballDatabase().RelationshipTable->Get(FootballRelationshipType::Coach),
+                  std::min(coach + 7, 100.0f));
 }
 
 TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) {
