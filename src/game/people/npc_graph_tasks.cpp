@@ -8,6 +8,7 @@
 #include "game/football/records/relationships.h"
 #include "game/football/records/tables.h"
 #include "game/people/actions/npc_action_controller.h"
+#include "game/people/actions/npc_actions.h"
 #include "game/people/npc_brain.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
@@ -409,6 +410,33 @@ class SetAnimationSystemActive final : public ActionTask {
   bool _activate = true;
 };
 HG_REGISTER(SetAnimationSystemActive, ActionTask)
+
+// Hands these variables of the graph, in the order named, to the romance action's way out of its menu.
+class RomanceActionVariableFillerTask final : public ActionTask {
+ public:
+  static void Describe(Type<RomanceActionVariableFillerTask>& type) {
+    type.Field("RomanceNpcAction", &RomanceActionVariableFillerTask::_action);
+    type.Field("Variables", &RomanceActionVariableFillerTask::_names);
+  }
+
+ private:
+  void OnExecute() override {
+    if (const Handle<RomanceNpcAction> action = Get(_action)) {
+      std::vector<Variable> found;
+      for (const std::string& name : _names) {
+        if (const Variable* variable = GetGraph().variables.FindVariable(name)) {
+          found.push_back(*variable);
+        }
+      }
+      action->SetVariables(std::move(found));
+    }
+    End();
+  }
+
+  Param<Handle<RomanceNpcAction>> _action;
+  std::vector<std::string> _names;
+};
+HG_REGISTER(RomanceActionVariableFillerTask, ActionTask)
 
 // Conditions on the agent's NPC, or with UseDifferentNpc on another of the library.
 class NpcCondition : public ConditionTask {

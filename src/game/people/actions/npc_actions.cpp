@@ -2,6 +2,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "game/core/platform.h"
 #include "game/core/quests.h"
 #include "game/core/runtime/fsm_runner.h"
 #include "game/core/services.h"
@@ -230,9 +231,13 @@ void MultipleNPCAction::CopyInto(BaseNPCAction& copy) const {
   }
 }
 
+void MultipleNPCAction::OpenRadialMenu() {
+  Runner().OpenRadialSelectionMenu(RadialMenuID, Actions, [this] { ExitButtonClicked(); });
+}
+
 void MultipleNPCAction::OnStart() {
   Runner().CloseActiveRadialMenu();
-  Runner().OpenRadialSelectionMenu(RadialMenuID, Actions, Bind(this, &MultipleNPCAction::ExitButtonClicked));
+  OpenRadialMenu();
   if (const Handle<InteractionStateUI> menu = InteractionStateUI::GetInstance()) {
     menu->CloseUI();
   }
@@ -247,6 +252,57 @@ void MultipleNPCAction::OnExit() {
 
 void MultipleNPCAction::ExitButtonClicked() {
   Runner().ReloadTheMainSelectionMenu();
+}
+
+void RomanceNpcAction::Describe(Type<RomanceNpcAction>& type) {
+  type.Field("EnterAction", &RomanceNpcAction::EnterAction)
+      .Field("EnterBlackboard", &RomanceNpcAction::EnterBlackboard);
+  type.Field("ExitAction", &RomanceNpcAction::ExitAction).Field("ExitBlackboard", &RomanceNpcAction::ExitBlackboard);
+}
+HG_REGISTER(RomanceNpcAction, MultipleNPCAction)
+
+void RomanceNpcAction::OnStart() {
+  SetExitAvailable(false);
+  Runner().CloseActiveRadialMenu();
+  RunGraph(EnterAction, EnterBlackboard, false, [this] {
+    OpenRadialMenu();
+    Exit();
+  });
+}
+
+void RomanceNpcAction::ExitButtonClicked() {
+  RunGraph(ExitAction, ExitBlackboard, true, [this] { Runner().ReloadTheMainSelectionMenu(); });
+}
+
+void RomanceNpcAction::OnExit() {
+  MultipleNPCAction::OnExit();
+  constexpr int kRomanceDrop = 100;
+  PlatformHandler::DropLootAndRefreshInventory(kRomanceDrop).Forget();
+}
+
+void RomanceNpcAction::RunGraph(const std::shared_ptr<Graph>& graph, const Blackboard& blackboard, bool handOver,
+                                std::function<void()> finished) {
+  if (_runner) {
+    _runner->Finished.Unsubscribe(this);
+  }
+  if (!graph) {
+    finished();
+    return;
+  }
+  _runner = Service<FsmRunnerManager>()->CreateRunner(graph);
+  _runner->SetBlackboardVariable(Variable::Of("Npc Controller", Handle<NPCController>(&Runner().Npc())));
+  _runner->SetBlackboardVariable(Variable::Of("Romance Npc Action", Handle<RomanceNpcAction>(this)));
+  if (handOver) {
+    for (const Variable& variable : _variables) {
+      _runner->SetBlackboardVariable(variable);
+    }
+  }
+  _runner->SetBlackboardData(blackboard);
+  _runner->Finished.Subscribe(this, [this, finished = std::move(finished)] {
+    _runner->Finished.Unsubscribe(this);
+    finished();
+  });
+  _runner->StartFsm();
 }
 
 void DateQuestStarterAction::Describe(Type<DateQuestStarterAction>& type) {

@@ -167,7 +167,7 @@ class MultipleNPCAction : public BaseNPCAction {
   static void Describe(Type<MultipleNPCAction>& type);
 
   int DefaultSequenceCounter() const override { return -1; }
-  void ExitButtonClicked();
+  virtual void ExitButtonClicked();
 
   std::vector<std::shared_ptr<BaseNPCAction>> Actions;
   std::string RadialMenuID;
@@ -176,6 +176,34 @@ class MultipleNPCAction : public BaseNPCAction {
   void OnStart() override;
   void OnExit() override;
   void CopyInto(BaseNPCAction& copy) const override;
+  void OpenRadialMenu();
+};
+
+// A sub-menu for two: a graph leads into it, and another out of it when he leaves it, given what the sub-menu's
+// graphs handed over.
+class RomanceNpcAction final : public MultipleNPCAction {
+ public:
+  static void Describe(Type<RomanceNpcAction>& type);
+
+  void ExitButtonClicked() override;
+  void SetVariables(std::vector<Variable> variables) { _variables = std::move(variables); }
+
+  std::shared_ptr<Graph> EnterAction;
+  std::shared_ptr<Graph> ExitAction;
+  Blackboard EnterBlackboard;
+  Blackboard ExitBlackboard;
+
+ protected:
+  void OnStart() override;
+  void OnExit() override;
+
+ private:
+  // Runs the graph with the NPC and this action, and then calls back; without a graph it calls back at once.
+  void RunGraph(const std::shared_ptr<Graph>& graph, const Blackboard& blackboard, bool handOver,
+                std::function<void()> finished);
+
+  std::vector<Variable> _variables;
+  Handle<FsmRunner> _runner;
 };
 
 // Invites the NPC out: pays its price and starts the date quest, which ends the whole interaction.
