@@ -143,7 +143,7 @@ void Face(Driver& driver, const ScriptLine& line) {
           return true;
         }
         const float degrees = miss();
-        Use<InputDevices>().Post(input_event::MouseMoved{Vec2(std::clamp(degrees, -20.0f, 20.0f), 0)});
+        Use<InputDevices>().Post(input_event::MouseMoved{Vec2(std::clamp(degrees * 4, -90.0f, 90.0f), 0)});
         return std::abs(degrees) < 3;
       },
       5);

@@ -402,9 +402,8 @@ void TrainingLevelSelectionPanel::OnStartClicked() {
     ShowToast(Translate("UIMobilePort/Training/DontHaveEnergy"));
     return;
   }
-  // The dribbling and positioning drills have no scenes yet.
   if (!Service<IWorldSetupManager>()->GetSetupData(level.SceneName)) {
-    ShowToast(Translate("Training/NotReady"));
+    LogError("The drill {} names the scene {}, which has no world setup.", level.Name.key, level.SceneName);
     return;
   }
   OnTrainingStarted.Raise();

@@ -300,11 +300,24 @@ void PositioningTrainingLevel1Manager::ConstructSystem() {
 // The pass comes after the run to the zone and up to two seconds more; every later attempt waits as long.
 void PositioningTrainingLevel1Manager::StartTraining() {
   _timer.Start();
-  _passDelay = DrawBetween(0, _maxTimeOffsetBeforePass) + _playerController->TimeToTarget(_zone->Owner().Position());
+  _passDelay = DrawPassDelay();
   _passTimer.Reset(_passDelay);
   _passTimer.Start();
   SetActivateMovementObjects(true);
   _playerController->Activate();
+}
+
+float PositioningTrainingLevel1Manager::DrawPassDelay() const {
+  return DrawBetween(0, _maxTimeOffsetBeforePass) + _playerController->TimeToTarget(_zone->Owner().Position());
+}
+
+void PositioningTrainingLevel1Manager::OnReadyToShoot() {
+  _shootingController->StartShootingSequence();
+}
+
+void PositioningTrainingLevel1Manager::SlowDown(float timeScale) {
+  _passTween.SetTimeScale(timeScale);
+  _playerMoveTween.SetTimeScale(timeScale);
 }
 
 void PositioningTrainingLevel1Manager::SetActivateMovementObjects(bool active) const {
@@ -337,7 +350,7 @@ void PositioningTrainingLevel1Manager::OnPassTimerStopped() {
   _zone->Owner().SetActive(false);
   _playerController->Deactivate();
   if (_zone->IsInRange(_playerController->Owner().Position())) {
-    PassIntoRun();
+    PassIntoRun(0.5f);
   } else {
     PassIntoEmptyZone();
   }
@@ -353,7 +366,7 @@ void PositioningTrainingLevel1Manager::PlayKickSound() {
 
 // The ball is chipped a stride in front of him, towards the goal, and he turns to meet it; just before it lands time
 // slows and he draws his shot.
-void PositioningTrainingLevel1Manager::PassIntoRun() {
+void PositioningTrainingLevel1Manager::PassIntoRun(float jumpPower) {
   SetActivateMovementObjects(false);
   if (_passerAnim) {
     _passerAnim->PlayPassAnimation();
@@ -371,7 +384,7 @@ void PositioningTrainingLevel1Manager::PassIntoRun() {
   _passTween.Kill();
   _passTween = Sequence(this)
                    .AppendInterval(0.5f)
-                   .Append(TweenJump(ball, end, 0.5f, 1, _ballPassDuration).SetEase(Ease::Linear))
+                   .Append(TweenJump(ball, end, jumpPower, 1, _ballPassDuration).SetEase(Ease::Linear))
                    .OnUpdate([this, end, total] {
                      GameObject& ballObject = _shootableItem->Owner();
                      ballObject.LookAt(end);
@@ -397,8 +410,13 @@ void PositioningTrainingLevel1Manager::PassIntoRun() {
                      if (!_isSlowed &&
                          SlowMotionService::SlowMotionAmount() * SlowMotionService::SlowMotionDuration() >= remaining) {
                        _isSlowed = true;
+                       // He squares up to where the ball lands, with the goal beyond it.
+                       const Vec3 square = Flat(end * 0.9f + centre * 0.1f - body.Position());
+                       if (glm::length(square) > 0.0001f) {
+                         body.SetRotation(LookRotation(glm::normalize(square), kUp));
+                       }
                        SlowMotionService::SlowDown();
-                       _shootingController->StartShootingSequence();
+                       OnReadyToShoot();
                      }
                    })
                    .OnComplete([this] {
@@ -408,6 +426,7 @@ void PositioningTrainingLevel1Manager::PassIntoRun() {
                      _shootableItem->AddForce(_shootableItem->Owner().Forward() * _shootableItem->Speed);
                      OnFailedToScore(ScenarioResult::MissedOffTarget);
                    });
+  OnPassPlayed(total);
 }
 
 // Too late: the ball goes into the empty zone and rolls on.
@@ -490,12 +509,14 @@ void PositioningTrainingLevel1Manager::Pause() {
   ShootingTrainingManager::Pause();
   _passTween.Pause();
   _audioTween.Pause();
+  _playerMoveTween.Pause();
 }
 
 void PositioningTrainingLevel1Manager::Resume() {
   ShootingTrainingManager::Resume();
   _passTween.Play();
   _audioTween.Play();
+  _playerMoveTween.Play();
 }
 
 void PositioningTrainingLevel1Manager::OnDestroy() {
@@ -504,6 +525,390 @@ void PositioningTrainingLevel1Manager::OnDestroy() {
   _passTimer.OnTimerStop.Unsubscribe(this);
   _passTween.Kill();
   _audioTween.Kill();
+  _playerMoveTween.Kill();
+}
+
+void PositioningTrainingPasser::Describe(Type<PositioningTrainingPasser>& type) {
+  type.Field("zone", &PositioningTrainingPasser::_zone).Field("anim", &PositioningTrainingPasser::_anim);
+}
+HG_REGISTER(PositioningTrainingPasser, ShootingTarget)
+
+void PositioningTrainingPasser::OnCreate() {
+  _collider = Owner().GetComponent<Collider>();
+  RegisterToPauseService();
+}
+
+void PositioningTrainingPasser::OnDestroy() {
+  UnregisterFromPauseService();
+  _moveTween.Kill();
+  _lookAtTween.Kill();
+}
+
+void PositioningTrainingPasser::OnCollisionEnter(const Collision& collision) {
+  if (collision.collider) {
+    if (const Handle<ShootableItem> item = collision.collider->Owner().GetComponent<ShootableItem>()) {
+      Hit(*item, {});
+    }
+  }
+}
+
+// Once an attempt: he takes the ball, lays it off a stride towards the zone and turns to face it.
+void PositioningTrainingPasser::Hit(ShootableItem& item, const RaycastHit& /*hit*/) {
+  if (std::exchange(_gotHit, true)) {
+    return;
+  }
+  PlaySound("FootballHitPasser");
+  if (_anim) {
+    _anim->PlayRecieveAnimation();
+  }
+  item.ResetSelf();
+  Handle<ShootableItem> ball(&item);
+  const Vec3 toZone = Flat(_zone->Position() - Owner().Position());
+  const Vec3 direction = glm::length(toZone) > 0.0001f ? glm::normalize(toZone) : Owner().Forward();
+  const Vec3 layOff = Owner().Position() + direction * 0.6f + Vec3(0, 0.15f, 0);
+  _moveTween.Kill();
+  _moveTween = TweenMove(&item.Owner(), layOff, 0.3f)
+                   .SetDelay(0.1f)
+                   .OnStart([] { PlaySound("FootballShoot"); })
+                   .OnUpdate([ball] {
+                     if (ball) {
+                       ball->PlayAnimation();
+                     }
+                   });
+  _lookAtTween.Kill();
+  _lookAtTween = TweenRotate(&Owner(), LookRotation(direction, kUp), 0.55f);
+  OnReceived.Raise();
+}
+
+Vec3 PositioningTrainingPasser::GetClosestPoint(const ShootableItem& item) const {
+  return _collider ? _collider->ClosestPoint(item.Owner().Position()) : Owner().Position();
+}
+
+std::vector<Vec3> PositioningTrainingPasser::GetAreaCorners3D() const {
+  std::vector<Vec3> corners(4, Owner().Position());
+  for (size_t i = 0; i < Corners().size() && i < corners.size(); ++i) {
+    corners[i] = Corners()[i]->Position();
+  }
+  return corners;
+}
+
+Plane PositioningTrainingPasser::TargetPlane() const {
+  const std::vector<Vec3> corners = GetAreaCorners3D();
+  return Plane::Through(corners[0], corners[1], corners[2]);
+}
+
+void PositioningTrainingPasser::ResetSelf() {
+  _gotHit = false;
+  _moveTween.Kill();
+  _lookAtTween.Kill();
+  if (_anim) {
+    _anim->Reset();
+  }
+}
+
+void PositioningTrainingPasser::Pause() {
+  _moveTween.Pause();
+  _lookAtTween.Pause();
+}
+
+void PositioningTrainingPasser::Resume() {
+  _moveTween.Play();
+  _lookAtTween.Play();
+}
+
+void PositioningLevel2Initializer::Describe(Type<PositioningLevel2Initializer>& type) {
+  using Self = PositioningLevel2Initializer;
+  type.Field("playerMinZ", &Self::_playerMinZ).Field("playerMaxZ", &Self::_playerMaxZ);
+  type.Field("playerMaxX", &Self::_playerMaxX);
+  type.Field("zoneMinOffset", &Self::_zoneMinOffset).Field("zoneMaxOffset", &Self::_zoneMaxOffset);
+  type.Field("passer", &Self::_passer);
+  type.Field("passerMinOffset", &Self::_passerMinOffset).Field("passerMaxOffset", &Self::_passerMaxOffset);
+}
+HG_REGISTER(PositioningLevel2Initializer, PositioningInitializer)
+
+// The team-mate stands off to the zone's side; the ball lies at the player's feet, ready for the pass.
+void PositioningLevel2Initializer::Prepare() {
+  _zone->SetActive(true);
+  const Vec3 start{DrawBetween(-_playerMaxX, _playerMaxX), 0, DrawBetween(_playerMinZ, _playerMaxZ)};
+  _player->SetPosition(start);
+  const Vec3 zoneOffset = DrawOffset(_zoneMinOffset, _zoneMaxOffset);
+  const Vec3 zone{start.x + zoneOffset.x, zoneOffset.y, start.z + zoneOffset.z};
+  _zone->SetPosition(zone);
+  Vec3 passerOffset = DrawOffset(_passerMinOffset, _passerMaxOffset);
+  passerOffset.x *= SignOf(zone.x);
+  _passer->SetPosition(Flat(start + passerOffset));
+  FaceLevel(*_passer, start);
+  FaceLevel(*_player, _passer->Position());
+  _football->SetPosition(start + _player->Forward() * 0.3f + Vec3(0, 0.3f, 0));
+  _football->SetRotation(_player->Rotation());
+}
+
+void PositioningTrainingLevel2Manager::Describe(Type<PositioningTrainingLevel2Manager>& type) {
+  type.Field("passer", &PositioningTrainingLevel2Manager::_passer);
+}
+HG_REGISTER(PositioningTrainingLevel2Manager, PositioningTrainingLevel1Manager)
+
+void PositioningTrainingLevel2Manager::AimAtPasser() {
+  _currentState = TrainingState::Passing;
+  _isPassStruck = false;
+  _shootingController->Initialize(*_shootableItem, *_passer, true);
+}
+
+// The first shot of an attempt is the pass to the team-mate.
+void PositioningTrainingLevel2Manager::StartTraining() {
+  _timer.Start();
+  SetActivateMovementObjects(false);
+  AimAtPasser();
+  _shootingController->StartShootingSequence();
+}
+
+// The pass is struck: the run begins, against a new wait before the return ball.
+void PositioningTrainingLevel2Manager::OnShoot(const ShootTrajectoryData& trajectoryData) {
+  if (_currentState == TrainingState::Shooting) {
+    PositioningTrainingLevel1Manager::OnShoot(trajectoryData);
+    return;
+  }
+  _isPassStruck = true;
+  SetActivateMovementObjects(true);
+  _passDelay = DrawPassDelay();
+  _passTimer.Reset(_passDelay);
+  _passTimer.Start();
+  _playerController->Activate();
+  ShowToast(Translate("UI/Training/Positioning/RunToGreen"));
+}
+
+void PositioningTrainingLevel2Manager::PrepareForShooting() {
+  SetActivateMovementObjects(false);
+  _currentState = TrainingState::Shooting;
+  _shootableItem->ResetSelf();
+  _shootingController->Initialize(*_shootableItem, *_target, true);
+  _shootingController->StartShootingSequence();
+}
+
+void PositioningTrainingLevel2Manager::Init() {
+  PositioningTrainingLevel1Manager::Init();
+  // The ball reports the pass as a miss once it is past the team-mate's line, before he touches it; the reset that
+  // this schedules is called off when he has it.
+  _passer->OnReceived.Subscribe(this, [this] {
+    _waitTween.Kill();
+    _passTimer.Resume();
+  });
+  // Time up while he still has the ball at his feet: no attempt is under way, and the drill is over.
+  _timer.OnTimerStop.Subscribe(this, [this] {
+    if (_currentState == TrainingState::Passing && !_isPassStruck) {
+      _shootingController->ResetSequence();
+      EndTraining();
+    }
+  });
+}
+
+void PositioningTrainingLevel2Manager::OnDestroy() {
+  PositioningTrainingLevel1Manager::OnDestroy();
+  if (_passer) {
+    _passer->OnReceived.Unsubscribe(this);
+  }
+}
+
+// A pass that misses the team-mate ends the attempt a second later, even while he runs.
+void PositioningTrainingLevel2Manager::OnPassMissed() {
+  _passTimer.Pause();
+  ScheduleReset();
+}
+
+void PositioningTrainingLevel2Manager::OnScored(float pointsEarned) {
+  if (_currentState == TrainingState::Passing) {
+    OnPassMissed();
+    return;
+  }
+  PositioningTrainingLevel1Manager::OnScored(pointsEarned);
+}
+
+void PositioningTrainingLevel2Manager::OnFailedToScore(ScenarioResult result) {
+  if (_currentState == TrainingState::Passing) {
+    OnPassMissed();
+    return;
+  }
+  PositioningTrainingLevel1Manager::OnFailedToScore(result);
+}
+
+void PositioningTrainingLevel2Manager::ResetTraining() {
+  if (_isCompleted) {
+    EndTraining();
+    return;
+  }
+  SetActivateMovementObjects(false);
+  ResetBehindFade(
+      [this] {
+        _passTween.Kill();
+        _passTimer.Cancel();
+        _playerController->Deactivate();
+        _positioningInitializer->Prepare();
+        _playerController->ResetCam();
+        _shootableItem->ResetSelf();
+        AimAtPasser();
+        _passer->ResetSelf();
+        ResetKeeper();
+        _shootingController->ResetSequence();
+      },
+      [this] { _shootingController->StartShootingSequence(); });
+}
+
+void PositioningLevel3Initializer::Describe(Type<PositioningLevel3Initializer>& type) {
+  using Self = PositioningLevel3Initializer;
+  type.Field("playerMinZ", &Self::_playerMinZ).Field("playerMaxZ", &Self::_playerMaxZ);
+  type.Field("playerMaxX", &Self::_playerMaxX);
+  type.Field("zoneMinOffset", &Self::_zoneMinOffset).Field("zoneMaxOffset", &Self::_zoneMaxOffset);
+  type.Field("zone2", &Self::_zone2).Field("zone3", &Self::_zone3);
+  type.Field("passingTeamMate", &Self::_passingTeamMate).Field("corners", &Self::_corners);
+}
+HG_REGISTER(PositioningLevel3Initializer, PositioningInitializer)
+
+// Each zone lies a new offset on from the one before; the ball waits at one of the corner flags.
+void PositioningLevel3Initializer::Prepare() {
+  const Vec3 start{DrawBetween(-_playerMaxX, _playerMaxX), 0, DrawBetween(_playerMinZ, _playerMaxZ)};
+  _player->SetPosition(start);
+  _player->SetEulerAngles({0, 0, 0});
+  Vec3 at = start;
+  for (GameObject* zone : {_zone.Get(), _zone2.Get(), _zone3.Get()}) {
+    at += DrawOffset(_zoneMinOffset, _zoneMaxOffset);
+    zone->SetPosition(at);
+  }
+  _zone->SetActive(true);
+  _zone2->SetActive(false);
+  _zone3->SetActive(false);
+  if (!_corners.empty()) {
+    const auto corner = static_cast<size_t>(Rng().Range(0, static_cast<int>(_corners.size())));
+    _football->SetPosition(_corners[corner]->Position());
+  }
+  _passingTeamMate->SetPosition(Flat(_football->Position()));
+  FaceLevel(*_passingTeamMate, _zone->Position());
+  _passingTeamMate->SetPosition(_passingTeamMate->Position() - _passingTeamMate->Forward() * 0.5f);
+}
+
+void PositioningTrainingLevel3Manager::Describe(Type<PositioningTrainingLevel3Manager>& type) {
+  type.Field("zones", &PositioningTrainingLevel3Manager::_zones);
+}
+HG_REGISTER(PositioningTrainingLevel3Manager, PositioningTrainingLevel1Manager)
+
+void PositioningTrainingLevel3Manager::SetTimer() {
+  _zone = _zones.at(static_cast<size_t>(_currentTarget));
+  _passTimer.Reset(DrawPassDelay());
+}
+
+void PositioningTrainingLevel3Manager::ActivateCurrentZone() {
+  for (size_t i = 0; i < _zones.size(); ++i) {
+    _zones[i]->Owner().SetActive(static_cast<int>(i) == _currentTarget);
+  }
+}
+
+void PositioningTrainingLevel3Manager::ShowFailText() const {
+  ShowToast(Translate("UI/Training/Positioning/TooLate"));
+}
+
+void PositioningTrainingLevel3Manager::StartTraining() {
+  _timer.Start();
+  _currentTarget = 0;
+  SetTimer();
+  _passTimer.Start();
+  ActivateCurrentZone();
+  SetActivateMovementObjects(true);
+  _playerController->Activate();
+}
+
+// Zone by zone, each in its own time; missing one before the last starts again at once, and only the last brings
+// the cross.
+void PositioningTrainingLevel3Manager::OnPassTimerStopped() {
+  const bool inRange = _zone->IsInRange(_playerController->Owner().Position());
+  if (_currentTarget + 1 < static_cast<int>(_zones.size())) {
+    if (!inRange) {
+      ShowFailText();
+      ResetTraining();
+      return;
+    }
+    ++_currentTarget;
+    SetTimer();
+    _passTimer.Start();
+    ActivateCurrentZone();
+    return;
+  }
+  SetActivateMovementObjects(false);
+  _zone->Owner().SetActive(false);
+  _playerController->Deactivate();
+  if (!inRange) {
+    ShowFailText();
+    ScheduleReset();
+    return;
+  }
+  PassIntoRun(3);
+}
+
+// He rises to meet the high ball in the second half of its flight.
+void PositioningTrainingLevel3Manager::OnPassPlayed(float /*seconds*/) {
+  GameObject* player = &_playerController->Owner();
+  _playerMoveTween.Kill();
+  _playerMoveTween = TweenMove(player, PoseAxis::Y, 0.5f, _ballPassDuration * 0.5f)
+                         .SetEase(Ease::InSine)
+                         .SetDelay(0.5f + _ballPassDuration * 0.5f)
+                         .OnStart([this] { _playerController->GenerateImpuse(); });
+}
+
+// The header: he drops back to the grass with a jolt.
+void PositioningTrainingLevel3Manager::OnShoot(const ShootTrajectoryData& trajectoryData) {
+  PositioningTrainingLevel1Manager::OnShoot(trajectoryData);
+  GameObject* player = &_playerController->Owner();
+  _playerMoveTween.Kill();
+  _playerMoveTween = TweenMove(player, PoseAxis::Y, 0, 0.18f).SetEase(Ease::OutSine).OnComplete([this, player] {
+    player->SetPosition({player->Position().x, 0, player->Position().z});
+    _playerController->GenerateImpuse();
+  });
+}
+
+// No clapping and no goal in his record: the points alone.
+void PositioningTrainingLevel3Manager::OnScored(float pointsEarned) {
+  _totalPoints += pointsEarned;
+  ShowTotal(fmt::format("{}", _totalPoints));
+  _scoreController->AddScore(pointsEarned);
+  PlaySound("FootballScoredPoint");
+  ScheduleReset();
+}
+
+void PositioningTrainingLevel3Manager::ResetTraining() {
+  if (_isCompleted) {
+    EndTraining();
+    return;
+  }
+  SetActivateMovementObjects(true);
+  if (_passerAnim) {
+    _passerAnim->Reset();
+  }
+  _currentTarget = 0;
+  _playerMoveTween.Kill();
+  _passTimer.Cancel();
+  ResetBehindFade(
+      [this] {
+        _passTween.Kill();
+        _playerController->Deactivate();
+        GameObject& player = _playerController->Owner();
+        player.SetPosition({player.Position().x, 0, player.Position().z});
+        _positioningInitializer->Prepare();
+        _playerController->ResetCam();
+        SetTimer();
+        _shootableItem->ResetSelf();
+        ResetKeeper();
+        ActivateCurrentZone();
+      },
+      [this] {
+        _passTimer.Start();
+        _playerController->Activate();
+        _shootingController->ResetSequence();
+        ActivateCurrentZone();
+      });
+}
+
+void PositioningTrainingLevel3Manager::EndTraining() {
+  _playerMoveTween.Kill();
+  _passTimer.Pause();
+  PositioningTrainingLevel1Manager::EndTraining();
 }
 
 void PositioningTrainingOffsideLine::Describe(Type<PositioningTrainingOffsideLine>& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -175,8 +176,9 @@ class PositioningLevel4Initializer final : public PositioningInitializer {
 };
 
 // Run into the green zone before the team-mate passes: on time the ball is chipped into the run and shot in slow
-// motion, late it goes into the empty zone. A minute of attempts, scored by the goals.
-class PositioningTrainingLevel1Manager final : public ShootingTrainingManager, public ISlowable {
+// motion, late it goes into the empty zone. A minute of attempts, scored by the goals. The one-two and the late run
+// build on it.
+class PositioningTrainingLevel1Manager : public ShootingTrainingManager, public ISlowable {
  public:
   static void Describe(Type<PositioningTrainingLevel1Manager>& type);
 
@@ -186,19 +188,24 @@ class PositioningTrainingLevel1Manager final : public ShootingTrainingManager, p
   void EndTraining() override;
   void Pause() override;
   void Resume() override;
-  void SlowDown(float timeScale) override { _passTween.SetTimeScale(timeScale); }
-  void ResetSlowMotion() override { _passTween.SetTimeScale(1); }
+  void SlowDown(float timeScale) override;
+  void ResetSlowMotion() override { SlowDown(1); }
 
  protected:
   void OnUpdate() override;
   void OnDestroy() override;
   void OnShoot(const ShootTrajectoryData& trajectoryData) override;
   void ResetTraining() override;
-
- private:
-  void OnPassTimerStopped();
-  void PassIntoRun();
+  virtual void OnPassTimerStopped();
+  // Just before the chip lands, as time slows.
+  virtual void OnReadyToShoot();
+  // The team-mate plays the ball: `seconds` from now it lands in the run.
+  virtual void OnPassPlayed(float /*seconds*/) {}
+  // The ball chipped a stride in front of him, towards the goal, as high as `jumpPower` says.
+  void PassIntoRun(float jumpPower);
   void PassIntoEmptyZone();
+  // The wait before the pass: the run to the zone at his pace and up to a few seconds more.
+  float DrawPassDelay() const;
   // The kick is heard half a second after the team-mate starts his pass, in real time.
   void PlayKickSound();
   void SetActivateMovementObjects(bool active) const;
@@ -220,6 +227,126 @@ class PositioningTrainingLevel1Manager final : public ShootingTrainingManager, p
   bool _isSlowed = false;
   Tween _passTween;
   Tween _audioTween;
+  Tween _playerMoveTween;
+};
+
+// The level-2 team-mate as the target of the player's pass: he takes it, lays it off towards the zone and turns to
+// play it on.
+class PositioningTrainingPasser final : public ShootingTarget,
+                                        public IShootableItemConnector,
+                                        public IPausable,
+                                        public ICollisionListener {
+ public:
+  static void Describe(Type<PositioningTrainingPasser>& type);
+
+  void Hit(ShootableItem& item, const RaycastHit& hit) override;
+  Vec3 GetClosestPoint(const ShootableItem& item) const override;
+  void OnCollisionEnter(const Collision& collision) override;
+  float CalculateEarnedPoint(Vec3 /*position*/) const override { return 0; }
+  std::vector<Vec3> GetAreaCorners3D() const override;
+  Plane TargetPlane() const override;
+  void ResetSelf();
+  bool GotHit() const { return _gotHit; }
+  void Pause() override;
+  void Resume() override;
+
+  // He has the ball.
+  Event<> OnReceived;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  Handle<GameObject> _zone;
+  Handle<PassingFootballerAnimationHandler> _anim;
+  Handle<Collider> _collider;
+  bool _gotHit = false;
+  Tween _moveTween;
+  Tween _lookAtTween;
+};
+
+// Level 2: the player's pass to the team-mate, who controls it and turns while he runs to the zone.
+class PositioningLevel2Initializer final : public PositioningInitializer {
+ public:
+  static void Describe(Type<PositioningLevel2Initializer>& type);
+
+  void Prepare() override;
+
+ private:
+  float _playerMinZ = 20;
+  float _playerMaxZ = 30;
+  float _playerMaxX = 4;
+  Vec3 _zoneMinOffset{-6, 0, 6};
+  Vec3 _zoneMaxOffset{6, 0, 10};
+  Handle<GameObject> _passer;
+  Vec3 _passerMinOffset{6, 0, 2};
+  Vec3 _passerMaxOffset{10, 0, 6};
+};
+
+// The one-two: a pass to the team-mate, then the run to the zone for his return ball.
+class PositioningTrainingLevel2Manager final : public PositioningTrainingLevel1Manager {
+ public:
+  static void Describe(Type<PositioningTrainingLevel2Manager>& type);
+  enum class TrainingState { Passing, Shooting };
+
+  void Init() override;
+  void StartTraining() override;
+
+ private:
+  void OnDestroy() override;
+  void OnShoot(const ShootTrajectoryData& trajectoryData) override;
+  void OnScored(float pointsEarned) override;
+  void OnFailedToScore(ScenarioResult result) override;
+  void ResetTraining() override;
+  void OnReadyToShoot() override { PrepareForShooting(); }
+  void OnPassMissed();
+  void PrepareForShooting();
+  void AimAtPasser();
+
+  Handle<PositioningTrainingPasser> _passer;
+  TrainingState _currentState = TrainingState::Passing;
+  bool _isPassStruck = false;
+};
+
+// Level 3: three zones in a row up the pitch, and a cross from a corner.
+class PositioningLevel3Initializer final : public PositioningInitializer {
+ public:
+  static void Describe(Type<PositioningLevel3Initializer>& type);
+
+  void Prepare() override;
+
+ private:
+  float _playerMinZ = 20;
+  float _playerMaxZ = 30;
+  float _playerMaxX = 4;
+  Vec3 _zoneMinOffset{-5, 0, 5};
+  Vec3 _zoneMaxOffset{5, 0, 7};
+  Handle<GameObject> _zone2;
+  Handle<GameObject> _zone3;
+  Handle<GameObject> _passingTeamMate;
+  std::vector<Handle<GameObject>> _corners;
+};
+
+// The late run: three zones, each reached in its own time, then a high ball from the corner met with the head.
+class PositioningTrainingLevel3Manager final : public PositioningTrainingLevel1Manager {
+ public:
+  static void Describe(Type<PositioningTrainingLevel3Manager>& type);
+
+  void StartTraining() override;
+  void EndTraining() override;
+
+ private:
+  void OnShoot(const ShootTrajectoryData& trajectoryData) override;
+  void OnScored(float pointsEarned) override;
+  void ResetTraining() override;
+  void OnPassTimerStopped() override;
+  void OnPassPlayed(float seconds) override;
+  void SetTimer();
+  void ActivateCurrentZone();
+  void ShowFailText() const;
+
+  std::vector<Handle<PositioningZone>> _zones;
+  int _currentTarget = 0;
 };
 
 // The defensive line of the offside drill: it moves up the pitch to its target at a pace that changes every second
