@@ -10,6 +10,10 @@
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_stations.h"
+#include "game/player/exchange_manager.h"
+#include "game/player/player_system.h"
+#include "game/services/ads/ads.h"
+#include "game/services/watch_to_earn/watch_to_earn.h"
 #include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {
@@ -231,6 +235,59 @@ void SpendSocialScoreRepeatCountWorker::Work(IPlayerController* /*player*/, IInt
   Containers().SetData(kNightClubContainer, id, Containers().GetIntData(kNightClubContainer, id, 0) - 1);
   if (Containers().GetDateTimeData(kNightClubContainer, id, DateTime::MinValue()) == DateTime::MinValue()) {
     Containers().SetData(kNightClubContainer, id, GameClock()->GetTime());
+  }
+}
+
+void TryToSpendDiamondWorker::Describe(Type<TryToSpendDiamondWorker>& type) {
+  using Self = TryToSpendDiamondWorker;
+  type.Field("diamondAmount", &Self::_diamondAmount).Field("successWorkers", &Self::_successWorkers);
+  type.Field("showRewardedAd", &Self::_showRewardedAd).Field("rewardedAdKey", &Self::_rewardedAdKey);
+  type.Field("waitForAdFinishToExecute", &Self::_waitForAdFinishToExecute);
+}
+HG_REGISTER(TryToSpendDiamondWorker, Component, IStateWorker)
+
+void TryToSpendDiamondWorker::Work(IPlayerController* player, IInteractionToWorker* interactionState) {
+  _player = player;
+  _state = interactionState;
+  if (_state) {
+    _state->StopTakingInteraction();
+  }
+  if (PlayerExchange().Diamond() >= static_cast<float>(_diamondAmount)) {
+    PlayerExchange().SpendDiamond(static_cast<float>(_diamondAmount));
+    RunSuccessWorkers();
+    return;
+  }
+  if (_showRewardedAd && Service<IWatchToEarnManager>()->IsClaimable(_rewardedAdKey)) {
+    if (!_waitForAdFinishToExecute) {
+      RunSuccessWorkers();
+    }
+    Service<IAdManager>()->ShowRewarded(Bind(this, &TryToSpendDiamondWorker::AdWatched),
+                                        Bind(this, &TryToSpendDiamondWorker::Refused));
+    return;
+  }
+  ShowToast(Translate("UIMobilePort/Shoppimg/NotEnoughGem"));
+  Refused();
+}
+
+void TryToSpendDiamondWorker::RunSuccessWorkers() {
+  RunWorkers(_successWorkers, _player ? _player.Get() : nullptr, _state ? _state.Get() : nullptr);
+}
+
+void TryToSpendDiamondWorker::AdWatched() {
+  if (_waitForAdFinishToExecute) {
+    RunSuccessWorkers();
+  }
+  Service<IWatchToEarnManager>()->Claim(_rewardedAdKey);
+}
+
+void TryToSpendDiamondWorker::Refused() {
+  IPlayerController* player = _player ? _player.Get() : nullptr;
+  if (_state) {
+    _state->CallExitWorkers(player);
+    _state->StartTakingInteraction();
+  }
+  if (player) {
+    player->EndInteraction();
   }
 }
 

@@ -109,6 +109,27 @@ class FinishSpendMoneyRoutineWorker final : public Component, public IStateWorke
   Handle<SpendMoneyWorker> _spendMoneyWorker;
 };
 
+// Pays diamonds for what follows, or, without enough of them, offers a rewarded ad in their place. With neither the
+// player leaves the interaction.
+class TryToSpendDiamondWorker final : public Component, public IStateWorker {
+ public:
+  static void Describe(Type<TryToSpendDiamondWorker>& type);
+  void Work(IPlayerController* player, IInteractionToWorker* interactionState) override;
+
+ private:
+  void RunSuccessWorkers();
+  void AdWatched();
+  void Refused();
+
+  int _diamondAmount = 0;
+  StateWorkers _successWorkers;
+  bool _showRewardedAd = false;
+  std::string _rewardedAdKey;
+  bool _waitForAdFinishToExecute = true;
+  Handle<IPlayerController> _player;
+  Handle<IInteractionToWorker> _state;
+};
+
 // Uses one of today's gains of the station's NPC, and stamps the first of the day.
 class SpendSocialScoreRepeatCountWorker final : public Component, public IStateWorker {
  public:

@@ -26,6 +26,7 @@
 #include "game/player/stats/stat_kinds.h"
 #include "game/radial/npc_radial_controllers.h"
 #include "game/radial/selection.h"
+#include "game/services/watch_to_earn/watch_to_earn.h"
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/interaction/interaction.h"
@@ -353,6 +354,30 @@ states:
   EXPECT_GT(PlayerStat<MoodStat>().ModifiedValue(), mood);
   EXPECT_FLOAT_EQ(FootballDatabase().RelationshipTable->Get(FootballRelationshipType::Coach),
                   std::min(coach + 7, 100.0f));
+}
+
+TEST_F(PeopleTest, ACocktailIsPaidInDiamondsOrByAnAdvertAndWithNeitherNothingIsGiven) {
+  const Handle<TryToSpendDiamondWorker> cocktail = Spawn(R"(
+TryToSpendDiamondWorker: {diamondAmount: 2, showRewardedAd: true, rewardedAdKey: cocktail, successWorkers: [Cheers]}
+children: [{name: Cheers, StatWorker: {results: [{statType: MoodStat, addValue: 1}]}}]
+)")
+                                                       ->GetComponent<TryToSpendDiamondWorker>();
+  IPlayerController* player = PlayerSystem().GetPlayerController().Get();
+  const auto buy = [&] {
+    const float mood = PlayerStat<MoodStat>().BaseValue();
+    cocktail->Work(player, nullptr);
+    Settle();
+    return PlayerStat<MoodStat>().BaseValue() > mood;
+  };
+  PlayerExchange().SetDiamond(3);
+  EXPECT_TRUE(buy());
+  EXPECT_FLOAT_EQ(PlayerExchange().Diamond(), 1);
+  // Two adverts an hour stand in for the diamonds; then there is nothing but the reason.
+  EXPECT_TRUE(buy());
+  EXPECT_TRUE(buy());
+  EXPECT_FALSE(buy());
+  EXPECT_FLOAT_EQ(PlayerExchange().Diamond(), 1);
+  EXPECT_EQ(Service<IWatchToEarnManager>()->GetClaimCount("cocktail"), 2);
 }
 
 TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) {
