@@ -296,6 +296,19 @@ struct Codec<Handle<T>> {
   static bool IsZero(const Handle<T>&) { return true; }
 };
 
+namespace detail {
+
+template <class T>
+constexpr auto Assigner() -> void (*)(void*, const void*) {
+  if constexpr (std::is_copy_assignable_v<T>) {
+    return [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
+  } else {
+    return nullptr;
+  }
+}
+
+}  // namespace detail
+
 template <class T>
 const ValueType& ValueTypeOf() {
   static constexpr ValueType type = {
@@ -308,6 +321,7 @@ const ValueType& ValueTypeOf() {
         Codec<T>::Copy(*static_cast<T*>(target), *static_cast<const T*>(source), copier);
       },
       [](const void* source) { return Codec<T>::IsZero(*static_cast<const T*>(source)); },
+      detail::Assigner<T>(),
   };
   return type;
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/error.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/type_info.h"
 
@@ -77,6 +78,16 @@ class Type {
   // A zero of this field is saved where the constructor gives another value, which it would read back as.
   Type& ZeroKept() {
     _info._fields.back().zeroKept = true;
+    return *this;
+  }
+  // A copy holds what the original holds: the same record for a pointer, a new list of the same records for a list.
+  // For what a record refers to but does not own, such as a shared configuration.
+  Type& SharedOnCopy() {
+    FieldInfo& field = _info._fields.back();
+    if (!field.type->share) {
+      Fail("The field {} of {} cannot be shared by a copy.", field.name, _info.Name());
+    }
+    field.sharedOnCopy = true;
     return *this;
   }
   // An enumeration that is saved by name instead of by number.

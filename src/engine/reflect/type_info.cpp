@@ -307,7 +307,13 @@ void TypeInfo::Copy(void* target, const void* source, Copier& copier) const {
     const void* sourcePart = Cast(const_cast<void*>(source), type);
     for (const FieldInfo& field : type._fields) {
       WithValue(field, sourcePart, [&](const void* from) {
-        ChangeValue(field, part, [&](void* to) { field.type->copy(to, from, copier); });
+        ChangeValue(field, part, [&](void* to) {
+          if (field.sharedOnCopy) {
+            field.type->share(to, from);
+          } else {
+            field.type->copy(to, from, copier);
+          }
+        });
       });
     }
   });

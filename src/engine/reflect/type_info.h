@@ -33,6 +33,8 @@ struct ValueType {
   void (*write)(const void* source, Writer& writer);
   void (*copy)(void* target, const void* source, Copier& copier);
   bool (*isZero)(const void* source);
+  // Assigns the value as it stands; null for a type that cannot be assigned.
+  void (*share)(void* target, const void* source);
 };
 
 struct FieldInfo {
@@ -45,6 +47,8 @@ struct FieldInfo {
   bool saved = true;
   bool zeroKept = false;
   bool writtenAsName = false;
+  // A copy takes the original's value as it stands instead of copying what it holds.
+  bool sharedOnCopy = false;
   // What a number read into it may be, or how long a text.
   std::optional<std::pair<double, double>> within;
   std::optional<std::size_t> longest;

@@ -33,32 +33,23 @@ void NPCData::Describe(Type<NPCData>& type) {
   type.Field("ActionsAvailable", &NPCData::ActionsAvailable).Field("AIDialogAvailable", &NPCData::AIDialogAvailable);
   type.Field("UnavailableAIDialogs", &NPCData::UnavailableAIDialogs);
   type.Field("OverrideDefaultActions", &NPCData::OverrideDefaultActions);
-  type.Field("AvailableNPCActions", &NPCData::AvailableNPCActions).Field("SocialData", &NPCData::SocialData);
+  // A copy holds the same actions, in a list of its own.
+  type.Field("AvailableNPCActions", &NPCData::AvailableNPCActions).SharedOnCopy();
+  type.Field("SocialData", &NPCData::SocialData);
   type.Field("NpcLocationData", &NPCData::NpcLocationData).Field("QuestIsActive", &NPCData::QuestIsActive);
+  // The saved state travels in the NPC's container; a copy shares the speaker's dialogue state and has a history of
+  // its own.
+  type.Field("DialogUserData", &NPCData::DialogUserData).NotSaved().SharedOnCopy();
+  type.Field("AIDialogHistory", &NPCData::AIDialogHistory).NotSaved();
 }
 HG_REGISTER(NPCData)
 
 NPCData::NPCData() = default;
 NPCData::~NPCData() = default;
 
-NPCData::NPCData(const NPCData& other)
-    : Id(other.Id),
-      Name(other.Name),
-      Photo(other.Photo),
-      ServerId(other.ServerId),
-      DialogUserVariables(other.DialogUserVariables),
-      Prefab(other.Prefab),
-      NpcDialogData(other.NpcDialogData.Copy()),
-      ActionsAvailable(other.ActionsAvailable),
-      AIDialogAvailable(other.AIDialogAvailable),
-      UnavailableAIDialogs(other.UnavailableAIDialogs),
-      OverrideDefaultActions(other.OverrideDefaultActions),
-      AvailableNPCActions(other.AvailableNPCActions),
-      SocialData(other.SocialData),
-      NpcLocationData(other.NpcLocationData),
-      DialogUserData(other.DialogUserData),
-      AIDialogHistory(std::make_shared<hg::AIDialogHistory>(*other.AIDialogHistory)),
-      QuestIsActive(other.QuestIsActive) {}
+std::shared_ptr<NPCData> NPCData::Copy() const {
+  return Clone(*this);
+}
 
 bool NPCData::IsPersistent() const {
   return !Trim(Id).empty();

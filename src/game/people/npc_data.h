@@ -53,10 +53,11 @@ class NPCData {
 
   NPCData();
   ~NPCData();
-  // Deep where the record changes during a career; the listeners stay with the original.
-  NPCData(const NPCData& other);
+  NPCData(const NPCData&) = delete;
   NPCData& operator=(const NPCData&) = delete;
-  std::shared_ptr<NPCData> Copy() const { return std::make_shared<NPCData>(*this); }
+  // Every field that the type lists: deep where the record changes during a career, shared where the Describe says
+  // so. The listeners stay with the original.
+  std::shared_ptr<NPCData> Copy() const;
 
   bool IsPersistent() const;
   void InvokeDataUpdated() const { DataUpdated.Raise(); }

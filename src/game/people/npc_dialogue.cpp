@@ -54,17 +54,6 @@ std::shared_ptr<DialogBranch> QuestDialogContainer::GetBranch() {
   return available == ordered.end() ? nullptr : *available;
 }
 
-std::shared_ptr<NPCDialogContainer> QuestDialogContainer::CopyInternal() const {
-  auto copy = std::make_shared<QuestDialogContainer>();
-  copy->_controller = _controller;
-  for (const auto& branch : DialogBranches) {
-    if (branch) {
-      copy->DialogBranches.push_back(std::static_pointer_cast<SimpleDialogBranch>(branch->Copy()));
-    }
-  }
-  return copy;
-}
-
 void QuestDialogContainer::AddBranch(std::shared_ptr<SimpleDialogBranch> branch) {
   if (NPCDialogController* controller = Owner()) {
     branch->SetController(controller);
@@ -116,17 +105,6 @@ std::shared_ptr<DialogBranch> PoolDialogContainer::GetBranch() {
   const auto available =
       std::ranges::find_if(DialogBranches, [](const auto& branch) { return branch && branch->IsAvailable(); });
   return available == DialogBranches.end() ? nullptr : *available;
-}
-
-std::shared_ptr<NPCDialogContainer> PoolDialogContainer::CopyInternal() const {
-  auto copy = std::make_shared<PoolDialogContainer>();
-  copy->_controller = _controller;
-  for (const auto& branch : DialogBranches) {
-    if (branch) {
-      copy->DialogBranches.push_back(std::static_pointer_cast<PooledOneLinerDialogBranch>(branch->Copy()));
-    }
-  }
-  return copy;
 }
 
 // A bark: the player is free again at once.
@@ -185,6 +163,7 @@ std::shared_ptr<IInteraction> AIDialogContainer::GetInteractionData() {
 
 void NPCDialogData::Describe(Type<NPCDialogData>& type) {
   type.Field("QuestDialogContainer", &NPCDialogData::QuestDialogContainer);
+  type.Field("AIDialogContainer", &NPCDialogData::AIDialogContainer);
   type.Field("PoolDialogContainer", &NPCDialogData::PoolDialogContainer);
 }
 HG_REGISTER(NPCDialogData)
@@ -204,14 +183,6 @@ std::shared_ptr<DialogBranch> NPCDialogData::GetBranch(std::string_view id) cons
     }
   }
   return nullptr;
-}
-
-NPCDialogData NPCDialogData::Copy() const {
-  NPCDialogData copy;
-  copy.QuestDialogContainer = std::static_pointer_cast<hg::QuestDialogContainer>(QuestDialogContainer->CopyInternal());
-  copy.AIDialogContainer = std::static_pointer_cast<hg::AIDialogContainer>(AIDialogContainer->CopyInternal());
-  copy.PoolDialogContainer = std::static_pointer_cast<hg::PoolDialogContainer>(PoolDialogContainer->CopyInternal());
-  return copy;
 }
 
 void NPCDialogUser::Describe(Type<NPCDialogUser>& type) {

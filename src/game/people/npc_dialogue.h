@@ -32,7 +32,6 @@ class NPCDialogContainer {
   virtual bool IsAvailable() const = 0;
   virtual std::shared_ptr<DialogBranch> GetBranch() = 0;
   std::shared_ptr<DialogBranch> GetBranch(std::string_view id) const { return FindBranch(Branches(), id); }
-  virtual std::shared_ptr<NPCDialogContainer> CopyInternal() const = 0;
 
  protected:
   NPCDialogController* Owner() const;
@@ -51,7 +50,6 @@ class QuestDialogContainer final : public NPCDialogContainer {
   // The available branch of highest priority.
   using NPCDialogContainer::GetBranch;
   std::shared_ptr<DialogBranch> GetBranch() override;
-  std::shared_ptr<NPCDialogContainer> CopyInternal() const override;
   // Gives the branch its controller while an NPC stands in the world.
   void AddBranch(std::shared_ptr<SimpleDialogBranch> branch);
 
@@ -72,7 +70,6 @@ class PoolDialogContainer final : public NPCDialogContainer {
   bool IsAvailable() const override;
   using NPCDialogContainer::GetBranch;
   std::shared_ptr<DialogBranch> GetBranch() override;
-  std::shared_ptr<NPCDialogContainer> CopyInternal() const override;
 
   std::vector<std::shared_ptr<PooledOneLinerDialogBranch>> DialogBranches;
 };
@@ -88,7 +85,6 @@ class AIDialogContainer final : public NPCDialogContainer {
   bool IsAvailable() const override;
   using NPCDialogContainer::GetBranch;
   std::shared_ptr<DialogBranch> GetBranch() override { return nullptr; }
-  std::shared_ptr<NPCDialogContainer> CopyInternal() const override { return std::make_shared<AIDialogContainer>(); }
 
  private:
   Scope _conversation;
@@ -101,7 +97,6 @@ struct NPCDialogData {
   void SetController(NPCDialogController* controller) const;
   // Quest, then conversation, then pool.
   std::shared_ptr<DialogBranch> GetBranch(std::string_view id) const;
-  NPCDialogData Copy() const;
 
   std::shared_ptr<QuestDialogContainer> QuestDialogContainer = std::make_shared<hg::QuestDialogContainer>();
   std::shared_ptr<AIDialogContainer> AIDialogContainer = std::make_shared<hg::AIDialogContainer>();

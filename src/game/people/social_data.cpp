@@ -35,24 +35,6 @@ SocialData::SocialData() {
   }
 }
 
-SocialData::SocialData(const SocialData& other)
-    : SocialScore(other.SocialScore),
-      CurrentSocialTitle(other.CurrentSocialTitle),
-      CurrentTags(other.CurrentTags),
-      SocialTitleDatas(other.SocialTitleDatas),
-      AvailableTags(other.AvailableTags),
-      HasMet(other.HasMet) {}
-
-SocialData& SocialData::operator=(const SocialData& other) {
-  SocialScore = other.SocialScore;
-  CurrentSocialTitle = other.CurrentSocialTitle;
-  CurrentTags = other.CurrentTags;
-  SocialTitleDatas = other.SocialTitleDatas;
-  AvailableTags = other.AvailableTags;
-  HasMet = other.HasMet;
-  return *this;
-}
-
 void SocialData::ChangeScore(float amount) {
   if (amount >= 0) {
     AddScore(amount);

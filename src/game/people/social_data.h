@@ -44,9 +44,9 @@ class SocialData {
   static void Describe(Type<SocialData>& type);
 
   SocialData();
-  // The listeners stay with the original.
-  SocialData(const SocialData& other);
-  SocialData& operator=(const SocialData& other);
+  // Copied with the record that holds it, through the type's fields: the listeners stay with the original.
+  SocialData(const SocialData&) = delete;
+  SocialData& operator=(const SocialData&) = delete;
 
   // Gains are scaled by the player's social stat, losses are not.
   void ChangeScore(float amount);

@@ -125,6 +125,54 @@ TEST_F(PeopleTest, ANewCareerKeepsEveryPersistentNpcInAContainerAndASaveTakesWha
   EXPECT_FLOAT_EQ(Record("Neighbour").SocialData.SocialScore, 12);
 }
 
+// The library hands each career copies of its records: what changes during a career must be the copy's own, the
+// speaker's dialogue state and the actions stay shared, and nobody who listens to the original hears the copy.
+TEST_F(PeopleTest, ARecordsCopyOwnsWhatChangesSharesWhatItShouldAndHasNoListeners) {
+  NPCData& original = Record("Neighbour");
+  original.SocialData.ChangeScore(12);
+  original.SocialData.AddTag("Neighbourly");
+  original.AIDialogHistory->Add("user", "Nice fence.");
+  auto branch = std::make_shared<SimpleDialogBranch>();
+  branch->DialogBranchID = "Fence";
+  original.NpcDialogData.QuestDialogContainer->AddBranch(branch);
+  int heard = 0;
+  original.DataUpdated.Subscribe(&App(), [&heard] { ++heard; });
+  original.SocialData.OnSocialDataUpdated.Subscribe(&App(), [&heard](float /*score*/) { ++heard; });
+
+  const std::shared_ptr<NPCData> copy = original.Copy();
+  EXPECT_EQ(copy->Id, original.Id);
+  EXPECT_EQ(copy->Name, original.Name);
+  EXPECT_EQ(copy->Prefab.Get(), original.Prefab.Get());
+  EXPECT_EQ(copy->NpcLocationData, original.NpcLocationData);
+  EXPECT_FLOAT_EQ(copy->SocialData.SocialScore, original.SocialData.SocialScore);
+  EXPECT_EQ(copy->SocialData.CurrentTags, original.SocialData.CurrentTags);
+  EXPECT_EQ(copy->SocialData.SocialTitleDatas.size(), original.SocialData.SocialTitleDatas.size());
+
+  const QuestDialogContainer& quests = *copy->NpcDialogData.QuestDialogContainer;
+  EXPECT_NE(&quests, original.NpcDialogData.QuestDialogContainer.get());
+  ASSERT_TRUE(quests.GetBranch("Fence"));
+  EXPECT_NE(quests.GetBranch("Fence"), branch);
+  EXPECT_NE(copy->NpcDialogData.PoolDialogContainer, original.NpcDialogData.PoolDialogContainer);
+  EXPECT_NE(copy->NpcDialogData.AIDialogContainer, original.NpcDialogData.AIDialogContainer);
+  ASSERT_NE(copy->AIDialogHistory, original.AIDialogHistory);
+  ASSERT_EQ(copy->AIDialogHistory->History.size(), original.AIDialogHistory->History.size());
+  EXPECT_EQ(copy->AIDialogHistory->History.back().Content, "Nice fence.");
+
+  EXPECT_EQ(copy->DialogUserData, original.DialogUserData);
+  EXPECT_EQ(copy->AvailableNPCActions, original.AvailableNPCActions);
+  ASSERT_FALSE(original.AvailableNPCActions.empty());
+  const size_t actions = original.AvailableNPCActions.size();
+  copy->AddActions({original.AvailableNPCActions.front()});
+  EXPECT_EQ(original.AvailableNPCActions.size(), actions);
+
+  const float score = original.SocialData.SocialScore;
+  copy->SocialData.ChangeScore(5);
+  copy->AIDialogHistory->Add("user", "Bye.");
+  EXPECT_FLOAT_EQ(original.SocialData.SocialScore, score);
+  EXPECT_EQ(original.AIDialogHistory->History.back().Content, "Nice fence.");
+  EXPECT_EQ(heard, 0);
+}
+
 TEST_F(PeopleTest, AnActionUsedUpOnOneDayIsOfferedAgainOnTheSameDayOfTheNextMonth) {
   NPCController& neighbour = Standing("Neighbour");
   const auto giftOffered = [&](DateTime lastUse) {
