@@ -32,8 +32,13 @@ void LayeredAnimation::Update(float seconds) {
       layer.Sample(*_mixer);
     }
     _mixer->Apply();
-    if (applyRootMotion) {
-      Owner().SetPosition(Owner().Position() + Owner().TransformDirection(travel));
+    const Vec3 moved = Owner().TransformDirection(travel);
+    if (RootMotion.HasSubscribers()) {
+      if (moved != Vec3(0)) {
+        RootMotion.Raise(moved);
+      }
+    } else if (applyRootMotion) {
+      Owner().SetPosition(Owner().Position() + moved);
     }
   }
   for (const std::function<void()>& call : due) {

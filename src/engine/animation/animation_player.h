@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_state.h"
 #include "engine/animation/pose_mixer.h"
+#include "engine/base/event.h"
 
 namespace hg {
 
@@ -19,6 +20,9 @@ class LayeredAnimation : public Component {
   float speed = 1;
   // Lets the clips' travel move the object.
   bool applyRootMotion = false;
+  // The root motion of every step that travels, in world space. While anybody listens the object stays where it
+  // is, whatever applyRootMotion says, and the listener moves what it will by it.
+  Event<Vec3> RootMotion;
 
  protected:
   explicit LayeredAnimation(PoseSource source) : _source(source) {}

@@ -107,6 +107,9 @@ void AnimationState::Sample(PoseMixer& mixer, float normalizedTime, float weight
 }
 
 Vec3 AnimationState::Travel() const {
+  if (!travels) {
+    return Vec3(0);
+  }
   Vec3 travel = _clip ? _clip->Travel() : Vec3(0);
   for (const Child& child : _children) {
     travel += child.state->Travel() * child.weight;

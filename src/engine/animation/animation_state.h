@@ -57,6 +57,8 @@ class AnimationState {
   void AddEvent(float normalizedTime, std::function<void()> call);
 
   float speed = 1;
+  // Off for a motion whose travel is not root motion, such as a run that code moves.
+  bool travels = true;
 
  private:
   friend class AnimationLayer;

@@ -26,6 +26,7 @@ void AnimatorTransition::Describe(Type<AnimatorTransition>& type) {
 void AnimatorState::Describe(Type<AnimatorState>& type) {
   type.Field("name", &AnimatorState::name).Field("motion", &AnimatorState::motion);
   type.Field("x", &AnimatorState::x).Field("y", &AnimatorState::y).Field("speed", &AnimatorState::speed);
+  type.Field("rootMotion", &AnimatorState::rootMotion);
   type.Field("behaviours", &AnimatorState::behaviours).Field("transitions", &AnimatorState::transitions);
 }
 
@@ -84,6 +85,7 @@ void Animator::CrossFade(std::string_view state, float seconds, float normalized
   const bool entering = std::exchange(_state, next) != next;
   _playing = Layer(0).Play(std::make_shared<AnimationState>(next->motion), seconds);
   _playing->speed = next->speed;
+  _playing->travels = next->rootMotion;
   _playing->SetNormalizedTime(normalizedTime);
   SteerBlend();
   if (entering) {

@@ -51,6 +51,8 @@ struct AnimatorState {
   std::string x;
   std::string y;
   float speed = 1;
+  // Whether the motion's travel is root motion; off where code moves the figure.
+  bool rootMotion = true;
   std::vector<std::shared_ptr<StateBehaviour>> behaviours;
   std::vector<AnimatorTransition> transitions;
 };

@@ -261,6 +261,24 @@ void TechniqueLevel3Footballer::OnUpdate() {
   Owner().LookAt(target);
 }
 
+void AnimationMover::Describe(Type<AnimationMover>& /*type*/) {}
+HG_REGISTER(AnimationMover, Component)
+
+void AnimationMover::OnCreate() {
+  _animator = Owner().GetComponent<Animator>();
+  if (!_animator) {
+    LogError("The animation mover of {} has no animator beside it.", Owner().Path());
+    return;
+  }
+  _animator->RootMotion.Subscribe(this, &AnimationMover::Move);
+}
+
+void AnimationMover::Move(Vec3 travel) {
+  if (GameObject* parent = Owner().Parent()) {
+    parent->SetPosition(parent->Position() + travel);
+  }
+}
+
 void TechniqueTrainingLevel3Manager::Describe(Type<TechniqueTrainingLevel3Manager>& type) {
   using Self = TechniqueTrainingLevel3Manager;
   type.Field("timerText", &Self::_timerText).Field("scoreText", &Self::_scoreText);

@@ -8,6 +8,7 @@
 
 namespace hg {
 
+class Animator;
 class PathGenerator;
 class PathProvider;
 class TapTimingIndicator;
@@ -119,6 +120,19 @@ class TechniqueLevel3Footballer final : public Component, public IPausable {
   Quat _startRotation{1, 0, 0, 0};
   Vec3 _homePosition{0};
   Quat _homeRotation{1, 0, 0, 0};
+};
+
+// Carries the parent along by the root motion of the animator beside it, so that a figure's slide moves the whole
+// defender while the figure itself keeps its place in him.
+class AnimationMover final : public Component {
+ public:
+  static void Describe(Type<AnimationMover>& type);
+
+ private:
+  void OnCreate() override;
+  void Move(Vec3 travel);
+
+  Handle<Animator> _animator;
 };
 
 // A dribble along a random path: at every leg a defender slides in, and a tap in time hops over him. The last leg

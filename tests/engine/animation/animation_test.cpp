@@ -122,6 +122,32 @@ states:
   EXPECT_FLOAT_EQ(X("Left"), 3);
 }
 
+// A listener takes the root motion, turned into the world, in place of the object; a state that code moves gives none.
+TEST_F(AnimationTest, AListenerTakesTheRootMotionInPlaceOfTheObjectAndAStateMayGiveNone) {
+  WriteContent("resources/stride.yaml", R"(
+$type: AnimatorController
+states:
+  - {name: Stride, motion: test/stride}
+  - {name: Jog, motion: test/stride, rootMotion: false}
+)");
+  _player->SetEnabled(false);
+  _figure->SetRotation(Euler(0, 90, 0));
+  const Handle<Animator> animator = _figure->AddComponent<Animator>();
+  animator->SetController(LoadRequired<AnimatorController>("stride"));
+  animator->applyRootMotion = true;
+  Vec3 taken(0);
+  animator->RootMotion.Subscribe(&App(), [&taken](Vec3 travel) { taken += travel; });
+  for (int step = 0; step < 4; ++step) {
+    animator->Update(0.25f);
+  }
+  EXPECT_NEAR(glm::distance(taken, Vec3(4, 0, 0)), 0, 1e-4);
+  EXPECT_EQ(_figure->Position(), Vec3(0));
+
+  animator->Play("Jog");
+  animator->Update(0.5f);
+  EXPECT_NEAR(glm::distance(taken, Vec3(4, 0, 0)), 0, 1e-4);
+}
+
 TEST_F(AnimationTest, AHandReachesWhatItCanAndPointsAtWhatItCannot) {
   const Handle<GameObject> skeleton = Instantiate("figure/skeleton");
   GameObject& hand = *skeleton->FindDescendant("RightHand");
