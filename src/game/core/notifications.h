@@ -54,6 +54,9 @@ class INotificationManager : public IManager {
   virtual bool HasNotifications(NotificationTag tag) const = 0;
   virtual void MarkAsRead(NotificationTag tag) = 0;
   virtual void MarkAsSeen(const std::string& id) = 0;
+  // A notification put away before it could be read, such as a pop-up whose view closed as the player left the place:
+  // it leaves the history and falls due again.
+  virtual void PutBack(std::shared_ptr<NotificationData> notification) = 0;
   virtual void MarkAsRead(const std::string& id) = 0;
   virtual void ShowView() = 0;
   // Takes effect in the next frame.

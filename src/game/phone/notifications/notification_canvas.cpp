@@ -43,6 +43,13 @@ void NotificationCanvas::Show() {
 
 void NotificationCanvas::Hide() {
   SetListShowing(false);
+  // The pop-ups still up have not been read: they come again where the view shows.
+  ForgetFinishedPopUps();
+  if (const Handle<INotificationManager> queue = FindService<INotificationManager>()) {
+    for (const Handle<NotificationCard>& card : _popUps) {
+      queue->PutBack(card->Data());
+    }
+  }
   ReturnPopUps();
   Owner().SetActive(false);
   GetInputs().Shortcuts.Notification.Performed.Unsubscribe(this);

@@ -21,6 +21,7 @@ class NotificationCard : public Component {
 
   // Showing a notification is what makes it seen.
   void Set(std::shared_ptr<NotificationData> data, bool isNew);
+  const std::shared_ptr<NotificationData>& Data() const { return _data; }
   // Fades in after the delay.
   virtual void Show(float delay);
 

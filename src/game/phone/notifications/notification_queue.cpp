@@ -29,11 +29,16 @@ Task<> NotificationManager::InitializeOnGameStartAsync() {
     Enqueue(data);
   }
   Signals().SubscribeTo<Signal::World::Constructed>(this, &NotificationManager::OnWorldConstructed);
+  // Leaving a place puts the view away until the next place says whether it shows, so that nothing pops up behind the
+  // loading screen and is gone before it can be read.
+  Signals().SubscribeTo<Signal::World::DeconstructStarted>(
+      this, [this](const Signal::World::DeconstructStarted& /*signal*/) { HideView(); });
   return {};
 }
 
 void NotificationManager::DisposeOnGameExit() {
   Signals().UnsubscribeFrom<Signal::World::Constructed>(this);
+  Signals().UnsubscribeFrom<Signal::World::DeconstructStarted>(this);
   _isInitialized = false;
   _container = std::make_shared<NotificationDataContainer>();
   HideView();
@@ -86,6 +91,22 @@ void NotificationManager::MarkAsSeen(const std::string& id) {
   Store();
 }
 
+// A later one of the same unique title stands for it.
+void NotificationManager::PutBack(std::shared_ptr<NotificationData> notification) {
+  if (!_isInitialized || !notification) {
+    return;
+  }
+  List& pending = _container->Notifications;
+  std::erase(_container->SeenNotifications, notification);
+  const bool replaced =
+      notification->IsUnique && std::ranges::count(pending, notification->Title, &NotificationData::Title) > 0;
+  if (!replaced && std::ranges::count(pending, notification) == 0) {
+    Enqueue(std::move(notification));
+  } else {
+    Store();
+  }
+}
+
 void NotificationManager::MarkAsRead(const std::string& id) {
   List& history = _container->SeenNotifications;
   if (const auto entry = std::ranges::find(history, id, &NotificationData::Id); entry != history.end()) {
@@ -102,7 +123,7 @@ void NotificationManager::ShowView() {
 }
 
 void NotificationManager::HideView() {
-  if (_isViewVisible) {
+  if (std::exchange(_isViewVisible, false)) {
     _pendingHide.Stop();
     _pendingHide = HideViewNextFrame();
   }
@@ -135,7 +156,6 @@ void NotificationManager::OnWorldConstructed(const Signal::World::Constructed& s
 
 Task<> NotificationManager::HideViewNextFrame() {
   co_await NextFrame();
-  _isViewVisible = false;
   UI().CloseUI(NotificationCanvas::kId);
 }
 

@@ -33,6 +33,7 @@ class NotificationManager final : public Object, public INotificationManager, pu
   bool HasNotifications(NotificationTag tag) const override;
   void MarkAsRead(NotificationTag tag) override;
   void MarkAsSeen(const std::string& id) override;
+  void PutBack(std::shared_ptr<NotificationData> notification) override;
   void MarkAsRead(const std::string& id) override;
   void ShowView() override;
   void HideView() override;
