@@ -8,6 +8,7 @@
 #include "game/world/highlight/highlight.h"
 #include "game/world/interaction/interactable.h"
 #include "game/world/player/player_body.h"
+#include "game/world/player/player_camera.h"
 #include "game/world/utilities/scene_events.h"
 
 namespace hg {
@@ -109,6 +110,7 @@ class SetPositionWorker final : public Worker {
     _player->GetSceneObject().SetPosition(_setPosition->Position());
     if (_setRoration) {
       _player->GetSceneObject().SetRotation(_setPosition->Rotation());
+      _player->GetCameraSystem().FaceTheWayHeFaces();
     }
   }
 

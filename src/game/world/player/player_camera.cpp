@@ -80,6 +80,12 @@ void PlayerCameraControllerSystem::InitCamera(const PlayerCameraData& data) {
   _enabling = StartRoutine(EnableSoon());
 }
 
+void PlayerCameraControllerSystem::FaceTheWayHeFaces() {
+  if (_data.targetCamera == _virtualCamera) {
+    ResetLookAngles();
+  }
+}
+
 void PlayerCameraControllerSystem::Adopt(const PlayerCameraData& data) {
   SteerPov({});
   _data = data;

@@ -58,6 +58,9 @@ class PlayerCameraControllerSystem final : public Component, public IPlayerSyste
   void SetCamera(const PlayerCameraData& data);
   // The same on arrival in a place, where the look comes on half a second later.
   void InitCamera(const PlayerCameraData& data);
+  // The player's body was turned from outside: his own eyes look the way he now faces, level. Another camera in use
+  // is left alone; the eyes take his facing when they come back.
+  void FaceTheWayHeFaces();
 
   void MoveCamera(const CameraMovementData& data, std::function<void()> onComplete);
   // Glides back along the last move. The caller switches cameras.
