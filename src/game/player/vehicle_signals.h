@@ -4,7 +4,7 @@
 
 namespace hg {
 
-// For the signal bus. No home has a garage yet, so nothing raises it.
+// For the signal bus: a car has just been parked in a slot of the garage.
 struct VehiclePlacedInSlotSignal {
   OwnedVehicleData PlacedVehicleData;
 };

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
 #include "game/economy/items/inventory.h"
+#include "game/economy/items/vehicle.h"
 #include "game/player/player_system.h"
 
 namespace hg {
@@ -80,5 +81,10 @@ void WorldItemTemplate::Describe(Type<WorldItemTemplate>& type) {
   type.Field("guid", &WorldItemTemplate::_guid);
 }
 HG_REGISTER(WorldItemTemplate, Component)
+
+void Vehicle::Describe(Type<Vehicle>& type) {
+  type.Field("speed", &Vehicle::Speed).Field("fuelConsumption", &Vehicle::FuelConsumption);
+}
+HG_REGISTER(Vehicle, WorldItemTemplate)
 
 }  // namespace hg

@@ -4,11 +4,20 @@
 
 namespace hg {
 
-// A car, as far as the town map needs one. The catalogue's cars have no world item yet, so they save no time.
-class Vehicle : public WorldItemTemplate {
+// A car, as it stands in the garage and as the town map needs it.
+class Vehicle final : public WorldItemTemplate {
  public:
+  static void Describe(Type<Vehicle>& type);
+
+  // Nothing is done with a car from the stash or in the world; the garage parks it.
+  void UseOnInventory(Object* /*user*/, IInventoryComponent& /*inventory*/) override {}
+  void UseOnWorld(Object* /*user*/) override {}
+  void Dispose() override {}
+
   // Travel times are divided by it.
   float Speed = 1;
+  // No car uses fuel yet.
+  float FuelConsumption = 0;
 };
 
 }  // namespace hg

@@ -153,14 +153,15 @@ void MapManager::OnPointClicked(MapPoint& point) {
 }
 
 void ReturnToMap::Describe(Type<ReturnToMap>& type) {
-  type.Field("interacted", &ReturnToMap::Interacted).Method("Interaction", &ReturnToMap::Interaction);
+  type.Field("interacted", &ReturnToMap::Interacted).Field("setup", &ReturnToMap::_setup);
+  type.Method("Interaction", &ReturnToMap::Interaction);
 }
 HG_REGISTER(ReturnToMap, Component)
 
 void ReturnToMap::Interaction(Handle<IPlayerController> /*player*/, StationExit callback) {
   callback();
   Interacted.Raise();
-  Service<IWorldSetupManager>()->LoadSetup(SceneIDs::kMapScene, true).Forget();
+  Service<IWorldSetupManager>()->LoadSetup(_setup, true).Forget();
 }
 
 }  // namespace hg

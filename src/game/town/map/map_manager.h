@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "game/core/scenes/scene_loading.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/interaction/interaction.h"
 #include "game/world/setup/game_world.h"
@@ -47,7 +49,7 @@ class MapManager final : public Component, public IWorldSystemToGameWorld {
   InputActivation _input;
 };
 
-// The way from any place in town back to the map.
+// The way from any place in town back to the map, or through a door to another place.
 class ReturnToMap final : public Component {
  public:
   static void Describe(Type<ReturnToMap>& type);
@@ -55,6 +57,10 @@ class ReturnToMap final : public Component {
   void Interaction(Handle<IPlayerController> player, StationExit callback);
 
   WiredEvent<> Interacted;
+
+ private:
+  // A door may lead to a place of its own, such as the garage beside the flat.
+  std::string _setup = SceneIDs::kMapScene;
 };
 
 }  // namespace hg
