@@ -154,16 +154,19 @@ void VendingMachineViewGUI::Show(std::shared_ptr<VendingMachine> machine) {
     if (!food) {
       continue;
     }
-    Get()->Set({.Guid = item->Guid(),
-                .Sprite = data->Icon,
-                .ItemName = data->LocalizedDisplayName(),
-                .Amount = item->Amount(),
-                .Price = item->Price(),
-                .IsPremiumCurrency = item->IsPremiumCurrency(),
-                .Hunger = Whole(food->HungerPoint),
-                .Toilet = Whole(food->ToiletPoint),
-                .Energy = Whole(food->EnergyPoint),
-                .IsEnoughMoney = _machine->CanAfford(*item)});
+    const Handle<VendingMachineSlotGUI> slot = Get();
+    // Named by its item, for whoever looks for one.
+    slot->Owner().SetName(data->Name);
+    slot->Set({.Guid = item->Guid(),
+               .Sprite = data->Icon,
+               .ItemName = data->LocalizedDisplayName(),
+               .Amount = item->Amount(),
+               .Price = item->Price(),
+               .IsPremiumCurrency = item->IsPremiumCurrency(),
+               .Hunger = Whole(food->HungerPoint),
+               .Toilet = Whole(food->ToiletPoint),
+               .Energy = Whole(food->EnergyPoint),
+               .IsEnoughMoney = _machine->CanAfford(*item)});
   }
   Open().Forget();
 }

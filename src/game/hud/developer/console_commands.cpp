@@ -129,6 +129,8 @@ HG_CONSOLE_COMMANDS(Time) {
     LogInfo("In game time Paused");
   });
   console.Command("in-game-time.pass", "advances the clock by a number of minutes, hours or days", PassTime);
+  console.Command("real-time.pass", "moves the wall clock on by a number of hours, as time away from the game",
+                  [](float hours) { Time::ShiftWallClock(TimeSpan::FromHours(hours)); });
 }
 
 HG_CONSOLE_COMMANDS(Player) {
