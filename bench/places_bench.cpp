@@ -17,9 +17,12 @@
 #include "game/core/time/game_clock.h"
 #include "game/drills/level_selection.h"
 #include "game/drills/training_panels.h"
+#include "game/economy/items/item_data.h"
+#include "game/hud/item_panels/search_bar.h"
 #include "game/phone/messages/chat_views.h"
 #include "game/phone/shell/phone.h"
 #include "game/player/player_system.h"
+#include "game/shops/home_decoration.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
 
@@ -146,6 +149,62 @@ BENCHMARK_CAPTURE(DrawnPlace, TrainingGround, "TrainingArea")->Apply(LowestQuali
 BENCHMARK_CAPTURE(DrawnPlace, Gym, "GymScene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Bar, "Bar Game Scene")->Apply(LowestQuality);
 BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(FrameAt, Shop, "ShopScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnPlace, Shop, "ShopScene")->Apply(LowestQuality);
+
+// The flat with the dearest piece of its vendor in every slot.
+void FurnishTheFlat() {
+  Visit("HomeScene");
+  for (const Handle<ItemPlacementComponent>& slot : Use<Scenes>().FindComponents<ItemPlacementComponent>()) {
+    slot->Remove();
+    const ItemList items = slot->Vendor()->GetAll();
+    slot->Initialize(std::ranges::max(items, {}, &ItemData::Price)->Guid);
+  }
+  Use<Scenes>().FindComponent<EditComponent>()->AddEffects();
+}
+
+void FrameOfFurnishedFlat(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  FurnishTheFlat();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    context.Step(kFrame);
+    milliseconds.push_back(MillisecondsSince(start));
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK(FrameOfFurnishedFlat)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+void DrawnFurnishedFlat(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  FurnishTheFlat();
+  DrawFrames(state);
+}
+BENCHMARK(DrawnFurnishedFlat)->Apply(LowestQuality);
+
+// One keystroke of the search bar over the whole catalogue, each item under its name and words.
+void SearchTheCatalogue(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  const Handle<GameObject> field = Instantiate("ui/search_field");
+  const Handle<SGuidSearchbarGUI> bar = field->GetComponent<SGuidSearchbarGUI>();
+  for (const std::shared_ptr<ItemData>& item : Load<ItemDataContainer>(ItemDataContainer::kResourcePath)->GetAll()) {
+    bar->AddItem(*item);
+  }
+  size_t found = 0;
+  bar->OnMatchFound.Subscribe(field.Get(), [&found](const auto& matches) { found = matches.size(); });
+  const std::string queries[] = {"e", "en", "enr", "enrg", "enrgy", "enrgy ", "enrgy d", "enrgy dr", "enrgy drn"};
+  size_t next = 0;
+  for (auto _ : state) {
+    bar->OnValueChanged(queries[next++ % std::size(queries)]);
+  }
+  state.counters["matches"] = static_cast<double>(found);
+}
+BENCHMARK(SearchTheCatalogue)->Iterations(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hg
