@@ -1,0 +1,139 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/base/task.h"
+#include "engine/scene/wired_event.h"
+#include "game/town/workers/worker.h"
+#include "game/world/interaction/interaction.h"
+
+namespace hg {
+
+class AudioClip;
+class AudioSource;
+class Button;
+class EffectBase;
+class Image;
+class Renderer;
+class Sprite;
+
+// A television: each channel is a folder of still frames shown on the screen at a steady rate, with a sound of the
+// channel's name and "_Audio". The player carries an effect while it is on. Visited channels stay loaded while the set
+// is enabled, so zapping back is at once; only the load of the channel chosen last ever reaches the screen.
+class TVStation final : public Component {
+ public:
+  static void Describe(Type<TVStation>& type);
+
+  // The station's handlers, which end the interaction after doing their part.
+  void OpenCloseTV(Handle<IPlayerController> player, StationExit exit);
+  void OpeneTV(Handle<IPlayerController> player, StationExit exit);
+  void CloseTV(Handle<IPlayerController> player, StationExit exit);
+  void NextChannel(Handle<IPlayerController> player, StationExit exit);
+  void PreviousChannel(Handle<IPlayerController> player, StationExit exit);
+
+  void OpenCloseTVWorker();
+  void ForceOpenTVWorker();
+  void ForceCloseTVWorker();
+  void NextChannelWorker() { SwitchChannel(1); }
+  void PreviousChannelWorker() { SwitchChannel(-1); }
+  void Play();
+  void Stop();
+  void SetFrame(int frameIndex);
+  void ReloadAddressableFrames(std::string addressableLabel);
+
+  bool IsTVOn() const { return _isPlaying; }
+  bool IsLoading() const { return _isLoading; }
+  int CurrentChannel() const { return _currentClipIndex; }
+  int CurrentFrame() const { return _currentFrame; }
+  const std::string& CurrentLabel() const;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void SwitchChannel(int step);
+  Task<> LoadChannel(std::string label);
+  void ShowChannel(const std::string& label, const AssetLoad& frames);
+  void TakeClip(const AssetLoad& clip);
+  void RestartIfOn();
+  void ShowFrame();
+  void TurnScreen(bool on);
+  void ReleaseCaches();
+
+  Color _onColor = Color::White();
+  Color _offColor{0.05f, 0.06f, 0.08f, 1};
+  WiredEvent<> _tvOn;
+  WiredEvent<> _tvOff;
+  std::shared_ptr<EffectBase> _effect;
+  std::vector<std::string> _addressableClipLabels;
+  Handle<Renderer> _panel;
+  Handle<AudioSource> _tvAudioSource;
+  float _frameRate = 12;
+  bool _loop = true;
+  bool _showLoadingProgress = true;
+
+  int _currentClipIndex = 0;
+  std::vector<std::shared_ptr<Sprite>> _frames;
+  int _currentFrame = 0;
+  float _frameTimer = 0;
+  bool _isPlaying = false;
+  bool _isLoading = false;
+  std::shared_ptr<AudioClip> _tvVideoAudioClip;
+  std::map<std::string, AssetLoad, std::less<>> _loadedTextures;
+  std::map<std::string, AssetLoad, std::less<>> _loadedAudioClips;
+};
+
+// The remote on the screen: previous and next channel, and on and off with its picture.
+class TVRemoteControl final : public Component {
+ public:
+  static void Describe(Type<TVRemoteControl>& type);
+
+  void OpenCloseTV();
+  void NextChannel() { _tvStation->NextChannelWorker(); }
+  void PreviousChannel() { _tvStation->PreviousChannelWorker(); }
+  void SetActiveTVButtons(bool active);
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void ShowSwitch();
+
+  Handle<TVStation> _tvStation;
+  Handle<GameObject> _tvButtonParent;
+  Handle<Button> _previousChannelButton;
+  Handle<Button> _nextChannelButton;
+  Handle<Button> _openCloseTVButton;
+  Handle<Image> _openCloseTVImage;
+  std::shared_ptr<Sprite> _openTVSprite;
+  std::shared_ptr<Sprite> _closeTVSprite;
+};
+
+// Shows or hides the remote, as a station's step.
+class TVRemoteOpenWorker final : public Worker {
+ public:
+  static void Describe(Type<TVRemoteOpenWorker>& type);
+
+ private:
+  void DoWork() override { _tvRemoteControl->SetActiveTVButtons(true); }
+
+  Handle<TVRemoteControl> _tvRemoteControl;
+};
+
+class TVRemoteCloseWorker final : public Worker {
+ public:
+  static void Describe(Type<TVRemoteCloseWorker>& type);
+
+ private:
+  void DoWork() override { _tvRemoteControl->SetActiveTVButtons(false); }
+
+  Handle<TVRemoteControl> _tvRemoteControl;
+};
+
+}  // namespace hg
