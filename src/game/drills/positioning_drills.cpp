@@ -47,6 +47,19 @@ float SignOf(float value) {
 
 }  // namespace
 
+float PositioningPace(float minSpeed, float maxSpeed) {
+  const float positioning = PlayerStat<PositioningStat>().ModifiedValue() / 100;
+  return minSpeed + (maxSpeed - minSpeed) * std::clamp(positioning, 0.0f, 1.0f);
+}
+
+Handle<CameraNoise> QuietCameraNoise(GameObject& runner) {
+  const Handle<CameraNoise> noise = runner.GetComponentInChildren<CameraNoise>();
+  if (noise) {
+    noise->amplitudeGain = 0;
+  }
+  return noise;
+}
+
 void IndicatorArrow3D::Describe(Type<IndicatorArrow3D>& type) {
   type.Field("arrow", &IndicatorArrow3D::_arrow).Field("speed", &IndicatorArrow3D::_speed);
   type.Field("target", &IndicatorArrow3D::_target);
@@ -101,12 +114,8 @@ void PositioningTrainingPlayerController::Init() {
   if (!std::exchange(_isRegistered, true)) {
     RegisterToPauseService();
   }
-  const float positioning = PlayerStat<PositioningStat>().ModifiedValue() / 100;
-  _speed = _minSpeed + (_maxSpeed - _minSpeed) * std::clamp(positioning, 0.0f, 1.0f);
-  _multiChannelPerlin = Owner().GetComponentInChildren<CameraNoise>();
-  if (_multiChannelPerlin) {
-    _multiChannelPerlin->amplitudeGain = 0;
-  }
+  _speed = PositioningPace(_minSpeed, _maxSpeed);
+  _multiChannelPerlin = QuietCameraNoise(Owner());
   _vCamStartRotation = Cam().LocalRotation();
 }
 

@@ -23,6 +23,11 @@ class PopUpText;
 class ScoreText;
 class Text;
 
+// A first-person runner's pace: from the slowest at no positioning to the fastest at a hundred or more.
+float PositioningPace(float minSpeed, float maxSpeed);
+// The still view of a first-person runner: its noise, found among the runner's children, off.
+Handle<CameraNoise> QuietCameraNoise(GameObject& runner);
+
 // A bobbing arrow over the zone, turned towards the player.
 class IndicatorArrow3D final : public Component {
  public:

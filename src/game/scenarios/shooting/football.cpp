@@ -16,7 +16,6 @@ namespace hg {
 namespace {
 
 constexpr float kRollOutTimeLimit = 3;
-constexpr float kRestingSpeed = 0.1f;
 // A shot from further out is given no more time to come on target than one from here.
 constexpr float kLongestJudgedDistance = 20;
 constexpr float kCurlMargin = 0.5f;
@@ -24,8 +23,6 @@ constexpr float kReboundLookAhead = 3;
 // A rebound off a post can still go in off the diving keeper, whom no look ahead foresees.
 constexpr float kReboundSeconds = 0.3f;
 constexpr float kGroundClearance = 0.1f;
-constexpr float kSunkHeight = 0.05f;
-constexpr float kRescueHeight = 0.2f;
 // Any faster and the panels would only flicker.
 constexpr float kMostSpinPerFrame = 35;
 

@@ -38,21 +38,35 @@ class Football : public ShootableItem, public ICatchable, public IDeflectable {
   // Ends the flight as a goal. Gives the points, or none when the shot already has its outcome.
   std::optional<float> Score();
 
- private:
-  void OnFixedUpdate() override;
+  // The judge of each frame; the free pitch's ball has its own.
   void OnUpdate() override;
-
   void JudgeCrossing();
   void JudgeDeflection();
   // Counts this frame as spent off target.
   bool CancelShotWhenOutOfTime();
-  bool HasJustCrossed() const { return !_isPastGoalLine && !IsInfrontOfGoalPost(); }
-  bool CrossedInsideFrame() const;
   bool IsRollingAtGoalLine() const { return _isDeflected && LeadsToGoalLine(Owner().Position(), Velocity()); }
-  bool IsInGoalMouth(Vec3 point) const;
-  bool LeadsToGoalLine(Vec3 from, Vec3 direction) const;
   void EndFlight();
   void ReportMiss(ScenarioResult result);
+
+  // A ball below the turf is lifted back onto it.
+  static constexpr float kSunkHeight = 0.05f;
+  static constexpr float kRescueHeight = 0.2f;
+  // A ball this slow has come to rest.
+  static constexpr float kRestingSpeed = 0.1f;
+  bool _eventCalled = false;
+  bool _hitGoalPole = false;
+  bool _isPastGoalLine = false;
+  bool _isDeflected = false;
+  float _rollOutTimer = 0;
+  float _reboundTimer = 0;
+
+ private:
+  void OnFixedUpdate() override;
+
+  bool HasJustCrossed() const { return !_isPastGoalLine && !IsInfrontOfGoalPost(); }
+  bool CrossedInsideFrame() const;
+  bool IsInGoalMouth(Vec3 point) const;
+  bool LeadsToGoalLine(Vec3 from, Vec3 direction) const;
   void OnGolePoleHit() { _hitGoalPole = true; }
 
   Handle<GameObject> _scoreParticlePrefab;
@@ -62,12 +76,6 @@ class Football : public ShootableItem, public ICatchable, public IDeflectable {
 
   float _throwCurrentTime = 0;
   float _travelTime = 0;
-  float _rollOutTimer = 0;
-  float _reboundTimer = 0;
-  bool _eventCalled = false;
-  bool _hitGoalPole = false;
-  bool _isPastGoalLine = false;
-  bool _isDeflected = false;
 };
 
 // Turns the ball's picture as if it rolled all the way, whoever moves it.
