@@ -4,6 +4,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/graph/tasks.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -16,6 +18,7 @@
 #include "game/people/npc_data.h"
 #include "game/people/npc_model.h"
 #include "game/people/npc_stations.h"
+#include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {
 namespace {
@@ -327,4 +330,73 @@ void RelationshipFeedbackHandler::ResetRelationshipText() {
   }
 }
 
+namespace {
+
+// The quests' and townspeople's graphs open and close the billboards of the NPCs of this world.
+class ShowDefaultBillboardTask final : public ActionTask {
+ public:
+  static void Describe(Type<ShowDefaultBillboardTask>& type) { type.Field("NpcID", &ShowDefaultBillboardTask::_npcId); }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCWorldGenerator> world = Service<IPeopleWorld>()->GetCurrentNpcWorldGenerator();
+    const std::string id = Get(_npcId);
+    for (const Handle<NPCController>& npc : world ? world->Npcs() : std::vector<Handle<NPCController>>{}) {
+      if (npc && npc->NpcData() && npc->GetNPCData().Id == id) {
+        if (const Handle<BillboardManager> billboards = npc->Owner().GetComponent<BillboardManager>()) {
+          billboards->OpenDefaultBillboard();
+        }
+        break;
+      }
+    }
+    End();
+  }
+
+  Param<std::string> _npcId;
+};
+HG_REGISTER(ShowDefaultBillboardTask, ActionTask)
+
+class HideBillboardTask final : public ActionTask {
+ public:
+  static void Describe(Type<HideBillboardTask>& type) {
+    type.Field("StationID", &HideBillboardTask::_stationId).Field("BillboardType", &HideBillboardTask::_type);
+  }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCWorldGenerator> world = Service<IPeopleWorld>()->GetCurrentNpcWorldGenerator();
+    const std::string id = Get(_stationId);
+    for (const Handle<NPCStation>& station : world ? world->NpcStations() : std::vector<Handle<NPCStation>>{}) {
+      if (station && station->Data().Id == id) {
+        if (const auto billboards = station->Owner().GetComponentInChildren<BillboardManager>()) {
+          billboards->CloseBillboard(_type);
+        }
+        break;
+      }
+    }
+    End();
+  }
+
+  Param<std::string> _stationId;
+  BillboardType _type = BillboardType::SliderWithIcon;
+};
+HG_REGISTER(HideBillboardTask, ActionTask)
+
+class PutFloatingTextTask final : public ActionTask {
+ public:
+  static void Describe(Type<PutFloatingTextTask>& type) {
+    type.Field("localizationKey", &PutFloatingTextTask::_localizationKey);
+  }
+
+ private:
+  void OnExecute() override {
+    ShowToast(Translate(Get(_localizationKey)));
+    End();
+  }
+
+  Param<std::string> _localizationKey;
+};
+HG_REGISTER(PutFloatingTextTask, ActionTask)
+
+}  // namespace
 }  // namespace hg

@@ -1,7 +1,12 @@
 // Developer commands to look at and move the town's people.
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/console/console.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/component.h"
+#include "game/core/data/data_container.h"
+#include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_stations.h"
 
@@ -15,6 +20,41 @@ NPCData& Npc(const std::string& id) {
   }
   return *record;
 }
+
+// Shows a record beside what its container holds, for a developer who puts this into a scene; no scene of the game
+// carries it, and the console's npc commands do the same from anywhere.
+class NPCDataTester final : public Component {
+ public:
+  static void Describe(Type<NPCDataTester>& type) {
+    type.Field("NPCId", &NPCDataTester::_npcId).Field("SetupId", &NPCDataTester::_setupId);
+    type.Field("StationId", &NPCDataTester::_stationId);
+    type.Method("GetNPCData", &NPCDataTester::GetNPCData).Method("SetLocation", &NPCDataTester::SetLocation);
+  }
+
+  void GetNPCData() const {
+    const NPCData& record = Npc(_npcId);
+    LogInfo("{}: {}", _npcId, record.GetParameters());
+    const auto saved = Service<IDataContainerManager>()->GetCustomContainer<NPCDataContainer>(_npcId);
+    if (!saved) {
+      LogInfo("{} has no saved record.", _npcId);
+      return;
+    }
+    LogInfo("{} saved: score {}, {}, at {} {}", _npcId, saved->SocialScore, saved->HasMet ? "met" : "not met",
+            saved->NpcLocationData.WorldId, saved->NpcLocationData.NPCStationId);
+  }
+
+  // The container is left as it was, to show the difference.
+  void SetLocation() const {
+    Npc(_npcId).NpcLocationData = {.WorldId = _setupId, .NPCStationId = _stationId};
+    GetNPCData();
+  }
+
+ private:
+  std::string _npcId;
+  std::string _setupId;
+  std::string _stationId;
+};
+HG_REGISTER(NPCDataTester, Component)
 
 }  // namespace
 

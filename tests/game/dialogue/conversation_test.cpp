@@ -144,6 +144,18 @@ TEST_F(ConversationTest, APanelOfTheScenesOwnWithoutATypewriterShowsEachLineAtOn
   EXPECT_EQ(Line(*coach), "Ready");
 }
 
+TEST_F(ConversationTest, ADebugObjectInTheSceneLogsAndAnswersEveryDialogueByItself) {
+  Spawn("DialogDebug: {}");
+  const Handle<DialogController> coach = Speaker();
+  Frames();
+  coach->StartDialogue();
+  // Nobody presses anything: the tree runs to its end by itself.
+  ASSERT_TRUE(RunUntil([this] { return WasLogged("Dialog Finished"); }, 10));
+  for (const char* line : {"Dialog Started", "Coach: Welcome to the club my boy", "Always"}) {
+    EXPECT_TRUE(WasLogged(line)) << line;
+  }
+}
+
 TEST_F(ConversationTest, AnAfterModifierIsRememberedInTheSpeakersData) {
   const auto memory = std::make_shared<DialogUserDataContainer>("Coach");
   const Handle<DialogController> first = Speaker(memory);

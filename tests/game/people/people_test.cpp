@@ -428,6 +428,21 @@ children: [{name: Cheers, StatWorker: {results: [{statType: MoodStat, addValue: 
   EXPECT_EQ(Service<IWatchToEarnManager>()->GetClaimCount("cocktail"), 2);
 }
 
+TEST_F(PeopleTest, AGraphClosesTheBillboardOfWhoeverStandsAtAStation) {
+  NPCController& neighbour = Standing("Neighbour");
+  neighbour.Owner().GetComponent<BillboardManager>()->OpenBillboard(BillboardType::SliderWithIcon,
+                                                                    std::make_shared<SliderBillboardWithIconArgs>());
+  GameObject& standing = *neighbour.Owner().FindDescendant("Score");
+  ASSERT_TRUE(standing.IsActiveSelf());
+  WriteContent("resources/hide.yaml",
+               "{$type: StateGraph, states: {hide: {actions: [HideBillboardTask: {StationID: Home_Neighbour}]}}}");
+  const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
+  runner->SetGraph(Load<Graph>("hide"));
+  runner->StartGraph();
+  ASSERT_TRUE(RunUntil([&] { return !runner->Instance()->IsRunning(); }, 2));
+  EXPECT_FALSE(standing.IsActiveSelf());
+}
+
 TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) {
   WriteContent("resources/stuck.yaml",
                "{$type: StateGraph, states: {play: {actions: [PlayAnimationState: {AnimationId: Nope}]}}}");
