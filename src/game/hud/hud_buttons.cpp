@@ -1,9 +1,13 @@
 // Small components that only content names: the HUD's buttons and what folds them away.
 
+#include <memory>
+
 #include "engine/reflect/type.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "game/core/signals.h"
 #include "game/hud/pack_button.h"
+#include "game/ui/phone_canvas.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/setup/game_world.h"
 #include "game/world/setup/world_setup.h"
@@ -67,18 +71,22 @@ class PackCanvas final : public Component, public IWorldSystemToGameWorld {
     for (const Handle<IPackButton>& button : _packButtons) {
       button->ConstructSystem();
     }
+    _phoneCanvas = std::make_unique<InteractPhoneWithCanvasRenderer>(Owner().GetComponentInParent<Canvas>());
+    _phoneCanvas->ToScreenSpaceOverlayCanvas();
   }
   void ConstructSystem() override {}
   void DeconstructSystem() override {
     for (const Handle<IPackButton>& button : _packButtons) {
       button->DeconstructSystem();
     }
+    _phoneCanvas.reset();
   }
   void DecorationModeListener(bool isOn) { _parentObject->SetActive(!isOn); }
 
  private:
   Handle<GameObject> _parentObject;
   std::vector<Handle<IPackButton>> _packButtons;
+  std::unique_ptr<InteractPhoneWithCanvasRenderer> _phoneCanvas;
 };
 HG_REGISTER(PackCanvas, Component, IWorldSystemToGameWorld)
 

@@ -50,6 +50,8 @@ class INPCManager {
   virtual std::string GetNPCName(const std::string& nameKey) const = 0;
   // None for an unknown id.
   virtual std::optional<SocialStanding> GetSocialStanding(const std::string& npcId) const = 0;
+  // Raised with the new score as the player's standing with the NPC changes; null for an unknown id.
+  virtual Event<float>* SocialScoreChanged(const std::string& npcId) = 0;
 };
 
 class INpcWorldManager {

@@ -221,6 +221,11 @@ std::optional<SocialStanding> NPCManager::GetSocialStanding(const std::string& n
   return SocialStanding{record->SocialData.SocialScore, record->SocialData.CurrentTags};
 }
 
+Event<float>* NPCManager::SocialScoreChanged(const std::string& npcId) {
+  const std::shared_ptr<NPCData> record = _library ? _library->GetNPC(npcId) : nullptr;
+  return record ? &record->SocialData.OnSocialDataUpdated : nullptr;
+}
+
 const std::vector<std::shared_ptr<NPCData>>& NPCManager::GetAllNpcs() const {
   return CurrentLibrary().Npcs;
 }

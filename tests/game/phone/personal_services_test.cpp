@@ -1,5 +1,7 @@
 #include "game/phone/services/personal_services.h"
+#include "engine/scene/scenes.h"
 #include "game/economy/finance/finance.h"
+#include "game/phone/shell/phone.h"
 #include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "support/career_test.h"
@@ -62,6 +64,38 @@ TEST_F(PersonalServicesTest, TheSavedTextKeepsEndTimesAndSkipsWhatItCannotRead) 
   EXPECT_TRUE(TakeError("is skipped"));
   EXPECT_TRUE(ReadPersonalServices("{not json", GameTime()).empty());
   EXPECT_TRUE(TakeError("cannot be read"));
+}
+
+// The app's list of held services and the HUD's panel: a row and a field for a hired trainer; when his time is up the
+// row lets him go, and the panel offers to hire again.
+TEST_F(PersonalServicesTest, AHeldServiceIsListedAndOnTheHudUntilItsTimeIsUp) {
+  const auto panel = Use<Scenes>().FindComponent<PersonelServiceOnPacksCanvas>(Search::IncludeInactive);
+  ASSERT_TRUE(panel);
+  const auto fields = [&panel] { return panel->Owner().GetComponentsInChildren<PersonalServiceUIField>().size(); };
+  const GameObject& hire = *panel->Owner().Find("Hire");
+  EXPECT_FALSE(hire.IsActiveSelf());
+  GameClock()->SetTime(ITimeManager::PrologueEndTime().AddHours(1));
+  Wait(0.1f);
+  EXPECT_TRUE(hire.IsActiveSelf());
+
+  Service<IFinanceManager>()->EarnMoney({TransactionTopic::Match, 5000, "Quests/FirstWin"});
+  ASSERT_TRUE(Services().TryBuyPersonalService(PersonalServiceType::Trainer, "trainer_park"));
+  EXPECT_FALSE(hire.IsActiveSelf());
+  EXPECT_EQ(fields(), 1u);
+
+  Phone& phone = *Use<Scenes>().FindComponent<Phone>(Search::IncludeInactive);
+  phone.Show();
+  phone.OpenApp("personalServicesApp");
+  const auto list = Use<Scenes>().FindComponent<PersonalServiceUI>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->Owner().GetComponentsInChildren<ActivePersonalService>().size(), 1u);
+
+  GameClock()->SetTime(GameTime().AddDays(4));
+  Wait(1);
+  EXPECT_TRUE(list->Owner().GetComponentsInChildren<ActivePersonalService>().empty());
+  EXPECT_TRUE(Services().GetActivePersonalServices().empty());
+  EXPECT_EQ(fields(), 0u);
+  EXPECT_TRUE(hire.IsActiveSelf());
 }
 
 }  // namespace

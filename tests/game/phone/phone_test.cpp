@@ -1,9 +1,12 @@
 #include "game/phone/shell/phone.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/phone/apps/camera_app.h"
 #include "game/phone/apps/small_apps.h"
 #include "game/phone/shell/phone_calls.h"
+#include "game/ui/widgets/effect_canvas.h"
 #include "game/world/player/player_controller.h"
 #include "support/career_test.h"
 
@@ -39,6 +42,23 @@ TEST(PhoneApps, AddressesAndZoomSteps) {
   for (const auto& [zoom, fov] : zooms) {
     EXPECT_NEAR(ZoomedFieldOfView(75, zoom), fov, 0.01f) << zoom;
   }
+}
+
+TEST(PhoneNumbers, TheDiallerTakesItsKeysAndNothingElse) {
+  for (const char32_t key : std::u32string_view(U"0123456789*#")) {
+    EXPECT_TRUE(PhoneNumberInputValidator::IsValid(key)) << static_cast<char>(key);
+  }
+  for (const char32_t other : std::u32string_view(U"ap+ -\u00e9\u0661")) {
+    EXPECT_FALSE(PhoneNumberInputValidator::IsValid(other)) << static_cast<int>(other);
+  }
+  std::string number = "12";
+  size_t caret = 1;
+  EXPECT_EQ(PhoneNumberInputValidator::Validate(number, caret, U'#'), U'#');
+  EXPECT_EQ(number, "1#2");
+  EXPECT_EQ(caret, 2u);
+  EXPECT_EQ(PhoneNumberInputValidator::Validate(number, caret, U'x'), 0u);
+  EXPECT_EQ(number, "1#2");
+  EXPECT_EQ(caret, 2u);
 }
 
 TEST_F(PhoneTest, ItRisesOnceAndAHideDuringTheFallIsIgnored) {
@@ -84,6 +104,50 @@ TEST_F(PhoneTest, ACallToAKnownNumberTalksAndASecondCallIsNotCutOff) {
   // The busy tone lasts two seconds, and the popup goes a second after.
   Wait(5);
   EXPECT_FALSE(popup.IsOpen());
+}
+
+// Answered, an incoming call plays its own caller's voice, not the last one's.
+TEST_F(PhoneTest, AnIncomingCallIsFromItsOwnCaller) {
+  GetPhone().Show();
+  CallPopup& popup = *GetPhone().CallService().Popup();
+  popup.Call("5550123");
+  popup.CallEnd();
+  Wait(1.2f);
+  popup.InComingCall("112");
+  EXPECT_EQ(popup.Owner().Find("Content/Name")->GetComponent<Text>()->GetText(), "Emergency");
+  ASSERT_TRUE(popup.Owner().Find("Buttons/Start")->IsActiveSelf());
+  popup.StartCall();
+  EXPECT_EQ(popup.Owner().Find("Content/Time")->GetComponent<Text>()->GetText(), "00:00");
+  EXPECT_FALSE(popup.Owner().Find("Buttons/Start")->IsActiveSelf());
+  popup.CallEnd();
+  Wait(1.2f);
+  EXPECT_FALSE(popup.IsOpen());
+}
+
+// Two photos within the two seconds that the first is shown: the thumbnail ends on the second, never on nothing.
+TEST_F(PhoneTest, TwoQuickPhotosLeaveTheLaterAsTheThumbnail) {
+  GetPhone().Show();
+  GetPhone().OpenApp("cameraApp");
+  auto& camera = *dynamic_cast<CameraApp*>(GetPhone().FindApp("cameraApp"));
+  camera.TakePhotoInput();
+  Wait(1.5f);
+  camera.TakePhotoInput();
+  ASSERT_EQ(camera.PhotoCount(), 2);
+  Wait(1);
+  const Image& thumbnail = *camera.Owner().Find("Controls/Thumbnail/Photo")->GetComponent<Image>();
+  Wait(1.5f);
+  EXPECT_TRUE(thumbnail.Owner().IsActiveSelf());
+  EXPECT_EQ(thumbnail.GetSprite(), camera.Photos().back().picture);
+}
+
+// Screens under the phone draw with the world's camera while it is up, and over everything once it goes down.
+TEST_F(PhoneTest, TheEffectsCanvasGoesUnderThePhoneWhileItIsUp) {
+  const Canvas& canvas = *Use<Scenes>().FindComponent<EffectCanvas>(Search::IncludeInactive)->GetComponent<Canvas>();
+  EXPECT_EQ(canvas.Space(), CanvasSpace::Overlay);
+  GetPhone().Show();
+  EXPECT_EQ(canvas.Space(), CanvasSpace::Camera);
+  GetPhone().Hide();
+  EXPECT_EQ(canvas.Space(), CanvasSpace::Overlay);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include "engine/localization/localization.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/phone/shell/phone.h"
 #include "game/phone/social/social_app.h"
 #include "game/phone/social/social_media.h"
 #include "support/career_test.h"
@@ -57,6 +61,49 @@ TEST_F(SocialMediaTest, TheFeedKeepsItsSizeAndUnknownTopicsGiveNothing) {
   EXPECT_EQ(Social().GetMediaPosts().size(), size);
   EXPECT_EQ(Social().GetTopicName(TopicType::Vomit), "");
   EXPECT_TRUE(Social().GetRandomPlayerAnswerPost(TopicType::Vomit).empty());
+}
+
+// What a page of the app shows, top to bottom: "Post: its text" or "Separator".
+std::vector<std::string> Shown(const Component& page) {
+  const std::vector<Handle<SocialMediaPostUI>> posts = page.Owner().GetComponentsInChildren<SocialMediaPostUI>();
+  std::vector<std::string> shown;
+  if (posts.empty()) {
+    return shown;
+  }
+  for (const Handle<GameObject>& child : posts.front()->Owner().Parent()->Children()) {
+    if (child->IsActiveSelf()) {
+      const Handle<GameObject> content = child->Find("Content");
+      shown.push_back(content ? "Post: " + content->GetComponent<Text>()->GetText() : child->Name());
+    }
+  }
+  return shown;
+}
+
+TEST_F(SocialMediaTest, APostWrittenWhileTheFeedIsHiddenIsOnTopWhenItComesBackAndLinesPartThePosts) {
+  Phone& phone = *Use<Scenes>().FindComponent<Phone>(Search::IncludeInactive);
+  phone.Show();
+  phone.OpenApp("socialApp");
+  auto& app = *dynamic_cast<SocialApp*>(phone.FindApp("socialApp"));
+  const HomePage& home = *app.Owner().GetComponentInChildren<HomePage>(Search::IncludeInactive);
+  const ProfilePage& profile = *app.Owner().GetComponentInChildren<ProfilePage>(Search::IncludeInactive);
+  app.SwitchTab(app.Tabs().back().Get());
+
+  const std::vector<PlayerAnswerData> answers = Social().GetRandomPlayerAnswerPost(TopicType::General);
+  Social().CreatePlayerPost(answers.at(0));
+  Social().CreatePlayerPost(answers.at(1));
+  app.SwitchTab(app.Tabs().front().Get());
+  const std::vector<std::string> feed = Shown(home);
+  ASSERT_GE(feed.size(), 3u);
+  EXPECT_EQ(feed.front(), "Post: " + Translate(answers.at(1).PlayerAnswerLocalizationKey));
+  EXPECT_EQ(feed.size() % 2, 1u);
+  for (size_t index = 0; index < feed.size(); ++index) {
+    EXPECT_EQ(feed[index] == "Separator", index % 2 == 1) << index;
+  }
+
+  app.SwitchTab(app.Tabs().back().Get());
+  EXPECT_EQ(Shown(profile),
+            (std::vector<std::string>{"Post: " + Translate(answers.at(1).PlayerAnswerLocalizationKey), "Separator",
+                                      "Post: " + Translate(answers.at(0).PlayerAnswerLocalizationKey)}));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "game/core/helpers/media.h"
 #include "game/core/quest_signals.h"
 #include "game/core/time/game_clock.h"
+#include "game/phone/messages/messenger.h"
 #include "game/phone/shell/phone.h"
+#include "game/world/camera/camera_manager.h"
 
 namespace hg {
 namespace {
@@ -48,7 +50,11 @@ void CameraApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAp
   _thumbnail->Owner().SetActive(false);
 }
 
+// The world around the phone goes soft while the player looks through its lens.
 void CameraApp::OnOpened() {
+  if (const Handle<ICameraManager> cameras = FindService<ICameraManager>()) {
+    cameras->ToggleBlur(true);
+  }
   const Handle<GameObject> photoCamera = GetPhone().PhotoCamera();
   _camera = photoCamera ? photoCamera->GetComponent<Camera>() : nullptr;
   if (_camera) {
@@ -60,6 +66,9 @@ void CameraApp::OnOpened() {
 }
 
 void CameraApp::OnClosed() {
+  if (const Handle<ICameraManager> cameras = FindService<ICameraManager>()) {
+    cameras->ToggleBlur(false);
+  }
   _snapshot.Stop();
   _snapshotPanel->SetActive(false);
   if (_cameraType == PhoneCameraType::Front) {
@@ -113,13 +122,14 @@ void CameraApp::TakePhotoInput() {
 void CameraApp::TakePhoto() {
   if (std::shared_ptr<Sprite> photo = CreateSpriteFromRenderTexture(_camera.Get())) {
     _lastPhoto = photo;
-    _photos.push_back(photo);
+    PhonePhoto& kept = _photos.emplace_back(PhonePhoto{photo, {}});
     _snapshotImage->SetSprite(photo);
     _snapshotPanel->SetActive(true);
     // Nothing is drawn without a window, and then there is no picture to keep.
     if (photo->texture && !photo->texture->Pixels().IsEmpty()) {
-      SaveImageAttachment("Media/Images",
-                          fmt::format("IMG_{}_{}", GameTime().ToString("yyyy-MM-dd HH-mm"), _photos.size()), *photo);
+      const std::string name = fmt::format("IMG_{}_{}", GameTime().ToString("yyyy-MM-dd HH-mm"), _photos.size());
+      SaveImageAttachment(std::string(Attachment::kPhotoFolder), name, *photo);
+      kept.path = fmt::format("{}/{}", Attachment::kPhotoFolder, name);
     }
     _snapshot.Stop();
     _snapshot = StartRoutine(HideSnapshotLater());
@@ -132,8 +142,11 @@ void CameraApp::TakePhoto() {
 Task<> CameraApp::HideSnapshotLater() {
   co_await Delay(kSnapshotSeconds);
   _snapshotPanel->SetActive(false);
-  _thumbnail->Owner().SetActive(_lastPhoto != nullptr);
-  _thumbnail->SetSprite(_lastPhoto);
+  // Without a picture the thumbnail keeps the one it has.
+  if (_lastPhoto) {
+    _thumbnail->Owner().SetActive(true);
+    _thumbnail->SetSprite(_lastPhoto);
+  }
   _galleryCount->SetText(std::to_string(_photos.size()));
 }
 

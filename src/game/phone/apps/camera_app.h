@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/phone/shell/phone_app.h"
@@ -17,6 +18,12 @@ HG_ENUM(PhoneCameraType, Front, Back)
 
 // The field of view at a zoom step: 75 degrees at 1, wider below and narrower above.
 float ZoomedFieldOfView(float defaultFov, float zoom);
+
+// A photo of the camera, and where the career keeps it; a photo taken without a window has no pixels and no path.
+struct PhonePhoto {
+  std::shared_ptr<Sprite> picture;
+  std::string path;
+};
 
 // The camera: the world through the photo camera, four zoom steps, a selfie side, and photos that show for two
 // seconds, then stay as the last photo's thumbnail and in the career's gallery.
@@ -34,6 +41,8 @@ class CameraApp final : public BaseApp {
   // Ignored while paused and within a second of the last photo.
   void TakePhotoInput();
   int PhotoCount() const { return static_cast<int>(_photos.size()); }
+  // The photos of this visit to town, oldest first.
+  const std::vector<PhonePhoto>& Photos() const { return _photos; }
   PhoneCameraType CameraType() const { return _cameraType; }
 
  private:
@@ -56,7 +65,7 @@ class CameraApp final : public BaseApp {
   PhoneCameraType _cameraType = PhoneCameraType::Back;
   double _lastPhotoTime = 0;
   Handle<Camera> _camera;
-  std::vector<std::shared_ptr<Sprite>> _photos;
+  std::vector<PhonePhoto> _photos;
   std::shared_ptr<Sprite> _lastPhoto;
   Task<> _snapshot;
 };

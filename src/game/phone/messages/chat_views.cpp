@@ -6,8 +6,10 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/npc/npc_world.h"
+#include "game/phone/messages/answer_areas.h"
 #include "game/phone/shell/phone.h"
 
 namespace hg {
@@ -73,13 +75,41 @@ void SelectableAnswerView::SetAnswer(std::shared_ptr<BaseMessage> answer) {
   _text->SetText(_answer->LocalizedText());
 }
 
+void RelationshipBar::Describe(Type<RelationshipBar>& type) {
+  type.Namespace("PhoneSystem.Popup").Field("slider", &RelationshipBar::_slider);
+  type.Field("numberText", &RelationshipBar::_numberText);
+}
+HG_REGISTER(RelationshipBar, Component)
+
+void RelationshipBar::Initialize(const std::string& npcId) {
+  Dispose();
+  const Handle<INPCManager> npcs = FindService<INPCManager>();
+  const std::optional<SocialStanding> standing = npcs ? npcs->GetSocialStanding(npcId) : std::nullopt;
+  Event<float>* changed = npcs ? npcs->SocialScoreChanged(npcId) : nullptr;
+  Owner().SetActive(standing.has_value());
+  if (!standing) {
+    return;
+  }
+  _numberText->SetText(fmt::format("{}", standing->score));
+  SetSliderValue(standing->score);
+  if (changed) {
+    changed->Subscribe(&_listening, [this](float score) { SetSliderValue(score); });
+  }
+}
+
+void RelationshipBar::SetSliderValue(float score) {
+  _slider->SetValueWithoutNotify(score / 100);
+}
+
 void SMSMessagePopup::Describe(Type<SMSMessagePopup>& type) {
   using Self = SMSMessagePopup;
   type.Namespace("PhoneSystem.Popup").Field("nameText", &Self::_nameText).Field("initialsText", &Self::_initialsText);
   type.Field("chat", &Self::_chat).Field("chatScroll", &Self::_chatScroll).Field("answerArea", &Self::_answerArea);
   type.Field("answerParent", &Self::_answerParent).Field("answerTemplate", &Self::_answerTemplate);
-  type.Field("sendButton", &Self::_sendButton);
-  type.Method("Send", &Self::SendAnswer);
+  type.Field("sendButton", &Self::_sendButton).Field("writeButton", &Self::_writeButton);
+  type.Field("relationshipBar", &Self::_relationshipBar).Field("tabs", &Self::_tabs);
+  type.Field("freeText", &Self::_freeText).Field("pictures", &Self::_pictures);
+  type.Method("Send", &Self::SendAnswer).Method("Write", &Self::OpenFreeAnswers);
 }
 HG_REGISTER(SMSMessagePopup, BasePopup)
 
@@ -97,6 +127,9 @@ void SMSMessagePopup::ShowChat(const std::string& source) {
   const std::string name = PersonName(source);
   _nameText->SetText(name);
   _initialsText->SetText(InitialsOf(name));
+  if (_relationshipBar) {
+    _relationshipBar->Initialize(source);
+  }
   _rows.clear();
   const std::vector<MessageKvp> chat = messenger->GetMessages(source, 0, -1);
   for (auto entry = chat.rbegin(); entry != chat.rend(); ++entry) {
@@ -125,8 +158,10 @@ void SMSMessagePopup::Hide() {
   _listening.Reset();
   BasePopup::Hide();
   _rows.clear();
-  if (_hasPool) {
-    _answers.ReleaseAll();
+  InternalClose();
+  _tabs->Dispose();
+  if (_relationshipBar) {
+    _relationshipBar->Dispose();
   }
 }
 
@@ -160,12 +195,15 @@ void SMSMessagePopup::FillRow(GameObject& row, int index) {
       text = Translate("UI/Phone/Messages/Unsupported");
     }
   }
-  SetText(row, side + "/Bubble/Text", text);
+  // With a picture the text stands beside it; with several pictures the last one shows.
+  const std::vector<const Attachment*> images = message.GetAttachmentsByType(AttachmentType::Image);
+  const std::shared_ptr<Sprite> picture = images.empty() ? nullptr : images.back()->GetFile();
+  SetText(row, side + "/Bubble/Text", picture ? std::string() : text);
+  SetText(row, side + "/Bubble/Caption", picture ? text : std::string());
   SetText(row, side + "/Time", message.SentTime.ToString("HH:mm"));
-  if (const Handle<GameObject> picture = row.Find(side + "/Bubble/Picture")) {
-    const std::vector<const Attachment*> images = message.GetAttachmentsByType(AttachmentType::Image);
-    picture->SetActive(!images.empty());
-    picture->GetComponent<Image>()->SetSprite(images.empty() ? nullptr : images.back()->GetFile());
+  if (const Handle<GameObject> shownPicture = row.Find(side + "/Bubble/Picture")) {
+    shownPicture->SetActive(picture != nullptr);
+    shownPicture->GetComponent<Image>()->SetSprite(picture);
   }
 }
 
@@ -198,19 +236,19 @@ void SMSMessagePopup::OnTyping(const std::string& sender, bool isTyping) {
 // The answers of the newest message, when it is a question from the other person; a fresh set clears any earlier
 // choice, so that nothing chosen for one question rides on another.
 void SMSMessagePopup::OpenAnswers(const MessageKvp* newest) {
-  if (!_hasPool) {
-    _answers = Pool<SelectableAnswerView>(_answerTemplate, _answerParent);
-    _hasPool = true;
-  }
-  _answers.ReleaseAll();
+  InternalClose();
+  _tabs->Dispose();
   _builder.Clear();
-  _sendButton->SetInteractable(false);
+  UpdateSendButton();
   const auto* question =
       newest && !newest->IsMine ? dynamic_cast<const BaseAnswerableMessage*>(newest->Message.get()) : nullptr;
   _answerArea->SetActive(question != nullptr);
+  // While a question waits he answers it, so that a word of his own does not hide its answers.
+  _writeButton->Owner().SetActive(question == nullptr);
   if (!question) {
     return;
   }
+  _answerParent->SetActive(true);
   for (const std::shared_ptr<BaseMessage>& answer : question->Answers) {
     const Handle<SelectableAnswerView> view = _answers.Get();
     view->Owner().SetAsLastSibling();
@@ -232,7 +270,53 @@ void SMSMessagePopup::OnAnswerToggled(SelectableAnswerView& view, bool isOn) {
   }
   _builder.SetText(view.Answer()->Text);
   _builder.SetAttachments(view.Answer()->Attachments.value_or(std::vector<Attachment>{}));
-  _sendButton->SetInteractable(true);
+  UpdateSendButton();
+}
+
+void SMSMessagePopup::OpenFreeAnswers() {
+  InternalClose();
+  _answerArea->SetActive(true);
+  _writeButton->Owner().SetActive(false);
+  std::vector<AnswerType> kinds;
+  for (const auto& [kind, controller] :
+       {std::pair{AnswerType::FreeText, _freeText.Get()}, {AnswerType::Image, _pictures.Get()}}) {
+    if (controller) {
+      kinds.push_back(kind);
+    }
+  }
+  _tabs->Initialize(kinds, [this](AnswerType kind) { Switch(kind); });
+}
+
+void SMSMessagePopup::Switch(AnswerType kind) {
+  if (_currentAnswerArea) {
+    _currentAnswerArea->Close();
+  }
+  _currentAnswerArea = kind == AnswerType::FreeText ? _freeText.Get()
+                       : kind == AnswerType::Image  ? _pictures.Get()
+                                                    : nullptr;
+  if (_currentAnswerArea) {
+    _currentAnswerArea->Open(_builder, [this] { UpdateSendButton(); });
+  }
+}
+
+// Every way of answering is closed, the offered answers too.
+void SMSMessagePopup::InternalClose() {
+  if (!_hasPool) {
+    _answers = Pool<SelectableAnswerView>(_answerTemplate, _answerParent);
+    _hasPool = true;
+  }
+  _answers.ReleaseAll();
+  _answerParent->SetActive(false);
+  for (const Handle<BaseAnswerAreaController>& controller : {_freeText, _pictures}) {
+    if (controller) {
+      controller->Close();
+    }
+  }
+  _currentAnswerArea = nullptr;
+}
+
+void SMSMessagePopup::UpdateSendButton() {
+  _sendButton->SetInteractable(_builder.HasMessage());
 }
 
 void SMSMessagePopup::SendAnswer() {

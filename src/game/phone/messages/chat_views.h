@@ -53,6 +53,25 @@ class SelectableAnswerView final : public Component {
   std::shared_ptr<BaseMessage> _answer;
 };
 
+class BaseAnswerAreaController;
+class InputAreaTabManager;
+class Slider;
+
+// The player's standing with the person of a chat: a bar that follows it, under the score it had when the chat opened.
+class RelationshipBar final : public Component {
+ public:
+  static void Describe(Type<RelationshipBar>& type);
+  // Hidden for someone who is not one of the townspeople.
+  void Initialize(const std::string& npcId);
+  void SetSliderValue(float score);
+  void Dispose() { _listening.Reset(); }
+
+ private:
+  Handle<Slider> _slider;
+  Handle<Text> _numberText;
+  Scope _listening;
+};
+
 // A chat with one person: his messages and the player's as bubbles, "typing..." while he writes, and the answers the
 // player may send to his last question.
 class SMSMessagePopup final : public BasePopup {
@@ -77,6 +96,11 @@ class SMSMessagePopup final : public BasePopup {
   void Refresh(bool toEnd);
   void OpenAnswers(const MessageKvp* newest);
   void OnAnswerToggled(SelectableAnswerView& view, bool isOn);
+  // Writing freely, when he has no question to answer: a text and photos, each on a tab.
+  void OpenFreeAnswers();
+  void Switch(AnswerType kind);
+  void InternalClose();
+  void UpdateSendButton();
   void SendAnswer();
   Messenger* GetMessenger() const;
 
@@ -88,6 +112,12 @@ class SMSMessagePopup final : public BasePopup {
   Handle<GameObject> _answerParent;
   Handle<SelectableAnswerView> _answerTemplate;
   Handle<Button> _sendButton;
+  Handle<Button> _writeButton;
+  Handle<RelationshipBar> _relationshipBar;
+  Handle<InputAreaTabManager> _tabs;
+  Handle<BaseAnswerAreaController> _freeText;
+  Handle<BaseAnswerAreaController> _pictures;
+  BaseAnswerAreaController* _currentAnswerArea = nullptr;
 
   std::string _source;
   std::vector<Row> _rows;  // Oldest first.

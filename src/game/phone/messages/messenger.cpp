@@ -8,6 +8,7 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/helpers/media.h"
 #include "game/core/helpers/sprite_library.h"
 #include "game/core/notifications.h"
 #include "game/core/time/game_clock.h"
@@ -21,10 +22,19 @@ void Attachment::Describe(Type<Attachment>& type) {
 }
 
 std::shared_ptr<Sprite> Attachment::GetFile() const {
-  if (!file && type == AttachmentType::Image) {
-    if (const Handle<ISpriteLibrary> library = FindService<ISpriteLibrary>()) {
-      file = library->GetSprite(path);
+  if (file || type != AttachmentType::Image) {
+    return file;
+  }
+  const std::string_view folder = kPhotoFolder;
+  if (path.starts_with(folder) && path.size() > folder.size() + 1) {
+    // A damaged photo leaves its message without a picture; the chat goes on.
+    try {
+      file = LoadImageAttachment(std::string(folder), path.substr(folder.size() + 1));
+    } catch (const Error& error) {
+      LogWarning("The photo {} of a message cannot be shown: {}", path, error.what());
     }
+  } else if (const Handle<ISpriteLibrary> library = FindService<ISpriteLibrary>()) {
+    file = library->GetSprite(path);
   }
   return file;
 }
@@ -178,6 +188,16 @@ std::string PersonName(const std::string& personId) {
     }
   }
   return personId;
+}
+
+bool MessageBuilder::HasMessage() const {
+  return !Trim(_text).empty() || !_attachments.empty();
+}
+
+void MessageBuilder::RemoveAttachment(const Attachment& attachment) {
+  std::erase_if(_attachments, [&attachment](const Attachment& kept) {
+    return kept.path == attachment.path && (!kept.path.empty() || kept.file == attachment.file);
+  });
 }
 
 void MessageBuilder::Clear() {

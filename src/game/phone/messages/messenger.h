@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,12 +30,15 @@ HG_ENUM(AnswerType, FreeText, Selectable, Image)
 enum class AttachmentType : std::uint8_t { Image };
 HG_ENUM(AttachmentType, Image)
 
-// A picture that rides on a message, by its name in the sprite library.
+// A picture that rides on a message: a name in the sprite library, or a photo of the career's own under
+// kPhotoFolder.
 struct Attachment {
   static void Describe(Type<Attachment>& type);
+  static constexpr std::string_view kPhotoFolder = "Media/Images";
 
-  // Null for a kind other than a picture.
+  // Null for a kind other than a picture, and for a photo that is no longer there.
   std::shared_ptr<Sprite> GetFile() const;
+  void SetFile(std::shared_ptr<Sprite> picture) const { file = std::move(picture); }
 
   std::string path;
   AttachmentType type = AttachmentType::Image;
@@ -154,11 +158,23 @@ class MessengerComponent final : public Object, public IMessengerComponent, publ
 std::string PersonName(const std::string& personId);
 
 // What the player is writing: the text and the pictures of the answer he picked.
+// The kind of attachment that each kind of answer adds.
+constexpr std::optional<AttachmentType> AnswerTypeAttachmentMapper(AnswerType answer) {
+  return answer == AnswerType::Image ? std::optional(AttachmentType::Image) : std::nullopt;
+}
+
 class MessageBuilder {
  public:
-  bool HasMessage() const { return !_text.empty() || !_attachments.empty(); }
+  // Blanks alone are no message.
+  bool HasMessage() const;
   void SetText(std::string text) { _text = std::move(text); }
   void SetAttachments(const std::vector<Attachment>& attachments) { _attachments = attachments; }
+  void AddAttachment(const Attachment& attachment) { _attachments.push_back(attachment); }
+  // Every attachment with that path; a photo that was never kept is matched by its picture.
+  void RemoveAttachment(const Attachment& attachment);
+  void ClearAttachments() { _attachments.clear(); }
+  const std::string& Text() const { return _text; }
+  const std::vector<Attachment>& Attachments() const { return _attachments; }
   void Clear();
   std::shared_ptr<BaseMessage> GetMessage() const;
 

@@ -12,6 +12,7 @@
 #include "game/core/data/data_container.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"
+#include "game/phone/shell/phone.h"
 #include "game/player/effects/timed_effects.h"
 #include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
@@ -51,14 +52,18 @@ void PersonalServiceStat::Describe(Type<PersonalServiceStat>& type) {
 
 void PersonalServiceData::Describe(Type<PersonalServiceData>& type) {
   using Self = PersonalServiceData;
-  type.Field("Id", &Self::Id).Field("Name", &Self::Name).Field("Icon", &Self::Icon);
+  type.Field("Id", &Self::Id)
+      .Field("Name", &Self::Name)
+      .Field("Icon", &Self::Icon)
+      .Field("ActiveIcon", &Self::ActiveIcon);
   type.Field("CurrencyType", &Self::CurrencyType).Field("Price", &Self::Price).Field("Duration", &Self::Duration);
   type.Field("TimeChangeType", &Self::TimeChangeType).Field("TimeChangeTypeKey", &Self::TimeChangeTypeKey);
   type.Field("Stats", &Self::Stats).Field("Effects", &Self::Effects);
 }
 
 void PersonalServiceTypeData::Describe(Type<PersonalServiceTypeData>& type) {
-  type.Field("PersonalServiceType", &PersonalServiceTypeData::Kind);
+  type.Field("PersonalServiceType", &PersonalServiceTypeData::Kind)
+      .Field("ActiveBG", &PersonalServiceTypeData::ActiveBG);
   type.Field("PersonalServices", &PersonalServiceTypeData::PersonalServices);
 }
 
@@ -129,6 +134,11 @@ bool PersonalServiceManager::IsPersonalServiceActive(PersonalServiceType kind, c
 
 bool PersonalServiceManager::HasAlreadyPersonalService(PersonalServiceType kind) const {
   return GetActive(kind) != nullptr;
+}
+
+const PersonalServiceTypeData* PersonalServiceManager::GetPersonalServiceTypeData(PersonalServiceType kind) const {
+  const auto entry = std::ranges::find(_catalogue->Kinds, kind, &PersonalServiceTypeData::Kind);
+  return entry == _catalogue->Kinds.end() ? nullptr : &*entry;
 }
 
 const PersonalServiceSaveData* PersonalServiceManager::GetActive(PersonalServiceType kind) const {
@@ -312,6 +322,227 @@ void PersonalServicesApp::UpdateUI() {
       card->Initialize(kind.Kind, offer, [this] { UpdateUI(); });
     }
   }
+}
+
+void ActivePersonalService::Describe(Type<ActivePersonalService>& type) {
+  using Self = ActivePersonalService;
+  type.Field("background", &Self::_background).Field("icon", &Self::_icon).Field("nameText", &Self::_nameText);
+  type.Field("timeText", &Self::_timeText);
+}
+HG_REGISTER(ActivePersonalService, Component)
+
+void ActivePersonalService::Initialize(const PersonalServiceTypeData& kind, const PersonalServiceData& offer) {
+  _kind = kind.Kind;
+  _id = offer.Id;
+  Owner().SetName(offer.Id);
+  _background->SetColor(kind.ActiveBG);
+  _icon->SetSprite(offer.ActiveIcon ? offer.ActiveIcon : offer.Icon);
+  _nameText->SetText(offer.Name);
+  const PersonalServiceSaveData* held = Service<IPersonaleServiceManager>()->GetActive(_kind);
+  _endTime = held ? held->EndTime : GameTime();
+  StartShowing();
+}
+
+// The time shows at once; an end that has passed is noticed at the next frame, outside the list's drawing.
+void ActivePersonalService::StartShowing() {
+  _isCounting = true;
+  _timer = 0.5f;
+  _timeText->SetText(GetDigitalTimeTextWithDays(std::max(_endTime - GameTime(), TimeSpan())));
+}
+
+void ActivePersonalService::OnUpdate() {
+  if (_isCounting && (_timer += Time::Delta()) >= 0.5f) {
+    _timer = 0;
+    Tick();
+  }
+}
+
+// At the end the service goes, and the list that shows this row draws itself again.
+void ActivePersonalService::Tick() {
+  const TimeSpan remaining = _endTime - GameTime();
+  if (remaining.TotalMinutes() <= 0) {
+    _isCounting = false;
+    Service<IPersonaleServiceManager>()->RemovePersonalService(_kind, _id);
+    return;
+  }
+  _timeText->SetText(GetDigitalTimeTextWithDays(remaining));
+}
+
+void PersonalServiceUI::Describe(Type<PersonalServiceUI>& type) {
+  type.Field("rowParent", &PersonalServiceUI::_rowParent).Field("rowTemplate", &PersonalServiceUI::_rowTemplate);
+  type.Field("emptyNote", &PersonalServiceUI::_emptyNote);
+}
+HG_REGISTER(PersonalServiceUI, Component)
+
+void PersonalServiceUI::OnEnable() {
+  if (const Handle<IPersonaleServiceManager> services = FindService<IPersonaleServiceManager>()) {
+    services->ActivePersonalServiceChanged.Subscribe(this, &PersonalServiceUI::UpdateServices);
+    UpdateServices();
+  }
+}
+
+void PersonalServiceUI::OnDisable() {
+  if (const Handle<IPersonaleServiceManager> services = FindService<IPersonaleServiceManager>()) {
+    services->ActivePersonalServiceChanged.Unsubscribe(this);
+  }
+}
+
+void PersonalServiceUI::UpdateServices() {
+  if (!_hasPool) {
+    _rows = Pool<ActivePersonalService>(_rowTemplate, _rowParent);
+    _hasPool = true;
+  }
+  _rows.ReleaseAll();
+  const IPersonaleServiceManager& services = *Service<IPersonaleServiceManager>();
+  // A copy: a row that finds its service over changes the list.
+  const std::vector<PersonalServiceSaveData> held = services.GetActivePersonalServices();
+  for (const PersonalServiceSaveData& service : held) {
+    const PersonalServiceTypeData* kind = services.GetPersonalServiceTypeData(service.Kind);
+    const PersonalServiceData* offer = services.GetPersonalServiceData(service.Kind, service.Id);
+    if (kind && offer) {
+      const Handle<ActivePersonalService> row = _rows.Get();
+      row->Owner().SetAsLastSibling();
+      row->Initialize(*kind, *offer);
+    }
+  }
+  if (_emptyNote) {
+    _emptyNote->SetActive(_rows.InUse().empty());
+  }
+}
+
+void PersonalServiceUIField::Describe(Type<PersonalServiceUIField>& type) {
+  using Self = PersonalServiceUIField;
+  type.Field("iconImage", &Self::_iconImage).Field("fillImage", &Self::_fillImage).Field("button", &Self::_button);
+}
+HG_REGISTER(PersonalServiceUIField, Component)
+
+void PersonalServiceUIField::Initialize(std::shared_ptr<Sprite> icon, DateTime startTime, DateTime endTime,
+                                        std::function<void()> onOver, std::function<void()> onClick) {
+  _iconImage->SetSprite(std::move(icon));
+  _startTime = startTime;
+  _endTime = endTime;
+  OnOver = std::move(onOver);
+  _onClick = std::move(onClick);
+  _button->Clicked.Unsubscribe(this);
+  _button->Clicked.Subscribe(this, [this] {
+    if (_onClick) {
+      _onClick();
+    }
+  });
+  _isRunning = true;
+  OnFixedUpdate();
+}
+
+// The bar shows the share of the service's time still to come.
+void PersonalServiceUIField::OnFixedUpdate() {
+  if (!_isRunning) {
+    return;
+  }
+  const double total = std::max((_endTime - _startTime).TotalSeconds(), 0.0001);
+  const double remaining = std::max((_endTime - GameTime()).TotalSeconds(), 0.0);
+  if (remaining <= 0) {
+    _isRunning = false;
+    if (const std::function<void()> over = OnOver) {
+      over();
+    }
+    return;
+  }
+  _fillImage->SetFillAmount(static_cast<float>(std::clamp(remaining / total, 0.0, 1.0)));
+}
+
+void PersonalServiceUIField::OnDisable() {
+  _button->Clicked.Unsubscribe(this);
+  _isRunning = false;
+}
+
+void PersonelServiceOnPacksCanvas::Describe(Type<PersonelServiceOnPacksCanvas>& type) {
+  using Self = PersonelServiceOnPacksCanvas;
+  type.Field("fieldParent", &Self::_fieldParent).Field("fieldTemplate", &Self::_fieldTemplate);
+  type.Field("baseField", &Self::_baseField);
+  type.Method("PersonalServiceAppOpen", &Self::PersonalServiceAppOpen);
+}
+HG_REGISTER(PersonelServiceOnPacksCanvas, Component)
+
+void PersonelServiceOnPacksCanvas::OnCreate() {
+  _fields = Pool<PersonalServiceUIField>(_fieldTemplate, _fieldParent);
+  _hasPool = true;
+}
+
+void PersonelServiceOnPacksCanvas::OnEnable() {
+  if (const Handle<IPersonaleServiceManager> services = FindService<IPersonaleServiceManager>()) {
+    services->ActivePersonalServiceChanged.Subscribe(this, &PersonelServiceOnPacksCanvas::OnChanged);
+  }
+  OnChanged();
+}
+
+void PersonelServiceOnPacksCanvas::OnDisable() {
+  if (const Handle<IPersonaleServiceManager> services = FindService<IPersonaleServiceManager>()) {
+    services->ActivePersonalServiceChanged.Unsubscribe(this);
+  }
+}
+
+// The panel comes up once the first days are over.
+void PersonelServiceOnPacksCanvas::OnFixedUpdate() {
+  if (_isWaitingForPrologue && !GameClock()->IsPrologueTime()) {
+    OnChanged();
+  }
+}
+
+Phone* PersonelServiceOnPacksCanvas::GetPhone() const {
+  const Handle<IPlayerController> player = PlayerSystem().GetPlayerController();
+  return player ? dynamic_cast<Phone*>(player->GetPhone()) : nullptr;
+}
+
+void PersonelServiceOnPacksCanvas::OnChanged() {
+  if (_hasPool) {
+    _fields.ReleaseAll();
+  }
+  CreateServiceFields();
+}
+
+// Nothing shows before the first day's training; without a phone there is no app to lead to.
+void PersonelServiceOnPacksCanvas::CreateServiceFields() {
+  const Handle<IPersonaleServiceManager> services = FindService<IPersonaleServiceManager>();
+  const bool hasPhone = GetPhone() != nullptr;
+  _isWaitingForPrologue = GameClock()->IsPrologueTime();
+  if (!services || !hasPhone || _isWaitingForPrologue) {
+    _baseField->SetActive(false);
+    return;
+  }
+  const std::vector<PersonalServiceSaveData> held = services->GetActivePersonalServices();
+  _activeCount = static_cast<int>(held.size());
+  _baseField->SetActive(held.empty());
+  for (const PersonalServiceSaveData& service : held) {
+    const PersonalServiceData* offer = services->GetPersonalServiceData(service.Kind, service.Id);
+    if (!offer) {
+      continue;
+    }
+    const Handle<PersonalServiceUIField> field = _fields.Get();
+    field->Owner().SetAsLastSibling();
+    field->Initialize(
+        offer->ActiveIcon ? offer->ActiveIcon : offer->Icon, service.StartTime, service.EndTime,
+        [this, raw = field.Get()] {
+          _fields.Release(Handle<PersonalServiceUIField>(raw));
+          OnOver();
+        },
+        [this] { PersonalServiceAppOpen(); });
+  }
+}
+
+void PersonelServiceOnPacksCanvas::OnOver() {
+  if (--_activeCount < 1 && _baseField) {
+    LogWarning("all its over");
+    _baseField->SetActive(GetPhone() != nullptr);
+  }
+}
+
+void PersonelServiceOnPacksCanvas::PersonalServiceAppOpen() {
+  Phone* phone = GetPhone();
+  if (!phone || phone->IsActive()) {
+    return;
+  }
+  phone->Show();
+  phone->OpenApp("personalServicesApp");
 }
 
 }  // namespace hg

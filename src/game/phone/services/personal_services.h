@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 #include "engine/reflect/enum.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/pool.h"
@@ -17,7 +18,9 @@
 
 namespace hg {
 
+class Button;
 class EffectBase;
+class Image;
 class Text;
 
 enum class PersonalServiceType { None, Manager, Trainer };
@@ -40,6 +43,8 @@ struct PersonalServiceData {
   std::string Id;
   std::string Name;
   std::shared_ptr<Sprite> Icon;
+  // Shown in the lists of held services; the icon when there is none.
+  std::shared_ptr<Sprite> ActiveIcon;
   ServiceCurrency CurrencyType = ServiceCurrency::Money;
   float Price = 0;
   float Duration = 1;
@@ -52,6 +57,8 @@ struct PersonalServiceData {
 struct PersonalServiceTypeData {
   static void Describe(Type<PersonalServiceTypeData>& type);
   PersonalServiceType Kind = PersonalServiceType::None;
+  // The colour behind a held service of this kind.
+  Color ActiveBG = Color::White();
   std::vector<PersonalServiceData> PersonalServices;
 };
 
@@ -84,6 +91,8 @@ class IPersonaleServiceManager : public IManager {
   virtual void RemovePersonalService(PersonalServiceType kind, const std::string& id) = 0;
   // Null for a service that is not held.
   virtual const PersonalServiceSaveData* GetActive(PersonalServiceType kind) const = 0;
+  // Null for a kind the catalogue does not have.
+  virtual const PersonalServiceTypeData* GetPersonalServiceTypeData(PersonalServiceType kind) const = 0;
   virtual const std::vector<PersonalServiceSaveData>& GetActivePersonalServices() const = 0;
 
   Event<> ActivePersonalServiceChanged;
@@ -104,6 +113,7 @@ class PersonalServiceManager final : public Object, public IPersonaleServiceMana
   bool TryBuyPersonalService(PersonalServiceType kind, const std::string& id) override;
   void RemovePersonalService(PersonalServiceType kind, const std::string& id) override;
   const PersonalServiceSaveData* GetActive(PersonalServiceType kind) const override;
+  const PersonalServiceTypeData* GetPersonalServiceTypeData(PersonalServiceType kind) const override;
   const std::vector<PersonalServiceSaveData>& GetActivePersonalServices() const override { return _held; }
 
  private:
@@ -160,6 +170,94 @@ class PersonalServicesApp final : public BaseApp {
   std::map<PersonalServiceType, Handle<GameObject>> _layouts;
   Handle<PersonalServiceCard> _cardTemplate;
   std::map<PersonalServiceType, Pool<PersonalServiceCard>> _cards;
+};
+
+// A held service in the status list: who, and the time he has left. The row ends the service when it runs out.
+class ActivePersonalService final : public Component {
+ public:
+  static void Describe(Type<ActivePersonalService>& type);
+  void Initialize(const PersonalServiceTypeData& kind, const PersonalServiceData& offer);
+  void StartShowing();
+
+ private:
+  void OnUpdate() override;
+  void OnDisable() override { _isCounting = false; }
+  void Tick();
+
+  Handle<Image> _background;
+  Handle<Image> _icon;
+  Handle<Text> _nameText;
+  Handle<Text> _timeText;
+  PersonalServiceType _kind = PersonalServiceType::None;
+  std::string _id;
+  DateTime _endTime;
+  float _timer = 0;
+  bool _isCounting = false;
+};
+
+// Every service the player holds, one row each, kept current while shown.
+class PersonalServiceUI final : public Component {
+ public:
+  static void Describe(Type<PersonalServiceUI>& type);
+  void UpdateServices();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Handle<GameObject> _rowParent;
+  Handle<ActivePersonalService> _rowTemplate;
+  Handle<GameObject> _emptyNote;
+  Pool<ActivePersonalService> _rows;
+  bool _hasPool = false;
+};
+
+// A held service on the HUD: its icon over a bar that drains from its start to its end. Tapped, it opens the app.
+class PersonalServiceUIField final : public Component {
+ public:
+  static void Describe(Type<PersonalServiceUIField>& type);
+  void Initialize(std::shared_ptr<Sprite> icon, DateTime startTime, DateTime endTime, std::function<void()> onOver,
+                  std::function<void()> onClick);
+
+  // Raised once, as the time runs out.
+  std::function<void()> OnOver;
+
+ private:
+  void OnFixedUpdate() override;
+  void OnDisable() override;
+
+  Handle<Image> _iconImage;
+  Handle<Image> _fillImage;
+  Handle<Button> _button;
+  DateTime _startTime;
+  DateTime _endTime;
+  std::function<void()> _onClick;
+  bool _isRunning = false;
+};
+
+// The HUD's panel of held services, with a field that leads to the services app while none is held.
+class PersonelServiceOnPacksCanvas final : public Component {
+ public:
+  static void Describe(Type<PersonelServiceOnPacksCanvas>& type);
+  void CreateServiceFields();
+  void OnChanged();
+  void OnOver();
+  void PersonalServiceAppOpen();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFixedUpdate() override;
+  Phone* GetPhone() const;
+
+  Handle<GameObject> _fieldParent;
+  Handle<PersonalServiceUIField> _fieldTemplate;
+  Handle<GameObject> _baseField;
+  Pool<PersonalServiceUIField> _fields;
+  bool _hasPool = false;
+  int _activeCount = 0;
+  bool _isWaitingForPrologue = false;
 };
 
 }  // namespace hg

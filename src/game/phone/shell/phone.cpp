@@ -23,11 +23,6 @@ namespace {
 constexpr const char* kCameraApp = "cameraApp";
 constexpr float kLoweredY = -1400;
 
-struct PhoneEvents {
-  Event<> open;
-  Event<> closed;
-};
-
 std::string ClockText(DateTime time) {
   return time.ToString("HH:mm", Use<Localization>().GetCulture());
 }
@@ -198,14 +193,6 @@ HG_REGISTER(Phone, Component, IPlayerPhone)
 
 Phone::Phone() = default;
 Phone::~Phone() = default;
-
-Event<>& Phone::OpenPhone() {
-  return Use<PhoneEvents>().open;
-}
-
-Event<>& Phone::ClosedPhone() {
-  return Use<PhoneEvents>().closed;
-}
 
 void Phone::Initialize(IPlayerController& owner) {
   _owner = &owner;
@@ -471,6 +458,7 @@ void Phone::ShowComingSoonPanel(float duration) {
 }
 
 void Phone::ShowNotification(const SystemNotification& notification) {
+  LogInfo("Phone banner: {}", ToString(notification));
   _notificationService->ShowNotification(notification);
 }
 

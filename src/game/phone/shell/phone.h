@@ -11,6 +11,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/core/time/game_clock.h"
 #include "game/phone/shell/phone_app.h"
+#include "game/ui/phone_canvas.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/player/player_interface.h"
 
@@ -142,8 +143,8 @@ class Phone final : public Component, public IPlayerPhone, public IPausable {
   Handle<GameObject> PhotoCamera() const { return _photoCamera; }
 
   // Raised by every phone as it is shown and as it starts to close.
-  static Event<>& OpenPhone();
-  static Event<>& ClosedPhone();
+  static Event<>& OpenPhone() { return PhoneOpened(); }
+  static Event<>& ClosedPhone() { return PhoneClosed(); }
 
  private:
   void OnDestroy() override;

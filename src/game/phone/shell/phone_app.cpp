@@ -11,6 +11,24 @@
 #include "game/phone/shell/phone.h"
 
 namespace hg {
+namespace {
+
+template <class Record>
+std::string RecordText(std::string_view name, const Record& record) {
+  return fmt::format("{} {{ Type = {}, Title = {}, Message = {}, AppId = {}, Duration = {}, Icon = {} }}", name,
+                     EnumName(record.Type), record.Title, record.Message, record.AppId, record.Duration,
+                     record.Icon ? record.Icon->AssetPath() : std::string("null"));
+}
+
+}  // namespace
+
+std::string ToString(const SystemNotification& notification) {
+  return RecordText("SystemNotification", notification);
+}
+
+std::string ToString(const BankAppNotification& notification) {
+  return RecordText("BankAppNotification", notification);
+}
 
 void PhoneAppData::Describe(Type<PhoneAppData>& type) {
   type.Namespace("PhoneSystem").Field("Id", &PhoneAppData::Id).Field("Icon", &PhoneAppData::Icon);

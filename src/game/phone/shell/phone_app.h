@@ -37,6 +37,22 @@ struct SystemNotification {
   bool operator==(const SystemNotification&) const = default;
 };
 
+// The bank's own banner, with the fields of the phone's. Nothing raises one yet: the bank shows no banners.
+struct BankAppNotification {
+  NotificationViewType Type = NotificationViewType::Default;
+  std::string Title;
+  std::string Message;
+  std::string AppId;
+  float Duration = 3;
+  std::shared_ptr<Sprite> Icon;
+
+  bool operator==(const BankAppNotification&) const = default;
+};
+
+// "SystemNotification { Type = Default, Title = ..., Icon = null }", for the log.
+std::string ToString(const SystemNotification& notification);
+std::string ToString(const BankAppNotification& notification);
+
 using ShowNotificationAction = std::function<void(const SystemNotification&)>;
 
 // One app of the phone, in the order the home screen lists them. Without a view it is an icon that says "soon".

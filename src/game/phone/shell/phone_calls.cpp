@@ -8,6 +8,7 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/phone/shell/phone.h"
@@ -150,11 +151,19 @@ void CallPopup::Call(const std::string& number) {
   _call = StartRoutine(RingThen(_contact != nullptr));
 }
 
+// The caller is looked up as a dialled number is, so that answering plays his own voice and not the last caller's;
+// the start button answers. Nothing in the town rings the player yet.
 void CallPopup::InComingCall(const std::string& callerName) {
   Open();
+  _startTime = -1;
+  const std::shared_ptr<TelephoneBook> book = Load<TelephoneBook>("PhoneSystem/TelephoneBookSO");
+  _contact = book ? book->Find(callerName) : nullptr;
+  const std::string name = _contact ? _contact->Name : callerName;
+  _startButton->Owner().SetActive(true);
   _endButton->Owner().SetActive(true);
-  _callerName->SetText(callerName);
-  _callerInitial->SetText(InitialsOf(callerName, 1));
+  _callerName->SetText(name);
+  _callerImage->SetColor(_contact ? _contact->FrameColor : kUnknownCallerColor);
+  _callerInitial->SetText(InitialsOf(name, 1));
   _callTime->SetText(Translate("UI/Phone/PhoneApp/Incoming Call") + "...");
   _isCallActive = true;
 }
@@ -281,6 +290,20 @@ void PhoneCallService::PhoneClosed() {
   _popups->InvokeChange();
 }
 
+bool PhoneNumberInputValidator::IsValid(char32_t character) {
+  return character < 0x80 && ValidCharacters.find(static_cast<char>(character)) != std::string_view::npos;
+}
+
+char32_t PhoneNumberInputValidator::Validate(std::string& text, size_t& caret, char32_t character) {
+  if (!IsValid(character)) {
+    return 0;
+  }
+  caret = std::min(caret, text.size());
+  text.insert(caret, 1, static_cast<char>(character));
+  ++caret;
+  return character;
+}
+
 void PhoneDialApp::Describe(Type<PhoneDialApp>& type) {
   using Self = PhoneDialApp;
   type.Namespace("PhoneSystem").Field("number", &Self::_number).Field("callButton", &Self::_callButton);
@@ -290,6 +313,7 @@ void PhoneDialApp::Describe(Type<PhoneDialApp>& type) {
 HG_REGISTER(PhoneDialApp, BaseApp)
 
 void PhoneDialApp::OnCreate() {
+  _number->SetValidator(&PhoneNumberInputValidator::IsValid);
   for (size_t index = 0; index < _numberButtons.size() && index < std::string_view(kKeys).size(); ++index) {
     const Handle<Button>& button = _numberButtons[index];
     if (const Handle<Text> label = button->Owner().GetComponentInChildren<Text>()) {
@@ -305,7 +329,10 @@ void PhoneDialApp::OnCreate() {
 void PhoneDialApp::OnNumberButtonClicked(int index) {
   const char key = kKeys[index];
   PlaySound(std::string("Phone Key ") + key);
-  _number->SetText(_number->GetText() + key);
+  std::string number = _number->GetText();
+  size_t caret = number.size();
+  PhoneNumberInputValidator::Validate(number, caret, static_cast<char32_t>(key));
+  _number->SetText(number);
 }
 
 void PhoneDialApp::OnRemoveButtonClicked() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -148,7 +149,17 @@ class PhoneCallService {
   Handle<CallPopup> _popup;
 };
 
-// The dialler: twelve keys, a delete key and the call key.
+// The dialler's number takes the characters of its keys and nothing else.
+struct PhoneNumberInputValidator {
+  static constexpr std::string_view ValidCharacters = "0123456789*#";
+
+  static bool IsValid(char32_t character);
+  // A valid character goes in at the caret, which moves past it, and is given back; any other changes nothing and
+  // gives 0.
+  static char32_t Validate(std::string& text, size_t& caret, char32_t character);
+};
+
+// The dialler: the number, typed or keyed in, twelve keys, a delete key and the call key.
 class PhoneDialApp final : public BaseApp {
  public:
   static void Describe(Type<PhoneDialApp>& type);
@@ -163,7 +174,7 @@ class PhoneDialApp final : public BaseApp {
  private:
   void OnCreate() override;
 
-  Handle<Text> _number;
+  Handle<InputField> _number;
   Handle<Button> _callButton;
   Handle<Button> _removeButton;
   std::vector<Handle<Button>> _numberButtons;

@@ -102,7 +102,8 @@ void HomePage::Describe(Type<HomePage>& type) {
   type.Field("createPostButton", &Self::_createPostButton).Field("backButton", &Self::_backButton);
   type.Field("exitButton", &Self::_exitButton).Field("sendButton", &Self::_sendButton);
   type.Field("feed", &Self::_feed).Field("postTemplate", &Self::_postTemplate);
-  type.Field("postingPanel", &Self::_postingPanel).Field("topicPart", &Self::_topicPart);
+  type.Field("separatorTemplate", &Self::_separatorTemplate).Field("postingPanel", &Self::_postingPanel);
+  type.Field("topicPart", &Self::_topicPart);
   type.Field("answerPart", &Self::_answerPart).Field("topicParent", &Self::_topicParent);
   type.Field("topicTemplate", &Self::_topicTemplate).Field("answerParent", &Self::_answerParent);
   type.Field("answerTemplate", &Self::_answerTemplate);
@@ -111,6 +112,7 @@ HG_REGISTER(HomePage, Component)
 
 void HomePage::Initialize() {
   _posts = Pool<SocialMediaPostUI>(_postTemplate, _feed);
+  _separators = Pool<GameObject>(_separatorTemplate, _feed);
   _topics = Pool<TopicButton>(_topicTemplate, _topicParent);
   _answers = Pool<PlayerPostSelectUI>(_answerTemplate, _answerParent);
   _hasPools = true;
@@ -156,8 +158,12 @@ void HomePage::CloseAll() {
 
 void HomePage::CreateSocialMediaPosts() {
   _posts.ReleaseAll();
+  _separators.ReleaseAll();
   const std::vector<MediaPost> feed = Service<ISocialMediaManager>()->GetMediaPosts();
   for (const MediaPost& post : feed) {
+    if (&post != &feed.front()) {
+      _separators.Get()->SetAsLastSibling();
+    }
     const Handle<SocialMediaPostUI> view = _posts.Get();
     view->Owner().SetAsLastSibling();
     view->Initialize(post);
@@ -240,6 +246,7 @@ void ProfilePage::Describe(Type<ProfilePage>& type) {
   type.Field("profileImage", &Self::_profileImage).Field("nameText", &Self::_nameText);
   type.Field("teamText", &Self::_teamText).Field("followerText", &Self::_followerText);
   type.Field("posts", &Self::_posts).Field("postTemplate", &Self::_postTemplate);
+  type.Field("separatorTemplate", &Self::_separatorTemplate);
 }
 HG_REGISTER(ProfilePage, Component)
 
@@ -260,11 +267,15 @@ void ProfilePage::UpdatePlayerTeamText() {
   _teamText->SetText((team ? team->Name : std::string()) + " " + Translate("System/SocialMedia/FootballPlayer"));
 }
 
-// The posts not yet shown go on top, oldest first, so that the newest ends there.
+// The posts not yet shown go on top, oldest first, so that the newest ends there, each above a line that parts it
+// from the one before.
 void ProfilePage::UpdatePosts() {
   const std::vector<PlayerPostSaveData>& posts = Service<ISocialMediaManager>()->GetPlayerPosts();
   for (size_t index = _shown.size(); index < posts.size(); ++index) {
     const PlayerPostSaveData& saved = posts[index];
+    if (index > 0) {
+      Instantiate(_separatorTemplate, _posts.Get())->SetAsFirstSibling();
+    }
     const Handle<SocialMediaPostUI> view = Instantiate(_postTemplate, _posts.Get());
     view->Owner().SetAsFirstSibling();
     view->Initialize(

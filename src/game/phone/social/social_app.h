@@ -91,6 +91,7 @@ class HomePage final : public Component {
   Handle<Button> _sendButton;
   Handle<GameObject> _feed;
   Handle<SocialMediaPostUI> _postTemplate;
+  Handle<GameObject> _separatorTemplate;
   Handle<GameObject> _postingPanel;
   Handle<GameObject> _topicPart;
   Handle<GameObject> _answerPart;
@@ -100,6 +101,7 @@ class HomePage final : public Component {
   Handle<PlayerPostSelectUI> _answerTemplate;
 
   Pool<SocialMediaPostUI> _posts;
+  Pool<GameObject> _separators;
   Pool<TopicButton> _topics;
   Pool<PlayerPostSelectUI> _answers;
   bool _hasPools = false;
@@ -125,6 +127,7 @@ class ProfilePage final : public Component {
   Handle<Text> _followerText;
   Handle<GameObject> _posts;
   Handle<SocialMediaPostUI> _postTemplate;
+  Handle<GameObject> _separatorTemplate;
   std::vector<Handle<SocialMediaPostUI>> _shown;
 };
 

@@ -3,9 +3,11 @@
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ui/phone_canvas.h"
 #include "game/ui/ui_ids.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/setup/setup_ui_mask.h"
@@ -109,6 +111,12 @@ void ReminderUIController::Describe(Type<ReminderUIController>& type) {
 HG_REGISTER(ReminderUIController, UIElement)
 
 ReminderUIController::ReminderUIController() : UIElement(UIIDs::kReminderUIController, UIType::Panel) {}
+ReminderUIController::~ReminderUIController() = default;
+
+void ReminderUIController::Initialize() {
+  _phoneCanvas = std::make_unique<InteractPhoneWithCanvasRenderer>(Owner().GetComponentInParent<Canvas>());
+  _phoneCanvas->ToScreenSpaceOverlayCanvas();
+}
 
 void ReminderUIController::AddGroup(ReminderGroup& group) {
   Instantiate(_groupTemplate, _groupParent)->Initialize(group);

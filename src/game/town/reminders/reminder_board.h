@@ -13,6 +13,7 @@ namespace hg {
 
 class CanvasGroup;
 class Image;
+class InteractPhoneWithCanvasRenderer;
 class Sprite;
 class Text;
 
@@ -69,7 +70,9 @@ class ReminderUIController final : public UIElement {
  public:
   static void Describe(Type<ReminderUIController>& type);
   ReminderUIController();
+  ~ReminderUIController() override;
 
+  void Initialize() override;
   void AddGroup(ReminderGroup& group);
 
   void Show() override;
@@ -82,6 +85,7 @@ class ReminderUIController final : public UIElement {
   Handle<GameObject> _groupParent;
   Handle<ReminderGroupDisplay> _groupTemplate;
   Handle<CanvasGroup> _canvasGroup;
+  std::unique_ptr<InteractPhoneWithCanvasRenderer> _phoneCanvas;
 };
 
 }  // namespace hg

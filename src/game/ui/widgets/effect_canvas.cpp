@@ -3,11 +3,13 @@
 #include "engine/base/text.h"
 #include "engine/input/input_action.h"
 #include "engine/reflect/type.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/helpers/sprite_library.h"
 #include "game/player/effects/effect.h"
 #include "game/player/effects/effect_bar.h"
 #include "game/player/player_system.h"
+#include "game/ui/phone_canvas.h"
 #include "game/ui/ui_ids.h"
 #include "game/world/input/inputs.h"
 
@@ -21,9 +23,12 @@ void EffectCanvas::Describe(Type<EffectCanvas>& type) {
 HG_REGISTER(EffectCanvas, UIElement, IPlayerAttachment)
 
 EffectCanvas::EffectCanvas() : UIElement(UIIDs::kEffectCanvas, UIType::Panel) {}
+EffectCanvas::~EffectCanvas() = default;
 
 void EffectCanvas::Initialize() {
   _pool = Pool<EffectBar>(_barTemplate, _barParent);
+  _phoneCanvas = std::make_unique<InteractPhoneWithCanvasRenderer>(GetComponent<Canvas>());
+  _phoneCanvas->ToScreenSpaceOverlayCanvas();
   RegisterWithScene();
   SetExpanded(false);
 }

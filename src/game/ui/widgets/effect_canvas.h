@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -11,12 +12,14 @@ namespace hg {
 
 class EffectBar;
 class Image;
+class InteractPhoneWithCanvasRenderer;
 
 // The player's active effects, newest first. Collapsed, only the newest shows.
 class EffectCanvas final : public UIElement, public IPlayerAttachment {
  public:
   static void Describe(Type<EffectCanvas>& type);
   EffectCanvas();
+  ~EffectCanvas() override;
 
   void Initialize() override;
   void Show() override;
@@ -38,6 +41,7 @@ class EffectCanvas final : public UIElement, public IPlayerAttachment {
   Pool<EffectBar> _pool;
   bool _showingAll = false;
   Scope _whileShown;
+  std::unique_ptr<InteractPhoneWithCanvasRenderer> _phoneCanvas;
 };
 
 // The picture of a stat.
