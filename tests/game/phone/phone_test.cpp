@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/items/inventory.h"
 #include "game/phone/apps/camera_app.h"
 #include "game/phone/apps/small_apps.h"
 #include "game/phone/shell/phone_calls.h"
@@ -148,6 +149,46 @@ TEST_F(PhoneTest, TheEffectsCanvasGoesUnderThePhoneWhileItIsUp) {
   EXPECT_EQ(canvas.Space(), CanvasSpace::Camera);
   GetPhone().Hide();
   EXPECT_EQ(canvas.Space(), CanvasSpace::Overlay);
+}
+
+TEST_F(PhoneTest, AnAddressOpensItsSiteAndAnyOtherTheNotFoundPage) {
+  GetPhone().Show();
+  GetPhone().OpenApp("browserApp");
+  auto& browser = *dynamic_cast<BrowserApp*>(GetPhone().FindApp("browserApp"));
+  const auto shown = [&browser] {
+    std::vector<std::string> names;
+    for (const Handle<BaseWebsite>& page : browser.Owner().GetComponentsInChildren<BaseWebsite>()) {
+      names.push_back(page->Owner().Name());
+    }
+    return names;
+  };
+  browser.SearchUrl("HTTPS://www.Auto Mart.com");
+  EXPECT_EQ(shown(), std::vector<std::string>{"CarShopWebpage"});
+  EXPECT_FALSE(browser.Owner().Find("Sites")->IsActiveSelf());
+  browser.SearchUrl("nowhere.town");
+  EXPECT_EQ(shown(), std::vector<std::string>{"Webpage_404"});
+  browser.SearchUrl("automart.com");
+  EXPECT_EQ(shown(), std::vector<std::string>{"CarShopWebpage"});
+  EXPECT_EQ(browser.Owner().GetComponentsInChildren<CarShopWebpage>(Search::IncludeInactive).size(), 1u);
+
+  GetPhone().CloseApp("browserApp", false);
+  GetPhone().OpenApp("browserApp");
+  EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(browser.Owner().Find("Sites")->IsActiveSelf());
+}
+
+TEST_F(PhoneTest, TheCollectionShowsEachVendorUnderItsTitleAndUnlocksWhatHeGets) {
+  GetPhone().Show();
+  GetPhone().OpenApp("collectionApp");
+  GameObject& app = dynamic_cast<Component*>(GetPhone().FindApp("collectionApp"))->Owner();
+  EXPECT_EQ(app.Find("Scroll/Column/TrophiesTitle")->GetComponent<Text>()->GetText(), "Trophies");
+  GameObject& trophy = *app.Find("Scroll/Column/Trophies")->Children().back();
+  EXPECT_TRUE(trophy.Find("Locked")->IsActiveSelf());
+  PlayerStash().Add("etc_cup_league-champion");
+  GetPhone().CloseApp("collectionApp", false);
+  GetPhone().OpenApp("collectionApp");
+  EXPECT_FALSE(trophy.Find("Locked")->IsActiveSelf());
+  EXPECT_TRUE(trophy.Find("Picture")->IsActiveSelf());
 }
 
 }  // namespace

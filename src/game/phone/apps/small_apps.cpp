@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -138,26 +140,114 @@ void WebElement::OnCreate() {
   });
 }
 
+void BaseWebsite::Describe(Type<BaseWebsite>& type) {
+  type.Namespace("PhoneSystem.Browser").Method("Redirect", &BaseWebsite::Redirect);
+}
+HG_REGISTER(BaseWebsite, Component)
+HG_REGISTER(HomeWebpage, BaseWebsite)
+HG_REGISTER(CarShopWebpage, BaseWebsite)
+HG_REGISTER(Webpage_404, BaseWebsite)
+
+void BaseWebsite::Redirect(const std::string& url) {
+  if (_browser) {
+    _browser->SearchUrl(url);
+  }
+}
+
+void WebsiteDataSO::Describe(Type<WebsiteDataSO>& type) {
+  using Self = WebsiteDataSO;
+  type.Namespace("PhoneSystem.Browser").Field("Url", &Self::Url).Field("Title", &Self::Title);
+  type.Field("Description", &Self::Description).Field("Website", &Self::Website);
+  type.Field("IsSecure", &Self::IsSecure).Field("Icon", &Self::Icon);
+}
+HG_REGISTER(WebsiteDataSO, Asset)
+
 void BrowserApp::Describe(Type<BrowserApp>& type) {
-  type.Namespace("PhoneSystem").Field("elementParent", &BrowserApp::_elementParent);
+  using Self = BrowserApp;
+  type.Namespace("PhoneSystem").Field("elementParent", &Self::_elementParent).Field("searchField", &Self::_searchField);
+  type.Field("pageParent", &Self::_pageParent).Field("notFoundPage", &Self::_notFoundPage);
+  type.Method("Search", &Self::SearchUrlFromInput).Method("StartPage", &Self::ShowStartPage);
 }
 HG_REGISTER(BrowserApp, BaseApp)
 
 void BrowserApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton,
                             IPlayerController& owner, ShowNotificationAction showNotification) {
+  _loadedWebsites.clear();
+  _shownUrls.clear();
+  _websites = LoadAll<WebsiteDataSO>(ResourcesPath.substr(0, ResourcesPath.size() - 1));
   for (const Handle<WebElement>& element :
        _elementParent->GetComponentsInChildren<WebElement>(Search::IncludeInactive)) {
     element->SetAction(showNotification);
   }
+  _searchField->Submitted.Subscribe(this, [this](const std::string&) { SearchUrlFromInput(); });
   BaseApp::Initialize(std::move(appData), appButton, owner, std::move(showNotification));
 }
 
 void BrowserApp::OnOpened() {
+  ShowStartPage();
   SendQuestSignal("Phone", "BrowserOpen");
 }
 
 void BrowserApp::OnClosed() {
+  HideAllWebsites();
   SendQuestSignal("Phone", "BrowserClosed");
+}
+
+void BrowserApp::SearchUrlFromInput() {
+  if (!Trim(_searchField->GetText()).empty()) {
+    SearchUrl(_searchField->GetText());
+  }
+}
+
+void BrowserApp::SearchUrl(const std::string& url) {
+  const std::string address = FormatUrl(url);
+  HideAllWebsites();
+  const auto site = std::ranges::find_if(_websites, [&address](const std::shared_ptr<WebsiteDataSO>& record) {
+    return FormatUrl(record->Url) == address;
+  });
+  const Handle<BaseWebsite> page =
+      site != _websites.end() ? LoadWebsite(address, (*site)->Website) : LoadWebsite(std::string(), _notFoundPage);
+  _searchField->SetTextWithoutNotify(address);
+  if (!page) {
+    return;
+  }
+  _elementParent->SetActive(false);
+  page->Open();
+  _shownUrls.push_back(site != _websites.end() ? address : std::string());
+}
+
+// The not-found page is kept under the empty address.
+Handle<BaseWebsite> BrowserApp::LoadWebsite(const std::string& url, const Handle<GameObject>& page) {
+  if (const auto loaded = _loadedWebsites.find(url); loaded != _loadedWebsites.end() && loaded->second) {
+    return loaded->second;
+  }
+  if (!page) {
+    LogError("The browser has no page for \"{}\".", url);
+    return nullptr;
+  }
+  const Handle<BaseWebsite> website = Instantiate(page.Get(), _pageParent.Get())->GetComponent<BaseWebsite>();
+  if (!website) {
+    LogError("The page of \"{}\" is not a website.", url);
+    return nullptr;
+  }
+  website->Initialize(*this);
+  website->Close();
+  _loadedWebsites[url] = website;
+  return website;
+}
+
+void BrowserApp::HideAllWebsites() {
+  for (const std::string& url : std::exchange(_shownUrls, {})) {
+    if (const auto loaded = _loadedWebsites.find(url); loaded != _loadedWebsites.end() && loaded->second) {
+      loaded->second->Close();
+    }
+  }
+}
+
+void BrowserApp::ShowStartPage() {
+  HideAllWebsites();
+  _searchField->SetTextWithoutNotify("");
+  _elementParent->SetActive(true);
 }
 
 void CollectibleItem::Describe(Type<CollectibleItem>& type) {
@@ -186,27 +276,43 @@ void CollectibleItem::UpdateCardLock() {
 
 void CollectibleApp::Describe(Type<CollectibleApp>& type) {
   using Self = CollectibleApp;
-  type.Namespace("PhoneSystem").Field("itemLabels", &Self::_itemLabels).Field("layout", &Self::_layout);
-  type.Field("cardTemplate", &Self::_cardTemplate).Field("emptyNote", &Self::_emptyNote);
+  type.Namespace("PhoneSystem").Field("vendors", &Self::_vendors).Field("titles", &Self::_titles);
+  type.Field("layouts", &Self::_layouts).Field("cardTemplate", &Self::_cardTemplate);
+  type.Field("emptyNote", &Self::_emptyNote);
 }
 HG_REGISTER(CollectibleApp, BaseApp)
+
+size_t CollectibleApp::ShownVendorCount() const {
+  return std::min({_vendors.size(), _layouts.size(), _titles.size()});
+}
 
 void CollectibleApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton,
                                 IPlayerController& owner, ShowNotificationAction showNotification) {
   BaseApp::Initialize(std::move(appData), appButton, owner, std::move(showNotification));
-  for (const std::string& label : _itemLabels) {
-    for (const std::shared_ptr<ItemData>& item : ItemCatalogue().GetItemsByLabel(label)) {
-      const Handle<CollectibleItem> card = Instantiate(_cardTemplate, _layout.Get());
+  if (ShownVendorCount() < _vendors.size()) {
+    LogError("CollectableApp: Not enough layouts for vendors");
+  }
+  for (size_t index = 0; index < ShownVendorCount(); ++index) {
+    for (const std::shared_ptr<ItemData>& item : _vendors[index]->GetAll()) {
+      const Handle<CollectibleItem> card = Instantiate(_cardTemplate, _layouts[index].Get());
       card->Initialize(item->Name);
       _cards.push_back(card);
     }
   }
+  TranslateTitles();
   _emptyNote->SetActive(_cards.empty());
 }
 
 void CollectibleApp::OnOpened() {
   for (const Handle<CollectibleItem>& card : _cards) {
     card->UpdateCardLock();
+  }
+  TranslateTitles();
+}
+
+void CollectibleApp::TranslateTitles() {
+  for (size_t index = 0; index < ShownVendorCount(); ++index) {
+    _titles[index]->SetText(Translate("UI/CharacterPanel/Collection/" + _vendors[index]->VendorName));
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/scene/pool.h"
 #include "engine/tween/tween.h"
 #include "game/core/helpers/serializable_values.h"
@@ -69,16 +72,82 @@ class WebElement final : public Component {
 // An address as the browser compares it: lower case, without "https://", "http://", "www." or blanks.
 std::string FormatUrl(std::string url);
 
+class BrowserApp;
+class InputField;
+
+// A page of the browser, made from its site's template when the site is first opened and kept.
+class BaseWebsite : public Component {
+ public:
+  static void Describe(Type<BaseWebsite>& type);
+
+  virtual void Initialize(BrowserApp& browser) { _browser = &browser; }
+  virtual void Open() { Owner().SetActive(true); }
+  virtual void Close() { Owner().SetActive(false); }
+  // A link of the page: the browser goes to that address.
+  void Redirect(const std::string& url);
+
+ private:
+  BrowserApp* _browser = nullptr;
+};
+
+// The kinds of page, which show what their templates hold.
+class HomeWebpage final : public BaseWebsite {
+ public:
+  static void Describe(Type<HomeWebpage>& /*type*/) {}
+};
+
+class CarShopWebpage final : public BaseWebsite {
+ public:
+  static void Describe(Type<CarShopWebpage>& /*type*/) {}
+};
+
+// What an address that no site has opens.
+class Webpage_404 final : public BaseWebsite {
+ public:
+  static void Describe(Type<Webpage_404>& /*type*/) {}
+};
+
+// A site of the town's web, found by its address.
+class WebsiteDataSO final : public Asset {
+ public:
+  static void Describe(Type<WebsiteDataSO>& type);
+
+  std::string Url;
+  std::string Title;
+  std::string Description;
+  Handle<GameObject> Website;
+  bool IsSecure = true;
+  std::shared_ptr<Sprite> Icon;
+};
+
+// The browser: a start page of the town's sites, and an address bar that opens their pages.
 class BrowserApp final : public BaseApp {
  public:
   static void Describe(Type<BrowserApp>& type);
+  static constexpr std::string_view ResourcesPath = "PhoneSystem/Browser/";
+
   void Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton, IPlayerController& owner,
                   ShowNotificationAction showNotification) override;
   void OnOpened() override;
   void OnClosed() override;
 
+  // Opens the page of the address, or the not-found page; the address bar shows the address as it was compared.
+  void SearchUrl(const std::string& url);
+  void SearchUrlFromInput();
+  void HideAllWebsites();
+  // Back to the start page.
+  void ShowStartPage();
+
  private:
+  Handle<BaseWebsite> LoadWebsite(const std::string& url, const Handle<GameObject>& page);
+
   Handle<GameObject> _elementParent;
+  Handle<InputField> _searchField;
+  Handle<GameObject> _pageParent;
+  Handle<GameObject> _notFoundPage;
+  std::vector<std::shared_ptr<WebsiteDataSO>> _websites;
+  std::map<std::string, Handle<BaseWebsite>> _loadedWebsites;
+  std::vector<std::string> _shownUrls;
 };
 
 // A collectable card: its picture when the player owns it, a lock when not.
@@ -95,7 +164,9 @@ class CollectibleItem final : public Component {
   std::string _itemName;
 };
 
-// The player's collection: every card that the shops sell, owned or not.
+class ItemVendor;
+
+// The player's collection: every card of every collection vendor, owned or not, under its vendor's title.
 class CollectibleApp final : public BaseApp {
  public:
   static void Describe(Type<CollectibleApp>& type);
@@ -105,8 +176,13 @@ class CollectibleApp final : public BaseApp {
   void OnClosed() override {}
 
  private:
-  std::vector<std::string> _itemLabels;
-  Handle<GameObject> _layout;
+  // The vendors that have a layout and a title, in order.
+  size_t ShownVendorCount() const;
+  void TranslateTitles();
+
+  std::vector<std::shared_ptr<ItemVendor>> _vendors;
+  std::vector<Handle<Text>> _titles;
+  std::vector<Handle<GameObject>> _layouts;
   Handle<CollectibleItem> _cardTemplate;
   Handle<GameObject> _emptyNote;
   std::vector<Handle<CollectibleItem>> _cards;

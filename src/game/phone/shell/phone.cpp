@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -273,7 +274,11 @@ void Phone::SubscribeInput() {
   GetInputs().UI.PreviousMenu.Performed.Subscribe(this, &Phone::CloseCurrentAppInput);
   if (_closeAction) {
     _closeAction->Performed.Unsubscribe(this);
-    _closeAction->Performed.Subscribe(this, &Phone::Hide);
+    _closeAction->Performed.Subscribe(this, [this] {
+      if (!IsTyping()) {
+        Hide();
+      }
+    });
   }
 }
 
@@ -409,8 +414,13 @@ void Phone::CloseApp(const std::string& appId, bool withAnimation) {
   }
 }
 
+// The letters of the phone's keys are text while he types a message or an address.
+bool Phone::IsTyping() {
+  return Use<UiInput>().IsTyping();
+}
+
 void Phone::CloseCurrentAppInput() {
-  if (_isPaused || _showingApps.empty() || _popupService->IsAnyPopupActive()) {
+  if (_isPaused || _showingApps.empty() || _popupService->IsAnyPopupActive() || IsTyping()) {
     return;
   }
   if (!_backButton->IsActiveSelf() && _showingApps.back()->AppData()->Id != kCameraApp) {

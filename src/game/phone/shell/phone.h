@@ -152,6 +152,7 @@ class Phone final : public Component, public IPlayerPhone, public IPausable {
   void UnsubscribeInput();
   void OpenCloseToggle();
   void CloseCurrentAppInput();
+  static bool IsTyping();
   void BounceNotch();
   Task<> FinishHide(float seconds);
 
