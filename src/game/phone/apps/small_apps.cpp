@@ -81,11 +81,25 @@ void ProfileApp::Describe(Type<ProfileApp>& type) {
   using Self = ProfileApp;
   type.Namespace("PhoneSystem").Field("stats", &Self::_stats).Field("barParent", &Self::_barParent);
   type.Field("barTemplate", &Self::_barTemplate).Field("nameText", &Self::_nameText);
+  type.Field("tabController", &Self::_tabController);
 }
 HG_REGISTER(ProfileApp, BaseApp)
 
+void ProfileApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton,
+                            IPlayerController& owner, ShowNotificationAction showNotification) {
+  BaseApp::Initialize(std::move(appData), appButton, owner, std::move(showNotification));
+  if (_tabController) {
+    _tabController->Initialize();
+    _tabsDisposed = false;
+  }
+}
+
+// Each close lets the tabs go, so a later visit binds them again.
 void ProfileApp::Open() {
   BaseApp::Open();
+  if (_tabController && std::exchange(_tabsDisposed, false)) {
+    _tabController->Initialize();
+  }
   if (!_pausedTime) {
     GameClock()->PauseTime();
     _pausedTime = true;
@@ -111,6 +125,9 @@ void ProfileApp::Close() {
   }
   if (IsOpen()) {
     Owner_().GetPlayer().ShowPlayerHUD();
+  }
+  if (_tabController && !std::exchange(_tabsDisposed, true)) {
+    _tabController->Dispose();
   }
   SendQuestSignal("CharacterPanel", "PanelClosed");
   BaseApp::Close();

@@ -37,10 +37,22 @@ class ProfileAppStatBar final : public Component {
   Tween _sequence;
 };
 
+// The tabs of the character panel, of which the profile shows a copy: the panel's next and previous keys switch them.
+class ICharacterPanelTabController {
+ public:
+  virtual ~ICharacterPanelTabController() = default;
+  // Binds the tab keys, resets every tab and shows the first.
+  virtual void Initialize() = 0;
+  // Unbinds the tab keys and goes back to the first tab, with none active.
+  virtual void Dispose() = 0;
+};
+
 // The profile: the player's stats, in panels. While it is open the clock stands still and the HUD is hidden.
 class ProfileApp final : public BaseApp {
  public:
   static void Describe(Type<ProfileApp>& type);
+  void Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton, IPlayerController& owner,
+                  ShowNotificationAction showNotification) override;
   void Open() override;
   void Close() override;
   void OnOpened() override {}
@@ -53,6 +65,9 @@ class ProfileApp final : public BaseApp {
   Handle<Text> _nameText;
   std::vector<Handle<ProfileAppStatBar>> _bars;
   bool _pausedTime = false;
+  // The character panel's tabs, once the panel has them; until then the profile is its stats alone.
+  Handle<ICharacterPanelTabController> _tabController;
+  bool _tabsDisposed = true;
 };
 
 // The browser's start page: its sites, each of which is still coming.
