@@ -245,6 +245,31 @@ BENCHMARK_CAPTURE(FrameOfDrill, DribblingLevel1, "DribblingTrainingLevel1Scene")
 BENCHMARK_CAPTURE(FrameOfDrill, DribblingLevel4, "DribblingTrainingLevel4Scene")
     ->Iterations(1800)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameOfDrill, DribblingLevel3, "DribblingTrainingLevel3Scene")
+    ->Iterations(1800)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameOfDrill, PositioningLevel1, "PositioningTrainingLevel1Scene")
+    ->Iterations(1800)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameOfDrill, PositioningLevel4, "PositioningTrainingLevel4Scene")
+    ->Iterations(1800)
+    ->Unit(benchmark::kMillisecond);
+
+// The CPU of a frame on the free pitch, without drawing.
+void FrameOfFreePitch(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("FreeTraining");
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    context.Step(kFrame);
+    milliseconds.push_back(MillisecondsSince(start));
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+BENCHMARK(FrameOfFreePitch)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 void DrawnDrill(benchmark::State& state, const char* scene) {
   const Sandbox sandbox;
@@ -263,6 +288,12 @@ BENCHMARK_CAPTURE(DrawnDrill, TechniqueLevel4, "TechniqueTrainingLevel4Scene")->
 BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel1, "DribblingTrainingLevel1Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel2, "DribblingTrainingLevel2Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel4, "DribblingTrainingLevel4Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, DribblingLevel3, "DribblingTrainingLevel3Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel1, "PositioningTrainingLevel1Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel2, "PositioningTrainingLevel2Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel3, "PositioningTrainingLevel3Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel4, "PositioningTrainingLevel4Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, FreePitch, "FreeTraining")->Apply(LowestQuality);
 
 // From the level panel's start on the training ground to the drill's start panel, ready for the countdown.
 void StationStartToDrill(benchmark::State& state) {
