@@ -24,6 +24,7 @@
 #include "game/scenarios/shooting/shooting_target.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/world/input/inputs.h"
+#include "game/world/input/touch_controls.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
@@ -41,6 +42,7 @@ Vec3 CubicBezier(Vec3 from, Vec3 handle1, Vec3 handle2, Vec3 to, float t) {
 void PlayerFootballMovementHandler::Describe(Type<PlayerFootballMovementHandler>& type) {
   using Self = PlayerFootballMovementHandler;
   type.Field("mouseSensitivity", &Self::_mouseSensitivity).Field("controller", &Self::_controller);
+  type.Field("fixedTouchField", &Self::_fixedTouchField);
   type.Field("cam", &Self::_cam).Field("minSpeed", &Self::_minSpeed).Field("maxSpeed", &Self::_maxSpeed);
   type.Field("impulseSource", &Self::_impulseSource).Field("footstepPlayer", &Self::_footstepPlayer);
   type.Field("gravity", &Self::_gravity);
@@ -167,7 +169,8 @@ void PlayerFootballMovementHandler::OnUpdate() {
   const Inputs::PlayerActions& player = GetInputs().Player;
   Vec2 delta{};
   if (player.Look.IsEnabled()) {
-    const Vec2 others = devices.LookDrag(0);
+    // The right stick's drag and a finger's on the look area.
+    const Vec2 others = devices.LookDrag(0) + (_fixedTouchField ? _fixedTouchField->TouchDist() : Vec2{});
     delta = LookDelta(devices.LookDrag(Time::UnscaledDelta()) - others, others, Time::Delta());
   }
   _xRotation = std::clamp(_xRotation - delta.y, -90.0f, 90.0f);

@@ -16,6 +16,7 @@ namespace hg {
 
 class CameraNoise;
 class CharacterController;
+class FixedTouchField;
 class FootstepAudioPlayer;
 class Goal;
 class ImpulseSource;
@@ -55,6 +56,7 @@ class PlayerFootballMovementHandler final : public Component, public IWorldSyste
   void OnDestroy() override { DeconstructSystem(); }
 
   float _mouseSensitivity = 200;
+  Handle<FixedTouchField> _fixedTouchField;
   Handle<CharacterController> _controller;
   Handle<GameObject> _cam;
   float _minSpeed = 4;
