@@ -1,8 +1,14 @@
 #include "game/people/night_club.h"
 
+#include "engine/animation/animation_player.h"
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
 #include "engine/base/task.h"
+#include "engine/base/time.h"
+#include "engine/graph/tasks.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "engine/render/particle_system.h"
 #include "game/core/data/data_container.h"
 #include "game/economy/finance/finance.h"
 #include "game/people/actions/npc_action_controller.h"
@@ -291,4 +297,139 @@ void TryToSpendDiamondWorker::Refused() {
   }
 }
 
+namespace {
+
+// Puts the NPC of a station of this world into the graph, as "Npc Controller" or into a variable of its own.
+class FillNPCControllerToBlackboardTask final : public ActionTask {
+ public:
+  static void Describe(Type<FillNPCControllerToBlackboardTask>& type) {
+    using Self = FillNPCControllerToBlackboardTask;
+    type.Field("SetSpecificValueInBlackboard", &Self::_setSpecificValue).Field("npcController", &Self::_npcController);
+    type.Field("NPCStationID", &Self::_stationId);
+  }
+
+ private:
+  void OnExecute() override {
+    Handle<NPCController> found;
+    const Handle<NPCWorldGenerator> world = Service<IPeopleWorld>()->GetCurrentNpcWorldGenerator();
+    for (const Handle<NPCController>& npc : world ? world->Npcs() : std::vector<Handle<NPCController>>{}) {
+      if (npc && npc->Station() && npc->Station()->Data().Id == Get(_stationId)) {
+        found = npc;
+        break;
+      }
+    }
+    if (_setSpecificValue) {
+      Set(_npcController, found);
+    } else {
+      GetGraph().variables.Set("Npc Controller", found);
+    }
+    End();
+  }
+
+  bool _setSpecificValue = false;
+  Param<Handle<NPCController>> _npcController;
+  Param<std::string> _stationId;
+};
+HG_REGISTER(FillNPCControllerToBlackboardTask, ActionTask)
+
+class StartParticleTask final : public ActionTask {
+ public:
+  static void Describe(Type<StartParticleTask>& type) { type.Field("particle", &StartParticleTask::_particle); }
+
+ private:
+  void OnExecute() override {
+    if (const Handle<ParticleSystem> particle = Get(_particle)) {
+      particle->Play();
+    }
+    End();
+  }
+
+  Param<Handle<ParticleSystem>> _particle;
+};
+HG_REGISTER(StartParticleTask, ActionTask)
+
+class StopParticleTask final : public ActionTask {
+ public:
+  static void Describe(Type<StopParticleTask>& type) { type.Field("particle", &StopParticleTask::_particle); }
+
+ private:
+  void OnExecute() override {
+    if (const Handle<ParticleSystem> particle = Get(_particle)) {
+      particle->Stop();
+    }
+    End();
+  }
+
+  Param<Handle<ParticleSystem>> _particle;
+};
+HG_REGISTER(StopParticleTask, ActionTask)
+
+// A light of the club that starts its animation a little late, so that the lights of one room are out of step. The
+// delay comes from the wall clock, not from the game's chance.
+class CCDanceLightDelay final : public Component {
+ public:
+  static void Describe(Type<CCDanceLightDelay>& type) {
+    type.Field("animationComponent", &CCDanceLightDelay::_animationComponent);
+  }
+
+ private:
+  static constexpr float kLongestDelay = 1.5f;
+
+  void OnStart() override {
+    Random random(static_cast<std::uint32_t>(Time::UtcNow().Ticks() * 1000));
+    RunRoutine(PlayLater(random.Range(0.0f, kLongestDelay)));
+  }
+
+  Task<> PlayLater(float seconds) {
+    co_await Delay(seconds);
+    if (_animationComponent) {
+      _animationComponent->Replay();
+    }
+  }
+
+  Handle<AnimationPlayer> _animationComponent;
+};
+HG_REGISTER(CCDanceLightDelay, Component)
+
+// Pulls an animator's trigger now and then, at a random period and, with UseIndex, with a random number after its
+// name. No animator of the game has such triggers yet, so nothing carries it.
+class TGUtilsAnimatorPeriodParam final : public Component {
+ public:
+  static void Describe(Type<TGUtilsAnimatorPeriodParam>& type) {
+    using Self = TGUtilsAnimatorPeriodParam;
+    type.Field("PeriodMin", &Self::_periodMin).Field("PeriodMax", &Self::_periodMax);
+    type.Field("IndexMin", &Self::_indexMin).Field("IndexMax", &Self::_indexMax);
+    type.Field("UseIndex", &Self::_useIndex).Field("ParamName", &Self::_paramName).Field("Loop", &Self::_loop);
+  }
+
+ private:
+  void OnStart() override {
+    _animator = Owner().GetComponent<Animator>();
+    RunRoutine(Pull());
+  }
+
+  Task<> Pull() {
+    while (_loop) {
+      const float period = _random.Range(_periodMin, _periodMax);
+      const int index = _indexMax > _indexMin ? _random.Range(_indexMin, _indexMax) : _indexMin;
+      co_await Delay(period);
+      if (_animator) {
+        _animator->SetTrigger(_useIndex ? _paramName + std::to_string(index) : _paramName);
+      }
+    }
+  }
+
+  float _periodMin = 2;
+  float _periodMax = 4;
+  int _indexMin = 1;
+  int _indexMax = 1;
+  bool _useIndex = false;
+  std::string _paramName = "Start";
+  bool _loop = true;
+  Handle<Animator> _animator;
+  Random _random{1};
+};
+HG_REGISTER(TGUtilsAnimatorPeriodParam, Component)
+
+}  // namespace
 }  // namespace hg

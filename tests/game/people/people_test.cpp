@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/graph/graph.h"
 #include "engine/reflect/type.h"
+#include "engine/render/lighting.h"
 #include "engine/ui/slider.h"
 #include "game/core/data/data_container.h"
 #include "game/core/data/data_manager.h"
@@ -428,19 +429,21 @@ children: [{name: Cheers, StatWorker: {results: [{statType: MoodStat, addValue: 
   EXPECT_EQ(Service<IWatchToEarnManager>()->GetClaimCount("cocktail"), 2);
 }
 
-TEST_F(PeopleTest, AGraphClosesTheBillboardOfWhoeverStandsAtAStation) {
+TEST_F(PeopleTest, AGraphFindsWhoeverStandsAtAStationAndClosesHisBillboard) {
   NPCController& neighbour = Standing("Neighbour");
   neighbour.Owner().GetComponent<BillboardManager>()->OpenBillboard(BillboardType::SliderWithIcon,
                                                                     std::make_shared<SliderBillboardWithIconArgs>());
   GameObject& standing = *neighbour.Owner().FindDescendant("Score");
   ASSERT_TRUE(standing.IsActiveSelf());
   WriteContent("resources/hide.yaml",
-               "{$type: StateGraph, states: {hide: {actions: [HideBillboardTask: {StationID: Home_Neighbour}]}}}");
+               "{$type: StateGraph, states: {hide: {actions: [HideBillboardTask: {StationID: Home_Neighbour}, "
+               "FillNPCControllerToBlackboardTask: {NPCStationID: Home_Neighbour}]}}}");
   const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
   runner->SetGraph(Load<Graph>("hide"));
   runner->StartGraph();
   ASSERT_TRUE(RunUntil([&] { return !runner->Instance()->IsRunning(); }, 2));
   EXPECT_FALSE(standing.IsActiveSelf());
+  EXPECT_EQ(runner->Instance()->variables.Get<Handle<NPCController>>("Npc Controller").Get(), &neighbour);
 }
 
 TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) {
@@ -538,6 +541,21 @@ NightClubInteractionManager: {nightClubSocialScoreLimitData: {socialScoreLimitDa
     club->UpdateTime(now);
     EXPECT_EQ(left(), refilled ? 3 : 0) << firstGain.ToString("yyyy-MM-dd");
   }
+}
+
+TEST_F(PeopleTest, TheClubsLightStartsItsSwellWithinASecondAndAHalfAndKeepsItUp) {
+  const Handle<Light> light =
+      Spawn(
+          "{Light: {type: Point, intensity: 0.4}, AnimationPlayer: {clip: animations/bar/dance_light, playOnEnable: "
+          "false}, CCDanceLightDelay: {animationComponent: .}}")
+          ->GetComponent<Light>();
+  Wait(1.6f);
+  std::set<float> seen;
+  for (int sample = 0; sample < 6; ++sample) {
+    Wait(0.3f);
+    seen.insert(light->intensity);
+  }
+  EXPECT_GT(seen.size(), 3u);
 }
 
 TEST_F(PeopleTest, ASpendingLoopStartedAgainOrWhoseWorkerIsGoneSpendsNoMore) {
