@@ -23,6 +23,7 @@
 #include "game/phone/shell/phone.h"
 #include "game/player/player_system.h"
 #include "game/shops/home_decoration.h"
+#include "game/town/tv/television.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
 
@@ -75,6 +76,10 @@ void FrameAtHome(benchmark::State& state) {
 BENCHMARK(FrameAtHome)->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameAt, Gym, "GymScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameAt, Bar, "Bar Game Scene")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Studio, "StudioScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Loft, "LoftScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Cafe, "CafeScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Casino, "CasinoScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -148,6 +153,48 @@ BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, TrainingGround, "TrainingArea")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Gym, "GymScene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Bar, "Bar Game Scene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Studio, "StudioScene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Loft, "LoftScene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Cafe, "CafeScene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Casino, "CasinoScene")->Apply(LowestQuality);
+
+// The longest drawn frame while the studio's television switches channel, first to channels not seen yet and then
+// back to ones it holds.
+void ZappingTelevision(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("StudioScene");
+  Use<GraphicsSettings>().SetQualityLevel(0);
+  const Handle<TVStation> tv = Use<Scenes>().FindComponent<TVStation>();
+  tv->OpenCloseTVWorker();
+  RunFor(1s);
+  // The first drawn frames compile what they draw; they are not the television's.
+  for (int frame = 0; frame < 30; ++frame) {
+    App().Step(2 * kFrame);
+    Use<Window>().DrawNow();
+  }
+  // The longest of as many frames that only play the channel, beside which the zapping is seen.
+  double steady = 0;
+  for (int frame = 0; frame < 36; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    App().Step(2 * kFrame);
+    Use<Window>().DrawNow();
+    steady = std::max(steady, MillisecondsSince(start));
+  }
+  double longest = 0;
+  for (auto _ : state) {
+    tv->NextChannelWorker();
+    for (int frame = 0; frame < 6; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      App().Step(2 * kFrame);
+      Use<Window>().DrawNow();
+      longest = std::max(longest, MillisecondsSince(start));
+    }
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["steady_longest_ms"] = steady;
+}
+BENCHMARK(ZappingTelevision)->Iterations(6)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
 BENCHMARK_CAPTURE(FrameAt, Shop, "ShopScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawnPlace, Shop, "ShopScene")->Apply(LowestQuality);

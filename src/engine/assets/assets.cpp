@@ -285,6 +285,28 @@ struct AssetLoad::State final : Object {
       Guarded([&] { results = load(); });
     }
   }
+
+  Task<> FinishFileByFile(std::string label, const TypeInfo* type) {
+    std::vector<const ContentFile*> files;
+    for (const ContentFile* file : Use<Assets>().Files()) {
+      if (IsAtOrBelow(file->path, label)) {
+        files.push_back(file);
+      }
+    }
+    for (const ContentFile* file : files) {
+      co_await NextFrame();
+      if (released) {
+        co_return;
+      }
+      Guarded([&] {
+        for (std::shared_ptr<Asset>& asset : Use<Assets>().LoadFile(*file)) {
+          if (type->FromObject(asset.get())) {
+            results.push_back(std::move(asset));
+          }
+        }
+      });
+    }
+  }
 };
 
 AssetLoad AssetLoad::Begin(std::function<std::vector<std::shared_ptr<Asset>>()> load) {
@@ -304,6 +326,13 @@ AssetLoad AssetLoad::ByAddress(std::string address, const TypeInfo& type) {
 
 AssetLoad AssetLoad::ByLabel(std::string label, const TypeInfo& type) {
   return Begin([label = std::move(label), &type] { return Use<Assets>().LoadAll(label, type); });
+}
+
+AssetLoad AssetLoad::ByLabelFileByFile(std::string label, const TypeInfo& type) {
+  AssetLoad handle;
+  handle._state = std::make_shared<State>();
+  handle._state->done = handle._state->FinishFileByFile(std::move(label), &type);
+  return handle;
 }
 
 bool AssetLoad::IsValid() const {

@@ -104,6 +104,8 @@ class AssetLoad {
   AssetLoad() = default;
   static AssetLoad ByAddress(std::string address, const TypeInfo& type);
   static AssetLoad ByLabel(std::string label, const TypeInfo& type);
+  // The same, a file a frame, so that many large pictures cost no long frame.
+  static AssetLoad ByLabelFileByFile(std::string label, const TypeInfo& type);
 
   // False for an empty or released load.
   bool IsValid() const;

@@ -205,7 +205,8 @@ Task<> TVStation::LoadChannel(std::string label) {
   if (_showLoadingProgress) {
     LogInfo("Loading addressable sprites...");
   }
-  const AssetLoad frames = AssetLoad::ByLabel(label, TypeOf<Sprite>());
+  // A picture a frame: a channel's dozen frames in one frame would stall the screen.
+  const AssetLoad frames = AssetLoad::ByLabelFileByFile(label, TypeOf<Sprite>());
   _loadedTextures[label] = frames;
   co_await frames.Done();
   if (frames.Results().empty()) {
