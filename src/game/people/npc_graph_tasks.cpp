@@ -348,6 +348,33 @@ class MoveNpcToPosition final : public ActionTask {
 };
 HG_REGISTER(MoveNpcToPosition, ActionTask)
 
+// The NPC's and the player's places for an action, from a station of the scene drawn at random.
+class SetNpcActionStationVariables final : public ActionTask {
+ public:
+  static void Describe(Type<SetNpcActionStationVariables>& type) {
+    using Self = SetNpcActionStationVariables;
+    type.Field("NpcController", &Self::_npc).Field("NpcStationParent", &Self::_npcPosition);
+    type.Field("PlayerStationParent", &Self::_playerPosition);
+  }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCController> npc = Get(_npc);
+    if (const Handle<ActionStation> station = npc ? npc->ActionController()->GetActionStation() : nullptr) {
+      Set(_npcPosition, station->NpcPosition);
+      Set(_playerPosition, station->PlayerPosition);
+    } else {
+      LogWarning("The scene has no action station.");
+    }
+    End();
+  }
+
+  Param<Handle<NPCController>> _npc;
+  Param<Handle<GameObject>> _npcPosition;
+  Param<Handle<GameObject>> _playerPosition;
+};
+HG_REGISTER(SetNpcActionStationVariables, ActionTask)
+
 // PlayAnimationState's start without the wait.
 class PlayAnimationWithoutAwaitTask final : public ActionTask {
  public:

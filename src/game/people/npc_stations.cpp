@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "game/core/services.h"
+#include "game/people/actions/npc_actions.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
@@ -73,8 +74,27 @@ NPCStationData& NPCStation::Data() const {
   return *_data;
 }
 
+void ActionStation::Describe(Type<ActionStation>& type) {
+  type.Field("ActionId", &ActionStation::ActionId).Field("NpcPosition", &ActionStation::NpcPosition);
+  type.Field("PlayerPosition", &ActionStation::PlayerPosition);
+}
+HG_REGISTER(ActionStation, Component)
+
+void SceneActionManager::Describe(Type<SceneActionManager>& type) {
+  type.Field("Stations", &SceneActionManager::_stations).Field("SceneActions", &SceneActionManager::_sceneActions);
+}
+HG_REGISTER(SceneActionManager, Component)
+
+Handle<ActionStation> SceneActionManager::GetActionStation() {
+  if (_stations.empty()) {
+    return nullptr;
+  }
+  return _stations[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_stations.size())))];
+}
+
 void NPCWorldGenerator::Describe(Type<NPCWorldGenerator>& type) {
   type.Field("NpcStations", &NPCWorldGenerator::_npcStations).Field("Theme", &NPCWorldGenerator::_theme);
+  type.Field("SceneActionManager", &NPCWorldGenerator::_sceneActionManager);
   type.Field("DialogPoolId", &NPCWorldGenerator::_dialogPoolId).Field("FillRatio", &NPCWorldGenerator::_fillRatio);
 }
 HG_REGISTER(NPCWorldGenerator, Component, IWorldSystemToGameWorld)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "engine/scene/wired_event.h"
 #include "game/core/services.h"
 #include "game/npc/npc_world.h"
@@ -82,6 +83,34 @@ class NPCStation final : public Component {
   Handle<NPCStationData> _data;
 };
 
+class BaseNPCAction;
+
+// Where an NPC and the player stand for an action of the scene.
+class ActionStation final : public Component {
+ public:
+  static void Describe(Type<ActionStation>& type);
+
+  std::string ActionId;
+  Handle<GameObject> NpcPosition;
+  Handle<GameObject> PlayerPosition;
+};
+
+// What a whole scene offers with every NPC in it, after his own actions, and the places for it.
+class SceneActionManager final : public Component {
+ public:
+  static void Describe(Type<SceneActionManager>& type);
+
+  const std::vector<std::shared_ptr<BaseNPCAction>>& GetSceneActions() const { return _sceneActions; }
+  // One of the stations, drawn at random; null when there is none.
+  Handle<ActionStation> GetActionStation();
+
+ private:
+  std::vector<Handle<ActionStation>> _stations;
+  std::vector<std::shared_ptr<BaseNPCAction>> _sceneActions;
+  // The scenery's own chance, apart from the game's.
+  Random _random{1};
+};
+
 // A world scene's townspeople: the persistent ones saved at its stations, and strangers at about FillRatio of the
 // others.
 class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld {
@@ -100,6 +129,7 @@ class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld
   NPCStation* FindStation(const std::string& stationId) const;
 
   const std::vector<Handle<NPCController>>& Npcs() const { return _npcs; }
+  SceneActionManager* SceneActions() const { return _sceneActionManager ? _sceneActionManager.Get() : nullptr; }
   const std::vector<Handle<NPCStation>>& NpcStations() const { return _npcStations; }
   std::vector<Handle<NPCStation>>& NpcStations() { return _npcStations; }
   Handle<NPCController> NpcAt(const NPCStation& station) const;
@@ -110,6 +140,7 @@ class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld
   Handle<NPCModelController> DrawModel(const NPCStation& station) const;
 
   std::vector<Handle<NPCStation>> _npcStations;
+  Handle<SceneActionManager> _sceneActionManager;
   std::string _theme;
   std::string _dialogPoolId;
   float _fillRatio = 0.8f;

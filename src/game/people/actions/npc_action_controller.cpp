@@ -12,6 +12,7 @@
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_model.h"
+#include "game/people/npc_stations.h"
 #include "game/radial/npc_radial_controllers.h"
 #include "game/radial/selection.h"
 #include "game/ui/ui_ids.h"
@@ -45,6 +46,21 @@ void NPCActionController::Construct() {
       _allMainNPCActions.push_back(InitializeCopyAction(*action));
     }
   }
+  // Then what the scene offers with everyone in it.
+  const NPCWorldGenerator* world = _npcController->Generator();
+  if (const SceneActionManager* scene = world ? world->SceneActions() : nullptr) {
+    for (const std::shared_ptr<BaseNPCAction>& action : scene->GetSceneActions()) {
+      if (action) {
+        _allMainNPCActions.push_back(InitializeCopyAction(*action));
+      }
+    }
+  }
+}
+
+Handle<ActionStation> NPCActionController::GetActionStation() const {
+  NPCWorldGenerator* world = _npcController ? _npcController->Generator() : nullptr;
+  SceneActionManager* scene = world ? world->SceneActions() : nullptr;
+  return scene ? scene->GetActionStation() : nullptr;
 }
 
 std::shared_ptr<BaseNPCAction> NPCActionController::InitializeCopyAction(const BaseNPCAction& original) {

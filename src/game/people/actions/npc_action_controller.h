@@ -10,6 +10,7 @@
 
 namespace hg {
 
+class ActionStation;
 class BaseNPCAction;
 class DateCanvasHandler;
 class IInteraction;
@@ -26,6 +27,8 @@ class NPCActionController final : public Component {
 
   void Initialize(NPCController& npcController);
   void Construct();
+  // A place of the scene for an action; null when the scene has none.
+  Handle<ActionStation> GetActionStation() const;
   void Deconstruct() { _runAction = false; }
 
   bool IsActionAvailable() const;
