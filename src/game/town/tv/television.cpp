@@ -20,6 +20,23 @@ constexpr char kBaseMap[] = "_BaseMap";
 
 }  // namespace
 
+FrameStep StepFrames(float seconds, float frameRate, bool loop, int frameCount, int& currentFrame, float& frameTimer) {
+  frameTimer += seconds;
+  if (frameTimer < 1 / frameRate) {
+    return FrameStep::None;
+  }
+  frameTimer = 0;
+  if (++currentFrame < frameCount) {
+    return FrameStep::Next;
+  }
+  if (!loop) {
+    currentFrame = frameCount - 1;
+    return FrameStep::Ended;
+  }
+  currentFrame = 0;
+  return FrameStep::Next;
+}
+
 void TVStation::Describe(Type<TVStation>& type) {
   type.Field("onColor", &TVStation::_onColor).Field("offColor", &TVStation::_offColor);
   type.Field("tvOn", &TVStation::_tvOn).Field("tvOff", &TVStation::_tvOff).Field("effect", &TVStation::_effect);
@@ -156,21 +173,16 @@ void TVStation::OnUpdate() {
   if (!_isPlaying || _frames.empty() || _isLoading) {
     return;
   }
-  _frameTimer += Time::Delta();
-  if (_frameTimer < 1 / _frameRate) {
-    return;
-  }
-  // What a frame overshoots is dropped, so the rate never goes above frameRate.
-  _frameTimer = 0;
-  if (++_currentFrame >= std::ssize(_frames)) {
-    if (!_loop) {
-      _currentFrame = static_cast<int>(_frames.size()) - 1;
+  switch (StepFrames(Time::Delta(), _frameRate, _loop, static_cast<int>(_frames.size()), _currentFrame, _frameTimer)) {
+    case FrameStep::Next:
+      ShowFrame();
+      break;
+    case FrameStep::Ended:
       _isPlaying = false;
-      return;
-    }
-    _currentFrame = 0;
+      break;
+    case FrameStep::None:
+      break;
   }
-  ShowFrame();
 }
 
 void TVStation::SwitchChannel(int step) {
@@ -295,6 +307,106 @@ void TVStation::OnDisable() {
 
 void TVStation::OnDestroy() {
   ReleaseCaches();
+}
+
+void FrameByFramePlayer::Describe(Type<FrameByFramePlayer>& type) {
+  using Player = FrameByFramePlayer;
+  type.Field("addressableClipLabels", &Player::_addressableClipLabels).Field("panel", &Player::_panel);
+  type.Field("playOnAwake", &Player::_playOnAwake)
+      .Field("frameRate", &Player::_frameRate)
+      .Field("loop", &Player::_loop);
+  type.Field("showLoadingProgress", &Player::_showLoadingProgress);
+  type.Method("Play", &Player::Play).Method("Stop", &Player::Stop).Method("SetFrame", &Player::SetFrame);
+}
+HG_REGISTER(FrameByFramePlayer, Component)
+
+void FrameByFramePlayer::OnStart() {
+  if (!_panel) {
+    LogWarning("TV Bar - tv material panel material is null");
+    return;
+  }
+  _panel->SetColor(Color(1, 1, 1, 1));
+  if (!_addressableClipLabels.empty()) {
+    ReloadAddressableFrames(_addressableClipLabels.front());
+  }
+}
+
+void FrameByFramePlayer::ReloadAddressableFrames(std::string addressableLabel) {
+  Run(Load(std::move(addressableLabel)));
+}
+
+Task<> FrameByFramePlayer::Load(std::string label) {
+  _isLoading = true;
+  if (_showLoadingProgress) {
+    LogInfo("Loading addressable sprites...");
+  }
+  _latestLoad = AssetLoad::ByLabelFileByFile(label, TypeOf<Sprite>());
+  const AssetLoad load = _latestLoad;
+  co_await load.Done();
+  if (load.Results().empty()) {
+    // It stays loading, and plays nothing.
+    LogWarning("Failed to load addressable sprites with label: {}", label);
+    co_return;
+  }
+  _frames.clear();
+  for (const std::shared_ptr<Asset>& frame : load.Results()) {
+    if (auto picture = std::dynamic_pointer_cast<Sprite>(frame)) {
+      _frames.push_back(std::move(picture));
+    }
+  }
+  std::ranges::sort(_frames, {}, &Sprite::AssetPath);
+  if (_showLoadingProgress) {
+    LogInfo("Loaded {} frames of {}", _frames.size(), label);
+  }
+  _currentFrame = 0;
+  ShowFrame();
+  _isLoading = false;
+  Play();
+}
+
+void FrameByFramePlayer::Play() {
+  _isPlaying = !_isLoading && !_frames.empty();
+}
+
+void FrameByFramePlayer::Stop() {
+  _isPlaying = false;
+  _currentFrame = 0;
+  _frameTimer = 0;
+  if (!_frames.empty()) {
+    ShowFrame();
+  }
+}
+
+void FrameByFramePlayer::SetFrame(int frameIndex) {
+  if (frameIndex >= 0 && frameIndex < std::ssize(_frames)) {
+    _currentFrame = frameIndex;
+    ShowFrame();
+  }
+}
+
+void FrameByFramePlayer::ShowFrame() {
+  if (!_frames.empty()) {
+    _panel->Properties().SetTexture(kBaseMap, _frames[_currentFrame]->texture);
+  }
+}
+
+void FrameByFramePlayer::OnUpdate() {
+  if (!_isPlaying || _frames.empty() || _isLoading) {
+    return;
+  }
+  const FrameStep step =
+      StepFrames(Time::Delta(), _frameRate, _loop, static_cast<int>(_frames.size()), _currentFrame, _frameTimer);
+  if (step == FrameStep::Next) {
+    ShowFrame();
+  } else if (step == FrameStep::Ended) {
+    _isPlaying = false;
+  }
+}
+
+void FrameByFramePlayer::OnDisable() {
+  _latestLoad.Release();
+  _frames.clear();
+  Stop();
 }
 
 void TVRemoteControl::Describe(Type<TVRemoteControl>& type) {

@@ -21,6 +21,11 @@ class Image;
 class Renderer;
 class Sprite;
 
+// The pace of a frame sequence. Each rendered frame adds its time; a new picture is due once 1 / rate has passed,
+// and what the frame overshoots is dropped, so the rate is never exceeded.
+enum class FrameStep { None, Next, Ended };
+FrameStep StepFrames(float seconds, float frameRate, bool loop, int frameCount, int& currentFrame, float& frameTimer);
+
 // A television: each channel is a folder of still frames shown on the screen at a steady rate, with a sound of the
 // channel's name and "_Audio". The player carries an effect while it is on. Visited channels stay loaded while the set
 // is enabled, so zapping back is at once; only the load of the channel chosen last ever reaches the screen.
@@ -87,6 +92,39 @@ class TVStation final : public Component {
   std::shared_ptr<AudioClip> _tvVideoAudioClip;
   std::map<std::string, AssetLoad, std::less<>> _loadedTextures;
   std::map<std::string, AssetLoad, std::less<>> _loadedAudioClips;
+};
+
+// A screen that plays the frames of its first label, looped, without sound or channels: a set in the background.
+class FrameByFramePlayer final : public Component {
+ public:
+  static void Describe(Type<FrameByFramePlayer>& type);
+
+  void Play();
+  void Stop();
+  void SetFrame(int frameIndex);
+  void ReloadAddressableFrames(std::string addressableLabel);
+  bool IsPlaying() const { return _isPlaying; }
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  Task<> Load(std::string label);
+  void ShowFrame();
+
+  std::vector<std::string> _addressableClipLabels;
+  Handle<Renderer> _panel;
+  bool _playOnAwake = true;
+  float _frameRate = 12;
+  bool _loop = true;
+  bool _showLoadingProgress = true;
+
+  std::vector<std::shared_ptr<Sprite>> _frames;
+  AssetLoad _latestLoad;
+  int _currentFrame = 0;
+  float _frameTimer = 0;
+  bool _isPlaying = false;
+  bool _isLoading = false;
 };
 
 // The remote on the screen: previous and next channel, and on and off with its picture.
