@@ -376,7 +376,9 @@ class CCDanceLightDelay final : public Component {
   static constexpr float kLongestDelay = 1.5f;
 
   void OnStart() override {
-    Random random(static_cast<std::uint32_t>(Time::UtcNow().Ticks() * 1000));
+    // Unsigned, so that the product wraps instead of overflowing; only its low bits seed the generator.
+    const auto ticks = static_cast<std::uint64_t>(Time::UtcNow().Ticks());
+    Random random(static_cast<std::uint32_t>(ticks * 1000U));
     RunRoutine(PlayLater(random.Range(0.0f, kLongestDelay)));
   }
 
