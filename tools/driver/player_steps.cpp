@@ -2,6 +2,7 @@
 
 #include "player_steps.h"
 
+#include <optional>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -187,6 +188,19 @@ bool IsObjectActive(const std::string& name) {
   return bool(Use<Scenes>().FindObject(name));
 }
 
+// "A B N": A stands less than N metres behind B, along B's forward; a place past B counts as less.
+bool IsBehind(const std::string& wanted) {
+  const std::vector<std::string> words = SplitWords(wanted);
+  const std::optional<double> metres = words.size() == 3 ? ParseNumber(words[2]) : std::nullopt;
+  if (!metres) {
+    Fail("Behind wants two objects and metres: \"Player Line 1\".");
+  }
+  const Handle<GameObject> one = Use<Scenes>().FindObject(words[0]);
+  const Handle<GameObject> other = Use<Scenes>().FindObject(words[1]);
+  return one && other &&
+         glm::dot(other->Position() - one->Position(), Flat(other->Forward())) < static_cast<float>(*metres);
+}
+
 bool IsTarget(const std::string& name) {
   return Target() && Target()->Owner().Name() == name;
 }
@@ -218,6 +232,7 @@ HG_AT_STARTUP(Steps::Add("export-sound", ExportSound))
 HG_AT_STARTUP(Steps::AddProbe("player", IsPlayer))
 HG_AT_STARTUP(Steps::AddProbe("target", IsTarget))
 HG_AT_STARTUP(Steps::AddProbe("object", IsObjectActive))
+HG_AT_STARTUP(Steps::AddProbe("behind", IsBehind))
 HG_AT_STARTUP(Steps::AddProbe("sound", HasSounded))
 HG_AT_STARTUP(Steps::AddReport("player", DescribePlayer))
 
