@@ -4,8 +4,15 @@
 #include "engine/ui/text.h"
 #include "game/character_panel/panel/character_canvas.h"
 #include "game/character_panel/panel/panel_tabs.h"
+#include "game/character_panel/season/season_content.h"
 #include "game/character_panel/stats/stats_content.h"
 #include "game/core/time/game_clock.h"
+#include "game/football/football_system.h"
+#include "game/football/league/fixtures.h"
+#include "game/football/league/league_manager.h"
+#include "game/football/league/league_runner.h"
+#include "game/football/records/histories.h"
+#include "game/football/records/league.h"
 #include "game/player/player_system.h"
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
@@ -98,6 +105,51 @@ TEST_F(CharacterPanelTest, TheTitleNamesTheOpenSubPageAndAResetForgetsIt) {
   title->Reset();
   title->SetText();
   EXPECT_EQ(text->GetText(), "");
+}
+
+TEST_F(CharacterPanelTest, TheTabKeysStopAtBothEndsAndTheFixturesStepThroughTheWeeksOfTheYear) {
+  Panel()->Open();
+  const Handle<CharacterPanelTabController> tabs = Panel()->TabController();
+  const Handle<CharacterPanelTab> first = tabs->ActiveTab();
+  tabs->PreviousTab();
+  EXPECT_TRUE(tabs->ActiveTab() == first);
+  tabs->NextTab();
+  const Handle<CharacterPanelTab> last = tabs->ActiveTab();
+  EXPECT_FALSE(last == first);
+  tabs->NextTab();
+  EXPECT_TRUE(tabs->ActiveTab() == last);
+
+  // A result of the shown week reads "2 - 1"; a fixture not played yet, "-".
+  const Handle<FixtureLayout> fixtures = Part<FixtureLayout>("Pages/Season/Panel/Fixtures");
+  LeagueData& league = *PlayerLeague();
+  const LeagueMatchSchedule fixture = FootballSystem()
+                                          .LeagueManager()
+                                          .GetLeagueRunner(league.Id)
+                                          ->CurrentSchedule()
+                                          ->Seasons.at(0)
+                                          .WeekDictionary.at(0)
+                                          .Matches.front();
+  MatchHistory played{.Date = fixture.Date, .Team1Id = fixture.Team1, .Team2Id = fixture.Team2};
+  played.Team1Result.ScoredGoals = 2;
+  played.Team2Result.ScoredGoals = 1;
+  league.History.emplace().SeasonDictionary[0].WeekDictionary[0].Matches.push_back(played);
+  fixtures->SetFixture(0);
+  const auto score = [&](size_t row) {
+    return fixtures->ActiveItems().at(row)->Owner().FindDescendant("Score")->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(score(0), "2 - 1");
+  EXPECT_EQ(score(1), "-");
+
+  // Week buttons step within the year alone.
+  const int weeks = league.GetWeekAtSeason();
+  fixtures->SetFixture(-1);
+  EXPECT_EQ(fixtures->CurrentWeek(), 0);
+  fixtures->SetFixture(2 * weeks);
+  EXPECT_EQ(fixtures->CurrentWeek(), 0);
+  fixtures->SetFixture(2 * weeks - 1);
+  EXPECT_EQ(fixtures->CurrentWeek(), 2 * weeks - 1);
+  EXPECT_FALSE(fixtures->ActiveItems().empty());
+  Panel()->Close();
 }
 
 }  // namespace
