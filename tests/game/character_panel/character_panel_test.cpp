@@ -113,9 +113,11 @@ TEST_F(CharacterPanelTest, TheTabKeysStopAtBothEndsAndTheFixturesStepThroughTheW
   const Handle<CharacterPanelTab> first = tabs->ActiveTab();
   tabs->PreviousTab();
   EXPECT_TRUE(tabs->ActiveTab() == first);
-  tabs->NextTab();
+  for (int step = 0; step < 5; ++step) {
+    tabs->NextTab();
+  }
   const Handle<CharacterPanelTab> last = tabs->ActiveTab();
-  EXPECT_FALSE(last == first);
+  EXPECT_TRUE(tabs->ActiveContent().As<SeasonContent>());
   tabs->NextTab();
   EXPECT_TRUE(tabs->ActiveTab() == last);
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "game/character_panel/panel/panel_tabs.h"
+#include "game/football/records/relationships.h"
+
+namespace hg {
+
+class Image;
+class Text;
+
+// A card of a page's main view that opens one of the page's sub-pages when clicked.
+class SubPanelSelection final : public Component {
+ public:
+  static void Describe(Type<SubPanelSelection>& type);
+
+  void OpenSubContent();
+
+ private:
+  void OnCreate() override;
+
+  Handle<CharacterPanelTabSubContent> _subContent;
+};
+
+// One quest of his contract and how far he has come.
+class ContractQuestRow final : public AnimatedMonoGUITemplate {
+ public:
+  static void Describe(Type<ContractQuestRow>& type);
+
+  void Set(const std::string& quest, const std::string& progress);
+
+ private:
+  Handle<Text> _questText;
+  Handle<Text> _progressText;
+};
+
+class ContractQuestLayout final : public LayoutPanelTemplate<ContractQuestRow> {
+ public:
+  static void Describe(Type<ContractQuestLayout>& type) { type.Base<LayoutPanelTemplate<ContractQuestRow>>(); }
+};
+
+// His contract with his club: salary, goal and match bonus, and its quests with their progress.
+class ContractPanel final : public CharacterPanelTabSubContent {
+ public:
+  static void Describe(Type<ContractPanel>& type);
+
+  void Open() override;
+  void Close() override;
+
+ private:
+  Handle<Text> _currentWageText;
+  Handle<Text> _currentGoalBonusText;
+  Handle<Text> _currentMatchBonusText;
+  Handle<ContractQuestLayout> _contractQuestLayout;
+};
+
+// One of his football relationships, with a bar from 0 to 100.
+class RelationshipItem final : public Component {
+ public:
+  static void Describe(Type<RelationshipItem>& type);
+
+  void Set(FootballRelationshipType type);
+
+ private:
+  Handle<Text> _relationshipNameText;
+  Handle<Image> _relationshipFillImage;
+  Handle<Image> _relationshipImage;
+  Handle<Text> _relationshipValueText;
+};
+
+// His standing with the coach, the fans, the team, the president, the press and the sponsors.
+class RelationshipPanel final : public CharacterPanelTabSubContent {
+ public:
+  static void Describe(Type<RelationshipPanel>& type);
+
+  void Open() override;
+  void Close() override;
+
+ private:
+  Handle<RelationshipItem> _rowTemplate;
+  Handle<GameObject> _relationshipItemParentTransform;
+  std::vector<Handle<RelationshipItem>> _rows;
+};
+
+}  // namespace hg
