@@ -38,7 +38,7 @@ void ItemPlacementComponent::Describe(Type<ItemPlacementComponent>& type) {
   using Self = ItemPlacementComponent;
   type.Field("headerName", &Self::_headerName).Field("interactionCollider", &Self::_interactionCollider);
   type.Field("guid", &Self::_guid).Field("itemVendor", &Self::_itemVendor).Field("editFX", &Self::_editFX);
-  type.Field("placeableItems", &Self::_placeableItems).Field("onItemPlaced", &Self::_onItemPlaced);
+  type.Field("placeableItems", &Self::_placeableItems).Field("onItemPlaced", &Self::ItemPlaced);
 }
 HG_REGISTER(ItemPlacementComponent, InteractionActionAbstract, IItemPlacement)
 
@@ -120,8 +120,11 @@ Handle<WorldItemTemplate> ItemPlacementComponent::InstantiateItem(SerializableGu
 void ItemPlacementComponent::PlaceNow(SerializableGuid itemGuid) {
   _worldItem = InstantiateItem(itemGuid);
   _isPlaced = _worldItem != nullptr;
-  ItemPlaced.Raise(_isPlaced);
-  _onItemPlaced.Raise(_isPlaced);
+  if (_isPlaced) {
+    ItemPlaced.Raise({.Guid = itemGuid, .IsPlaced = true, .ItemName = ItemCatalogue().Find(itemGuid)->Name});
+  } else {
+    ItemPlaced.Raise(ItemPlacedEventArgs::Empty());
+  }
 }
 
 void ItemPlacementComponent::Initialize(SerializableGuid itemGuid) {
@@ -153,8 +156,7 @@ void ItemPlacementComponent::Remove() {
   }
   _worldItem = nullptr;
   _isPlaced = false;
-  ItemPlaced.Raise(false);
-  _onItemPlaced.Raise(false);
+  ItemPlaced.Raise(ItemPlacedEventArgs::Empty());
   ShowEditMarker(_isEditing);
 }
 

@@ -101,7 +101,6 @@ class ItemPlacementComponent final : public InteractionActionAbstract, public II
   std::shared_ptr<ItemVendor> _itemVendor;
   Handle<GameObject> _editFX;
   std::vector<PlaceableItem> _placeableItems;
-  WiredEvent<bool> _onItemPlaced;
 
   Handle<WorldItemTemplate> _worldItem;
   Handle<WorldItemTemplate> _previewItem;

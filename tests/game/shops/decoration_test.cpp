@@ -7,6 +7,7 @@
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/shops/home_decoration.h"
+#include "game/world/interaction/interactable.h"
 #include "game/world/player/player_controller.h"
 #include "support/career_test.h"
 #include "support/ui_input.h"
@@ -84,6 +85,32 @@ TEST_F(DecorationTest, EachDecisionKeepsStashMoneyAndSlotRight) {
   EXPECT_EQ(TimesLogged("Cannot buy the item. NotEnoughSpace"), 2);
   Close();
   EXPECT_FALSE(PlayerSystem().GetPlayerController()->GetPlayer().IsInteracting());
+}
+
+TEST_F(DecorationTest, ASlotTellsWhichItemItHoldsAndTheFurnitureThatNeedsItFollows) {
+  Object watcher;
+  std::vector<std::tuple<SerializableGuid, bool, std::string>> told;
+  Slot("SofaSlot").ItemPlaced.Subscribe(&watcher, [&](const ItemPlacedEventArgs& args) {
+    told.emplace_back(args.Guid, args.IsPlaced, args.ItemName);
+  });
+  const auto sofaIsUsable = [] {
+    const Handle<GameObject> sofa = Use<Scenes>().FindObject("Sofa");
+    return sofa->GetComponent<InteracableBase>() && sofa->Tag() == InteracableBase::kTag;
+  };
+  ASSERT_TRUE(sofaIsUsable());
+
+  Open("SofaSlot");
+  EXPECT_EQ(Decide(0), "Remove");
+  Close();
+  Tap(Key::Y);
+  EXPECT_FALSE(sofaIsUsable()) << "nothing to sit on";
+  Open("SofaSlot");
+  EXPECT_EQ(Decide(0), "Place");
+  Close();
+  Tap(Key::Y);
+  EXPECT_TRUE(sofaIsUsable());
+  const SerializableGuid terracotta = GuidOf("deco_sofa_terracotta");
+  EXPECT_EQ(told, (decltype(told){{SerializableGuid(), false, ""}, {terracotta, true, "deco_sofa_terracotta"}}));
 }
 
 TEST_F(DecorationTest, ADecisionIsSavedAtOnceSoThatASaveInTheMiddleLosesAndDoublesNothing) {

@@ -4,6 +4,11 @@
 
 namespace hg {
 
+void ItemPlacedEventArgs::Describe(Type<ItemPlacedEventArgs>& type) {
+  type.Field("Guid", &ItemPlacedEventArgs::Guid).Field("IsPlaced", &ItemPlacedEventArgs::IsPlaced);
+  type.Field("ItemName", &ItemPlacedEventArgs::ItemName);
+}
+
 void InteractionDecorationPair::Describe(Type<InteractionDecorationPair>& type) {
   type.Field("interacable", &InteractionDecorationPair::interacable);
   type.Field("placementComponent", &InteractionDecorationPair::placementComponent);

@@ -13,8 +13,7 @@ class IItemPlacement {
  public:
   virtual ~IItemPlacement() = default;
 
-  // With whether the slot now holds an item.
-  Event<bool> ItemPlaced;
+  ItemPlacedEvent ItemPlaced;
 };
 
 struct InteractionDecorationPair {
@@ -43,7 +42,7 @@ class IsBoughtChecker final : public Component, public ICheckInteractionOn {
   static void Describe(Type<IsBoughtChecker>& type);
 
   bool CheckInteractionOn() override { return _isPlaced; }
-  void DecorationPlaceBridge(bool isPlaced) { _isPlaced = isPlaced; }
+  void DecorationPlaceBridge(const ItemPlacedEventArgs& args) { _isPlaced = args.IsPlaced; }
 
  private:
   bool _isPlaced = false;

@@ -125,7 +125,7 @@ void InteracableBase::UnlockInteractionEvent(int index) {
   }
 }
 
-void InteracableBase::DecorationPlaceBridge(bool isPlaced) {
+void InteracableBase::SetPlaced(bool isPlaced) {
   _isPlaced = isPlaced;
   UpdateTag();
 }

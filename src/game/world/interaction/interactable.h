@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world/input/input_manager.h"
+#include "game/world/interaction/item_placed.h"
 #include "game/world/interaction/state_graph.h"
 
 namespace hg {
@@ -69,9 +70,10 @@ class InteracableBase final : public Component {
   void UnlockInteractionEvent(int index);
 
   // A decoration can be used only while its item is placed and the home is not being edited.
-  void Placed() { DecorationPlaceBridge(true); }
-  void Unplaced() { DecorationPlaceBridge(false); }
-  void DecorationPlaceBridge(bool isPlaced);
+  void Placed() { SetPlaced(true); }
+  void Unplaced() { SetPlaced(false); }
+  // Follows the decoration slot of the item this needs.
+  void DecorationPlaceBridge(const ItemPlacedEventArgs& args) { SetPlaced(args.IsPlaced); }
   void SetEditModeLock(bool value);
 
   void SetFirstEventInfo(std::string info) { SetEventInfo(0, std::move(info)); }
@@ -90,6 +92,7 @@ class InteracableBase final : public Component {
 
   std::shared_ptr<InteractionEvent> EventAt(int index) const;
   void SetEventInfo(int index, std::string info);
+  void SetPlaced(bool isPlaced);
   void UpdateTag();
 
   InteractionEvents _interactions;
