@@ -8,6 +8,8 @@
 #include "game/core/signals.h"
 #include "game/core/time/server_time.h"
 #include "game/services/store/giver_service.h"
+#include "game/ui/ui_ids.h"
+#include "game/ui/ui_manager.h"
 
 namespace hg {
 namespace {
@@ -59,6 +61,8 @@ HG_REGISTER(DailyLoginData, GameData)
 
 void DailyLoginManager::Initialize() {
   _rewards = Load<DailyLoginRewardDataContainer>("DailyLoginRewardDataContainer");
+  // The popup greets the player only once its object exists.
+  UI().GetElement(UIIDs::kDailyLoginPopup);
 }
 
 Task<> DailyLoginManager::InitializeOnGameStartAsync() {
