@@ -184,8 +184,20 @@ bool IsPlayer(const std::string& state) {
   return glm::length(Flat(player->Owner().Position() - place)) < 0.5f;
 }
 
+// A name, or the end of a path such as "card_keeper/Locked".
 bool IsObjectActive(const std::string& name) {
-  return bool(Use<Scenes>().FindObject(name));
+  if (name.find('/') == std::string::npos) {
+    return bool(Use<Scenes>().FindObject(name));
+  }
+  bool found = false;
+  Use<Scenes>().Visit(
+      [&](GameObject& object) {
+        const std::string path = object.Path();
+        found = found ||
+                (path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '/'));
+      },
+      Search::ActiveOnly);
+  return found;
 }
 
 // "A B N": A stands less than N metres behind B, along B's forward; a place past B counts as less.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/base/context.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/enum.h"
@@ -12,11 +13,13 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/time/game_clock.h"
+#include "game/economy/items/item_data.h"
 #include "game/football/football_system.h"
 #include "game/football/records/league.h"
 #include "game/football/records/nations.h"
 #include "game/football/records/tables.h"
 #include "game/football/records/team.h"
+#include "game/phone/apps/small_apps.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/experience.h"
 #include "game/ui/widgets/radar_chart.h"
@@ -237,6 +240,25 @@ void StatsContent::Describe(Type<StatsContent>& type) {
   type.Field("tabContents", &StatsContent::_tabContents);
 }
 HG_REGISTER(StatsContent, CharacterPanelTabContentBase)
+HG_REGISTER(CollectionContent, StatsContent)
+
+void CollectionCardGrid::Describe(Type<CollectionCardGrid>& type) {
+  type.Field("vendor", &CollectionCardGrid::_vendor).Field("cardTemplate", &CollectionCardGrid::_cardTemplate);
+}
+HG_REGISTER(CollectionCardGrid, Component)
+
+void CollectionCardGrid::OnEnable() {
+  if (_cards.empty() && _vendor) {
+    for (const std::shared_ptr<ItemData>& item : _vendor->GetAll()) {
+      const Handle<CollectibleItem> card = Instantiate(_cardTemplate, &Owner());
+      card->Initialize(item->Name);
+      _cards.push_back(card);
+    }
+  }
+  for (const Handle<CollectibleItem>& card : _cards) {
+    card->UpdateCardLock();
+  }
+}
 
 void StatsContent::ListenToTabs() {
   if (std::exchange(_listening, true)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 
 namespace hg {
 
+class CollectibleItem;
 class Image;
+class ItemVendor;
 class IStat;
 class RadarChartAdaptor;
 class Text;
@@ -96,7 +99,7 @@ class StatsContentTabContentBase final : public AnimatedMonoGUITemplate {
 };
 
 // The stats page: a second row of tabs, each of which shows one sub-page.
-class StatsContent final : public CharacterPanelTabContentBase {
+class StatsContent : public CharacterPanelTabContentBase {
  public:
   struct TabEntry {
     static void Describe(Type<TabEntry>& type);
@@ -118,6 +121,25 @@ class StatsContent final : public CharacterPanelTabContentBase {
   std::vector<TabEntry> _tabContents;
   int _activeIndex = -1;
   bool _listening = false;
+};
+
+// The collection page: a second row of tabs as on the stats page, one for each collection of cards.
+class CollectionContent final : public StatsContent {
+ public:
+  static void Describe(Type<CollectionContent>& type) { type.Base<StatsContent>(); }
+};
+
+// The cards of one collection, built from its vendor on first showing; each showing unlocks those found since.
+class CollectionCardGrid final : public Component {
+ public:
+  static void Describe(Type<CollectionCardGrid>& type);
+
+ private:
+  void OnEnable() override;
+
+  std::shared_ptr<ItemVendor> _vendor;
+  Handle<CollectibleItem> _cardTemplate;
+  std::vector<Handle<CollectibleItem>> _cards;
 };
 
 }  // namespace hg
