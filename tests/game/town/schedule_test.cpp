@@ -140,6 +140,24 @@ TEST_F(ScheduleTest, ALivedDayPaysAndWakesHimAtOneMinutePastEight) {
   manager->ClosePanel();
 }
 
+TEST_F(ScheduleTest, ANeedAtTwentyOrLessIsRaisedToTwentyAndAnyOtherLeftAlone) {
+  const struct {
+    float before;
+    float after;
+  } cases[] = {{0, 20}, {19.5f, 20}, {20, 20}, {20.5f, 20.5f}, {80, 80}};
+  for (const auto& [before, after] : cases) {
+    PlayerStat<HungerStat>().SetBaseValue(before);
+    PlayerStat<EnergyStat>().SetBaseValue(before);
+    WeekSchedule::CheckStat("HungerStat");
+    EXPECT_FLOAT_EQ(PlayerStat<HungerStat>().BaseValue(), after) << before;
+    EXPECT_FLOAT_EQ(PlayerStat<EnergyStat>().BaseValue(), before) << "only the need named is checked";
+  }
+  WeekSchedule::CheckStat("NoSuchStat");
+  PlayerStat<ToiletStat>().SetBaseValue(3);
+  WeekSchedule::CheckBaseStats();
+  EXPECT_FLOAT_EQ(PlayerStat<ToiletStat>().BaseValue(), 20);
+}
+
 TEST_F(ScheduleTest, TheWeekRunsFromTodayUntilADayIsRefused) {
   GameClock()->SetTime({2025, 8, 6, 10});  // a Wednesday
   PlayerStat<DiamondStat>().SetBaseValue(10);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTrainingSlotsPerWeek = 3;
 constexpr int kMergedCap = 100;
-constexpr float kLowestNeed = 20;
 constexpr int kProtectionDays = 7;
 
 struct ResultRow {
@@ -148,15 +147,6 @@ std::vector<PlanResult> Merge(const std::vector<PlanResult>& results) {
     }
   }
   return merged;
-}
-
-void CheckBaseStats() {
-  for (const char* need : {"EnergyStat", "HungerStat", "MoodStat", "ToiletStat"}) {
-    const Handle<IStat> stat = PlayerStatController().GetStatByName(need);
-    if (auto* value = dynamic_cast<FloatStat*>(stat.Get()); value && value->BaseValue() <= kLowestNeed) {
-      value->SetBaseValue(kLowestNeed);
-    }
-  }
 }
 
 DateTime NextMorning(DateTime now) {

@@ -50,6 +50,9 @@ inline DateTime ScheduleOpensAt() {
 
 namespace work_plan {
 
+// The least a need is left at by a plan.
+inline constexpr float kLowestNeed = 20;
+
 // How many slots of a week may hold the activity; -1 for no limit.
 int WeeklyLimit(ActivityType activity);
 int Count(ActivityType activity);
@@ -63,8 +66,6 @@ std::vector<PlanResult> Results(ActivityType activity);
 void Apply(const std::vector<PlanResult>& results);
 // One entry per stat, in the order first met, each sum capped at 100 and without effects.
 std::vector<PlanResult> Merge(const std::vector<PlanResult>& results);
-// Needs left at 20 or less after a plan are raised to 20.
-void CheckBaseStats();
 
 // The next morning's start, at which an applied day leaves the player.
 DateTime NextMorning(DateTime now);

@@ -9,6 +9,7 @@
 #include "game/core/data/data_container.h"
 #include "game/core/time/calendar.h"
 #include "game/player/player_system.h"
+#include "game/player/stats/stat.h"
 #include "game/town/schedule/schedule_widgets.h"
 #include "game/ui/popups/floating_text_canvas.h"
 
@@ -113,7 +114,7 @@ bool DaySchedule::ApplyDaySchedule() {
     return false;
   }
   if (!PlayerExchange().HasDiamond(static_cast<float>(_dayCost))) {
-    ShowToast(Translate("Notifications/Not enough diamond"));
+    ShowFloatText(Translate("Notifications/Not enough diamond"));
     return false;
   }
   PlayerExchange().SpendDiamond(static_cast<float>(_dayCost));
@@ -125,6 +126,10 @@ bool DaySchedule::ApplyDaySchedule() {
     _resultUpdate();
   }
   return true;
+}
+
+void DaySchedule::ShowFloatText(const std::string& text) {
+  ShowToast(text);
 }
 
 void WeekSchedule::Describe(Type<WeekSchedule>& type) {
@@ -207,7 +212,7 @@ void WeekSchedule::ApplyCurrentDaySchedule() {
 }
 
 void WeekSchedule::AfterApplying(const char* appliedTerm) {
-  ShowToast(Translate(appliedTerm));
+  DaySchedule::ShowFloatText(Translate(appliedTerm));
   _highlighter->StartHighlightAnim(GameTime().DayOfWeek());
   CheckBaseStatsAfterTheClock().Forget();
 }
@@ -216,7 +221,20 @@ Task<> WeekSchedule::CheckBaseStatsAfterTheClock() {
   while (GameClock()->IsDelivering()) {
     co_await NextFrame();
   }
-  work_plan::CheckBaseStats();
+  CheckBaseStats();
+}
+
+void WeekSchedule::CheckBaseStats() {
+  for (const char* need : {"EnergyStat", "HungerStat", "MoodStat", "ToiletStat"}) {
+    CheckStat(need);
+  }
+}
+
+void WeekSchedule::CheckStat(const std::string& statName) {
+  const Handle<IStat> stat = PlayerStatController().GetStatByName(statName);
+  if (auto* value = dynamic_cast<FloatStat*>(stat.Get()); value && value->BaseValue() <= work_plan::kLowestNeed) {
+    value->SetBaseValue(work_plan::kLowestNeed);
+  }
 }
 
 }  // namespace hg

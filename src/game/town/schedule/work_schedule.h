@@ -52,6 +52,8 @@ class DaySchedule final : public Component {
   std::vector<PlanResult> CalculateResults(bool checkDay) const;
   // Whether the day was paid and lived; each refusal is told and changes nothing.
   bool ApplyDaySchedule();
+  // A short message floating over the panel.
+  static void ShowFloatText(const std::string& text);
 
  private:
   bool _isDayActive = true;
@@ -77,6 +79,10 @@ class WeekSchedule final : public Component, public ITimeSubscriber {
   // Today and the days after it, until one is refused.
   void ApplyWeekSchedule();
   void ApplyCurrentDaySchedule();
+  // Needs left at 20 or less after a plan are raised to 20.
+  static void CheckBaseStats();
+  // One need, by its stat's name; a name the player has no number stat for is passed over.
+  static void CheckStat(const std::string& statName);
 
  private:
   void OnDestroy() override;
