@@ -3,6 +3,7 @@
 #include "game/economy/finance/finance.h"
 #include "game/town/food/food_order.h"
 #include "game/town/food/food_stations.h"
+#include "game/world/player/player_controller.h"
 #include "town_test.h"
 
 namespace hg {
@@ -68,6 +69,39 @@ TEST_F(FoodTest, TheCountdownRunsFromOneSecondUnderItsTimeAndSaysWhenItIsReady) 
   Wait(90);
   EXPECT_EQ(pickup->State(), OrderReciveStationState::WaitingToPickup);
   EXPECT_EQ(countdown->GetText(), "READY TO EAT");
+}
+
+TEST_F(FoodTest, TheFridgeShowsTheDishOrderedUntilItIsEatenAndThenTakesANewOrderAtOnce) {
+  const Handle<FridgeOrderReceiveStation> fridge = Find<FridgeOrderReceiveStation>("FridgeShelf");
+  ASSERT_TRUE(fridge);
+  Order salad = Dish("MoneyStat", 1);
+  salad.OrderId = "salad";
+  salad.PreparingTime = 0;
+  fridge->OpenStation(salad);
+  const Handle<BlurrableObject> shown = fridge->ShownModel();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Owner().Parent()->Name(), "Shown") << "a copy of the dish, not the dish kept for copying";
+  EXPECT_TRUE(shown->Owner().IsActiveInHierarchy());
+  shown->Blur();
+  EXPECT_TRUE(shown->IsBlurred());
+  EXPECT_EQ(shown->Owner().Layer(), 4);
+  shown->Unblur();
+  EXPECT_EQ(shown->Owner().Layer(), 0);
+
+  Wait(0.1f);
+  ASSERT_EQ(fridge->State(), OrderReciveStationState::WaitingToPickup);
+  PlayerStat<HungerStat>().SetBaseValue(50);
+  fridge->Interact(&PlayerSystem().GetPlayerController()->GetPlayer());
+  EXPECT_EQ(PlayerStat<HungerStat>().BaseValue(), 60);
+  EXPECT_EQ(fridge->State(), OrderReciveStationState::Close);
+  Wait(0.1f);
+  EXPECT_FALSE(shown);
+
+  Order unknown = salad;
+  unknown.OrderId = "no_such_dish";
+  fridge->OpenStation(unknown);
+  EXPECT_FALSE(fridge->ShownModel()) << "an order without a dish of its own shows none";
+  fridge->CloseStation();
 }
 
 }  // namespace

@@ -164,6 +164,53 @@ void OrderReciveStation::ExitStation() {
   }
 }
 
+void BlurrableObject::Describe(Type<BlurrableObject>& type) {
+  type.Field("objectsToBlur", &BlurrableObject::_objectsToBlur).Field("IsBlurred", &BlurrableObject::_isBlurred);
+  type.Field("blurredLayer", &BlurrableObject::_blurredLayer);
+  type.Field("defaultLayer", &BlurrableObject::_defaultLayer);
+  type.Method("Blur", &BlurrableObject::Blur).Method("Unblur", &BlurrableObject::Unblur);
+}
+HG_REGISTER(BlurrableObject, Component)
+
+void BlurrableObject::SetLayer(bool blurred) {
+  for (const Handle<GameObject>& object : _objectsToBlur) {
+    if (object) {
+      object->SetLayer(blurred ? _blurredLayer : _defaultLayer);
+    }
+  }
+  _isBlurred = blurred;
+}
+
+void FridgeOrderReceiveStation::Describe(Type<FridgeOrderReceiveStation>& type) {
+  using Station = FridgeOrderReceiveStation;
+  type.Field("models", &Station::_models).Field("modelParent", &Station::_modelParent);
+}
+HG_REGISTER(FridgeOrderReceiveStation, OrderReciveStation)
+
+void FridgeOrderReceiveStation::OpenStation(const Order& order) {
+  OrderReciveStation::OpenStation(order);
+  const Handle<BlurrableObject> model = _models.GetObject(order.OrderId);
+  if (!model) {
+    return;
+  }
+  _currentModel = Instantiate(model, _modelParent ? _modelParent.Get() : &Owner());
+  _currentModel->Owner().SetActive(true);
+}
+
+// The fridge takes a new order as soon as the dish is out.
+void FridgeOrderReceiveStation::CollectOrder() {
+  OrderReciveStation::CollectOrder();
+  CloseStation();
+}
+
+void FridgeOrderReceiveStation::CloseStation() {
+  OrderReciveStation::CloseStation();
+  if (_currentModel) {
+    Destroy(&_currentModel->Owner());
+  }
+  _currentModel = {};
+}
+
 void OrderStation::Describe(Type<OrderStation>& type) {
   type.Field("menu", &OrderStation::_menu).Field("reciveStation", &OrderStation::_reciveStation);
   type.Field("orderSelected", &OrderStation::_orderSelected);

@@ -10,6 +10,7 @@
 #include "game/town/food/food_order.h"
 #include "game/ui/ui_element.h"
 #include "game/world/interaction/interaction.h"
+#include "game/world/utilities/id_pair_library.h"
 
 namespace hg {
 
@@ -74,6 +75,40 @@ class OrderReciveStation : public InteractionActionAbstract {
   std::string _notificationInfoError;
   WiredEvent<> _orderStartEvent;
   WiredEvent<> _orderReadyEvent;
+};
+
+// A dish in a fridge whose parts can be moved to the blurred layer and back by scene events. No scene calls them yet.
+class BlurrableObject final : public Component {
+ public:
+  static void Describe(Type<BlurrableObject>& type);
+
+  void Blur() { SetLayer(true); }
+  void Unblur() { SetLayer(false); }
+  bool IsBlurred() const { return _isBlurred; }
+
+ private:
+  void SetLayer(bool blurred);
+
+  std::vector<Handle<GameObject>> _objectsToBlur;
+  bool _isBlurred = false;
+  int _blurredLayer = 0;
+  int _defaultLayer = 0;
+};
+
+// A fridge at home: the order waits in it as its own dish, which goes as soon as it is taken out and eaten.
+class FridgeOrderReceiveStation final : public OrderReciveStation {
+ public:
+  static void Describe(Type<FridgeOrderReceiveStation>& type);
+
+  void OpenStation(const Order& order) override;
+  void CloseStation() override;
+  void CollectOrder() override;
+  const Handle<BlurrableObject>& ShownModel() const { return _currentModel; }
+
+ private:
+  IdPairLibrary<Handle<BlurrableObject>> _models;
+  Handle<GameObject> _modelParent;
+  Handle<BlurrableObject> _currentModel;
 };
 
 // The counter: it opens the menu, and the order chosen and paid goes to its pickup point.
