@@ -1003,6 +1003,7 @@ void DribblePastMiniGameManager::StartMiniGame() {
   }
   _isStarted = true;
   _isTapGameOver = false;
+  _hasTackled = false;
   _tapXAmountMinigame->Activate();
 }
 
@@ -1019,6 +1020,12 @@ void DribblePastMiniGameManager::Dodge() {
   _playerMoveTween.Kill();
   _isDodging = true;
   const GameObject& target = _sessionManager->CurrentTarget();
+  // The defender slides in at the first dodge of a stop point; the rest dodge the tackle under way.
+  if (!std::exchange(_hasTackled, true)) {
+    if (const auto defender = target.GetComponentInChildren<PassingFootballerAnimationHandler>()) {
+      defender->PlayTackleAnimation();
+    }
+  }
   const float side = _tapXAmountMinigame->SpawnLeftNext() ? 0.8f : -0.8f;
   const Vec3 along = glm::normalize(Vec3(target.Forward().x, 0, target.Forward().z));
   const Vec3 offset = _player->Position() - target.Position();

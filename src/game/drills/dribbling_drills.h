@@ -458,6 +458,7 @@ class DribblePastMiniGameManager final : public Component, public IWorldSystemTo
   bool _isStarted = false;
   bool _isDodging = false;
   bool _isTapGameOver = false;
+  bool _hasTackled = false;
   bool _isPaused = false;
   bool _isBound = false;
   Tween _playerRotateTween;

@@ -338,6 +338,14 @@ void FreeGoalKeeper::ReadyToReset() {
   }
 }
 
+void FreeGoalKeeper::ResetAnimator(Animator& animator) {
+  if (animator.Controller()) {
+    for (const std::string& trigger : animator.Controller()->triggers) {
+      animator.ResetTrigger(trigger);
+    }
+  }
+}
+
 // He guards on from where his dive left him.
 void FreeGoalKeeper::ResetSelf() {
   const Vec3 position = Owner().Position();

@@ -134,6 +134,8 @@ class FreeGoalKeeper final : public GoalKeeper {
 
  protected:
   Task<> OnShootCo(ShootTrajectoryData trajectory) override;
+  // Only the triggers: he plays on from the state he is in, and his controller takes him back to guarding.
+  void ResetAnimator(Animator& animator) override;
 
  private:
   void Deflect(ShootableItem& shootable);

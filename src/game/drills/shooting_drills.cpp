@@ -86,10 +86,17 @@ void PassingFootballerAnimationHandler::PlayRecieveAnimation() const {
   }
 }
 
+void PassingFootballerAnimationHandler::PlayTackleAnimation() const {
+  if (Animator* anim = Anim()) {
+    anim->SetTrigger("Tackle");
+  }
+}
+
 void PassingFootballerAnimationHandler::Reset() const {
   if (Animator* anim = Anim()) {
     anim->ResetTrigger("Pass");
     anim->ResetTrigger("Recieve");
+    anim->ResetTrigger("Tackle");
     anim->Rebind();
   }
 }

@@ -38,13 +38,15 @@ class FootstepAudioPlayer final : public Component {
   float _timer = 0.25f;
 };
 
-// Plays a team-mate's pass and his first touch; stands still while the game is paused.
+// Plays a team-mate's pass and his first touch, and a defender's sliding tackle; stands still while the game is
+// paused.
 class PassingFootballerAnimationHandler final : public Component, public IPausable {
  public:
   static void Describe(Type<PassingFootballerAnimationHandler>& type);
 
   void PlayPassAnimation() const;
   void PlayRecieveAnimation() const;
+  void PlayTackleAnimation() const;
   void Reset() const;
   void Pause() override;
   void Resume() override;

@@ -98,13 +98,17 @@ void GoalKeeper::ResetSelf() {
   if (_animator) {
     Model()->SetLocalPosition(Vec3(0));
     Model()->SetRotation(_startRot);
-    _animator->Rebind();
-    _animator->Update(0);
+    ResetAnimator(*_animator);
   }
   if (_isInitialized) {
     _stateMachine.ChangeState<GoalKeeperGuardMovementState>();
   }
   OnReset.Raise();
+}
+
+void GoalKeeper::ResetAnimator(Animator& animator) {
+  animator.Rebind();
+  animator.Update(0);
 }
 
 void GoalKeeper::Clear() {

@@ -97,6 +97,8 @@ class GoalKeeper : public FigureHolder,
   void OnEnable() override;
   void OnDisable() override;
   virtual Task<> OnShootCo(ShootTrajectoryData trajectory);
+  // A reset's part for the animator: back to its first state and starting values.
+  virtual void ResetAnimator(Animator& animator);
 
  private:
   void OnUpdate() override;
