@@ -59,36 +59,33 @@ class DailyLoginButton final : public Component, public IPackButton {
 };
 HG_REGISTER(DailyLoginButton, Component, IPackButton)
 
-// Carries the offer buttons through their world's life.
-class PackCanvas final : public Component, public IWorldSystemToGameWorld {
+// Carries the offer buttons through the life of the HUD that holds them, which is its world's.
+class PackCanvas final : public Component {
  public:
   static void Describe(Type<PackCanvas>& type) {
     type.Field("parentObject", &PackCanvas::_parentObject).Field("packButtons", &PackCanvas::_packButtons);
     type.Method("DecorationModeListener", &PackCanvas::DecorationModeListener);
   }
 
-  void Init() override {
+  void OnCreate() override {
     for (const Handle<IPackButton>& button : _packButtons) {
       button->ConstructSystem();
     }
-    _phoneCanvas = std::make_unique<InteractPhoneWithCanvasRenderer>(Owner().GetComponentInParent<Canvas>());
-    _phoneCanvas->ToScreenSpaceOverlayCanvas();
   }
-  void ConstructSystem() override {}
-  void DeconstructSystem() override {
+  void OnDestroy() override {
     for (const Handle<IPackButton>& button : _packButtons) {
-      button->DeconstructSystem();
+      if (button) {
+        button->DeconstructSystem();
+      }
     }
-    _phoneCanvas.reset();
   }
   void DecorationModeListener(bool isOn) { _parentObject->SetActive(!isOn); }
 
  private:
   Handle<GameObject> _parentObject;
   std::vector<Handle<IPackButton>> _packButtons;
-  std::unique_ptr<InteractPhoneWithCanvasRenderer> _phoneCanvas;
 };
-HG_REGISTER(PackCanvas, Component, IWorldSystemToGameWorld)
+HG_REGISTER(PackCanvas, Component)
 
 // Travels to a place and saves there. No screen has one yet.
 class SceneLoaderButton final : public Component {
