@@ -13,6 +13,8 @@
 #include "engine/render/frame_plan.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
+#include "game/character_panel/panel/character_canvas.h"
+#include "game/character_panel/panel/panel_tabs.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
 #include "game/drills/level_selection.h"
@@ -425,6 +427,49 @@ void DrawnPhoneApps(benchmark::State& state) {
   state.SetLabel(slowestAt);
 }
 BENCHMARK(DrawnPhoneApps)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The slowest drawn frame at 1280x720 from opening the character panel through every tab in turn and closing it: on
+// the first round, which also draws every text and picture for the first time, and on the second.
+void DrawnCharacterPanel(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  Use<GraphicsSettings>().SetQualityLevel(0);
+  Use<Window>().DrawNow();
+  const Handle<CharacterCanvas> panel = UI().GetElement<CharacterCanvas>(UIIDs::kCharacterPanel);
+  double slowest = 0;
+  std::string slowestAt;
+  const auto frames = [&](int count, const std::string& at) {
+    for (int frame = 0; frame < count; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      App().Step(kFrame);
+      Use<Window>().DrawNow();
+      if (const double took = MillisecondsSince(start); took > slowest) {
+        slowest = took;
+        slowestAt = fmt::format("{} frame {}", at, frame);
+      }
+    }
+  };
+  double firstRound = 0;
+  for (auto _ : state) {
+    slowest = 0;
+    panel->Open();
+    frames(30, "open");
+    for (int tab = 1; tab < 5; ++tab) {
+      panel->TabController()->NextTab();
+      frames(20, fmt::format("tab {}", tab));
+    }
+    panel->Close();
+    frames(30, "close");
+    if (firstRound == 0) {
+      firstRound = slowest;
+    }
+  }
+  state.counters["first_round_slowest_ms"] = firstRound;
+  state.counters["slowest_frame_ms"] = slowest;
+  state.SetLabel(slowestAt);
+}
+BENCHMARK(DrawnCharacterPanel)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The CPU that a chat of 1,000 messages adds to a frame while it scrolls, beside the same chat standing still.
 void ScrollingChat(benchmark::State& state) {
