@@ -1,4 +1,6 @@
+#include "game/economy/items/item_data.h"
 #include "game/player/player_system.h"
+#include "game/shops/item_placement.h"
 #include "game/town/tv/television.h"
 #include "town_test.h"
 
@@ -68,6 +70,24 @@ TEST_F(TelevisionTest, QuickZappingShowsOnlyTheChannelChosenLast) {
   tv->NextChannelWorker();
   EXPECT_EQ(tv->CurrentLabel(), "tv/highlights");
   EXPECT_FALSE(tv->IsLoading());
+}
+
+TEST_F(TelevisionTest, TheScreenFitsTheSetInTheSlotAndGoesWithIt) {
+  ItemPlacementComponent& slot = *Find<ItemPlacementComponent>("TVSlot");
+  GameObject& screen = *tv->Owner().Find("Screen");
+  ASSERT_TRUE(slot.IsPlaced()) << "a home comes with its set";
+  EXPECT_TRUE(screen.IsActiveSelf());
+  EXPECT_FLOAT_EQ(screen.LocalScale().x, 1);
+
+  slot.Remove();
+  EXPECT_FALSE(screen.IsActiveSelf());
+  slot.Place(ItemCatalogue().Get("deco_tv_big")->Guid);
+  EXPECT_TRUE(screen.IsActiveSelf());
+  EXPECT_FLOAT_EQ(screen.LocalScale().x, 1.278f);
+  EXPECT_FLOAT_EQ(screen.LocalPosition().z, 0.006f);
+
+  tv->Owner().GetComponent<TVScreenControl>()->DecorationPlaceBridge({.IsPlaced = true, .ItemName = "deco_sofa_navy"});
+  EXPECT_FLOAT_EQ(screen.LocalScale().x, 1.278f) << "a set without a size of its own changes nothing";
 }
 
 }  // namespace

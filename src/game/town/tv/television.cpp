@@ -468,4 +468,32 @@ void TVRemoteCloseWorker::Describe(Type<TVRemoteCloseWorker>& type) {
 }
 HG_REGISTER(TVRemoteCloseWorker, Worker)
 
+void TVSizePair::Describe(Type<TVSizePair>& type) {
+  type.Field("tv", &TVSizePair::tv).Field("localPosition", &TVSizePair::localPosition).Field("size", &TVSizePair::size);
+}
+
+void TVScreenControl::Describe(Type<TVScreenControl>& type) {
+  type.Field("screen", &TVScreenControl::_screen).Field("tvSizePairs", &TVScreenControl::_tvSizePairs);
+  type.Method("DecorationPlaceBridge", &TVScreenControl::DecorationPlaceBridge);
+}
+HG_REGISTER(TVScreenControl, Component)
+
+void TVScreenControl::DecorationPlaceBridge(const ItemPlacedEventArgs& args) {
+  if (!_screen) {
+    LogError("A television's screen control has no screen.");
+    return;
+  }
+  if (!args.IsPlaced) {
+    _screen->SetActive(false);
+    return;
+  }
+  const auto pair = std::ranges::find(_tvSizePairs, args.ItemName, &TVSizePair::tv);
+  if (pair == _tvSizePairs.end()) {
+    return;
+  }
+  _screen->SetLocalPosition(pair->localPosition);
+  _screen->SetLocalScale(pair->size);
+  _screen->SetActive(true);
+}
+
 }  // namespace hg

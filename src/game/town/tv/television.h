@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/base/math.h"
 #include "engine/base/task.h"
 #include "engine/scene/wired_event.h"
 #include "game/town/workers/worker.h"
 #include "game/world/interaction/interaction.h"
+#include "game/world/interaction/item_placed.h"
 
 namespace hg {
 
@@ -172,6 +174,28 @@ class TVRemoteCloseWorker final : public Worker {
   void DoWork() override { _tvRemoteControl->SetActiveTVButtons(false); }
 
   Handle<TVRemoteControl> _tvRemoteControl;
+};
+
+// Where a set's picture sits on it and how big it is: one pair for each set a home's television slot can hold.
+struct TVSizePair {
+  static void Describe(Type<TVSizePair>& type);
+
+  std::string tv;
+  Vec3 localPosition{0};
+  Vec3 size{1};
+};
+
+// Fits the screen to the set placed in the television's slot, and hides it while the slot is empty.
+class TVScreenControl final : public Component {
+ public:
+  static void Describe(Type<TVScreenControl>& type);
+
+  // Wired to the slot's placed event. A set without a pair leaves the screen as it was.
+  void DecorationPlaceBridge(const ItemPlacedEventArgs& args);
+
+ private:
+  Handle<GameObject> _screen;
+  std::vector<TVSizePair> _tvSizePairs;
 };
 
 }  // namespace hg
