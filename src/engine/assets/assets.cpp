@@ -44,7 +44,7 @@ class AssetReader final : public Reader {
  public:
   AssetReader() : Reader(Source::Content) {}
 
-  void* Resolve(const Value& reference, const TypeInfo& wanted) override {
+  void* Resolve(ValueRef reference, const TypeInfo& wanted) override {
     return Known().resolveReference ? Known().resolveReference(reference, wanted) : Reader::Resolve(reference, wanted);
   }
 };
@@ -369,14 +369,14 @@ struct MissingAssets {
 
 }  // namespace
 
-std::shared_ptr<Asset> detail::ReadAssetPath(const Value& path, const TypeInfo& type, const Reader& reader) {
+std::shared_ptr<Asset> detail::ReadAssetPath(ValueRef path, const TypeInfo& type, const Reader& reader) {
   std::shared_ptr<Asset> asset = Use<Assets>().Load(path.AsText(), type);
   if (!asset && reader.IsContent()) {
     const std::string fault = fmt::format("there is no {} at \"{}\"", type.Name(), path.AsText());
     if (!type.MayBeMissing()) {
       path.Fail(fault);
     }
-    if (Use<MissingAssets>().paths.insert(path.AsText()).second) {
+    if (Use<MissingAssets>().paths.emplace(path.AsText()).second) {
       LogError("{}", path.Placed(fault));
     }
     return nullptr;

@@ -33,7 +33,7 @@ class Assets final : public Object {
  public:
   using FileLoader = std::shared_ptr<Asset> (*)(const ContentFile& file);
   using NameLoader = std::shared_ptr<Asset> (*)(std::string_view name);
-  using ReferenceResolver = void* (*)(const Value& reference, const TypeInfo& wanted);
+  using ReferenceResolver = void* (*)(ValueRef reference, const TypeInfo& wanted);
 
   // With HG_AT_STARTUP: teaches the loader an extension (".svg") or a whole folder ("templates").
   static void AddFormat(std::string extensionOrFolder, FileLoader loader);
@@ -127,7 +127,7 @@ class AssetLoad {
 };
 
 namespace detail {
-std::shared_ptr<Asset> ReadAssetPath(const Value& path, const TypeInfo& type, const Reader& reader);
+std::shared_ptr<Asset> ReadAssetPath(ValueRef path, const TypeInfo& type, const Reader& reader);
 }
 
 // A file with a field that refers to an asset includes this header where the field is described.
@@ -136,7 +136,7 @@ template <class T>
 struct Codec<std::shared_ptr<T>> : detail::RecordPointerCodec<T> {
   using Embedded = detail::RecordPointerCodec<T>;
 
-  static void Read(std::shared_ptr<T>& target, const Value& value, Reader& reader) {
+  static void Read(std::shared_ptr<T>& target, ValueRef value, Reader& reader) {
     if (value.IsText()) {
       target = std::dynamic_pointer_cast<T>(detail::ReadAssetPath(value, TypeOf<std::remove_const_t<T>>(), reader));
     } else {

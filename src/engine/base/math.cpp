@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <limits>
 
 namespace hg {
@@ -199,15 +198,22 @@ std::optional<Color> Color::Parse(std::string_view text) {
   if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8) {
     return std::nullopt;
   }
+  const auto digit = [](char c) {
+    if (c >= '0' && c <= '9') {
+      return c - '0';
+    }
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+  };
   const std::size_t width = text.size() <= 4 ? 1 : 2;
   float channels[] = {0, 0, 0, 1};
   for (std::size_t i = 0; i * width < text.size(); ++i) {
-    unsigned level = 0;
-    const char* first = text.data() + i * width;
-    if (std::from_chars(first, first + width, level, 16).ptr != first + width) {
+    const int high = digit(text[i * width]);
+    const int low = width == 1 ? high : digit(text[i * width + 1]);
+    if (high < 0 || low < 0) {
       return std::nullopt;
     }
-    channels[i] = static_cast<float>(level) / (width == 1 ? 15.0f : 255.0f);
+    channels[i] = static_cast<float>(width == 1 ? high : high * 16 + low) / (width == 1 ? 15.0f : 255.0f);
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }

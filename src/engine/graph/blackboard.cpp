@@ -23,12 +23,12 @@ std::map<std::string, const ValueType*>& VariableTypes() {
   return types;
 }
 
-std::string TypeItLooksLike(const Value& value) {
+std::string TypeItLooksLike(ValueRef value) {
   if (value.IsBool()) {
     return "bool";
   }
   if (value.IsNumber()) {
-    return ContainsText(WriteJson(value), ".") ? "float" : "int";
+    return ContainsText(WriteJson(value.Copy()), ".") ? "float" : "int";
   }
   return "string";
 }
@@ -95,19 +95,20 @@ std::string Blackboard::Substitute(std::string text) const {
   return text;
 }
 
-void Codec<Blackboard>::Read(Blackboard& target, const Value& value, Reader& reader) {
+void Codec<Blackboard>::Read(Blackboard& target, ValueRef value, Reader& reader) {
   target = {};
-  for (const auto& [name, declared] : detail::MapMembers(value)) {
+  for (const auto [name, declared] : detail::MapMembers(value)) {
     if (declared.IsMap() && declared.Members().size() != 1) {
       declared.Fail("a variable is written as {its type: its value}");
     }
-    const std::string typeName = declared.IsMap() ? declared.Members()[0].first : TypeItLooksLike(declared);
-    const Value& written = declared.IsMap() ? declared.Members()[0].second : declared;
+    const std::string typeName =
+        declared.IsMap() ? std::string(declared.Members()[0].first) : TypeItLooksLike(declared);
+    const ValueRef written = declared.IsMap() ? declared.Members()[0].second : declared;
     const auto type = VariableTypes().find(typeName);
     if (type == VariableTypes().end()) {
       declared.Fail(fmt::format("a variable cannot be a \"{}\"", typeName));
     }
-    const Variable variable(name, *type->second, type->second->create());
+    const Variable variable(std::string(name), *type->second, type->second->create());
     if (!written.IsNull()) {
       reader.InMember(name, [&] { variable._type->read(variable._value.get(), written, reader); });
     }

@@ -122,7 +122,7 @@ class Blackboard {
 template <>
 struct Codec<Blackboard> {
   static std::string Name() { return "Blackboard"; }
-  static void Read(Blackboard& target, const Value& value, Reader& reader);
+  static void Read(Blackboard& target, ValueRef value, Reader& reader);
   static void Write(const Blackboard& source, Writer& writer);
   static void Copy(Blackboard& target, const Blackboard& source, Copier& copier);
   static bool IsZero(const Blackboard&) { return false; }
@@ -162,9 +162,9 @@ struct Param {
 template <class T>
 struct Codec<Param<T>> {
   static std::string Name() { return Codec<T>::Name(); }
-  static void Read(Param<T>& target, const Value& value, Reader& reader) {
+  static void Read(Param<T>& target, ValueRef value, Reader& reader) {
     target.variable.clear();
-    if (const Value* name = value.Find("$variable")) {
+    if (const std::optional<ValueRef> name = value.Find("$variable")) {
       target.variable = name->AsText();
     } else if (reader.IsContent() && value.IsText() && value.AsText().starts_with('$')) {
       target.variable = value.AsText().substr(1);

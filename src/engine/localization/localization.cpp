@@ -134,7 +134,7 @@ std::string Translate(std::string_view term) {
   return std::move(text).value_or("");
 }
 
-void Codec<Term>::Read(Term& target, const Value& value, Reader& reader) {
+void Codec<Term>::Read(Term& target, ValueRef value, Reader& reader) {
   Codec<std::string>::Read(target.key, value, reader);
   if (reader.IsContent() && !target.IsEmpty() && !Use<Localization>().HasTerm(target.key)) {
     value.Fail(fmt::format("there is no term \"{}\"", target.key));

@@ -139,7 +139,7 @@ std::string Indented(const Value& value, const std::string& indent) {
 
 }  // namespace
 
-void* Reader::Resolve(const Value& reference, const TypeInfo&) {
+void* Reader::Resolve(ValueRef reference, const TypeInfo&) {
   reference.Fail("an object cannot be referred to here");
 }
 
@@ -276,7 +276,7 @@ std::string WriteJson(const Value& value, bool indented) {
   return writer.TakeText();
 }
 
-void detail::ReadDocument(const ValueType& type, void* target, const Value& value, Reader::Source source) {
+void detail::ReadDocument(const ValueType& type, void* target, ValueRef value, Reader::Source source) {
   Reader reader(source);
   try {
     type.read(target, value, reader);

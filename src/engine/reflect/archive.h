@@ -29,15 +29,15 @@ class Reader {
 
   bool IsContent() const { return _source == Source::Content; }
   // Finds the scene object or template that content refers to, as a `wanted`.
-  virtual void* Resolve(const Value& reference, const TypeInfo& wanted);
+  virtual void* Resolve(ValueRef reference, const TypeInfo& wanted);
 
   // Reads a member of a map, noting its name if that fails.
   template <class Function>
-  void InMember(const std::string& name, const Function& read) {
+  void InMember(std::string_view name, const Function& read) {
     try {
       read();
     } catch (...) {
-      path.push_back(name);
+      path.emplace_back(name);
       throw;
     }
   }

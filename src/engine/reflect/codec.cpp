@@ -14,7 +14,7 @@ ColorNames& KnownColorNames() {
 }
 
 template <class T>
-T Required(std::optional<T> parsed, const Value& value, std::string_view what) {
+T Required(std::optional<T> parsed, ValueRef value, std::string_view what) {
   if (!parsed) {
     value.Fail(fmt::format("\"{:.60}\" is not {}", value.AsText(), what));
   }
@@ -22,7 +22,7 @@ T Required(std::optional<T> parsed, const Value& value, std::string_view what) {
 }
 
 // NaN and the infinities travel as text, but nothing read may be one.
-float FiniteFloat(const Value& value) {
+float FiniteFloat(ValueRef value) {
   const float number = value.AsFloat();
   if (!std::isfinite(number)) {
     value.Fail(fmt::format("{} is not a number that a float can hold", value.AsNumber()));
@@ -31,20 +31,23 @@ float FiniteFloat(const Value& value) {
 }
 
 // Reads [a, b, ...], one number for all components, or a map with a member for each.
-void ReadComponents(float* components, std::initializer_list<const char*> names, const Value& value) {
-  if (value.IsList() && value.Items().size() != names.size()) {
-    value.Fail(fmt::format("expected {} numbers, found {}", names.size(), value.Items().size()));
+void ReadComponents(float* components, std::initializer_list<const char*> names, ValueRef value) {
+  if (value.IsList()) {
+    const ValueRef::ItemRange items = value.Items();
+    if (items.size() != names.size()) {
+      value.Fail(fmt::format("expected {} numbers, found {}", names.size(), items.size()));
+    }
+    for (const ValueRef item : items) {
+      *components++ = FiniteFloat(item);
+    }
+    return;
   }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const Value* component = &value;
-    if (value.IsList()) {
-      component = &value.Items()[i];
-    } else if (value.IsMap()) {
-      component = value.Find(names.begin()[i]);
-    }
+  for (const char* name : names) {
+    const std::optional<ValueRef> component = value.IsMap() ? value.Find(name) : value;
     if (component) {
-      components[i] = FiniteFloat(*component);
+      *components = FiniteFloat(*component);
     }
+    ++components;
   }
 }
 
@@ -61,10 +64,10 @@ void WriteComponents(const float* components, std::initializer_list<const char*>
 // The type that a value asks for, and the part of the value that holds its fields.
 struct Tagged {
   const TypeInfo* type;
-  const Value* fields;
+  ValueRef fields;
 };
 
-const TypeInfo& RegisteredType(const std::string& name, const Value& where) {
+const TypeInfo& RegisteredType(std::string_view name, ValueRef where) {
   const TypeInfo* type = TypeInfo::Find(name);
   if (!type) {
     where.Fail(fmt::format("there is no type \"{:.80}\"", name));
@@ -72,41 +75,40 @@ const TypeInfo& RegisteredType(const std::string& name, const Value& where) {
   return *type;
 }
 
-Tagged Untag(const TypeInfo& declared, const Value& value, const Reader& reader) {
-  static const Value kNoFields;
-  if (const Value* tag = value.Find("$type")) {
+Tagged Untag(const TypeInfo& declared, ValueRef value, const Reader& reader) {
+  if (const std::optional<ValueRef> tag = value.Find("$type")) {
     const bool isDeclared = tag->AsText() == declared.Tag() || tag->AsText() == declared.Name();
-    return {isDeclared ? &declared : &RegisteredType(tag->AsText(), *tag), &value};
+    return {isDeclared ? &declared : &RegisteredType(tag->AsText(), *tag), value};
   }
   const bool namesAType = value.IsText() || (value.IsMap() && value.Members().size() == 1);
   if (reader.IsContent() && namesAType) {
-    const std::string& name = value.IsText() ? value.AsText() : value.Members()[0].first;
-    const Value* fields = value.IsText() ? &kNoFields : &value.Members()[0].second;
+    const std::string_view name = value.IsText() ? value.AsText() : value.Members()[0].first;
+    const ValueRef fields = value.IsText() ? ValueRef() : value.Members()[0].second;
     const TypeInfo* named = declared.CanCreate() ? TypeInfo::Find(name) : &RegisteredType(name, value);
     if (named && (named->IsA(declared) || !declared.CanCreate())) {
       return {named, fields};
     }
   }
-  return {&declared, &value};
+  return {&declared, value};
 }
 
 }  // namespace
 
-void Codec<bool>::Read(bool& target, const Value& value, Reader&) {
+void Codec<bool>::Read(bool& target, ValueRef value, Reader&) {
   target = value.AsBool();
 }
 void Codec<bool>::Write(const bool& source, Writer& writer) {
   writer.Bool(source);
 }
 
-void Codec<float>::Read(float& target, const Value& value, Reader&) {
+void Codec<float>::Read(float& target, ValueRef value, Reader&) {
   target = FiniteFloat(value);
 }
 void Codec<float>::Write(const float& source, Writer& writer) {
   writer.Number(source);
 }
 
-void Codec<double>::Read(double& target, const Value& value, Reader&) {
+void Codec<double>::Read(double& target, ValueRef value, Reader&) {
   target = value.AsNumber();
   if (!std::isfinite(target)) {
     value.Fail(fmt::format("{} is not a finite number", target));
@@ -116,7 +118,7 @@ void Codec<double>::Write(const double& source, Writer& writer) {
   writer.Number(source);
 }
 
-void Codec<std::string>::Read(std::string& target, const Value& value, Reader&) {
+void Codec<std::string>::Read(std::string& target, ValueRef value, Reader&) {
   if (value.IsNull()) {
     target.clear();
   } else {
@@ -127,49 +129,49 @@ void Codec<std::string>::Write(const std::string& source, Writer& writer) {
   writer.Text(source);
 }
 
-void Codec<DateTime>::Read(DateTime& target, const Value& value, Reader&) {
+void Codec<DateTime>::Read(DateTime& target, ValueRef value, Reader&) {
   target = Required(DateTime::Parse(value.AsText()), value, "a date");
 }
 void Codec<DateTime>::Write(const DateTime& source, Writer& writer) {
   writer.Text(source.ToIso());
 }
 
-void Codec<TimeSpan>::Read(TimeSpan& target, const Value& value, Reader&) {
+void Codec<TimeSpan>::Read(TimeSpan& target, ValueRef value, Reader&) {
   target = Required(TimeSpan::Parse(value.AsText()), value, "a time span");
 }
 void Codec<TimeSpan>::Write(const TimeSpan& source, Writer& writer) {
   writer.Text(source.ToString());
 }
 
-void Codec<Guid>::Read(Guid& target, const Value& value, Reader&) {
+void Codec<Guid>::Read(Guid& target, ValueRef value, Reader&) {
   target = Required(Guid::Parse(value.AsText()), value, "a GUID");
 }
 void Codec<Guid>::Write(const Guid& source, Writer& writer) {
   writer.Text(source.ToString());
 }
 
-void Codec<Vec2>::Read(Vec2& target, const Value& value, Reader&) {
+void Codec<Vec2>::Read(Vec2& target, ValueRef value, Reader&) {
   ReadComponents(&target.x, {"x", "y"}, value);
 }
 void Codec<Vec2>::Write(const Vec2& source, Writer& writer) {
   WriteComponents(&source.x, {"x", "y"}, "Vec2", writer);
 }
 
-void Codec<Vec3>::Read(Vec3& target, const Value& value, Reader&) {
+void Codec<Vec3>::Read(Vec3& target, ValueRef value, Reader&) {
   ReadComponents(&target.x, {"x", "y", "z"}, value);
 }
 void Codec<Vec3>::Write(const Vec3& source, Writer& writer) {
   WriteComponents(&source.x, {"x", "y", "z"}, "Vec3", writer);
 }
 
-void Codec<Vec4>::Read(Vec4& target, const Value& value, Reader&) {
+void Codec<Vec4>::Read(Vec4& target, ValueRef value, Reader&) {
   ReadComponents(&target.x, {"x", "y", "z", "w"}, value);
 }
 void Codec<Vec4>::Write(const Vec4& source, Writer& writer) {
   WriteComponents(&source.x, {"x", "y", "z", "w"}, "Vec4", writer);
 }
 
-void Codec<Vec2i>::Read(Vec2i& target, const Value& value, Reader& reader) {
+void Codec<Vec2i>::Read(Vec2i& target, ValueRef value, Reader& reader) {
   Vec2 exact(target);
   Codec<Vec2>::Read(exact, value, reader);
   target = {RoundToInt(exact.x), RoundToInt(exact.y)};
@@ -178,7 +180,7 @@ void Codec<Vec2i>::Write(const Vec2i& source, Writer& writer) {
   Codec<Vec2>::Write(Vec2(source), writer);
 }
 
-void Codec<Quat>::Read(Quat& target, const Value& value, Reader& reader) {
+void Codec<Quat>::Read(Quat& target, ValueRef value, Reader& reader) {
   Vec4 parts(0);
   if (value.Find("w")) {
     Codec<Vec4>::Read(parts, value, reader);
@@ -193,7 +195,7 @@ void Codec<Quat>::Write(const Quat& source, Writer& writer) {
   WriteComponents(&parts.x, {"x", "y", "z", "w"}, "Quat", writer);
 }
 
-void Codec<Rect>::Read(Rect& target, const Value& value, Reader&) {
+void Codec<Rect>::Read(Rect& target, ValueRef value, Reader&) {
   ReadComponents(&target.x, {"x", "y", "width", "height"}, value);
 }
 void Codec<Rect>::Write(const Rect& source, Writer& writer) {
@@ -204,7 +206,7 @@ void SetColorNames(ColorNames names) {
   KnownColorNames() = names;
 }
 
-void Codec<Color>::Read(Color& target, const Value& value, Reader& reader) {
+void Codec<Color>::Read(Color& target, ValueRef value, Reader& reader) {
   if (value.IsText()) {
     const bool mayBeNamed = reader.IsContent() && !value.AsText().starts_with('#') && KnownColorNames();
     const std::optional<Color> named = mayBeNamed ? KnownColorNames()(value.AsText()) : std::nullopt;
@@ -220,14 +222,14 @@ void Codec<Color>::Write(const Color& source, Writer& writer) {
   WriteComponents(&source.r, {"r", "g", "b", "a"}, "Color", writer);
 }
 
-void Codec<Value>::Read(Value& target, const Value& value, Reader&) {
-  target = value;
+void Codec<Value>::Read(Value& target, ValueRef value, Reader&) {
+  target = value.Copy();
 }
 void Codec<Value>::Write(const Value& source, Writer& writer) {
   writer.Tree(source);
 }
 
-void Codec<TypePointer>::Read(TypePointer& target, const Value& value, Reader&) {
+void Codec<TypePointer>::Read(TypePointer& target, ValueRef value, Reader&) {
   target = value.IsNull() ? nullptr : &RegisteredType(value.AsText(), value);
 }
 void Codec<TypePointer>::Write(const TypePointer& source, Writer& writer) {
@@ -236,7 +238,7 @@ void Codec<TypePointer>::Write(const TypePointer& source, Writer& writer) {
 
 namespace detail {
 
-std::int64_t ReadInteger(const Value& value, std::int64_t min, std::int64_t max) {
+std::int64_t ReadInteger(ValueRef value, std::int64_t min, std::int64_t max) {
   const std::int64_t integer = value.AsInteger();
   if (integer < min || integer > max) {
     value.Fail(fmt::format("{} lies outside {}..{}", integer, min, max));
@@ -244,10 +246,10 @@ std::int64_t ReadInteger(const Value& value, std::int64_t min, std::int64_t max)
   return integer;
 }
 
-std::int64_t ReadEnum(const Value& value, const EnumInfo* names) {
+std::int64_t ReadEnum(ValueRef value, const EnumInfo* names) {
   if (value.IsList()) {
     std::int64_t flags = 0;
-    for (const Value& flag : value.Items()) {
+    for (const ValueRef flag : value.Items()) {
       flags |= ReadEnum(flag, names);
     }
     return flags;
@@ -267,31 +269,37 @@ std::int64_t ReadEnum(const Value& value, const EnumInfo* names) {
   return *parsed;
 }
 
-const Value::List& ListItems(const Value& value) {
-  static const Value::List kNone;
+ValueRef::ItemRange ListItems(ValueRef value) {
   if (value.IsNull()) {
-    return kNone;
+    return {};
   }
-  const Value* wrapped = value.Find("$values");
+  const std::optional<ValueRef> wrapped = value.IsMap() ? value.Find("$values") : std::nullopt;
   return wrapped ? wrapped->Items() : value.Items();
 }
 
-const Value::Map& MapMembers(const Value& value) {
-  static const Value::Map kNone;
-  return value.IsNull() ? kNone : value.Members();
+ValueRef::MemberRange MapMembers(ValueRef value) {
+  return value.IsNull() ? ValueRef::MemberRange() : value.Members();
 }
 
-Value KeyAsValue(const Value::Member& member) {
-  Value key = Value::Plain(member.first);
+Value KeyAsValue(const MemberRef& member) {
+  Value key = Value::Plain(std::string(member.first));
   key.SetLocation(member.second.Location());
   return key;
+}
+
+std::optional<int> IntegerKey(std::string_view text) {
+  const std::optional<std::int64_t> number = ParseInteger(text);
+  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
 }
 
 std::string KeyText(std::string json) {
   return json.starts_with('"') ? ParseJson(json).AsText() : json;
 }
 
-Created ReadNew(const TypeInfo& declared, const Value& value, Reader& reader) {
+Created ReadNew(const TypeInfo& declared, ValueRef value, Reader& reader) {
   if (value.IsNull()) {
     return {};
   }
@@ -304,7 +312,7 @@ Created ReadNew(const TypeInfo& declared, const Value& value, Reader& reader) {
     value.Fail(fmt::format("a {} cannot be created; name one of its kinds", type->Name()));
   }
   const std::shared_ptr<void> object = type->Create();
-  type->Read(object.get(), *fields, reader);
+  type->Read(object.get(), fields, reader);
   return {object, type->Cast(object.get(), declared)};
 }
 

@@ -28,7 +28,7 @@ template <class T>
 struct Codec {
   static_assert(std::is_class_v<T>, "This type cannot be a field");
   static std::string Name() { return TypeOf<T>().QualifiedName(); }
-  static void Read(T& target, const Value& value, Reader& reader) { TypeOf<T>().Read(&target, value, reader); }
+  static void Read(T& target, ValueRef value, Reader& reader) { TypeOf<T>().Read(&target, value, reader); }
   static void Write(const T& source, Writer& writer) { TypeOf<T>().Write(&source, writer); }
   static void Copy(T& target, const T& source, Copier& copier) { TypeOf<T>().Copy(&target, &source, copier); }
   static bool IsZero(const T& source) { return TypeOf<T>().IsZero(&source); }
@@ -48,11 +48,11 @@ struct ScalarCodec {
   }
 };
 
-#define HG_DECLARE_CODEC(T)                                          \
-  template <>                                                        \
-  struct Codec<T> : ScalarCodec<T> {                                 \
-    static void Read(T& target, const Value& value, Reader& reader); \
-    static void Write(const T& source, Writer& writer);              \
+#define HG_DECLARE_CODEC(T)                                      \
+  template <>                                                    \
+  struct Codec<T> : ScalarCodec<T> {                             \
+    static void Read(T& target, ValueRef value, Reader& reader); \
+    static void Write(const T& source, Writer& writer);          \
   }
 
 HG_DECLARE_CODEC(bool);
@@ -83,13 +83,15 @@ struct Palette {
 
 namespace detail {
 
-std::int64_t ReadInteger(const Value& value, std::int64_t min, std::int64_t max);
-std::int64_t ReadEnum(const Value& value, const EnumInfo* names);
+std::int64_t ReadInteger(ValueRef value, std::int64_t min, std::int64_t max);
+std::int64_t ReadEnum(ValueRef value, const EnumInfo* names);
 // The items of a list, plain or tagged; none for null.
-const Value::List& ListItems(const Value& value);
+ValueRef::ItemRange ListItems(ValueRef value);
 // The members of a map; none for null.
-const Value::Map& MapMembers(const Value& value);
-Value KeyAsValue(const Value::Member& member);
+ValueRef::MemberRange MapMembers(ValueRef value);
+Value KeyAsValue(const MemberRef& member);
+// The int that a map's key spells; none when it spells no whole number within an int.
+std::optional<int> IntegerKey(std::string_view text);
 std::string KeyText(std::string json);
 
 struct Created {
@@ -97,7 +99,7 @@ struct Created {
   void* declared = nullptr;
 };
 // Creates the type that the value names, provided that it is a `declared`, and reads the value into it.
-Created ReadNew(const TypeInfo& declared, const Value& value, Reader& reader);
+Created ReadNew(const TypeInfo& declared, ValueRef value, Reader& reader);
 Created CopyNew(const TypeInfo& declared, Instance source, Copier& copier);
 void WriteInstance(const TypeInfo& declared, Instance source, Writer& writer);
 Instance RequireRegistered(Instance instance, const std::type_info& id, const TypeInfo& declared);
@@ -114,11 +116,11 @@ Instance MostDerived(const T& object) {
 template <class List, class Item>
 struct ListCodec {
   static std::string Name() { return "List<" + Codec<Item>::Name() + ">"; }
-  static void Read(List& target, const Value& value, Reader& reader) {
+  static void Read(List& target, ValueRef value, Reader& reader) {
     if (reader.IsContent() || value.IsNull()) {
       target.clear();
     }
-    for (const Value& written : ListItems(value)) {
+    for (const ValueRef written : ListItems(value)) {
       Item item{};
       Codec<Item>::Read(item, written, reader);
       target.insert(target.end(), std::move(item));
@@ -146,16 +148,27 @@ struct ListCodec {
 template <class Map, class Key, class Item>
 struct MapCodec {
   static std::string Name() { return "Map<" + Codec<Key>::Name() + "," + Codec<Item>::Name() + ">"; }
-  static void Read(Map& target, const Value& value, Reader& reader) {
+  static void Read(Map& target, ValueRef value, Reader& reader) {
     if (reader.IsContent() || value.IsNull()) {
       target.clear();
     }
-    for (const Value::Member& member : MapMembers(value)) {
+    for (const MemberRef member : MapMembers(value)) {
       if (member.first == "$type") {
         continue;
       }
       Key key{};
-      Codec<Key>::Read(key, KeyAsValue(member), reader);
+      if constexpr (std::is_same_v<Key, std::string>) {
+        key = member.first;
+      } else if constexpr (std::is_integral_v<Key> && sizeof(Key) <= sizeof(int)) {
+        // A key is a number written as text; one that is not is read as one to say what is wrong with it.
+        if (const std::optional<int> number = IntegerKey(member.first)) {
+          key = static_cast<Key>(*number);
+        } else {
+          Codec<Key>::Read(key, KeyAsValue(member), reader);
+        }
+      } else {
+        Codec<Key>::Read(key, KeyAsValue(member), reader);
+      }
       Item item{};
       reader.InMember(member.first, [&] { Codec<Item>::Read(item, member.second, reader); });
       target[key] = std::move(item);
@@ -191,7 +204,7 @@ template <class T>
 struct RecordPointerCodec {
   using Record = std::remove_const_t<T>;
   static std::string Name() { return TypeOf<Record>().QualifiedName(); }
-  static void Read(std::shared_ptr<T>& target, const Value& value, Reader& reader) {
+  static void Read(std::shared_ptr<T>& target, ValueRef value, Reader& reader) {
     Assign(target, ReadNew(TypeOf<Record>(), value, reader));
   }
   static void Write(const std::shared_ptr<T>& source, Writer& writer) {
@@ -211,7 +224,7 @@ struct RecordPointerCodec {
 
 template <std::integral T>
 struct Codec<T> : ScalarCodec<T> {
-  static void Read(T& target, const Value& value, Reader&) {
+  static void Read(T& target, ValueRef value, Reader&) {
     using Limits = std::numeric_limits<std::conditional_t<sizeof(T) == 8, std::int64_t, T>>;
     target = static_cast<T>(detail::ReadInteger(value, Limits::min(), Limits::max()));
   }
@@ -228,9 +241,7 @@ struct Codec<E> : ScalarCodec<E> {
       return nullptr;
     }
   }
-  static void Read(E& target, const Value& value, Reader&) {
-    target = static_cast<E>(detail::ReadEnum(value, Names()));
-  }
+  static void Read(E& target, ValueRef value, Reader&) { target = static_cast<E>(detail::ReadEnum(value, Names())); }
   static void Write(E source, Writer& writer) {
     if (writer.enumsAsNames && Names()) {
       writer.Text(Names()->NameOf(static_cast<std::int64_t>(source)));
@@ -254,7 +265,7 @@ struct Codec<std::shared_ptr<T>> : detail::RecordPointerCodec<T> {};
 template <class T>
 struct Codec<std::optional<T>> {
   static std::string Name() { return Codec<T>::Name(); }
-  static void Read(std::optional<T>& target, const Value& value, Reader& reader) {
+  static void Read(std::optional<T>& target, ValueRef value, Reader& reader) {
     if (value.IsNull()) {
       target.reset();
     } else {
@@ -282,7 +293,7 @@ struct Codec<std::optional<T>> {
 template <class T>
 struct Codec<Handle<T>> {
   static std::string Name() { return TypeOf<T>().QualifiedName(); }
-  static void Read(Handle<T>& target, const Value& value, Reader& reader) {
+  static void Read(Handle<T>& target, ValueRef value, Reader& reader) {
     target = value.IsNull() ? nullptr : static_cast<T*>(reader.Resolve(value, TypeOf<T>()));
   }
   static void Write(const Handle<T>&, Writer& writer) { writer.Null(); }
@@ -315,7 +326,7 @@ const ValueType& ValueTypeOf() {
       typeid(T),
       &Codec<T>::Name,
       [] { return std::shared_ptr<void>(new T()); },
-      [](void* target, const Value& value, Reader& reader) { Codec<T>::Read(*static_cast<T*>(target), value, reader); },
+      [](void* target, ValueRef value, Reader& reader) { Codec<T>::Read(*static_cast<T*>(target), value, reader); },
       [](const void* source, Writer& writer) { Codec<T>::Write(*static_cast<const T*>(source), writer); },
       [](void* target, const void* source, Copier& copier) {
         Codec<T>::Copy(*static_cast<T*>(target), *static_cast<const T*>(source), copier);

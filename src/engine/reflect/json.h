@@ -8,7 +8,7 @@
 namespace hg {
 
 namespace detail {
-void ReadDocument(const ValueType& type, void* target, const Value& value, Reader::Source source);
+void ReadDocument(const ValueType& type, void* target, ValueRef value, Reader::Source source);
 }
 
 // Pass a shared_ptr to write an object as its own class rather than as the declared one. A large text is written faster
@@ -27,21 +27,23 @@ Value ToValue(const T& source, JsonStyle style = JsonStyle::Tagged) {
 
 // Loads fields over the target's present values. Both JSON styles are understood.
 template <class T>
-void ReadInto(T& target, const Value& value, Reader::Source source = Reader::Source::Json) {
+void ReadInto(T& target, ValueRef value, Reader::Source source = Reader::Source::Json) {
   detail::ReadDocument(ValueTypeOf<T>(), &target, value, source);
 }
 
 template <class T>
-T FromValue(const Value& value, Reader::Source source = Reader::Source::Json) {
+T FromValue(ValueRef value, Reader::Source source = Reader::Source::Json) {
   T target{};
   ReadInto(target, value, source);
   return target;
 }
 
 // Throws an Error that names `sourceName` and the position or the member at fault.
+// Reads straight from the parser's values, without a tree between.
 template <class T>
 T FromJson(std::string_view text, std::string_view sourceName = "JSON") {
-  return FromValue<T>(ParseJson(text, sourceName));
+  const JsonDocument document(text, sourceName);
+  return FromValue<T>(document.Root());
 }
 
 }  // namespace hg

@@ -3,8 +3,10 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
@@ -75,7 +77,7 @@ void FieldRef::Require(const std::type_info& type) const {
   }
 }
 
-void FieldRef::Read(const Value& value, Reader& reader) const {
+void FieldRef::Read(ValueRef value, Reader& reader) const {
   ChangeValue(*_field, _object, [&](void* target) { _field->type->read(target, value, reader); });
 }
 
@@ -196,7 +198,63 @@ const std::string& TypeInfo::ShorthandName() const {
   return _shorthand;
 }
 
-void TypeInfo::ReadMembers(void* object, const Value& value, Reader& reader) const {
+// Saves write the fields in the order in which ForEachField visits them, leaving out zeros, so the next member read
+// is looked for from the field after the one found last. A type whose hierarchy repeats a name, or is too deep, is
+// searched as FindField does it.
+class TypeInfo::FieldCursor {
+ public:
+  FieldCursor(const TypeInfo& type, void* object) : _type(type), _object(object) {
+    if (!type._uniqueFieldNames) {
+      std::set<std::string_view> names;
+      std::size_t count = 0;
+      type.ForEachField(object, [&](FieldRef field) {
+        names.insert(field.Info().name);
+        ++count;
+      });
+      type._uniqueFieldNames = names.size() == count;
+    }
+    _ordered = *type._uniqueFieldNames;
+    type.WalkBasesFirst(object, [this](const TypeInfo& part, void* address) {
+      _ordered = _ordered && _partCount < _parts.size();
+      if (_ordered) {
+        _parts[_partCount++] = {&part, address};
+      }
+    });
+  }
+
+  FieldRef Find(std::string_view name) {
+    if (!_ordered) {
+      return _type.FindField(_object, name);
+    }
+    for (std::size_t tried = 0, part = _part, field = _field; tried <= _partCount; ++part, field = 0) {
+      if (part == _partCount) {
+        part = 0;
+      }
+      const std::vector<FieldInfo>& fields = _parts[part].first->_fields;
+      // The part the search began in is looked at twice: from the cursor on, and at last up to it.
+      for (; field < fields.size(); ++field) {
+        if (fields[field].name == name) {
+          _part = part;
+          _field = field + 1;
+          return {&fields[field], _parts[part].second};
+        }
+      }
+      ++tried;
+    }
+    return {};
+  }
+
+ private:
+  const TypeInfo& _type;
+  void* _object;
+  bool _ordered = false;
+  std::array<std::pair<const TypeInfo*, void*>, 8> _parts{};
+  std::size_t _partCount = 0;
+  std::size_t _part = 0;
+  std::size_t _field = 0;
+};
+
+void TypeInfo::ReadMembers(void* object, ValueRef value, Reader& reader) const {
   if (value.IsNull()) {
     return;
   }
@@ -204,11 +262,12 @@ void TypeInfo::ReadMembers(void* object, const Value& value, Reader& reader) con
     FindField(object, ShorthandName()).Read(value, reader);
     return;
   }
-  for (const auto& [name, member] : value.Members()) {
+  FieldCursor fields(*this, object);
+  for (const auto [name, member] : value.Members()) {
     if (name == "$type") {
       continue;
     }
-    const FieldRef field = FindField(object, name);
+    const FieldRef field = fields.Find(name);
     if (field && (field.Info().saved || reader.IsContent())) {
       reader.InMember(name, [&] {
         CheckBounds(field.Info(), member);
@@ -222,7 +281,7 @@ void TypeInfo::ReadMembers(void* object, const Value& value, Reader& reader) con
   }
 }
 
-void TypeInfo::CheckBounds(const FieldInfo& field, const Value& value) {
+void TypeInfo::CheckBounds(const FieldInfo& field, ValueRef value) {
   if (field.within && !value.IsNull()) {
     const double number = value.AsNumber();
     const auto [least, most] = *field.within;
@@ -235,14 +294,14 @@ void TypeInfo::CheckBounds(const FieldInfo& field, const Value& value) {
   }
 }
 
-void TypeInfo::Read(void* object, const Value& value, Reader& reader) const {
+void TypeInfo::Read(void* object, ValueRef value, Reader& reader) const {
   std::optional<Value> edited;
   WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
     if (type._beforeRead) {
-      type._beforeRead(part, edited ? *edited : edited.emplace(value));
+      type._beforeRead(part, edited ? *edited : edited.emplace(value.Copy()));
     }
   });
-  ReadMembers(object, edited ? *edited : value, reader);
+  ReadMembers(object, edited ? ValueRef(*edited) : value, reader);
   WalkBasesFirst(object, [](const TypeInfo& type, void* part) {
     if (type._afterRead) {
       type._afterRead(part);

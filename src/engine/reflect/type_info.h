@@ -17,6 +17,7 @@ class Copier;
 class Reader;
 class TypeInfo;
 class Value;
+class ValueRef;
 class Writer;
 
 // Lists a type's fields and methods; see "engine/reflect/type.h". A header only needs this declaration:
@@ -29,7 +30,7 @@ struct ValueType {
   const std::type_info& id;
   std::string (*name)();
   std::shared_ptr<void> (*create)();
-  void (*read)(void* target, const Value& value, Reader& reader);
+  void (*read)(void* target, ValueRef value, Reader& reader);
   void (*write)(const void* source, Writer& writer);
   void (*copy)(void* target, const void* source, Copier& copier);
   bool (*isZero)(const void* source);
@@ -96,7 +97,7 @@ class FieldRef {
     }
   }
 
-  void Read(const Value& value, Reader& reader) const;
+  void Read(ValueRef value, Reader& reader) const;
 
  private:
   void Require(const std::type_info& type) const;
@@ -147,7 +148,7 @@ class TypeInfo {
   const std::string& ShorthandName() const;
   void ForEachField(void* object, const std::function<void(FieldRef)>& visit) const;
 
-  void Read(void* object, const Value& value, Reader& reader) const;
+  void Read(void* object, ValueRef value, Reader& reader) const;
   void Write(const void* object, Writer& writer) const;
   void Copy(void* target, const void* source, Copier& copier) const;
   // True for a plain structure whose fields are all zero.
@@ -168,8 +169,9 @@ class TypeInfo {
   template <class Visit>
   void WalkBasesFirst(void* object, const Visit& visit) const;
   bool IsLeftOut(const FieldInfo& field, const void* value) const;
-  void ReadMembers(void* object, const Value& value, Reader& reader) const;
-  static void CheckBounds(const FieldInfo& field, const Value& value);
+  class FieldCursor;
+  void ReadMembers(void* object, ValueRef value, Reader& reader) const;
+  static void CheckBounds(const FieldInfo& field, ValueRef value);
 
   const std::type_info* _id = nullptr;
   std::string _name;
@@ -183,6 +185,8 @@ class TypeInfo {
   bool _mayBeMissing = false;
   // The fields that are zero in a newly constructed object, found at the first save of one that keeps its zero.
   mutable std::optional<std::vector<const FieldInfo*>> _bornZero;
+  // Whether no two fields of the type and its bases share a name, found at the first read.
+  mutable std::optional<bool> _uniqueFieldNames;
   std::shared_ptr<void> (*_create)() = nullptr;
   Object* (*_toObject)(void*) = nullptr;
   void* (*_fromObject)(Object*) = nullptr;

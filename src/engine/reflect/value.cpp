@@ -141,10 +141,7 @@ void Value::SetLocation(SourceLocation location) {
 }
 
 std::string Value::Placed(std::string_view message) const {
-  if (!_file) {
-    return std::string(message);
-  }
-  return _line > 0 ? fmt::format("{}:{}: {}", *_file, _line, message) : fmt::format("{}: {}", *_file, message);
+  return detail::Placed(Location(), message);
 }
 
 void Value::Fail(std::string_view message) const {
@@ -152,10 +149,22 @@ void Value::Fail(std::string_view message) const {
 }
 
 void Value::FailExpecting(std::string_view wanted) const {
+  Fail(detail::Expecting(wanted, GetKind(), IsText() ? std::string_view(AsText()) : std::string_view()));
+}
+
+std::string detail::Placed(SourceLocation location, std::string_view message) {
+  if (!location.file) {
+    return std::string(message);
+  }
+  return location.line > 0 ? fmt::format("{}:{}: {}", *location.file, location.line, message)
+                           : fmt::format("{}: {}", *location.file, message);
+}
+
+std::string detail::Expecting(std::string_view wanted, Value::Kind found, std::string_view text) {
   static constexpr const char* kKinds[] = {"nothing", "a truth value", "a number", "a number",
                                            "text",    "a list",        "a map"};
-  const std::string found = IsText() ? fmt::format("\"{:.60}\"", AsText()) : kKinds[_data.index()];
-  Fail(fmt::format("expected {}, found {}", wanted, found));
+  const std::string what = found == Value::Kind::Text ? fmt::format("\"{:.60}\"", text) : kKinds[int(found)];
+  return fmt::format("expected {}, found {}", wanted, what);
 }
 
 }  // namespace hg

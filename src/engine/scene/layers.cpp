@@ -38,7 +38,7 @@ int LayerIndex(std::string_view name) {
   return static_cast<int>(found - names.begin());
 }
 
-int ReadLayer(const Value& name) {
+int ReadLayer(ValueRef name) {
   try {
     return LayerIndex(name.AsText());
   } catch (const Error& error) {
@@ -59,13 +59,13 @@ LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
   return mask;
 }
 
-void Codec<LayerMask>::Read(LayerMask& target, const Value& value, Reader& reader) {
+void Codec<LayerMask>::Read(LayerMask& target, ValueRef value, Reader& reader) {
   target = {};
   if (value.IsMap()) {
     Read(target, value.At("except"), reader);
     target = ~target;
   } else if (value.IsList()) {
-    for (const Value& name : value.Items()) {
+    for (const ValueRef name : value.Items()) {
       target.bits |= 1u << ReadLayer(name);
     }
   } else if (value.IsNumber()) {

@@ -12,7 +12,7 @@ namespace hg {
 // Layers sort objects for cameras and physics. The resource "Layers" names them, up to 32; "Default" is 0.
 // An unknown name is an Error.
 int LayerIndex(std::string_view name);
-int ReadLayer(const Value& name);
+int ReadLayer(ValueRef name);
 std::string LayerName(int index);
 
 // In content: a layer's name, a list of names, `all`, or `{except: [names]}`.

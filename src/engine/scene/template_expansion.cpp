@@ -135,7 +135,9 @@ Value ExpandObject(const Value& written) {
 
 Value::List ExpandObjects(const Value& written) {
   Value::List objects;
-  for (const Value& item : detail::ListItems(written)) {
+  for (const ValueRef listed : detail::ListItems(written)) {
+    // The items of a tree are trees.
+    const Value& item = *listed.Tree();
     objects.push_back(ExpandObject(item));
     const Value* repeat = item.Find("repeat");
     // A row of posts or seats, not a way to fill the memory.
@@ -151,7 +153,7 @@ Value::List ExpandObjects(const Value& written) {
   return objects;
 }
 
-const Value& ExpandedTemplate(const std::string& path, const Value& user) {
+const Value& ExpandedTemplate(const std::string& path, ValueRef user) {
   Expansions& expansions = Use<Expansions>();
   if (const auto found = expansions.done.find(path); found != expansions.done.end()) {
     return found->second;

@@ -14,6 +14,6 @@ Value ExpandObject(const Value& written);
 Value::List ExpandObjects(const Value& written);
 
 // The expanded object of a file below content/templates. `user` is blamed when there is none.
-const Value& ExpandedTemplate(const std::string& path, const Value& user);
+const Value& ExpandedTemplate(const std::string& path, ValueRef user);
 
 }  // namespace hg

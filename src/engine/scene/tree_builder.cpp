@@ -21,7 +21,7 @@ void* FindPart(GameObject& object, const TypeInfo& wanted) {
   return whole ? whole : wanted.FromObject(object.GetComponent(wanted));
 }
 
-void* RequirePart(GameObject& object, const TypeInfo& wanted, const Value& reference) {
+void* RequirePart(GameObject& object, const TypeInfo& wanted, ValueRef reference) {
   void* part = FindPart(object, wanted);
   if (!part) {
     reference.Fail(fmt::format("\"{}\" has no {}", object.Path(), wanted.Name()));
@@ -29,9 +29,9 @@ void* RequirePart(GameObject& object, const TypeInfo& wanted, const Value& refer
   return part;
 }
 
-void* ResolveTemplate(const Value& reference, const TypeInfo& wanted) {
-  const Value& path = reference.IsText() ? reference : reference.At("template");
-  return RequirePart(TreeBuilder::Template(path.AsText(), path), wanted, reference);
+void* ResolveTemplate(ValueRef reference, const TypeInfo& wanted) {
+  const ValueRef path = reference.IsText() ? reference : reference.At("template");
+  return RequirePart(TreeBuilder::Template(std::string(path.AsText()), path), wanted, reference);
 }
 
 std::shared_ptr<Asset> MakeTemplateAsset(const ContentFile&) {
@@ -60,7 +60,7 @@ std::vector<std::unique_ptr<GameObject>> TreeBuilder::BuildScene(const Value& fi
   return std::move(holder->_children);
 }
 
-GameObject& TreeBuilder::Template(const std::string& path, const Value& user) {
+GameObject& TreeBuilder::Template(const std::string& path, ValueRef user) {
   auto& roots = Use<LoadedTemplates>().roots;
   if (const auto found = roots.find(path); found != roots.end()) {
     return *found->second;
@@ -124,7 +124,7 @@ void TreeBuilder::ReadComponents() {
   }
 }
 
-GameObject& TreeBuilder::ResolveObject(const Value& reference, std::string_view path) const {
+GameObject& TreeBuilder::ResolveObject(ValueRef reference, std::string_view path) const {
   GameObject* from = _current;
   while (from && (path == ".." || path.starts_with("../"))) {
     from = from->Parent();
@@ -146,7 +146,7 @@ GameObject& TreeBuilder::ResolveObject(const Value& reference, std::string_view 
   reference.Fail(fmt::format("no object \"{}\" is found from \"{}\"", reference.AsText(), _current->Path()));
 }
 
-void* TreeBuilder::Resolve(const Value& reference, const TypeInfo& wanted) {
+void* TreeBuilder::Resolve(ValueRef reference, const TypeInfo& wanted) {
   if (reference.IsMap()) {
     return ResolveTemplate(reference, wanted);
   }

@@ -13,14 +13,14 @@ namespace hg {
 class TreeBuilder final : public Reader {
  public:
   static std::vector<std::unique_ptr<GameObject>> BuildScene(const Value& file);
-  static GameObject& Template(const std::string& path, const Value& user);
+  static GameObject& Template(const std::string& path, ValueRef user);
   static Handle<GameObject> Instantiate(const GameObject& original, GameObject* parent,
                                         const std::function<void(GameObject&)>& prepare);
 
   // The object that a reference names, seen from the component being read.
-  GameObject& ResolveObject(const Value& reference, std::string_view path) const;
+  GameObject& ResolveObject(ValueRef reference, std::string_view path) const;
   GameObject& CurrentObject() const { return *_current; }
-  void* Resolve(const Value& reference, const TypeInfo& wanted) override;
+  void* Resolve(ValueRef reference, const TypeInfo& wanted) override;
 
  private:
   struct UnreadComponent {

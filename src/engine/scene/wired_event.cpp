@@ -18,7 +18,7 @@ Object* FindReceiver(GameObject& object, std::string_view method) {
   return InstanceOf(object).Method(method) ? &object : nullptr;
 }
 
-Object* ResolveReceiver(const Value& call, const std::string& target, const std::string& method, TreeBuilder& builder) {
+Object* ResolveReceiver(ValueRef call, const std::string& target, const std::string& method, TreeBuilder& builder) {
   Object* receiver = nullptr;
   if (target.empty()) {
     for (GameObject* object = &builder.CurrentObject(); object && !receiver; object = object->Parent()) {
@@ -41,7 +41,7 @@ Object* ResolveReceiver(const Value& call, const std::string& target, const std:
 
 }  // namespace
 
-WiredCalls::Call WiredCalls::ReadCall(const Value& value, Reader& reader, Signature signature) {
+WiredCalls::Call WiredCalls::ReadCall(ValueRef value, Reader& reader, Signature signature) {
   auto* builder = dynamic_cast<TreeBuilder*>(&reader);
   if (!builder) {
     value.Fail("calls can only be wired in scenes and templates");
@@ -50,16 +50,16 @@ WiredCalls::Call WiredCalls::ReadCall(const Value& value, Reader& reader, Signat
   std::string target;
   if (value.IsText()) {
     const std::size_t dot = value.AsText().rfind('.');
-    target = dot == std::string::npos ? "" : value.AsText().substr(0, dot);
+    target = dot == std::string::npos ? "" : std::string(value.AsText().substr(0, dot));
     call.method = value.AsText().substr(dot + 1);
   } else {
-    target = value.Find("target") ? value.At("target").AsText() : "";
+    target = value.Find("target") ? std::string(value.At("target").AsText()) : "";
     call.method = value.At("method").AsText();
   }
   call.target = ResolveReceiver(value, target, call.method, *builder);
 
   const auto& parameters = InstanceOf(*call.target).Method(call.method).method->parameters;
-  if (const Value* argument = value.Find("argument")) {
+  if (const std::optional<ValueRef> argument = value.Find("argument")) {
     if (parameters.size() != 1) {
       value.Fail(fmt::format("\"{}\" does not take one argument", call.method));
     }
@@ -75,9 +75,13 @@ WiredCalls::Call WiredCalls::ReadCall(const Value& value, Reader& reader, Signat
   return call;
 }
 
-void WiredCalls::Read(const Value& value, Reader& reader, Signature signature) {
+void WiredCalls::Read(ValueRef value, Reader& reader, Signature signature) {
   _calls.clear();
-  for (const Value& call : value.IsList() || value.IsNull() ? detail::ListItems(value) : Value::List{value}) {
+  if (!value.IsList() && !value.IsNull()) {
+    _calls.push_back(ReadCall(value, reader, signature));
+    return;
+  }
+  for (const ValueRef call : detail::ListItems(value)) {
     _calls.push_back(ReadCall(call, reader, signature));
   }
 }

@@ -21,7 +21,7 @@ class WiredCalls {
 
   bool IsEmpty() const { return _calls.empty(); }
   void Invoke(const void* const* eventArguments) const;
-  void Read(const Value& value, Reader& reader, Signature signature);
+  void Read(ValueRef value, Reader& reader, Signature signature);
   void CopyFrom(const WiredCalls& source, Copier& copier);
 
  private:
@@ -32,7 +32,7 @@ class WiredCalls {
     std::shared_ptr<void> argument;
   };
 
-  static Call ReadCall(const Value& value, Reader& reader, Signature signature);
+  static Call ReadCall(ValueRef value, Reader& reader, Signature signature);
 
   std::vector<Call> _calls;
 };
@@ -59,7 +59,7 @@ class WiredEvent : public Event<Args...> {
 template <class... Args>
 struct Codec<WiredEvent<Args...>> {
   static std::string Name() { return "Event"; }
-  static void Read(WiredEvent<Args...>& target, const Value& value, Reader& reader) {
+  static void Read(WiredEvent<Args...>& target, ValueRef value, Reader& reader) {
     const std::type_info* const signature[] = {&typeid(Args)..., nullptr};
     target.calls.Read(value, reader, {signature, sizeof...(Args)});
   }

@@ -62,10 +62,10 @@ Vec2 Curve::SlopesAt(std::size_t index) const {
   return Vec2(before * after > 0 ? 2 * before * after / (before + after) : 0.0f);
 }
 
-void Codec<Curve>::Read(Curve& target, const Value& value, Reader&) {
+void Codec<Curve>::Read(Curve& target, ValueRef value, Reader&) {
   std::vector<Curve::Key> keys;
-  for (const Value& written : detail::ListItems(value)) {
-    const Value::List& numbers = detail::ListItems(written);
+  for (const ValueRef written : detail::ListItems(value)) {
+    const ValueRef::ItemRange numbers = detail::ListItems(written);
     if (numbers.size() != 2 && numbers.size() != 4) {
       written.Fail("A curve's key is [time, value] or [time, value, slope in, slope out].");
     }
@@ -100,10 +100,10 @@ Color Gradient::Evaluate(float time) const {
   return Lerp(from.color, to.color, InverseLerp(from.time, to.time, time));
 }
 
-void Codec<Gradient>::Read(Gradient& target, const Value& value, Reader& reader) {
+void Codec<Gradient>::Read(Gradient& target, ValueRef value, Reader& reader) {
   std::vector<Gradient::Key> keys;
-  for (const Value& written : detail::ListItems(value)) {
-    const Value::List& pair = detail::ListItems(written);
+  for (const ValueRef written : detail::ListItems(value)) {
+    const ValueRef::ItemRange pair = detail::ListItems(written);
     if (pair.size() != 2) {
       written.Fail("A gradient's key is [time, colour].");
     }

@@ -26,13 +26,13 @@ Rect SpanOf(Anchor anchor) {
 
 }  // namespace
 
-void Codec<Insets>::Read(Insets& target, const Value& value, Reader&) {
+void Codec<Insets>::Read(Insets& target, ValueRef value, Reader&) {
   if (!value.IsList()) {
     const float all = value.AsFloat();
     target = {all, all, all, all};
     return;
   }
-  const Value::List& sides = value.Items();
+  const ValueRef::ItemRange sides = value.Items();
   if (sides.size() != 2 && sides.size() != 4) {
     value.Fail("Expected one number, [horizontal, vertical] or [left, top, right, bottom].");
   }

@@ -119,6 +119,31 @@ TEST_F(JsonTest, BadJsonNamesTheFileAndThePlace) {
   }
 }
 
+// Saves are read in place from the parser's values; a tree of the same text must give the same record or failure.
+TEST_F(JsonTest, ParsedValuesReadAsTheirTreeDoes) {
+  const char* texts[] = {
+      R"({"$type":"Deal, Homegrown","Name":"Zoë","Foot":1,"Shirt":12,"Signed":"2025-08-03T18:00:00"})",
+      R"({"Clauses":{"$type":"List<Deal.Clause>","$values":[{"$type":"Deal.BonusClause, Homegrown","Amount":2.5},null]}})",
+      R"({"Goals":{"$type":"Map<int,float>","9":6.6,"1":"NaN"},"Notes":["a","b\n\u00e9"]})",
+      R"({"Goals":{"3":1e3,"4":-0.0},"Notes":null,"Clauses":[{"Years":18446744073709551615}]})",
+      R"({"Foot":"Right","Shirt":7.0,"Clauses":[{"$type":"BonusClause","Sum":5,"Years":1.5}]})",
+      R"({"Name":["not","text"]})",
+      R"({"Clauses":{"Years":1}})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const auto read = [](const auto& source) {
+      try {
+        return ToJson(FromValue<Deal>(source));
+      } catch (const Error& error) {
+        return std::string(error.what());
+      }
+    };
+    const JsonDocument document(text, "deal.json");
+    EXPECT_EQ(read(document.Root()), read(ParseJson(text, "deal.json")));
+  }
+}
+
 // Each line's list holds the one above ten times: nine lines would make a billion values.
 std::string Laughs() {
   std::string text = "a0: &a0 [x]\n";

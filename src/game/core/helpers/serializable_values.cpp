@@ -54,12 +54,12 @@ std::string SerializableGuid::ToHexString() const {
   return fmt::format("{:08X}{:08X}{:08X}{:08X}", Part1, Part2, Part3, Part4);
 }
 
-void Codec<SerializableGuid>::Read(SerializableGuid& target, const Value& value, Reader& reader) {
+void Codec<SerializableGuid>::Read(SerializableGuid& target, ValueRef value, Reader& reader) {
   if (!value.IsText()) {
     TypeOf<SerializableGuid>().Read(&target, value, reader);
     return;
   }
-  const std::string& text = value.AsText();
+  const std::string_view text = value.AsText();
   const std::optional<Guid> guid = Guid::Parse(text);
   if (!guid) {
     value.Fail("expected a GUID");
@@ -83,7 +83,7 @@ void SerializableType::SetType(const TypeInfo* type) {
   }
 }
 
-void Codec<SerializableType>::Read(SerializableType& target, const Value& value, Reader& reader) {
+void Codec<SerializableType>::Read(SerializableType& target, ValueRef value, Reader& reader) {
   TypeOf<SerializableType>().Read(&target, value, reader);
   target.SetType(TypeInfo::Find(target._assemblyQualifiedName));
   if (!target && reader.IsContent() && !value.IsNull()) {
@@ -103,7 +103,7 @@ void UDateTime::Describe(Type<UDateTime>& type) {
 }
 HG_REGISTER(UDateTime)
 
-void Codec<UDateTime>::Read(UDateTime& target, const Value& value, Reader& reader) {
+void Codec<UDateTime>::Read(UDateTime& target, ValueRef value, Reader& reader) {
   TypeOf<UDateTime>().Read(&target, value, reader);
 }
 
@@ -111,7 +111,7 @@ void Codec<UDateTime>::Write(const UDateTime& source, Writer& writer) {
   TypeOf<UDateTime>().Write(&source, writer);
 }
 
-void Codec<HexColor>::Read(HexColor& target, const Value& value, Reader& reader) {
+void Codec<HexColor>::Read(HexColor& target, ValueRef value, Reader& reader) {
   if (reader.IsContent()) {
     Codec<Color>::Read(target, value, reader);
   } else {
@@ -119,7 +119,7 @@ void Codec<HexColor>::Read(HexColor& target, const Value& value, Reader& reader)
   }
 }
 
-void Codec<std::vector<HexColor>>::Read(std::vector<HexColor>& target, const Value& value, Reader& reader) {
+void Codec<std::vector<HexColor>>::Read(std::vector<HexColor>& target, ValueRef value, Reader& reader) {
   if (reader.IsContent()) {
     ListCodec::Read(target, value, reader);
     return;
@@ -127,7 +127,7 @@ void Codec<std::vector<HexColor>>::Read(std::vector<HexColor>& target, const Val
   if (value.IsNull()) {
     target.clear();
   }
-  for (const Value& written : detail::ListItems(value)) {
+  for (const ValueRef written : detail::ListItems(value)) {
     if (const std::optional<Color> color = written.IsText() ? Color::Parse(written.AsText()) : std::nullopt) {
       target.emplace_back(*color);
     }

@@ -83,7 +83,7 @@ HG_DECLARE_CODEC(HexColor);
 // instead of reading as a clear one.
 template <>
 struct Codec<std::vector<HexColor>> : detail::ListCodec<std::vector<HexColor>, HexColor> {
-  static void Read(std::vector<HexColor>& target, const Value& value, Reader& reader);
+  static void Read(std::vector<HexColor>& target, ValueRef value, Reader& reader);
 };
 
 }  // namespace hg

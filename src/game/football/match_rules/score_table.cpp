@@ -27,7 +27,7 @@ struct LoadedScoreTable {
 
 template <>
 struct Codec<ScoreHolder::Score> : ScalarCodec<ScoreHolder::Score> {
-  static void Read(ScoreHolder::Score& target, const Value& value, Reader& reader) {
+  static void Read(ScoreHolder::Score& target, ValueRef value, Reader& reader) {
     Vec2i goals{0};
     Codec<Vec2i>::Read(goals, value, reader);
     target = {goals.x, goals.y};
