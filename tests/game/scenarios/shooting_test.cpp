@@ -133,6 +133,25 @@ TEST_F(ShootingTest, TheBallSwervesAsDrawnAndStillLandsWhereTheLineEnds) {
   }
 }
 
+// Without technique there is no bend, so the handle is the middle of the line as the player sees it.
+TEST_F(ShootingTest, TheCurvesHandleStandsWhereTheLinesMiddleWasDrawn) {
+  ShootDeadStraight();
+  SetSkill(0);
+  for (const float swerve : {-120.0f, 0.0f, 120.0f}) {
+    StepUp();
+    ShootTrajectoryData fired;
+    Scope listening;
+    controller->OnShotPerformed.Subscribe(&listening, [&fired](const ShootTrajectoryData& shot) { fired = shot; });
+    const Vec2 from = Camera::Main()->WorldToScreenPoint(BallPosition());
+    const Vec2 to = Camera::Main()->WorldToScreenPoint({3.2f, 1.9f, 60});
+    Draw({3.2f, 1.9f}, swerve);
+    const Vec2 middle = Lerp(from, to, 0.5f) + Vec2(swerve, 0);
+    EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreenPoint(fired.HandlePosition)), middle), 12) << swerve;
+    EXPECT_NEAR(fired.HandlePosition.z, (fired.StartPosition.z + fired.EndPosition.z) / 2, 0.01f);
+    Finish();
+  }
+}
+
 TEST_F(ShootingTest, OnlyASlowShotCanBeHeld) {
   const auto catches = [this](float skill) {
     SetSkill(skill);

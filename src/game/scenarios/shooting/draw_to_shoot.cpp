@@ -36,16 +36,10 @@ Vec3 GetWorldPosition(Vec3 point) {
   return ray.PointAt(Plane::Through(kForward * kAimPlaneZ, kForward).DistanceAlong(ray));
 }
 
-// The furthest that the line strays from straight, on the aim plane. A player lingers where he takes aim, so the middle
-// sample says little about the line's shape.
-Vec3 WidestSwerve(const std::vector<Vec3>& line, Vec3 start, Vec3 end) {
-  Vec3 widest(0);
-  for (const Vec3& sample : line) {
-    const Vec3 point = GetWorldPosition(sample);
-    const Vec3 swerve = point - MathUtilities::ClosestPointOnEdge(start, end, point);
-    widest = glm::length(swerve) > glm::length(widest) ? swerve : widest;
-  }
-  return widest;
+// The point of the main camera's line of sight through `point` that lies at depth z.
+Vec3 SeenAtDepth(Vec3 point, float z) {
+  const Vec3 eye = Camera::Main()->Owner().Position();
+  return Lerp(eye, point, InverseLerp(eye.z, point.z, z));
 }
 
 }  // namespace
@@ -113,16 +107,12 @@ void DrawControllerState::KickTheBall() {
   shot.EndPosition = end + scatter;
   shot.EndPosition.y = std::max(shot.EndPosition.y, Football::kRadius);
 
-  // On the aim plane the line's middle lies far below the turf and level with the goal, so as a handle it would drive
-  // the ball into the ground and then straight up. Only the swerve is kept, and carried back to the middle of the
-  // flight. A curve goes half as far as its handle.
-  const Vec3 halfway = (shot.StartPosition + shot.EndPosition) / 2.0f;
-  const float depth = InverseLerp(Camera::Main()->Owner().Position().z, kAimPlaneZ, halfway.z);
-  const SpinningData& spin = _shootingController.SpiningData;
-  Vec3 swerve = WidestSwerve(line, start, end) * (2 * depth);
-  swerve = ClampMagnitude(swerve, spin.MaxSpin * (1 + spin.PlayerSpinStat));
-  swerve.y = std::max(swerve.y, 0.0f);
-  shot.HandlePosition = halfway + swerve + Bend(start, middle + scatter);
+  // The handle is the line's middle, on the aim plane as the end is. Seen from behind the ball, a middle drawn on the
+  // turf lies far below the turf there, and the ball would be driven into the ground. So the handle is carried back
+  // along the player's line of sight to the middle of the flight, where it still stands where he drew it, and the
+  // player's technique bends the shot from there.
+  const Vec3 handle = middle + scatter;
+  shot.HandlePosition = SeenAtDepth(handle, (shot.StartPosition.z + shot.EndPosition.z) / 2) + Bend(start, handle);
   _stateMachine.ChangeState<ShotState>();
 }
 
