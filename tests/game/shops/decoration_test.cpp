@@ -87,6 +87,19 @@ TEST_F(DecorationTest, EachDecisionKeepsStashMoneyAndSlotRight) {
   EXPECT_FALSE(PlayerSystem().GetPlayerController()->GetPlayer().IsInteracting());
 }
 
+TEST_F(DecorationTest, ABalanceThatOnlyShowsEnoughBuysNothing) {
+  // The balance shown holds a bonus that a payment cannot draw on.
+  PlayerStat<MoneyStat>().SetBaseValue(649);
+  PlayerStatController().AddModifier(
+      MakeModifier<FloatStatModifier>(TypeOf<MoneyStat>(), ModifierOperationType::CumulativeAdd, 1));
+  Open("SofaSlot");
+  EXPECT_EQ(Decide(1), "Buy & Replace");
+  EXPECT_EQ(std::tuple(Holds("SofaSlot"), Owns("deco_sofa_terracotta"), Owns("deco_sofa_navy"), Money()),
+            std::tuple(std::string("deco_sofa_terracotta"), false, false, 649.0f));
+  EXPECT_TRUE(WasLogged("Cannot buy the item. NotEnoughMoney"));
+  Close();
+}
+
 TEST_F(DecorationTest, ASlotTellsWhichItemItHoldsAndTheFurnitureThatNeedsItFollows) {
   Object watcher;
   std::vector<std::tuple<SerializableGuid, bool, std::string>> told;
