@@ -27,6 +27,8 @@ namespace {
 constexpr float kCameraSmoothing = 0.1f;
 // As the look of first-person play scales the pointer's movement.
 constexpr float kPointerToLook = 0.05f;
+// A stick held right over turns the view half a radian a second for each unit of the slot's speed.
+constexpr float kStickToLook = 0.5f;
 constexpr int kPunchVibrato = 10;
 
 OwnedVehiclesStat& OwnedVehicles() {
@@ -185,8 +187,8 @@ void VehicleSlot::OnUpdate() {
   if (!_isActive) {
     return;
   }
-  // The pointer's own press and movement, a finger's as well as the mouse's: the player's look is off while he
-  // stands at the slot.
+  // The pointer's own press and movement, a finger's as well as the mouse's, or the right stick: the player's look is
+  // off while he stands at the slot.
   Inputs& inputs = GetInputs();
   const Vec2 pointer = inputs.UI.Point.ReadVector();
   if (inputs.UI.Click.WasPressedThisFrame() && !Use<UiInput>().IsPointerOverUI()) {
@@ -194,14 +196,15 @@ void VehicleSlot::OnUpdate() {
     _lastPointer = pointer;
     CursorService::HideCursorRequest(this);
   }
+  float look = inputs.UI.Orbit.ReadVector().x * kStickToLook;
   if (_pressedOnEmptySpace) {
-    const float look = (pointer.x - std::exchange(_lastPointer, pointer).x) * kPointerToLook;
-    _angle += look * _cameraSpeed * Time::Delta();
-    GameObject& camera = _vCam->Owner();
-    const Vec3 target(_cameraDistance * std::cos(_angle), camera.LocalPosition().y, _cameraDistance * std::sin(_angle));
-    camera.SetLocalPosition(
-        SmoothDamp(camera.LocalPosition(), target, _cameraVelocity, kCameraSmoothing, Time::Delta()));
+    look += (pointer.x - std::exchange(_lastPointer, pointer).x) * kPointerToLook;
   }
+  _angle += look * _cameraSpeed * Time::Delta();
+  // The camera keeps gliding after the input stops until it stands where the angle says.
+  GameObject& camera = _vCam->Owner();
+  const Vec3 target(_cameraDistance * std::cos(_angle), camera.LocalPosition().y, _cameraDistance * std::sin(_angle));
+  camera.SetLocalPosition(SmoothDamp(camera.LocalPosition(), target, _cameraVelocity, kCameraSmoothing, Time::Delta()));
   if (inputs.UI.Click.WasReleasedThisFrame()) {
     _pressedOnEmptySpace = false;
     CursorService::ShowCursorRequest(this);

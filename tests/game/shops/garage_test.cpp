@@ -1,4 +1,5 @@
 #include "game/shops/garage.h"
+#include "engine/input/input_devices.h"
 #include "game/economy/items/inventory.h"
 #include "game/economy/items/vehicle.h"
 #include "game/player/equipment.h"
@@ -78,6 +79,25 @@ TEST_F(GarageTest, BrowsingWrapsAndConfirmingMovesACarFromTheOtherSlot) {
   right->ExitToMap();
   Wait(3);
   EXPECT_EQ(Service<IWorldSetupManager>()->CurrMainWorldId(), "MapScene");
+}
+
+TEST_F(GarageTest, TheRightStickOrbitsTheCarAtItsRadius) {
+  GoTo("GarageScene");
+  const Handle<VehicleSlot> left = Find<VehicleSlot>("Left");
+  Enter("Left");
+  const float before = left->OrbitAngle();
+  InputDevices& devices = Use<InputDevices>();
+  devices.Post(input_event::GamepadPlugged{true});
+  devices.Post(input_event::StickAt{Stick::Right, {1, 0}});
+  Wait(0.5f);
+  devices.Post(input_event::StickAt{Stick::Right, {0, 0}});
+  const float turned = left->OrbitAngle() - before;
+  EXPECT_NEAR(turned, 0.5f * 5 * 0.5f, 0.2f) << "half a radian a second for each unit of speed";
+  Wait(1);
+  EXPECT_NEAR(left->OrbitAngle() - before, turned, 1e-4f) << "a centred stick holds the view";
+  const Vec3 camera = left->Owner().Find("Camera")->LocalPosition();
+  EXPECT_NEAR(glm::length(Vec2(camera.x, camera.z)), 4, 0.01f);
+  EXPECT_NEAR(std::atan2(camera.z, camera.x), std::remainder(before + turned, 2 * glm::pi<float>()), 0.01f);
 }
 
 TEST_F(GarageTest, WithoutACarTheSlotRefusesAndGivesEveryShortcutBack) {

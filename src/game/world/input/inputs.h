@@ -57,6 +57,7 @@ class Inputs {
     InputAction& Next = Get("Next");
     InputAction& Action = Get("Action");
     InputAction& PointerDelta = Get("PointerDelta");
+    InputAction& Orbit = Get("Orbit");
     // The keys 1 to 9, in order.
     std::array<InputAction*, 9> Answers{&Get("Answer1"), &Get("Answer2"), &Get("Answer3"),
                                         &Get("Answer4"), &Get("Answer5"), &Get("Answer6"),
