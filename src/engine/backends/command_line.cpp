@@ -132,8 +132,7 @@ void OpenLog() {
   fs::rename(path, App().DataFolder() / "homegrown.previous.log", kept);
   const auto file = std::make_shared<std::ofstream>(path);
   App().Logged.Subscribe(&App(), [file](LogLevel level, std::string_view message) {
-    static constexpr const char* kMarks[] = {"", "WARNING: ", "ERROR: "};
-    const std::string line = fmt::format("{}{}\n", kMarks[static_cast<int>(level)], message);
+    const std::string line = LogLine(level, message) + "\n";
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
     *file << line << std::flush;

@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <string_view>
 
 namespace hg {
 
 enum class LogLevel { Info, Warning, Error };
+
+// The line that a log file or terminal shows for a message: its mark ("WARNING: ", "ERROR: "), then the text with
+// control characters written as escapes, so that a text from outside can neither forge a line nor steer a terminal.
+std::string LogLine(LogLevel level, std::string_view message);
 
 // Passes a line to Context::Logged, or to standard error while there is no context.
 void WriteLog(LogLevel level, std::string_view message);

@@ -3,23 +3,25 @@
 #include <fmt/format.h>
 #include <md5.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <map>
+#include <random>
+
+#include "engine/assets/preferences.h"
+#include "engine/base/context.h"
 
 namespace hg {
 namespace {
 
-// The kernel reports wired and wireless interfaces under the same link type.
-constexpr std::string_view kEthernetLinkType = "1";
+constexpr std::string_view kInstallIdKey = "InstallId";
+constexpr std::size_t kInstallIdDigits = 12;
 
-std::string FirstWordOf(const std::filesystem::path& file) {
-  std::string word;
-  std::ifstream(file) >> word;
-  return word;
+bool IsInstallId(std::string_view text) {
+  return text.size() == kInstallIdDigits && std::ranges::all_of(text, [](char c) {
+           return std::isxdigit(static_cast<unsigned char>(c)) != 0 && std::toupper(c) == c;
+         });
 }
 
 }  // namespace
@@ -33,24 +35,20 @@ std::string Md5Hex(std::string_view text) {
   return fmt::format("{:02X}", fmt::join(digest, ""));
 }
 
-std::string HardwareAddress(const std::filesystem::path& interfaceFolder) {
-  std::map<int, std::string> addressByIndex;
-  std::error_code unreadable;
-  for (const auto& entry : std::filesystem::directory_iterator(interfaceFolder, unreadable)) {
-    if (FirstWordOf(entry.path() / "operstate") == "up" && FirstWordOf(entry.path() / "type") == kEthernetLinkType) {
-      const int index = std::atoi(FirstWordOf(entry.path() / "ifindex").c_str());
-      addressByIndex[index] = FirstWordOf(entry.path() / "address");
+std::string InstallId() {
+  Preferences& preferences = Use<Preferences>();
+  std::string id = preferences.GetString(kInstallIdKey);
+  if (!IsInstallId(id)) {
+    // Not the game's seeded chance, which is the same on every machine that plays the same seed.
+    std::random_device device;
+    std::uniform_int_distribution<int> digit(0, 15);
+    id.clear();
+    while (id.size() < kInstallIdDigits) {
+      id += "0123456789ABCDEF"[digit(device)];
     }
+    preferences.SetString(kInstallIdKey, id);
   }
-  std::string digits;
-  if (!addressByIndex.empty()) {
-    for (const unsigned char character : addressByIndex.begin()->second) {
-      if (std::isxdigit(character) != 0) {
-        digits += static_cast<char>(std::toupper(character));
-      }
-    }
-  }
-  return digits;
+  return id;
 }
 
 }  // namespace hg

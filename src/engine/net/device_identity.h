@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,8 +9,8 @@ namespace hg {
 // protects nothing.
 std::string Md5Hex(std::string_view text);
 
-// The hardware address of the first Ethernet or wireless interface that is up, as upper-case
-// hexadecimal digits without separators. Empty when there is none.
-std::string HardwareAddress(const std::filesystem::path& interfaceFolder = "/sys/class/net");
+// Twelve upper-case hexadecimal digits drawn at random the first time they are asked for and kept in the
+// preferences: who is asking, told to services without saying anything about the machine.
+std::string InstallId();
 
 }  // namespace hg

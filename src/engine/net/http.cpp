@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -102,7 +103,41 @@ class Transfer {
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), &curl_multi_cleanup};
 };
 
+// The host of an address, without brackets, user or port: "http://me@127.0.0.1:80/x" gives "127.0.0.1". A backslash,
+// which readers of addresses take in different ways, gives no host.
+std::string_view HostOf(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  std::string_view authority = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (authority.find('\\') != std::string_view::npos) {
+    return {};
+  }
+  if (const std::size_t user = authority.rfind('@'); user != std::string_view::npos) {
+    authority.remove_prefix(user + 1);
+  }
+  if (authority.starts_with('[')) {
+    return authority.substr(1, authority.find(']') - 1);
+  }
+  return authority.substr(0, authority.find(':'));
+}
+
+// A name such as "127.example.com" may lead anywhere, so only the numbers count.
+bool IsLoopback(std::string_view host) {
+  const bool isNumeric = std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+  return host == "localhost" || host == "::1" || (host.starts_with("127.") && isNumeric);
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
 }  // namespace
+
+bool KeepsSecretsOnTheWire(std::string_view url) {
+  return StartsWithIgnoringCase(url, "https://") || (StartsWithIgnoringCase(url, "http://") && IsLoopback(HostOf(url)));
+}
 
 Task<HttpReply> SendHttp(HttpRequest request) {
   if (std::ranges::any_of(request.headers, HasLineBreak)) {

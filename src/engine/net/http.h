@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct HttpReply {
 
   bool Succeeded() const { return result == HttpResult::Success; }
 };
+
+// Whether keys and identifiers may travel to this address: over https, or plain http only to this machine.
+bool KeepsSecretsOnTheWire(std::string_view url);
 
 // Runs the request a step each frame, so the game never waits for the network. Every failure comes
 // back as a reply. When the awaiting task's owner goes, the connection is dropped with it.

@@ -1,4 +1,5 @@
 #include "engine/backends/command_line.h"
+#include "engine/backends/open_url.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,27 @@ TEST_F(LogFileTest, ALaunchKeepsTheLastRunsLogBesideItsOwn) {
   LogInfo("this run");
   EXPECT_EQ(ReadFile(DataFolder() / "homegrown.previous.log"), "the last run\n");
   EXPECT_TRUE(ContainsText(ReadFile(DataFolder() / "homegrown.log"), "this run"));
+}
+
+TEST_F(LogFileTest, AnOutsideTextCannotForgeALineOrSteerTheTerminal) {
+  OpenLog();
+  LogWarning("The service said: {}", "busy\nERROR: the save is lost\r\x1B[2J\tbye\x7F");
+  LogInfo("after");
+  EXPECT_EQ(ReadFile(DataFolder() / "homegrown.log"),
+            "WARNING: The service said: busy\\nERROR: the save is lost\\r\\x1B[2J\\tbye\\x7F\nafter\n");
+}
+
+using OpenUrlTest = EngineTest;
+
+TEST_F(OpenUrlTest, OnlyWebAddressesReachTheBrowser) {
+  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "steam://run/1", "/usr/bin/xterm", ""}) {
+    OpenUrl(refused);
+  }
+  EXPECT_EQ(TimesLogged("Only http and https addresses are opened"), 5u);
+  EXPECT_FALSE(WasLogged("Opening"));
+  OpenUrl("https://example.com/homegrown");
+  OpenUrl("HTTP://example.com");
+  EXPECT_EQ(TimesLogged("Opening"), 2u);
 }
 
 }  // namespace

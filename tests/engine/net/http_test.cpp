@@ -71,20 +71,36 @@ TEST_F(HttpTest, AnOwnerThatGoesHangsUp) {
   EXPECT_FALSE(resumed);
 }
 
-TEST_F(HttpTest, TheHardwareAddressIsThatOfTheFirstEthernetLinkThatIsUp) {
-  const std::filesystem::path folder = DataFolder() / "net";
-  EXPECT_EQ(HardwareAddress(folder), "");
-  const std::array<const char*, 5> links[] = {{"lo", "1", "772", "up", "00:00:00:00:00:00"},
-                                              {"eth0", "2", "1", "down", "11:11:11:11:11:11"},
-                                              {"wlan0", "3", "1", "up", "0a:1b:2c:3d:4e:5f"},
-                                              {"bridge", "10", "1", "up", "22:22:22:22:22:22"}};
-  for (const auto& [name, index, type, state, address] : links) {
-    WriteFileAtomically(folder / name / "ifindex", index);
-    WriteFileAtomically(folder / name / "type", type);
-    WriteFileAtomically(folder / name / "operstate", state);
-    WriteFileAtomically(folder / name / "address", address);
+TEST(HttpAddressTest, KeysTravelOnlyOverHttpsOrToThisMachine) {
+  const std::pair<const char*, bool> addresses[] = {
+      {"https://talk.example.com/api", true},
+      {"HTTPS://talk.example.com", true},
+      {"http://127.0.0.1:8080/api", true},
+      {"http://localhost", true},
+      {"http://[::1]:80/", true},
+      {"http://talk.example.com/api", false},
+      {"http://127.0.0.1.example.com/", false},
+      {"http://127.0.0.1@example.com/", false},
+      {"http://localhost.example.com/", false},
+      {"http://example.com\\@127.0.0.1/", false},
+      {"ftp://127.0.0.1/", false},
+      {"talk.example.com", false},
+      {"", false},
+  };
+  for (const auto& [address, keepsSecrets] : addresses) {
+    EXPECT_EQ(KeepsSecretsOnTheWire(address), keepsSecrets) << address;
   }
-  EXPECT_EQ(HardwareAddress(folder), "0A1B2C3D4E5F");
+}
+
+TEST_F(HttpTest, AnInstallKeepsOneRandomIdAndANewInstallDrawsAnother) {
+  const std::string id = InstallId();
+  EXPECT_EQ(id.size(), 12u);
+  EXPECT_EQ(id.find_first_not_of("0123456789ABCDEF"), std::string::npos) << id;
+  Restart();
+  EXPECT_EQ(InstallId(), id);
+  std::filesystem::remove(DataFolder() / "preferences.json");
+  Restart();
+  EXPECT_NE(InstallId(), id);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/net/device_identity.h"
+#include "engine/reflect/json.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/game_flow.h"
 #include "game/dialogue/service/conversation_service.h"
-#include "game/services/daily_login/daily_login.h"
+#include "game/services/daily_login/daily_login_manager.h"
 #include "game/services/network/network_checkers.h"
 #include "game/ui/ui_manager.h"
 #include "support/engine_loopback_server.h"
@@ -14,8 +17,9 @@ namespace {
 
 namespace Client = DialogNetwork::Service;
 
+// A minute after the tests' device clock starts.
 constexpr const char* kTimeAnswer =
-    R"({"utcnow": "2030-01-02T03:04:05Z", "TIMESTAMP": 1893553445, "yourIp": "10.0.0.7"})";
+    R"({"utcnow": "2026-01-05T12:01:05Z", "TIMESTAMP": 1767614465, "yourIp": "10.0.0.7"})";
 
 class NetworkTest : public GameTest {
  protected:
@@ -61,8 +65,8 @@ TEST_F(NetworkTest, ConversationsSpeakTheServicesProtocol) {
                       R"(POST /api/Npc/summary-conversation/npc-7 {"topic":"work","language":"English",)"
                       R"("conversationHistory":[]})"}));
 
-  const HttpHeaders expected = {{"apiKey", Md5Hex(HardwareAddress() + "<1>default<2>0")},
-                                {"macAddress", HardwareAddress()},
+  const HttpHeaders expected = {{"apiKey", Md5Hex(InstallId() + "<1>default<2>0")},
+                                {"macAddress", InstallId()},
                                 {"steamId", "default"},
                                 {"Ocp-Apim-Subscription-Key", "0123456789abcdef0123456789abcdef"},
                                 {"Content-Type", "application/json"}};
@@ -89,7 +93,7 @@ TEST_F(NetworkTest, OnlyARealAnswerCountsAsSuccess) {
     server.Reply(200, garbage);
     EXPECT_NE(FailureOf(Say), "") << garbage;
   }
-  EXPECT_FALSE(WasLogged("0123456789abcdef") || WasLogged(Md5Hex(HardwareAddress() + "<1>default<2>0")));
+  EXPECT_FALSE(WasLogged("0123456789abcdef") || WasLogged(Md5Hex(InstallId() + "<1>default<2>0")));
 
   Configure({});
   EXPECT_EQ(Say().statusCode, 2);
@@ -109,12 +113,71 @@ TEST_F(NetworkTest, TheTrustedTimeSurvivesFailuresAndSignsLaterRequests) {
   server.Reply(500, "");
   ASSERT_TRUE(RunUntilRequests(server.Requests().size() + 2, 0.02f));
   EXPECT_EQ(std::pair(clock->GetTime(), clock->GetIp()),
-            std::pair(DateTime(2030, 1, 2, 3, 4, 5), std::string("10.0.0.7")));
+            std::pair(DateTime(2026, 1, 5, 12, 1, 5), std::string("10.0.0.7")));
 
   const LoopbackServer::Request last = server.Requests().back();
   EXPECT_EQ(last.method + " " + last.target, "GET /api/time/utc-now");
-  const std::pair<std::string, std::string> key("apiKey", Md5Hex(HardwareAddress() + "<1>default<2>1893553445"));
+  const std::pair<std::string, std::string> key("apiKey", Md5Hex(InstallId() + "<1>default<2>1767614465"));
   EXPECT_EQ(std::ranges::count(last.headers, key), 1);
+}
+
+TEST_F(NetworkTest, ATimeFarFromTheDeviceClockOrBehindTheLastTrustedOneIsRefusedAndLoggedOnce) {
+  Configure({"time.url"});
+  const auto clock = std::make_shared<ServerTimeChecker>();
+  ServiceLocator::Instance().RegisterService<IServerTimeChecker>(clock);
+  server.Reply(200, R"({"UtcNow": "9999-12-31T00:00:00Z", "Timestamp": 253402214400})");
+  clock->Initialize();
+  ASSERT_TRUE(RunUntilRequests(2, 0.02f));
+  EXPECT_EQ(clock->GetTimestamp(), 0);
+
+  server.Reply(200, kTimeAnswer);
+  ASSERT_TRUE(RunNetworkUntil([&] { return clock->GetTimestamp() != 0; }, 0.02f));
+  for (const char* refused : {R"({"UtcNow": "2000-01-01T00:00:00Z", "Timestamp": 946684800})",
+                              R"({"UtcNow": "2026-01-05T12:00:05Z", "Timestamp": 1767614405})",
+                              R"({"UtcNow": "2026-01-05T12:02:00Z", "Timestamp": 253402214400})"}) {
+    server.Reply(200, refused);
+    ASSERT_TRUE(RunUntilRequests(server.Requests().size() + 2, 0.02f));
+  }
+  EXPECT_EQ(std::pair(clock->GetTime(), clock->GetTimestamp()),
+            std::pair(DateTime(2026, 1, 5, 12, 1, 5), std::int64_t{1767614465}));
+  EXPECT_EQ(TimesLogged("far from this device's clock"), 1u);
+}
+
+TEST_F(NetworkTest, DatesThatAWrongTimeStoredInTheFutureArePutRightWhenTheTimeComesBack) {
+  Configure({});
+  Boot();
+  const auto week = Service<IDataManager>()->GetData<DailyLoginSaveData>(SaveLoadPaths::kDailyLoginPath);
+  week->LastCreated7DayRewardDate = DateTime(9999, 1, 1);
+  week->UpdateSelf();
+  Service<IDataManager>()->SaveAllData();
+
+  Configure({"time.url"});
+  server.StaySilent();
+  Boot();
+  const std::shared_ptr<GameData> root = Service<IDataManager>()->FindGameData(RootIDs::kSettingsData);
+  root->LastSaveTimeTicks = DateTime(9999, 1, 1).Ticks();
+  Service<IDataManager>()->SaveAllData();
+  EXPECT_EQ(FromJson<std::shared_ptr<GameData>>(ReadFile(root->GetPath()))->LastSaveTimeTicks, root->LastSaveTimeTicks);
+
+  server.Reply(200, kTimeAnswer);
+  const Handle<IDailyLoginManager> daily = Service<IDailyLoginManager>();
+  ASSERT_TRUE(RunNetworkUntil([&] { return daily->CanDailyLoginRewardBeClaimed(0); }, 0.02f));
+  Service<IDataManager>()->SaveAllData();
+  EXPECT_EQ(FromJson<std::shared_ptr<GameData>>(ReadFile(root->GetPath()))->LastSaveTimeTicks,
+            DateTime(2026, 1, 5, 12, 1, 5).Ticks());
+}
+
+TEST_F(NetworkTest, KeysAndTheInstallsIdAreNotSentOverPlainHttpToAnotherMachine) {
+  Configure({});
+  options.settings["conversation.url"] = "http://192.0.2.1";
+  options.settings["time.url"] = "http://192.0.2.1";
+  Restart();
+  EXPECT_TRUE(ContainsText(Say().message, "not https"));
+  ServerTimeChecker clock;
+  const Task<TimeResponse> check = clock.CheckTime();
+  RunNetworkUntil([&] { return check.IsDone(); }, 0.02f);
+  EXPECT_NE(FailureOf([&] { check.Result(); }), "");
+  EXPECT_FALSE(WasLogged("0123456789abcdef"));
 }
 
 TEST_F(NetworkTest, SilenceTimesOutThreeTimesAndLosingTheFocusHangsUp) {

@@ -80,6 +80,15 @@ void GameData::StampSaveTime() {
   }
 }
 
+void GameData::PutRightFutureStamp() {
+  const Handle<IServerTimeChecker> trustedTime = FindService<IServerTimeChecker>();
+  const std::int64_t now = trustedTime && trustedTime->GetTimestamp() != 0 ? trustedTime->GetTime().Ticks() : 0;
+  if (now != 0 && LastSaveTimeTicks > now) {
+    LastSaveTimeTicks = now;
+    _hasUnsavedChanges = true;
+  }
+}
+
 void GameData::TidyAfterRead() {
   _hasUnsavedChanges = false;
   for (const auto& [key, record] : Records(_datas)) {

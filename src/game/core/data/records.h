@@ -61,6 +61,8 @@ class GameData : public Object {
   // Whether a record was filed, updated or deleted since the root was last read or written.
   bool HasUnsavedChanges() const { return _hasUnsavedChanges; }
   void MarkSaved() { _hasUnsavedChanges = false; }
+  // A stamp after the trusted time, left by a wrong one, becomes that time once it is known.
+  void PutRightFutureStamp();
   // Null for a missing key; an Error for a record of another class.
   template <class T>
   std::shared_ptr<T> GetDataFor(const std::string& key) const {

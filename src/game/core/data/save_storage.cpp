@@ -189,6 +189,7 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
 }
 
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
+  data->PutRightFutureStamp();
   std::vector<FileChange> changes;
   changes.push_back({path, WriteRoot(data, StampOf(path))});
   Write(std::move(changes));
@@ -202,6 +203,7 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
   for (const std::shared_ptr<GameData>& root : roots) {
     const fs::path path = root->GetPath();
     const std::optional<FileStamp> onDisk = StampOf(path);
+    root->PutRightFutureStamp();
     // Only a root that knows of a change is written out again, unless its file is not the one last written.
     if (!root->HasUnsavedChanges() && IsAsWritten(path, onDisk)) {
       if (checkChanges && !Holds(path, onDisk, WriteRoot(root, onDisk))) {

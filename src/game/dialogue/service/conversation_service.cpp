@@ -87,7 +87,7 @@ Task<TimeResponse> GetTime() {
 }
 
 std::string GetMacAddress() {
-  return HardwareAddress();
+  return InstallId();
 }
 
 std::string GetUserId() {

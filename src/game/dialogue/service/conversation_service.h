@@ -40,7 +40,8 @@ bool HasTimeService();
 // Any failure is an Error.
 Task<TimeResponse> GetTime();
 
-// Who is asking: the device's hardware address, which may be empty, and the player's id on the platform.
+// Who is asking: a random id made once for this install (the protocol's "macAddress", though it is no hardware
+// address), and the player's id on the platform.
 std::string GetMacAddress();
 std::string GetUserId();
 

@@ -5,9 +5,13 @@
 namespace hg::DialogNetwork::NetworkHelper {
 namespace {
 
-Task<HttpReply> Send(const std::string& baseUrl, const std::string& target, HttpRequest request) {
+// The caller's headers hold the keys and the install's id, which never travel in the clear.
+Task<HttpReply> Send(const std::string& baseUrl, const std::string& target, HttpRequest request, bool holdsSecrets) {
   if (baseUrl.empty()) {
     return Completed(HttpReply{.error = "The service has no address"});
+  }
+  if (holdsSecrets && !KeepsSecretsOnTheWire(baseUrl)) {
+    return Completed(HttpReply{.error = "The service's address is not https, so its keys are not sent"});
   }
   request.url = baseUrl + "/" + target;
   return SendHttp(std::move(request));
@@ -17,10 +21,12 @@ Task<HttpReply> Send(const std::string& baseUrl, const std::string& target, Http
 
 Task<Response> PostRequest(std::string baseUrl, std::string path, HttpHeaders headers, std::string body,
                            std::chrono::seconds timeout) {
+  const bool holdsSecrets = !headers.empty();
   headers.emplace_back("Content-Type", "application/json");
   const HttpReply reply = co_await Send(
       baseUrl, path,
-      {.method = HttpMethod::Post, .headers = std::move(headers), .body = std::move(body), .timeout = timeout});
+      {.method = HttpMethod::Post, .headers = std::move(headers), .body = std::move(body), .timeout = timeout},
+      holdsSecrets);
   if (reply.Succeeded()) {
     co_return Response{reply.status, reply.body};
   }
@@ -35,7 +41,9 @@ Task<Response> PostRequest(std::string baseUrl, std::string path, HttpHeaders he
 Task<Response> GetRequest(std::string baseUrl, std::string path, HttpHeaders headers, std::string query,
                           std::chrono::seconds timeout) {
   const std::string target = query.empty() ? path : path + "?" + query;
-  const HttpReply reply = co_await Send(baseUrl, target, {.headers = std::move(headers), .timeout = timeout});
+  const bool holdsSecrets = !headers.empty();
+  const HttpReply reply =
+      co_await Send(baseUrl, target, {.headers = std::move(headers), .timeout = timeout}, holdsSecrets);
   if (reply.Succeeded()) {
     co_return Response{reply.status, reply.body};
   }

@@ -73,6 +73,13 @@ Task<> DailyLoginManager::InitializeOnGameStartAsync() {
 
 Task<> DailyLoginManager::CheckWeekOnceTimeIsKnown() {
   co_await WaitUntil([] { return ServerTimestamp() != 0; });
+  if (_saveData->LastCreated7DayRewardDate > GetServerTimer()) {
+    // A wrong time stored the week's start in the future, which would keep every day locked until then.
+    LogWarning("The daily rewards' week began on {}, after the trusted time; it begins now.",
+               _saveData->LastCreated7DayRewardDate.ToIso());
+    _saveData->LastCreated7DayRewardDate = GetServerTimer();
+    _saveData->UpdateSelf();
+  }
   if (WeekCount() > 0 && _saveData->LastCreated7DayRewardDate.AddDays(kDaysOfAWeek) < GetServerTimer()) {
     StartNextWeek();
   }

@@ -16,6 +16,9 @@ constexpr int kMaxAttempts = 3;
 constexpr auto kAttemptTimeout = 10s;
 constexpr double kCacheValiditySeconds = 1;
 
+// An answer this far from the device's clock is no time at all: a broken or hostile service, not a wrong clock.
+constexpr std::int64_t kMostSecondsFromDeviceClock = 2 * 24 * 60 * 60;
+
 constexpr auto kProbeInterval = 5s;
 constexpr auto kProbeTimeout = 3s;
 
@@ -38,6 +41,11 @@ Task<bool> Probe() {
   }
   const HttpReply reply = co_await SendHttp({.url = ProbeUrl(), .timeout = kProbeTimeout});
   co_return reply.Succeeded();
+}
+
+bool IsNearDeviceClock(std::int64_t unixSeconds) {
+  const std::int64_t device = Time::UtcNow().ToUnixSeconds();
+  return unixSeconds >= device - kMostSecondsFromDeviceClock && unixSeconds <= device + kMostSecondsFromDeviceClock;
 }
 
 }  // namespace
@@ -89,18 +97,31 @@ Task<> ServerTimeChecker::CheckTimeLoop() {
   while (true) {
     try {
       const TimeResponse answer = co_await CheckTime();
-      if (answer.StatusCode == kStatusOk) {
+      if (answer.StatusCode == kStatusOk && IsTrustworthy(answer)) {
         const bool hasMoved = answer.UtcNow != _lastAnswer.UtcNow;
         _lastAnswer = answer;
         if (hasMoved) {
           OnTimeUpdated.Raise(answer.UtcNow);
         }
+      } else if (answer.StatusCode == kStatusOk && !std::exchange(_hasLoggedRefusal, true)) {
+        LogWarning(
+            "The time service says it is {} ({}), far from this device's clock or before the time it gave "
+            "last; its answers are not used until they agree.",
+            answer.UtcNow.ToIso(), answer.Timestamp);
       }
     } catch (const Error&) {
       // Being offline is normal: the last answer stands until the next round.
     }
     co_await DelayRealtime(kTimeCheckInterval);
   }
+}
+
+// Saved dates and the daily rewards follow the trusted time, so a time that would poison them is refused.
+bool ServerTimeChecker::IsTrustworthy(const TimeResponse& answer) const {
+  const bool isNear = IsNearDeviceClock(answer.Timestamp) && IsNearDeviceClock(answer.UtcNow.ToUnixSeconds());
+  const bool goesBack =
+      _lastAnswer.Timestamp != 0 && (answer.Timestamp < _lastAnswer.Timestamp || answer.UtcNow < _lastAnswer.UtcNow);
+  return isNear && !goesBack;
 }
 
 Task<TimeResponse> ServerTimeChecker::AskWithRetries() {

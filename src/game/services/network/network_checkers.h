@@ -24,13 +24,16 @@ class ServerTimeChecker final : public Object, public IServerTimeChecker {
 
  private:
   TimeResponse LastAnswer() const;
+  bool IsTrustworthy(const TimeResponse& answer) const;
   Task<> CheckTimeLoop();
   Task<TimeResponse> AskWithRetries();
   void FocusChanged(bool focused);
 
   Scope _running;
   bool _isRunning = false;
+  // The last answer that was trusted.
   TimeResponse _lastAnswer;
+  bool _hasLoggedRefusal = false;
   // In unscaled seconds.
   std::optional<double> _lastSuccessfulCheck;
 };
