@@ -337,6 +337,8 @@ TEST_F(SavesTest, AValueThatCannotStandRefusesTheCareerNamingItsFileAndMemberAnd
        "outside the years"},
       {R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)", R"("9999-07-31T10:00:00")",
        "outside the years"},
+      {R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)", R"("2150-07-31T10:00:00")",
+       "lies more than 2 seasons before the career's date 2150-07-31"},
       {R"("Quantity":)", "-2", "-2 lies outside 0..1000000000"},
       {R"("TeamStat, Homegrown","BaseValue":)", R"("TR-99")", "the player's club \"TR-99\""},
   };

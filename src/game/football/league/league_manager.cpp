@@ -13,6 +13,7 @@ LeagueManager::LeagueManager() = default;
 LeagueManager::~LeagueManager() = default;
 
 void LeagueManager::Initialize(IFootballSystemManager& footballManager) {
+  RequireSeasonsWithinReach(*footballManager.Database().LeagueTable);
   GameClock()->Subscribe(this, TimeChangeTypes::Hour, /*listenAbove=*/true);
   Run(_startUp, StartOnceTeamIsChosen(footballManager.Database().LeagueTable));
 }
@@ -34,6 +35,19 @@ Task<> LeagueManager::StartOnceTeamIsChosen(std::shared_ptr<LeagueTable> table) 
     }
   }
   CheckPlayerLeague(PlayerTeamId());
+}
+
+// Refused at once, rather than after playing every season in between.
+void LeagueManager::RequireSeasonsWithinReach(const LeagueTable& table) {
+  const DateTime now = GameTime();
+  for (const std::shared_ptr<LeagueData>& league : table.Leagues) {
+    if (LeagueRunner::SeasonsBehind(*league, now) > LeagueRunner::kMostSeasonsCaughtUp) {
+      Fail(
+          "LeagueCollection.json: the league {} (at ImportantDateDictionary.Waiting) lies more than {} seasons "
+          "before the career's date {}.",
+          league->Id, LeagueRunner::kMostSeasonsCaughtUp, now.ToIso());
+    }
+  }
 }
 
 bool LeagueManager::WaitTeamSelectFunc() {

@@ -43,6 +43,7 @@ class LeagueManager final : public Object, public ILeagueManager, public ITimeSu
   static void CheckPlayerLeague(const std::string& teamId);
 
  private:
+  static void RequireSeasonsWithinReach(const LeagueTable& table);
   Task<> StartOnceTeamIsChosen(std::shared_ptr<LeagueTable> table);
 
   // Lower divisions first: within one tick, the division above must see what the one below has just done.

@@ -56,6 +56,16 @@ DateTime LeagueRunner::FindNearestDateTime(DateTime startDate, std::span<const K
   return startDate.Date().AddDays(days) + earliest.Time;
 }
 
+int LeagueRunner::SeasonsBehind(const hg::LeagueData& league, DateTime now) {
+  const DateTime* waiting = league.ImportantDateDictionary.Find(LeagueState::kWaiting);
+  int seasons = 0;
+  for (DateTime next = waiting ? *waiting : now; next < now && seasons <= kMostSeasonsCaughtUp;
+       next = next.AddYears(1)) {
+    ++seasons;
+  }
+  return seasons;
+}
+
 std::span<const KickOffSlot> LeagueRunner::DayAndTimes() {
   return kDayAndTimes;
 }
@@ -92,7 +102,11 @@ void LeagueRunner::Dispose() {
 }
 
 void LeagueRunner::TransitionToState(std::string stateName, DateTime time) {
+  int seasonsBegun = 0;
   do {
+    if (stateName == LeagueState::kWaiting && ++seasonsBegun > kMostSeasonsCaughtUp) {
+      break;
+    }
     if (_state) {
       _state->OnExit();
     }

@@ -25,6 +25,12 @@ class LeagueRunner final : public Object {
   static DateTime FindNearestDateTime(DateTime startDate, std::span<const KickOffSlot> slots);
   static std::span<const KickOffSlot> DayAndTimes();
 
+  // A jump of the clock plays this many seasons at once; the rest follow on later hours. A career whose date lies
+  // more seasons ahead of a league is refused as it loads.
+  static constexpr int kMostSeasonsCaughtUp = 2;
+  // Seasons whose waiting time has begun by `now` since the league's own season, counted up to one past the bound.
+  static int SeasonsBehind(const hg::LeagueData& league, DateTime now);
+
   // Restores the stored state and catches up with the clock.
   explicit LeagueRunner(std::shared_ptr<hg::LeagueData> leagueData);
   ~LeagueRunner() override;

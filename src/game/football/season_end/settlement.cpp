@@ -8,15 +8,24 @@
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
+#include "game/football/league/career_loaded.h"
 #include "game/football/news_flash.h"
 #include "game/football/transfers/transfers.h"
 #include "game/player/player_system.h"
 
 namespace hg {
+namespace {
+
+// A first half that ends while the career loads, as its league catches up with the clock, would find no quests yet.
+Task<> OfferWinterBreak(std::string skipTime) {
+  co_await CareerLoaded();
+  Service<IQuestManager>()->StartQuest("LeagueSystem", "FirstHalf_OnExit", {{"SkipTime", skipTime}});
+}
+
+}  // namespace
 
 void StartWinterBreak(const LeagueData& league) {
-  const std::string skipTime = league.ImportantDate("SecondHalf").AddDays(-3).ToString("MM/dd/yyyy HH:mm:ss");
-  Service<IQuestManager>()->StartQuest("LeagueSystem", "FirstHalf_OnExit", {{"SkipTime", skipTime}});
+  Run(CareerScope(), OfferWinterBreak(league.ImportantDate("SecondHalf").AddDays(-3).ToString("MM/dd/yyyy HH:mm:ss")));
 }
 
 void SortIntoFinalTable(LeagueData& league) {
