@@ -1,4 +1,5 @@
-// Whatever a save file holds, reading it gives a root or an Error, and a root that was read can be written again.
+// Whatever a save file holds, reading it gives a root or an Error, and a root that was read can be written again. The
+// seeds hold a file of every root, so that each root's reader is fed, large files among them.
 
 #include "engine/base/sandbox.h"
 #include "engine/reflect/json.h"

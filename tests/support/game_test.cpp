@@ -1,10 +1,18 @@
 #include "game_test.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <set>
+
 #include "app/app_bootstrapper.h"
+#include "engine/base/files.h"
 #include "engine/reflect/json.h"
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
 #include "game/core/game_flow.h"
+#include "game/football/career_audit.h"
 
 namespace hg {
 
@@ -21,6 +29,48 @@ void GameTest::Relaunch() {
 void GameTest::SaveAndRelaunch() {
   Service<IDataManager>()->SaveAllData();
   Relaunch();
+}
+
+void GameTest::KillAtEveryStepOf(const std::function<void()>& prepare, const std::function<void()>& save,
+                                 const std::function<bool()>& isAfter) {
+  namespace fs = std::filesystem;
+  Service<IDataManager>()->SaveAllData();
+  const fs::path career = DataFolder() / "Save_0";
+  const fs::path sound = DataFolder() / "sound";
+  fs::remove_all(sound);
+  fs::copy(career, sound);
+  std::set<bool> seen;
+  bool finished = false;
+  int step = 0;
+  for (; !finished && !HasFailure(); ++step) {
+    SCOPED_TRACE(step);
+    fs::remove_all(career);
+    fs::copy(sound, career);
+    Relaunch();
+    prepare();
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+      int steps = 0;
+      Use<DiskSteps>().before = [&](const fs::path&) {
+        if (steps++ == step) {
+          raise(SIGKILL);
+        }
+      };
+      save();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(copy, &status, 0);
+    finished = WIFEXITED(status);
+    Relaunch();
+    EXPECT_EQ(FindCareerFaults(), std::vector<std::string>());
+    EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+    seen.insert(isAfter());
+  }
+  // Every save writes more than a few files, each first to a temporary and then in its place.
+  EXPECT_GT(step, 20);
+  EXPECT_EQ(seen, (std::set<bool>{false, true}));
 }
 
 void GameTest::ForgetSaveRecord() {

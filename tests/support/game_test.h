@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine_test.h"
@@ -24,6 +25,13 @@ class GameTest : public EngineTest {
   void ForgetSaveRecord();
   // Writes a file of the career in slot 0 as if the game had saved that text.
   void RewriteSaveFile(const std::string& name, const std::string& text);
+
+  // Kills a copy of the game at one disk step after another of what `save` writes, from the career as it stood, until
+  // a copy gets to the end. After each kill the career loads whole, from its last save, with records that agree with
+  // one another, and `isAfter` tells whether it stands before or after the save: both are seen. `prepare` runs
+  // unkilled after each load.
+  void KillAtEveryStepOf(const std::function<void()>& prepare, const std::function<void()>& save,
+                         const std::function<bool()>& isAfter);
 
   // Leaves the career and loads the one with that profile id, which is created when its slot is free.
   void SwitchCareer(int slot);

@@ -1,4 +1,7 @@
+#include "engine/base/text.h"
+#include "game/core/game_flow.h"
 #include "game/economy/finance/finance.h"
+#include "game/football/career_audit.h"
 #include "game/football/football_system.h"
 #include "game/football/records/league.h"
 #include "steps.h"
@@ -17,7 +20,22 @@ bool IsOnRecord(const std::string& fact) {
          (fact == "bonus due" && bonus && bonus->Amount > 0);
 }
 
+// `check career`: the loaded career's records agree with one another, or the step fails with what does not hold.
+void CheckCareer(Driver&, const ScriptLine& line) {
+  if (line.Word(0) != "career") {
+    Fail("Only the career can be checked.");
+  }
+  if (!Service<IGamePlayFlowManager>()->IsCareerLoaded()) {
+    LogInfo("There is no career loaded to check.");
+    return;
+  }
+  if (const std::vector<std::string> faults = FindCareerFaults(); !faults.empty()) {
+    Fail("The career does not hold together: {}", Join(faults, " "));
+  }
+}
+
 HG_AT_STARTUP(Steps::AddProbe("record", IsOnRecord))
+HG_AT_STARTUP(Steps::Add("check", CheckCareer))
 
 }  // namespace
 }  // namespace hg

@@ -1,35 +1,36 @@
 #!/usr/bin/env bash
-# Kills the game at random moments of playing and saving, and checks after each kill that the career still loads.
+# Kills the game at random moments of playing and saving, in three careers of the small world at once: one that walks
+# about and sleeps (the daily save and the saves on arrival), one that plays its matches (the save after a match) and
+# one that lives through its season's end and the transfer window. After each kill the career must load as it was
+# saved, and its records must agree with one another (the driver's `check career`).
 # Usage: ./dev soak kills [ROUNDS]
 set -euo pipefail
 
 driver=$1
 rounds=${2:-200}
-# A career lives through this many kills, so that it stays within its first season.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+# A career lives through this many kills before it starts again from its first copy.
 kills_per_career=10
 
 work=$(mktemp -d)
-player=
-trap '[ -z "$player" ] || kill -KILL "$player" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-  tail -n 30 "$work/log"
-  cp -r "$work/data" "$work.failed"
-  echo "Round $round: $1. The data folder is kept in $work.failed." >&2
-  exit 1
-}
+# Called straight, never through a function: a kill must reach the game itself.
+content=(--content "$root/tests/fixtures/small_world")
 
 cat >"$work/load.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
 expect no scene "TeamSelectionScene"
 expect no log "Failed to load save file"
 expect no log "Newly Loaded Data is"
+wait 1
+check career
 SCRIPT
 
 # Each arrival saves, and so does each new day.
-cat >"$work/play.play" <<'SCRIPT'
+cat >"$work/days.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
-repeat 10000
+repeat ROUNDS
   console player.teleport MapScene
   wait 0.5
   console player.teleport HomeScene
@@ -40,40 +41,184 @@ repeat 10000
 end
 SCRIPT
 
-round=0
-echo 'include steps/start_career.inc' | "$driver" --data-dir "$work/data" - >"$work/log" 2>&1 ||
-  fail "no career could be started"
-cp -r "$work/data" "$work/fresh"
+# A kill in the stadium brings him back there, or to the town once the match is over.
+cat >"$work/matches.play" <<'SCRIPT'
+until log "OnWorldConstructed completed"
+wait 1
+repeat ROUNDS
+  if scene "BaseFootballGameplay"
+    include steps/play_match.inc
+  end
+  wait 2
+  if text "Take a holiday"
+    click "GO ON HOLIDAY"
+    wait 2
+  end
+  if scene "HomeScene"
+    console player.teleport MapScene
+    wait 2
+  end
+  include steps/next_match.inc
+end
+SCRIPT
 
-# Kills are spread over the load and twice as long again, whatever the machine's speed.
-start=$(date +%s%3N)
-"$driver" --data-dir "$work/data" "$work/load.play" >"$work/log" 2>&1 || fail "the new career does not load"
-span=$((3 * ($(date +%s%3N) - start)))
+# From the last weeks of the season through its end, the offers and the signing, into the next season.
+cat >"$work/summer.play" <<'SCRIPT'
+until log "OnWorldConstructed completed"
+wait 1
+repeat ROUNDS
+  if text "Take a holiday"
+    click "STAY IN TOWN"
+  end
+  if ui "TransferOfferDetailPopup"
+    if text "Accept"
+      click "Accept"
+      click "Sign"
+      until text "Done deal!"
+      until no ui "TransferPopup"
+    end
+  end
+  if ui "TransferOfferDetailPopup"
+    key escape
+    wait 0.3
+  end
+  if ui "TransferPopup"
+    if no text "Defnekentspor"
+      click "Row/League"
+      click "Anadolu Birlik Ligi"
+    end
+    click "Defnekentspor"
+    wait 0.5
+  end
+  if no ui "TransferPopup"
+    if no ui "TransferOfferDetailPopup"
+      if text "Start the season"
+        click "Start the season"
+      end
+      if text "Continue"
+        click "Continue"
+        wait 0.5
+      end
+      if text "See offers"
+        click "See offers"
+        until ui "TransferPopup"
+      end
+    end
+  end
+  console in-game-time.pass days 1
+  wait 0.3
+end
+SCRIPT
 
-interrupted_writes=0
-for ((round = 1; round <= rounds; ++round)); do
-  "$driver" --data-dir "$work/data" --seed "$round" "$work/play.play" >"$work/log" 2>&1 &
-  player=$!
-  sleep "$((RANDOM * span / 32768))e-3"
-  # Chance alone would seldom hit a write, so every other kill waits for one.
-  if ((round % 2 == 0)); then
-    until compgen -G "$work/data/Save_0/*.tmp" >/dev/null || ! kill -0 "$player" 2>/dev/null; do :; done
-  fi
-  kill -KILL "$player" 2>/dev/null || true
-  status=0
-  wait "$player" 2>/dev/null || status=$?
-  player=
-  ((status == 128 + 9)) || fail "the game stopped by itself"
+script_of() {
+  local kind=$1 repeats=$2
+  sed "s/ROUNDS/$repeats/" "$work/$kind.play" >"$work/$kind.$repeats.play"
+  echo "$work/$kind.$repeats.play"
+}
 
-  if compgen -G "$work/data/Save_0/*.tmp" >/dev/null; then
-    ((++interrupted_writes))
-  fi
-  "$driver" --data-dir "$work/data" "$work/load.play" >"$work/log" 2>&1 || fail "the career does not load"
-  rm -f "$work"/data/Save_0/*.tmp
+fail() {
+  local kind=$1 round=$2
+  tail -n 30 "$work/$kind/log"
+  cp -r "$work/$kind/data" "$work.$kind.failed"
+  echo "Round $round ($kind): $3. The data folder is kept in $work.$kind.failed." >&2
+  exit 1
+}
 
-  if ((round % kills_per_career == 0)); then
-    rm -r "$work/data"
-    cp -r "$work/fresh" "$work/data"
-  fi
+# The first copy of each career, and a run of its script that must get through unkilled: the kills fall within
+# that run's length, whatever the machine's speed.
+prepare() {
+  local kind=$1 start=$2 repeats=$3
+  mkdir -p "$work/$kind"
+  cp -r "$work/$start" "$work/$kind/fresh"
+  cp -r "$work/$kind/fresh" "$work/$kind/data"
+  local begin
+  begin=$(date +%s%3N)
+  "$driver" "${content[@]}" --data-dir "$work/$kind/data" "$(script_of "$kind" "$repeats")" >"$work/$kind/log" 2>&1 ||
+    fail "$kind" 0 "its script does not get through without a kill"
+  echo $(($(date +%s%3N) - begin)) >"$work/$kind/span"
+  "$driver" "${content[@]}" --data-dir "$work/$kind/data" "$work/load.play" >"$work/$kind/log" 2>&1 ||
+    fail "$kind" 0 "the career does not load after its script"
+  rm -r "$work/$kind/data"
+  cp -r "$work/$kind/fresh" "$work/$kind/data"
+}
+
+soak() {
+  local kind=$1 first=$2 span player= status round lives=0 writes=0 early=0
+  span=$(cat "$work/$kind/span")
+  local script
+  script=$(script_of "$kind" 10000)
+  trap '[ -z "$player" ] || kill -KILL "$player" 2>/dev/null; exit 1' TERM
+  for ((round = first; round <= rounds; round += 3)); do
+    "$driver" "${content[@]}" --data-dir "$work/$kind/data" --seed "$round" "$script" >"$work/$kind/log" 2>&1 &
+    player=$!
+    sleep "$((RANDOM * span / 32768))e-3"
+    # Chance alone would seldom hit a write, so every other kill waits for one.
+    if ((round / 3 % 2 == 0)); then
+      until compgen -G "$work/$kind/data/Save_0/*.tmp" >/dev/null || ! kill -0 "$player" 2>/dev/null; do :; done
+    fi
+    kill -KILL "$player" 2>/dev/null || true
+    status=0
+    wait "$player" 2>/dev/null || status=$?
+    player=
+    # A script that lost its way ends by itself; a crash of the game fails the trial.
+    if ((status == 1)); then
+      ((++early))
+      grep -a -m1 -A1 '^FAILED at' "$work/$kind/log" | paste -sd ' ' >>"$work/$kind/lost"
+    elif ((status != 128 + 9)); then
+      fail "$kind" "$round" "the game stopped with status $status"
+    fi
+
+    if compgen -G "$work/$kind/data/Save_0/*.tmp" >/dev/null; then
+      ((++writes))
+    fi
+    "$driver" "${content[@]}" --data-dir "$work/$kind/data" "$work/load.play" >"$work/$kind/log" 2>&1 ||
+      fail "$kind" "$round" "the career does not load whole"
+    rm -f "$work/$kind/data"/Save_0/*.tmp
+
+    if ((++lives % kills_per_career == 0)); then
+      rm -r "$work/$kind/data"
+      cp -r "$work/$kind/fresh" "$work/$kind/data"
+    fi
+  done
+  echo "$kind: $(((rounds - first) / 3 + 1)) kills, $writes in the middle of a write, $early after the script lost its way."
+  [ ! -f "$work/$kind/lost" ] || sort "$work/$kind/lost" | uniq -c | sort -rn | head -n 3
+}
+
+echo 'include steps/start_career.inc' | "$driver" "${content[@]}" --data-dir "$work/first_new" - >"$work/log" 2>&1 ||
+  { tail -n 30 "$work/log"; echo "No career could be started." >&2; exit 1; }
+# A week before the last match day of the small world's first season. Injured, he is not asked to play.
+cat >"$work/to_summer.play" <<'SCRIPT'
+until log "OnWorldConstructed completed"
+console player.stat.injury true
+repeat 65
+  console in-game-time.pass days 1
+  wait 0.3
+  if text "Take a holiday"
+    click "STAY IN TOWN"
+  end
+end
+SCRIPT
+# On the town map on the day of the first match, when the stadium lets him skip ahead to it.
+cat >"$work/to_match_day.play" <<'SCRIPT'
+until log "OnWorldConstructed completed"
+include steps/go_to_map.inc
+console in-game-time.pass hours 72
+wait 2
+SCRIPT
+cp -r "$work/first_new" "$work/first_match_day"
+"$driver" "${content[@]}" --data-dir "$work/first_match_day" "$work/to_match_day.play" >"$work/log" 2>&1 ||
+  { tail -n 30 "$work/log"; echo "The career did not reach its first match day." >&2; exit 1; }
+cp -r "$work/first_new" "$work/first_summer"
+"$driver" "${content[@]}" --data-dir "$work/first_summer" "$work/to_summer.play" >"$work/log" 2>&1 ||
+  { tail -n 30 "$work/log"; echo "The career did not reach its season's end." >&2; exit 1; }
+
+prepare days first_new 10
+prepare matches first_match_day 2
+prepare summer first_summer 80
+soak days 1 &
+soak matches 2 &
+soak summer 3 &
+for _ in days matches summer; do
+  wait -n || exit 1
 done
-echo "The career loaded after each of $rounds kills, $interrupted_writes of them in the middle of a write."
+echo "The careers loaded whole after each of $rounds kills."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # wander.sh DRIVER [SEEDS] [SECONDS] [FIRST_SEED]: lets the random player loose once for each seed, for an hour of
-# virtual time unless told otherwise. The seed also picks where he starts. Scripts and logs of failed runs are kept.
+# virtual time unless told otherwise, and checks at the end that the career's records still agree with one another. The
+# seed also picks where he starts. Scripts and logs of failed runs are kept.
 set -u
 driver=$1 seeds=${2:-20} seconds=${3:-3600} first=${4:-1}
 folder=$(mktemp -d -t homegrown-wander-XXXX)
@@ -16,7 +17,7 @@ script_for() {
   ((start == 3)) && matches 4
   ((start == 4)) && matches 5 && echo "include steps/take_holiday.inc" && matches 4
   ((start >= 2)) && printf '%s\n' "wait 2" 'click "Stadium"' 'click "Continue"' 'until text "Kick off"'
-  printf '%s\n' "wander $((seconds / 2))" "restart" "wander $((seconds / 2))"
+  printf '%s\n' "wander $((seconds / 2))" "restart" "wander $((seconds / 2))" "check career"
 }
 
 run() {

@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <set>
 
 #include "app/app_bootstrapper.h"
 #include "engine/base/files.h"
@@ -416,62 +415,26 @@ TEST_F(SavesTest, AProcessKilledWhileSavingLeavesAWholeFile) {
   EXPECT_EQ(Mark(), 1);
 }
 
-TEST_F(SavesTest, AKillAtAnyStepOfASaveLeavesTheWholeCareerAsItWasBeforeOrAfter) {
+TEST_F(SavesTest, AKillAtAnyStepOfTheDailySaveLeavesTheWholeCareerAsItWasBeforeOrAfter) {
   // Two roots that must agree: the mark lies in the general root, the league's name in the league's.
   const auto mark = [](int value) {
     Containers()->SetData("Test", "mark", value);
     PlayerLeague()->Name = fmt::format("League {}", value);
     PlayerLeague()->UpdateData();
   };
-  const auto expectWhole = [] {
-    EXPECT_EQ(PlayerLeague()->Name, fmt::format("League {}", Mark()));
-    EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
-  };
-  // The first save after a launch writes every root.
-  const std::function<void()> saves[] = {[this] {
-    GameClock()->PassTime(1, TimeChangeTypes::Day);
-    Settle();
-  }};
   mark(1);
   Data()->SaveAllData();
   mark(2);
-  Data()->SaveAllData();
-  const fs::path career = DataFolder() / "Save_0";
-  const fs::path sound = DataFolder() / "sound";
-  fs::copy(career, sound);
-  for (const std::function<void()>& save : saves) {
-    int step = 0;
-    bool finished = false;
-    std::set<int> marks;
-    for (; !finished; ++step) {
-      SCOPED_TRACE(step);
-      fs::remove_all(career);
-      fs::copy(sound, career);
-      Relaunch();
-      const pid_t saver = fork();
-      ASSERT_GE(saver, 0);
-      if (saver == 0) {
-        int steps = 0;
-        Use<DiskSteps>().before = [&](const fs::path&) {
-          if (steps++ == step) {
-            raise(SIGKILL);
-          }
-        };
-        mark(3);
-        save();
-        _exit(0);
-      }
-      int status = 0;
-      waitpid(saver, &status, 0);
-      finished = WIFEXITED(status);
-      Relaunch();
-      marks.insert(Mark());
-      expectWhole();
-    }
-    // It was killed at every step of the save, and came back as before until the save was done.
-    EXPECT_GT(step, 40);
-    EXPECT_EQ(marks, (std::set<int>{2, 3}));
-  }
+  KillAtEveryStepOf([] {},
+                    [&] {
+                      mark(3);
+                      GameClock()->PassTime(1, TimeChangeTypes::Day);
+                      Settle();
+                    },
+                    [] {
+                      EXPECT_EQ(PlayerLeague()->Name, fmt::format("League {}", Mark()));
+                      return Mark() == 3;
+                    });
 }
 
 TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {

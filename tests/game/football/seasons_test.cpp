@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/text.h"
 #include "engine/reflect/json.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "game/core/time/time_utilities.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
+#include "game/football/career_audit.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
@@ -127,6 +129,7 @@ class SeasonsTest : public CareerTest {
                                 dates.at("HalfTime").AddDays(3), dates.at("SecondHalf"), dates.at("End").AddDays(3)}) {
       GoTo(stop);
       atEveryStop();
+      EXPECT_EQ(FindCareerFaults(), std::vector<std::string>()) << GameTime().ToIso();
     }
     ExpectCompleteTable(League("TR-L1"));
     ExpectCompleteTable(League("TR-L2"));
@@ -322,6 +325,84 @@ TEST_F(SeasonsTest, HisMatchIsRecordedAndPaidOnceAndTheClockGoesOnAtTen) {
   EXPECT_TRUE(PlayerStash().Remove("etc_cup_mom"));
   const auto contract = FootballSystem().ContractManager().TransferContractManager().Contract();
   EXPECT_EQ(contract->GetContractClause<ContractQuestClause>("ReachGoalQuest")->Value.CurrentValue, 2);
+}
+
+TEST_F(SeasonsTest, TheCareersRecordsAgreeAfterAMatchAndEachDisagreementIsNamed) {
+  EnterStadium(kFirstKickOff);
+  const std::shared_ptr<MatchStats> stats = Win(2, 8.5f);
+  Signals().Raise(OnMatchFinished{stats});
+  Signals().Raise(OnExitMatch{stats});
+  Settle();
+  EXPECT_EQ(FindCareerFaults(), std::vector<std::string>());
+  Service<IDataManager>()->SaveAllData();
+
+  const auto career = [] { return &FootballDatabase().StatisticsTable->AllTimeStatistics; };
+  const std::pair<std::function<void()>, const char*> damages[] = {
+      {[] { PlayerStat<MoneyStat>().SetBaseValue(PlayerStat<MoneyStat>().BaseValue() + 100); }, "The money is"},
+      {[] { PlayerLeague()->BasicHistory->TeamResults["TR-06"].Won += 1; }, "The table of TR-L1 gives TR-06"},
+      {[] {
+         std::vector<MatchHistory>& week = PlayerLeague()->History->SeasonDictionary[0].WeekDictionary[0].Matches;
+         week.push_back(week.front());
+       },
+       "two matches recorded on 2025-08-02"},
+      {[] { PlayerLeague()->PlayerMatchHistory->Goals += 1; }, "His season in TR-L1 counts 1 matches and 3 goals"},
+      {[&] { career()->PlayedMatchCount += 1; }, "His career statistics count 2 matches"},
+      {[&] { career()->Goals -= 1; }, "His career statistics count 1 matches and 1 goals"},
+      {[] {
+         FootballSystem()
+             .ContractManager()
+             .TransferContractManager()
+             .Contract()
+             ->GetContractClause<ContractQuestClause>("ReachGoalQuest")
+             ->Value.CurrentValue = 3;
+       },
+       "counts 3 for ReachGoalQuest, more than the career's 2"},
+      {[] { PlayerStat<LeagueStat>().SetBaseValue("TR-L2"); }, "His club TR-06 does not play in TR-L2"},
+  };
+  for (const auto& [damage, told] : damages) {
+    SCOPED_TRACE(told);
+    Relaunch();
+    ASSERT_EQ(FindCareerFaults(), std::vector<std::string>());
+    damage();
+    const std::vector<std::string> faults = FindCareerFaults();
+    EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& fault) { return ContainsText(fault, told); }))
+        << Join(faults, "\n");
+  }
+}
+
+TEST_F(SeasonsTest, AKillAtAnyStepOfTheSaveAfterAMatchLeavesTheCareerWholeAsBeforeOrAfter) {
+  std::shared_ptr<MatchStats> stats;
+  KillAtEveryStepOf(
+      [&] {
+        EnterStadium(kFirstKickOff);
+        stats = Win(2, 8.5f);
+        Signals().Raise(OnMatchFinished{stats});
+      },
+      [&] {
+        Signals().Raise(OnExitMatch{stats});
+        // Back to the town, which saves on arrival.
+        Await(Service<IWorldSetupManager>()->LoadSetup("MapScene", true));
+        Settle();
+      },
+      [] { return PlayerLeague()->PlayerMatchHistory.value_or(PlayerMatchHistory()).PlayedMatchCount == 1; });
+}
+
+TEST_F(SeasonsTest, AKillAtAnyStepOfTheSeasonsEndOrATransferLeavesTheCareerWholeAsBeforeOrAfter) {
+  Injure();
+  const DateTime end = PlayerLeague()->ImportantDate("End");
+  GoTo(end.AddDays(-1));
+  KillAtEveryStepOf([] {}, [&] { GoTo(end.AddDays(3)); }, [] { return PlayerLeague()->State == "End"; });
+
+  GoTo(end.AddDays(3));
+  GoTo(PlayerLeague()->ImportantDate("Waiting").AddDays(1));
+  std::filesystem::remove_all(DataFolder() / "sound");
+  const std::string league = FootballDatabase().LeagueTable->GetLeagueFromTeam("TR-07")->Id;
+  KillAtEveryStepOf([] {},
+                    [&] {
+                      FootballSystem().TransferManager().Transfer(league, "TR-07", 333, 150, 0, 0, 2);
+                      Service<IDataManager>()->SaveAllData();
+                    },
+                    [] { return PlayerTeamId() == "TR-07"; });
 }
 
 TEST_F(SeasonsTest, AMatchThatHeNeverFinishesStillCountsOnce) {

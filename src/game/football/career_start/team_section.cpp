@@ -10,6 +10,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/helpers/text_format.h"
 #include "game/core/signals.h"
+#include "game/economy/finance/finance.h"
 #include "game/football/career_start/page_selector.h"
 #include "game/football/career_start/strip_sections.h"
 #include "game/football/football_system.h"
@@ -89,8 +90,9 @@ void TeamSelectionCard::OnClick() {
 }
 
 void TeamSelectionCard::OnTeamChosen() {
-  MoneyStat& money = PlayerStat<MoneyStat>();
-  money.SetBaseValue(money.BaseValue() + static_cast<float>(_teamData->ContractData.SignOnFee));
+  // Through the finances, so that the bank history holds the fee as it holds every other payment.
+  Service<IFinanceManager>()->EarnMoney(
+      {TransactionTopic::Match, static_cast<float>(_teamData->ContractData.SignOnFee), "UI/TeamSelection/SignOnFee"});
   Signals().Raise(TeamSelected{_teamData});
 }
 

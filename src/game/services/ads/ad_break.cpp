@@ -7,7 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/text_format.h"
-#include "game/player/player_system.h"
+#include "game/economy/finance/finance.h"
 #include "game/services/remote_config/remote_config.h"
 
 namespace hg {
@@ -64,7 +64,7 @@ class AdBreak final : public Object {
       onClose();
     }
     try {
-      PlayerExchange().EarnMoney(kDefaultRewardAmount);
+      Service<IFinanceManager>()->EarnMoney({TransactionTopic::IAP, kDefaultRewardAmount});
     } catch (const Error& error) {
       LogWarning("AdBreakService: Failed to earn money from ad break reward. Exception: {}", error.what());
     }

@@ -27,10 +27,10 @@ bool TryPay(const PriceBlock& price, PriceType priceType) {
   }
   if (price.Currency == Currency::Gem) {
     PlayerExchange().SpendDiamond(price.Amount);
-  } else {
-    PlayerExchange().SpendMoney(price.Amount);
+    return true;
   }
-  return true;
+  // Money moves only through the finances, so that the bank history accounts for every coin.
+  return Service<IFinanceManager>()->TrySpendMoney({TransactionTopic::Shopping, price.Amount});
 }
 
 void Pay(const PriceBlock& price, PriceType priceType, const std::function<void()>& onComplete,
@@ -44,7 +44,7 @@ void Refund(const PriceBlock& price, PriceType priceType) {
   if (price.Currency == Currency::Gem) {
     PlayerExchange().EarnDiamond(price.Amount);
   } else if (priceType == PriceType::InGame) {
-    PlayerExchange().EarnMoney(price.Amount);
+    Service<IFinanceManager>()->EarnMoney({TransactionTopic::Shopping, price.Amount});
   } else {
     Service<IFinanceManager>()->EarnMoney({TransactionTopic::Investment, price.Amount});
   }
