@@ -31,6 +31,7 @@ SCRIPT
 cat >"$work/days.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
 repeat ROUNDS
+  include steps/close_daily_rewards.inc
   console player.teleport MapScene
   wait 0.5
   console player.teleport HomeScene
@@ -50,6 +51,7 @@ repeat ROUNDS
     include steps/play_match.inc
   end
   wait 2
+  include steps/close_daily_rewards.inc
   if text "Take a holiday"
     click "GO ON HOLIDAY"
     wait 2
@@ -67,6 +69,7 @@ cat >"$work/summer.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
 wait 1
 repeat ROUNDS
+  include steps/close_daily_rewards.inc
   if text "Take a holiday"
     click "STAY IN TOWN"
   end
@@ -193,6 +196,7 @@ console player.stat.injury true
 repeat 65
   console in-game-time.pass days 1
   wait 0.3
+  include steps/close_daily_rewards.inc
   if text "Take a holiday"
     click "STAY IN TOWN"
   end
