@@ -384,6 +384,42 @@ Phone& PlayerPhone() {
   return *Use<Scenes>().FindComponent<Phone>(Search::IncludeInactive);
 }
 
+// The slowest frame drawn through the rounds of a screen's walk, where it fell, and the slowest of the first round,
+// which also draws every text and picture for the first time.
+class SlowestFrame {
+ public:
+  void operator()(int count, const std::string& at) {
+    for (int frame = 0; frame < count; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      App().Step(kFrame);
+      Use<Window>().DrawNow();
+      if (const double took = MillisecondsSince(start); took > _slowest) {
+        _slowest = took;
+        _slowestAt = fmt::format("{} frame {}", at, frame);
+      }
+    }
+  }
+
+  void StartRound() { _slowest = 0; }
+
+  void EndRound() {
+    if (_firstRound == 0) {
+      _firstRound = _slowest;
+    }
+  }
+
+  void Report(benchmark::State& state) const {
+    state.counters["first_round_slowest_ms"] = _firstRound;
+    state.counters["slowest_frame_ms"] = _slowest;
+    state.SetLabel(_slowestAt);
+  }
+
+ private:
+  double _slowest = 0;
+  double _firstRound = 0;
+  std::string _slowestAt;
+};
+
 // The slowest drawn frame at 1280x720 from raising the phone through opening and closing every app in turn: on the
 // first round, which also draws every text and picture for the first time, and on the second.
 void DrawnPhoneApps(benchmark::State& state) {
@@ -392,22 +428,9 @@ void DrawnPhoneApps(benchmark::State& state) {
   Visit("HomeScene");
   Use<GraphicsSettings>().SetQualityLevel(0);
   Use<Window>().DrawNow();
-  double slowest = 0;
-  std::string slowestAt;
-  const auto frames = [&](int count, const std::string& at) {
-    for (int frame = 0; frame < count; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
-      App().Step(kFrame);
-      Use<Window>().DrawNow();
-      if (const double took = MillisecondsSince(start); took > slowest) {
-        slowest = took;
-        slowestAt = fmt::format("{} frame {}", at, frame);
-      }
-    }
-  };
-  double firstRound = 0;
+  SlowestFrame frames;
   for (auto _ : state) {
-    slowest = 0;
+    frames.StartRound();
     PlayerPhone().Show();
     frames(30, "raise");
     for (const char* app : kPhoneApps) {
@@ -418,13 +441,9 @@ void DrawnPhoneApps(benchmark::State& state) {
     }
     PlayerPhone().Hide();
     frames(30, "lower");
-    if (firstRound == 0) {
-      firstRound = slowest;
-    }
+    frames.EndRound();
   }
-  state.counters["first_round_slowest_ms"] = firstRound;
-  state.counters["slowest_frame_ms"] = slowest;
-  state.SetLabel(slowestAt);
+  frames.Report(state);
 }
 BENCHMARK(DrawnPhoneApps)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -437,22 +456,9 @@ void DrawnCharacterPanel(benchmark::State& state) {
   Use<GraphicsSettings>().SetQualityLevel(0);
   Use<Window>().DrawNow();
   const Handle<CharacterCanvas> panel = UI().GetElement<CharacterCanvas>(UIIDs::kCharacterPanel);
-  double slowest = 0;
-  std::string slowestAt;
-  const auto frames = [&](int count, const std::string& at) {
-    for (int frame = 0; frame < count; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
-      App().Step(kFrame);
-      Use<Window>().DrawNow();
-      if (const double took = MillisecondsSince(start); took > slowest) {
-        slowest = took;
-        slowestAt = fmt::format("{} frame {}", at, frame);
-      }
-    }
-  };
-  double firstRound = 0;
+  SlowestFrame frames;
   for (auto _ : state) {
-    slowest = 0;
+    frames.StartRound();
     panel->Open();
     frames(30, "open");
     for (int tab = 1; tab < 5; ++tab) {
@@ -461,13 +467,9 @@ void DrawnCharacterPanel(benchmark::State& state) {
     }
     panel->Close();
     frames(30, "close");
-    if (firstRound == 0) {
-      firstRound = slowest;
-    }
+    frames.EndRound();
   }
-  state.counters["first_round_slowest_ms"] = firstRound;
-  state.counters["slowest_frame_ms"] = slowest;
-  state.SetLabel(slowestAt);
+  frames.Report(state);
 }
 BENCHMARK(DrawnCharacterPanel)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
