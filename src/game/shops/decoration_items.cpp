@@ -1,12 +1,17 @@
 #include "game/shops/decoration_items.h"
 
+#include "engine/base/context.h"
+#include "engine/input/input_devices.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/world/camera/camera_manager.h"
 
 namespace hg {
 
 void DecorationItemTemplate::Describe(Type<DecorationItemTemplate>& type) {
   type.Field("moodModifier", &DecorationItemTemplate::_moodModifier);
+  type.Field("statPrerequest", &DecorationItemTemplate::_statPrerequest);
 }
 HG_REGISTER(DecorationItemTemplate, WorldItemTemplate)
 HG_REGISTER(DecorationCarpet, DecorationItemTemplate)
@@ -21,6 +26,39 @@ HG_REGISTER(EmptyDecorationItemTemplate, DecorationItemTemplate)
 
 void DecorationItemTemplate::Dispose() {
   Destroy(&Owner());
+}
+
+bool DecorationItemTemplate::CheckPrequisites() const {
+  return std::ranges::all_of(_statPrerequest, &StatPrerequest::CheckPrequisites);
+}
+
+void Test::Describe(Type<Test>& type) {
+  type.Field("dispatchMaterial", &Test::_dispatchMaterial);
+}
+HG_REGISTER(Test, Component)
+
+void Test::OnCreate() {
+  _materialDispatcher = std::make_unique<MaterialDispatcher>(_dispatchMaterial);
+}
+
+void Test::OnUpdate() {
+  const InputDevices& devices = Use<InputDevices>();
+  const bool add = devices.WasPressed(Key::MouseLeft);
+  if (!add && !devices.WasPressed(Key::MouseRight)) {
+    return;
+  }
+  const GameObject& camera = MainCamera().CameraObject();
+  const std::optional<RaycastHit> hit = Physics::Raycast({camera.Position(), camera.Forward()}, 1000);
+  if (!hit || !hit->collider) {
+    return;
+  }
+  GameObject& object = hit->collider->Owner();
+  LogInfo("{} {}", object.Name(), static_cast<const void*>(&object));
+  if (add) {
+    _materialDispatcher->Add(object);
+  } else {
+    _materialDispatcher->Remove(object);
+  }
 }
 
 void MaterialDispatcher::Add(GameObject& object) {

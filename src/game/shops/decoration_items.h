@@ -5,6 +5,7 @@
 
 #include "engine/reflect/type.h"
 #include "game/economy/items/item_templates.h"
+#include "game/quests/prerequisites.h"
 
 namespace hg {
 
@@ -17,6 +18,9 @@ class DecorationItemTemplate : public WorldItemTemplate {
   static void Describe(Type<DecorationItemTemplate>& type);
 
   float MoodModifier() const { return _moodModifier; }
+  // Whether the player meets every stat condition of the piece; none is met at once. Nothing asks it yet: any piece
+  // can be bought and placed.
+  bool CheckPrequisites() const;
 
   // Furniture is placed, not used.
   void UseOnInventory(Object* /*user*/, IInventoryComponent& /*inventory*/) override {}
@@ -25,6 +29,7 @@ class DecorationItemTemplate : public WorldItemTemplate {
 
  private:
   float _moodModifier = 1;
+  std::vector<StatPrerequest> _statPrerequest;
 };
 
 // The kinds of furniture, which differ in nothing the game does with them.
@@ -63,6 +68,20 @@ class MaterialDispatcher {
 
   std::shared_ptr<Material> _dispatchMaterial;
   std::vector<ViewArgs> _viewArgsList;
+};
+
+// A tool for trying a material out: the left button puts what lies under the middle of the view into the material,
+// the right button gives it its own back, and each hit is logged. Nothing in the game places it.
+class Test final : public Component {
+ public:
+  static void Describe(Type<Test>& type);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  std::shared_ptr<Material> _dispatchMaterial;
+  std::unique_ptr<MaterialDispatcher> _materialDispatcher;
 };
 
 }  // namespace hg

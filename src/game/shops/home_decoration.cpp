@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 #include "game/core/quest_signals.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
@@ -54,7 +55,7 @@ void EditComponent::Describe(Type<EditComponent>& type) {
   using Self = EditComponent;
   type.Field("maxMoodModifier", &Self::_maxMoodModifier).Field("editModeEvent", &Self::_editModeEvent);
   type.Field("dispatchMaterial", &Self::_dispatchMaterial).Field("ipcArray", &Self::_ipcArray);
-  type.Method("ToggleEditMode", &Self::ToggleEditMode);
+  type.Method("ToggleEditMode", &Self::ToggleEditMode).Method("FindAllIpc", &Self::FindAllIpc);
 }
 HG_REGISTER(EditComponent, Component, IWorldSystemToGameWorld)
 
@@ -287,6 +288,10 @@ ScenePersistentData EditComponent::GetPersistentData() const {
     data.m_ItemPlacementComponentData.push_back(station->GetPersistentData());
   }
   return data;
+}
+
+void EditComponent::FindAllIpc() {
+  _ipcArray = Use<Scenes>().FindComponents<ItemPlacementComponent>(Search::IncludeInactive);
 }
 
 void EditComponent::Save() {

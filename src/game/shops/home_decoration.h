@@ -61,6 +61,8 @@ class EditComponent final : public Component, public IWorldSystemToGameWorld {
   void RemoveEffect();
   ScenePersistentData GetPersistentData() const;
   DecorationItemGUI::Info CreateInfo(const ItemData& item) const;
+  // Lists every slot of the loaded scenes, for writing a home's list of slots; the game reads the list content gives.
+  void FindAllIpc();
 
  private:
   void OnCreate() override;

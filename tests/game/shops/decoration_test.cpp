@@ -179,5 +179,17 @@ TEST_F(DecorationTest, ComfortRaisesTheMoodByUpToFiveEveryFiveMinutes) {
   EXPECT_EQ(PlayerStat<MoodStat>().BaseValue(), 65);
 }
 
+TEST_F(DecorationTest, FurnitureWithoutConditionsSuitsAnyoneAndAFameConditionWaitsForHisFame) {
+  const Handle<GameObject> object = Spawn(
+      "DecorationPainting: {statPrerequest: [{statType: FameStat, statDataType: Float, minFloatStat: 50}]}\n"
+      "components: [{DecorationLamp: {}}]");
+  const DecorationItemTemplate& painting = *object->GetComponent<DecorationPainting>();
+  EXPECT_TRUE(object->GetComponent<DecorationLamp>()->CheckPrequisites());
+  PlayerStat<FameStat>().SetBaseValue(49);
+  EXPECT_FALSE(painting.CheckPrequisites());
+  PlayerStat<FameStat>().SetBaseValue(50);
+  EXPECT_TRUE(painting.CheckPrequisites());
+}
+
 }  // namespace
 }  // namespace hg

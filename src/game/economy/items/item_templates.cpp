@@ -87,4 +87,11 @@ void Vehicle::Describe(Type<Vehicle>& type) {
 }
 HG_REGISTER(Vehicle, WorldItemTemplate)
 
+void VehicleData::Describe(Type<VehicleData>& type) {
+  type.Field("guid", &VehicleData::Guid).Field("speed", &VehicleData::Speed);
+  type.Field("fuelConsumption", &VehicleData::FuelConsumption);
+}
+HG_REGISTER(VehicleData, Asset)
+HG_REGISTER(VehicleContainer, Asset)
+
 }  // namespace hg

@@ -20,4 +20,20 @@ class Vehicle final : public WorldItemTemplate {
   float FuelConsumption = 0;
 };
 
+// A car's figures kept as an asset of their own, and a list of cars. Nothing reads either yet: the garage and the
+// map take a car's figures from its template.
+class VehicleData final : public Asset {
+ public:
+  static void Describe(Type<VehicleData>& type);
+
+  SerializableGuid Guid;
+  float Speed = 1;
+  float FuelConsumption = 0;
+};
+
+class VehicleContainer final : public Asset {
+ public:
+  static void Describe(Type<VehicleContainer>& /*type*/) {}
+};
+
 }  // namespace hg
