@@ -4,11 +4,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -77,10 +79,49 @@ void ProfileAppStatBar::Dispose() {
   _sequence.Kill();
 }
 
+void ProfileAppStatPanel::Describe(Type<ProfileAppStatPanel>& type) {
+  using Self = ProfileAppStatPanel;
+  type.Namespace("PhoneSystem").Field("panelName", &Self::_panelName).Field("nameText", &Self::_nameText);
+  type.Field("stats", &Self::_stats).Field("barTemplate", &Self::_barTemplate).Field("barParent", &Self::_barParent);
+}
+HG_REGISTER(ProfileAppStatPanel, Component)
+
+void ProfileAppStatPanel::Initialize() {
+  if (_nameText) {
+    _nameText->Owner().SetActive(!_panelName.empty());
+    _nameText->SetText(Translate(_panelName));
+  }
+  if (_bars.empty()) {
+    for (size_t index = 0; index < _stats.size(); ++index) {
+      _bars.push_back(Instantiate(_barTemplate, _barParent.Get()));
+    }
+  }
+  for (size_t index = 0; index < _stats.size(); ++index) {
+    _bars[index]->Initialize(_stats[index]);
+  }
+}
+
+void ProfileAppStatPanel::Open() {
+  for (const Handle<ProfileAppStatBar>& bar : _bars) {
+    bar->UpdateInfo();
+  }
+}
+
+void ProfileAppStatPanel::Dispose() {
+  for (const Handle<ProfileAppStatBar>& bar : _bars) {
+    bar->Dispose();
+  }
+}
+
+void ProfileAppStatPanel::OnEnable() {
+  if (GameObject* parent = Owner().Parent()) {
+    RectOf(*parent).RebuildLayout();
+  }
+}
+
 void ProfileApp::Describe(Type<ProfileApp>& type) {
   using Self = ProfileApp;
-  type.Namespace("PhoneSystem").Field("stats", &Self::_stats).Field("barParent", &Self::_barParent);
-  type.Field("barTemplate", &Self::_barTemplate).Field("nameText", &Self::_nameText);
+  type.Namespace("PhoneSystem").Field("nameText", &Self::_nameText).Field("panels", &Self::_panels);
   type.Field("tabController", &Self::_tabController);
 }
 HG_REGISTER(ProfileApp, BaseApp)
@@ -94,7 +135,7 @@ void ProfileApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneA
   }
 }
 
-// Each close lets the tabs go, so a later visit binds them again.
+// Each close lets the tabs and the stats go, so a later visit binds them again.
 void ProfileApp::Open() {
   BaseApp::Open();
   if (_tabController && std::exchange(_tabsDisposed, false)) {
@@ -106,15 +147,9 @@ void ProfileApp::Open() {
   }
   Owner_().GetPlayer().HidePlayerHUD();
   _nameText->SetText(PlayerStat<NameStat>().BaseValue());
-  if (_bars.empty()) {
-    for (const SerializableType& stat : _stats) {
-      const Handle<ProfileAppStatBar> bar = Instantiate(_barTemplate, _barParent.Get());
-      bar->Initialize(stat);
-      _bars.push_back(bar);
-    }
-  }
-  for (const Handle<ProfileAppStatBar>& bar : _bars) {
-    bar->UpdateInfo();
+  for (const Handle<ProfileAppStatPanel>& panel : _panels) {
+    panel->Initialize();
+    panel->Open();
   }
   SendQuestSignal("CharacterPanel", "PanelOpened");
 }
@@ -128,6 +163,9 @@ void ProfileApp::Close() {
   }
   if (_tabController && !std::exchange(_tabsDisposed, true)) {
     _tabController->Dispose();
+  }
+  for (const Handle<ProfileAppStatPanel>& panel : _panels) {
+    panel->Dispose();
   }
   SendQuestSignal("CharacterPanel", "PanelClosed");
   BaseApp::Close();

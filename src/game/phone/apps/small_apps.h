@@ -37,6 +37,26 @@ class ProfileAppStatBar final : public Component {
   Tween _sequence;
 };
 
+// A page of the profile's stats: its name and a bar for each of its stats, made at its first opening and kept.
+class ProfileAppStatPanel final : public Component {
+ public:
+  static void Describe(Type<ProfileAppStatPanel>& type);
+  // Watches the stats again after a Dispose.
+  void Initialize();
+  void Open();
+  void Dispose();
+
+ private:
+  void OnEnable() override;
+
+  std::string _panelName;
+  Handle<Text> _nameText;
+  std::vector<SerializableType> _stats;
+  Handle<ProfileAppStatBar> _barTemplate;
+  Handle<GameObject> _barParent;
+  std::vector<Handle<ProfileAppStatBar>> _bars;
+};
+
 // The tabs of the character panel, of which the profile shows a copy: the panel's next and previous keys switch them.
 class ICharacterPanelTabController {
  public:
@@ -47,7 +67,7 @@ class ICharacterPanelTabController {
   virtual void Dispose() = 0;
 };
 
-// The profile: the player's stats, in panels. While it is open the clock stands still and the HUD is hidden.
+// The profile: the player's stats, in panels under tabs. While it is open the clock stands still and the HUD is hidden.
 class ProfileApp final : public BaseApp {
  public:
   static void Describe(Type<ProfileApp>& type);
@@ -59,13 +79,9 @@ class ProfileApp final : public BaseApp {
   void OnClosed() override {}
 
  private:
-  std::vector<SerializableType> _stats;
-  Handle<GameObject> _barParent;
-  Handle<ProfileAppStatBar> _barTemplate;
   Handle<Text> _nameText;
-  std::vector<Handle<ProfileAppStatBar>> _bars;
+  std::vector<Handle<ProfileAppStatPanel>> _panels;
   bool _pausedTime = false;
-  // The character panel's tabs, once the panel has them; until then the profile is its stats alone.
   Handle<ICharacterPanelTabController> _tabController;
   bool _tabsDisposed = true;
 };
