@@ -405,19 +405,21 @@ class SlowestFrame {
   void EndRound() {
     if (_firstRound == 0) {
       _firstRound = _slowest;
+      _firstRoundAt = _slowestAt;
     }
   }
 
   void Report(benchmark::State& state) const {
     state.counters["first_round_slowest_ms"] = _firstRound;
     state.counters["slowest_frame_ms"] = _slowest;
-    state.SetLabel(_slowestAt);
+    state.SetLabel(fmt::format("first round at {}, then at {}", _firstRoundAt, _slowestAt));
   }
 
  private:
   double _slowest = 0;
   double _firstRound = 0;
   std::string _slowestAt;
+  std::string _firstRoundAt;
 };
 
 // The slowest drawn frame at 1280x720 from raising the phone through opening and closing every app in turn: on the
