@@ -19,6 +19,7 @@
 #include "game/player/stats/stat_rewards.h"
 #include "game/services/ads/ads.h"
 #include "game/services/watch_to_earn/watch_to_earn.h"
+#include "game/services/watch_to_earn/watch_to_earn_button.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/input/inputs.h"
@@ -240,7 +241,7 @@ void TrainingLevelSelectionPanel::Describe(Type<TrainingLevelSelectionPanel>& ty
   type.Field("silverRequirementText", &Self::_silverRequirementText);
   type.Field("goldRequirementText", &Self::_goldRequirementText).Field("highScoreArrow", &Self::_highScoreArrow);
   type.Field("startButton", &Self::_startButton).Field("unlockedButtonColor", &Self::_unlockedButtonColor);
-  type.Field("lockedButtonColor", &Self::_lockedButtonColor);
+  type.Field("lockedButtonColor", &Self::_lockedButtonColor).Field("watchToEarnButton", &Self::_watchToEarnButton);
   type.Method("OnStartClicked", &Self::OnStartClicked);
 }
 HG_REGISTER(TrainingLevelSelectionPanel, UIElement, IWorldSystemToGameWorld)
@@ -386,6 +387,10 @@ void TrainingLevelSelectionPanel::ShowLevel(size_t index) {
         {level.SuccessPercentage(BestScoreOf(level)) * RectOf(*track).Size().x, arrow.AnchoredPosition().y});
   }
   ColorStartButton();
+  if (_watchToEarnButton) {
+    _watchToEarnButton->SetId(_training->Name.key);
+    _watchToEarnButton->Initialize();
+  }
 }
 
 void TrainingLevelSelectionPanel::OnStartClicked() {

@@ -19,6 +19,7 @@ class Image;
 class Text;
 class TrainingLevelRequirement;
 class TrainingRewardVisual;
+class WatchToEarnButton;
 
 enum class TrainingLevelSelectionCardState {
   None = 0,
@@ -140,6 +141,8 @@ class TrainingLevelSelectionPanel final : public UIElement, public IWorldSystemT
   Handle<Text> _goldRequirementText;
   Handle<GameObject> _highScoreArrow;
   Handle<Button> _startButton;
+  // The rewarded offer of the family on show, by its name.
+  Handle<WatchToEarnButton> _watchToEarnButton;
   Color _unlockedButtonColor = Color::White();
   Color _lockedButtonColor{0.5f, 0.5f, 0.5f, 1};
 

@@ -21,13 +21,14 @@ class ScriptedStore final : public IAppStore {
     }
   }
   const std::vector<StoreProduct>& Products() const override { return _products; }
-  void Purchase(const std::string&) override {}
+  void Purchase(const std::string& id) override { purchases.push_back(id); }
   void OpenGamePage() override { ++pagesOpened; }
 
   void ReportPaid(const std::string& id) { Purchased.Raise(*std::ranges::find(_products, id, &StoreProduct::id)); }
 
   Start start = Start::Succeeds;
   int pagesOpened = 0;
+  std::vector<std::string> purchases;
 
  private:
   std::vector<StoreProduct> _products;
