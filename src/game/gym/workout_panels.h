@@ -6,6 +6,7 @@
 #include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/core/helpers/left_or_right.h"
 
 namespace hg {
 
@@ -13,9 +14,6 @@ class Image;
 class PushableButtonVisual;
 class Text;
 class TrophyUX;
-
-enum class LeftOrRight { Left = -1, Right = 1 };
-HG_ENUM(LeftOrRight, Left, Right)
 
 // The points, the time left and a row of trophies that fill as the points near each tier.
 class MinigameStatsUX final : public Component {

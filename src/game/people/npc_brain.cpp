@@ -4,14 +4,21 @@
 
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
+#include "game/people/npc_agents.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_stations.h"
 #include "game/people/people_chance.h"
 
 namespace hg {
 
+void AgentActionID::Describe(Type<AgentActionID>& type) {
+  type.Field("AgentId", &AgentActionID::AgentId).Field("ActionIds", &AgentActionID::ActionIds);
+}
+HG_REGISTER(AgentActionID)
+
 void NPCState::Describe(Type<NPCState>& type) {
   type.Field("Id", &NPCState::Id).Field("Fsm", &NPCState::Fsm).Field("Blackboard", &NPCState::Blackboard);
+  type.Field("EnterActions", &NPCState::EnterActions).Field("ExitActions", &NPCState::ExitActions);
 }
 HG_REGISTER(NPCState)
 
@@ -132,13 +139,30 @@ void NPCBrainController::HandleEnterState(const std::string& stateId) {
     graph->variables.OverwriteFrom(_currentState->Blackboard);
     _fsmOwner->StartGraph();
   }
+  // The graph may have left the state already, for another.
+  if (_currentState == &found->second) {
+    ExecuteActions(found->second.EnterActions);
+  }
 }
 
 void NPCBrainController::HandleExitState() {
+  const NPCState* leaving = std::exchange(_currentState, nullptr);
+  ExecuteActions(leaving->ExitActions);
   if (_fsmOwner->Instance()) {
     _fsmOwner->StopGraph(true);
   }
-  _currentState = nullptr;
+}
+
+void NPCBrainController::ExecuteActions(const std::vector<AgentActionID>& actions) const {
+  const NPCAgentInteractionController* agents = _npc ? _npc->NpcAgentInteractionController() : nullptr;
+  if (!agents) {
+    return;
+  }
+  for (const AgentActionID& agentActions : actions) {
+    for (const std::string& actionId : agentActions.ActionIds) {
+      agents->ExecuteAction(agentActions.AgentId, actionId);
+    }
+  }
 }
 
 void NPCBrainController::ExitCurrentState() {

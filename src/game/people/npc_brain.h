@@ -16,6 +16,14 @@ class NPCBrainController;
 class NPCController;
 class NPCStation;
 
+// Actions of one station agent, in order.
+struct AgentActionID {
+  static void Describe(Type<AgentActionID>& type);
+
+  std::string AgentId;
+  std::vector<std::string> ActionIds;
+};
+
 // A state lasts until its graph, or other code, leaves it or enters another.
 struct NPCState {
   static void Describe(Type<NPCState>& type);
@@ -24,6 +32,9 @@ struct NPCState {
   std::shared_ptr<Graph> Fsm;
   // Copied by name into the graph's variables when it starts.
   Blackboard Blackboard;
+  // Asked of the station's agents once the graph has started, and as the state is left.
+  std::vector<AgentActionID> EnterActions;
+  std::vector<AgentActionID> ExitActions;
 };
 
 // Chooses among its own state ids. Every brain's list ends with "EnterState", also when it holds it already.
@@ -132,6 +143,8 @@ class NPCBrainController final : public Component {
 
  private:
   void HandleExitState();
+  // Unknown agents and actions are skipped.
+  void ExecuteActions(const std::vector<AgentActionID>& actions) const;
 
   Handle<GraphRunner> _fsmOwner;
   Handle<NPCController> _npc;

@@ -6,6 +6,8 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/component.h"
 #include "game/core/data/data_container.h"
+#include "game/people/npc_brain.h"
+#include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_stations.h"
@@ -73,6 +75,16 @@ HG_CONSOLE_COMMANDS(People) {
   console.Command("npc.place", "puts an NPC at a station of this world",
                   [](const std::string& id, const std::string& station) {
                     Service<IPeopleWorld>()->ForceSetNpcToStation(id, station);
+                  });
+  console.Command("npc.state", "sends an NPC of this world into a state that his present brain lists",
+                  [](const std::string& id, const std::string& state) {
+                    for (const Handle<INpcController>& npc : Service<IPeopleWorld>()->CurrentNpcs()) {
+                      if (npc->NpcId() == id) {
+                        npc->GetSceneObject().GetComponent<NPCController>()->Brain().EnterState(state);
+                        return;
+                      }
+                    }
+                    Fail("No NPC \"{}\" stands in this world.", id);
                   });
   console.Command("npc.count", "the NPCs standing in this world",
                   [] { return std::to_string(Service<IPeopleWorld>()->CurrentNpcs().size()); });

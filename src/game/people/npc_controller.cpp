@@ -6,6 +6,8 @@
 #include "game/dialogue/ui/bark_ui.h"
 #include "game/people/actions/npc_action_controller.h"
 #include "game/people/ai/npc_ai_dialog.h"
+#include "game/people/npc_agents.h"
+#include "game/people/npc_animation.h"
 #include "game/people/npc_brain.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_dialogue.h"
@@ -56,6 +58,9 @@ void NPCController::Describe(Type<NPCController>& type) {
   type.Field("NpcActionController", &NPCController::_actionController);
   type.Field("NpcEventController", &NPCController::_eventController);
   type.Field("NpcAiDialogController", &NPCController::_aiDialogController);
+  type.Field("NpcAnimationController", &NPCController::_animationController);
+  type.Field("NpcTimelineController", &NPCController::_timelineController);
+  type.Field("NpcAgentInteractionController", &NPCController::_agentInteractionController);
   type.Field("NpcStationFreeData", &NPCController::_npcStationFreeData);
   type.Field("BarkDialogUI", &NPCController::_barkDialogUI);
   type.Field("OneLinerLookDuration", &NPCController::OneLinerLookDuration);
@@ -91,6 +96,16 @@ void NPCController::Initialize(std::shared_ptr<NPCData> npcData, NPCStation& sta
                                 _npcData->DialogUserVariables);
   _dialogController->DialogUser->Name = _npcData->Name;
   _model->Initialize(*this);
+  if (_agentInteractionController) {
+    _agentInteractionController->Initialize(*this, _npcStationFreeData.NpcStationAgents,
+                                            station.Data().Content.NpcStationAgents);
+  }
+  if (_animationController) {
+    _animationController->Initialize(*this, station, *_model);
+  }
+  if (_timelineController) {
+    _timelineController->Initialize(*this, station);
+  }
   _brainController->Initialize(*this, _npcStationFreeData, station.Data().Content);
   _actionController->Initialize(*this);
   _eventController->NpcController = this;
@@ -102,6 +117,9 @@ void NPCController::Initialize(std::shared_ptr<NPCData> npcData, NPCStation& sta
 void NPCController::Construct() {
   _dialogController->Construct();
   _model->Construct();
+  if (_animationController) {
+    _animationController->Construct();
+  }
   _brainController->Construct();
   InteractionStation()->Construct();
   _actionController->Construct();

@@ -15,11 +15,14 @@ class IInteraction;
 class IPlayerController;
 class NPCAIDialogController;
 class NPCActionController;
+class NPCAgentInteractionController;
+class NPCAnimationController;
 class NPCBrainController;
 class NPCData;
 class NPCDialogController;
 class NPCInteractionStation;
 class NPCModelController;
+class NPCTimelineController;
 
 enum class NPCIndicatorType {
   Empty = 0,
@@ -85,6 +88,17 @@ class NPCController final : public Component, public INpcController {
   NPCAIDialogController* AiDialogController() const {
     return _aiDialogController ? _aiDialogController.Get() : nullptr;
   }
+  NPCAnimationController* NpcAnimationController() const {
+    return _animationController ? _animationController.Get() : nullptr;
+  }
+  NPCTimelineController* NpcTimelineController() const {
+    return _timelineController ? _timelineController.Get() : nullptr;
+  }
+  NPCAgentInteractionController* NpcAgentInteractionController() const {
+    return _agentInteractionController ? _agentInteractionController.Get() : nullptr;
+  }
+  // What he brings to any station.
+  const NPCStationFreeData& StationFreeData() const { return _npcStationFreeData; }
   NPCBrainController& Brain() const { return *_brainController; }
   NPCStation* Station() const { return _station ? _station.Get() : nullptr; }
   NPCWorldGenerator* Generator() const { return _generator ? _generator.Get() : nullptr; }
@@ -108,6 +122,9 @@ class NPCController final : public Component, public INpcController {
   Handle<NPCActionController> _actionController;
   Handle<NPCEventController> _eventController;
   Handle<NPCAIDialogController> _aiDialogController;
+  Handle<NPCAnimationController> _animationController;
+  Handle<NPCTimelineController> _timelineController;
+  Handle<NPCAgentInteractionController> _agentInteractionController;
   Handle<BarkDialogUI> _barkDialogUI;
   NPCStationFreeData _npcStationFreeData;
   Handle<NPCModelController> _model;

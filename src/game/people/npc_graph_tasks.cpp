@@ -1,14 +1,18 @@
 // The graph tasks of the townspeople's states, actions and dialogues.
+#include <functional>
+
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/graph/tasks.h"
 #include "engine/reflect/enum.h"
 #include "engine/reflect/type.h"
+#include "game/core/helpers/left_or_right.h"
 #include "game/football/football_system.h"
 #include "game/football/records/relationships.h"
 #include "game/football/records/tables.h"
 #include "game/people/actions/npc_action_controller.h"
 #include "game/people/actions/npc_actions.h"
+#include "game/people/npc_animation.h"
 #include "game/people/npc_brain.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
@@ -181,8 +185,44 @@ class ExitCurrentState final : public ActionTask {
 };
 HG_REGISTER(ExitCurrentState, ActionTask)
 
-// Plays a pooled animation on the NPC's body and ends with it. An id that the pool lacks is logged and ends the task,
-// so that nobody is left waiting in an action.
+// Starts an animation of the NPC's: by its pooled id straight on his body, or by a state id through his own list,
+// which may first move the body to the entry's place. The callback runs at the animation's end. False, logged, for an
+// id that neither knows, so that no task waits for an end that never comes.
+bool StartNpcAnimation(NPCController& npc, const std::string& id, bool usePooledAnimId, bool precise,
+                       std::function<void()> callback) {
+  NPCAnimationController* animation = npc.NpcAnimationController();
+  if (!usePooledAnimId) {
+    const bool played = animation && (precise ? animation->TryPlayAnimPrecise(id, std::move(callback))
+                                              : animation->TryPlayAnim(id, std::move(callback)));
+    if (!played) {
+      LogError("\"{}\" has no animation \"{}\".", npc.Owner().Path(), id);
+    }
+    return played;
+  }
+  const Handle<PoolAnimRunner> runner = npc.Model()->Owner().GetComponent<PoolAnimRunner>();
+  // The pool logs the id it lacks.
+  if (!runner || !runner->GetAnim(id)) {
+    return false;
+  }
+  if (precise) {
+    npc.Model()->PlayAnimPrecise(id, std::move(callback));
+  } else {
+    npc.Model()->PlayAnim(id, std::move(callback));
+  }
+  return true;
+}
+
+// Ends the task from an animation's end, unless it ended otherwise first.
+std::function<void()> EndOf(ActionTask& task) {
+  return [self = task.weak_from_this()] {
+    const auto running = std::static_pointer_cast<ActionTask>(self.lock());
+    if (running && running->IsRunning()) {
+      running->End();
+    }
+  };
+}
+
+// Plays the animation of the NPC's own list for a state id, and ends with it.
 class PlayAnimationState final : public ActionTask {
  public:
   static void Describe(Type<PlayAnimationState>& type) {
@@ -197,28 +237,125 @@ class PlayAnimationState final : public ActionTask {
       End();
       return;
     }
-    const Handle<PoolAnimRunner> runner = npc->Model()->Owner().GetComponent<PoolAnimRunner>();
-    // The pool logs the id it lacks.
-    if (!runner || !runner->GetAnim(id)) {
-      End();
-      return;
-    }
     if (!_await) {
-      npc->Model()->PlayAnim(id);
+      StartNpcAnimation(*npc, id, false, false, {});
       End();
-      return;
+    } else if (!StartNpcAnimation(*npc, id, false, true, EndOf(*this))) {
+      End();
     }
-    npc->Model()->PlayAnimPrecise(id, [self = weak_from_this()] {
-      if (const auto task = self.lock(); task && task->IsRunning()) {
-        task->End();
-      }
-    });
   }
 
   Param<std::string> _animationId;
   bool _await = true;
 };
 HG_REGISTER(PlayAnimationState, ActionTask)
+
+// Plays an animation, by default a pooled one, and ends with it.
+class PlayAnimation final : public ActionTask {
+ public:
+  static void Describe(Type<PlayAnimation>& type) {
+    type.Field("NpcController", &PlayAnimation::_npc).Field("AnimationId", &PlayAnimation::_animationId);
+    type.Field("UsePooledAnimId", &PlayAnimation::_usePooledAnimId);
+  }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCController> npc = Get(_npc) ? Get(_npc) : AgentNpc(GetGraph());
+    const std::string id = Get(_animationId);
+    if (!npc || !npc->Model() || id.empty() || !StartNpcAnimation(*npc, id, _usePooledAnimId, true, EndOf(*this))) {
+      End();
+    }
+  }
+
+  Param<Handle<NPCController>> _npc;
+  Param<std::string> _animationId;
+  bool _usePooledAnimId = true;
+};
+HG_REGISTER(PlayAnimation, ActionTask)
+
+// Plays the station's timeline of that id with the NPC in it, after his default animation, and ends when it stops.
+class PlayTimeline final : public ActionTask {
+ public:
+  static void Describe(Type<PlayTimeline>& type) { type.Field("TimelineId", &PlayTimeline::_timelineId); }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCController> npc = AgentNpc(GetGraph());
+    NPCTimelineController* timeline = npc ? npc->NpcTimelineController() : nullptr;
+    const std::string id = Get(_timelineId);
+    if (!timeline || !timeline->HasTimeline(id) || !timeline->Director()) {
+      LogError("No timeline \"{}\" for {} at his station.", id, npc ? npc->Owner().Path() : "nobody");
+      End();
+      return;
+    }
+    if (NPCAnimationController* animation = npc->NpcAnimationController()) {
+      animation->PlayDefaultAnim();
+    }
+    _timeline = timeline;
+    timeline->TimelineStopped.Subscribe(this, &PlayTimeline::OnStopped);
+    timeline->PlayTimeline(id);
+  }
+
+  void OnStopped() {
+    if (const Handle<NPCTimelineController> timeline = std::exchange(_timeline, nullptr)) {
+      timeline->TimelineStopped.Unsubscribe(this);
+    }
+    if (IsRunning()) {
+      End();
+    }
+  }
+
+  // A state left early takes its timeline with it.
+  void OnStop() override {
+    if (const Handle<NPCTimelineController> timeline = std::exchange(_timeline, nullptr)) {
+      timeline->TimelineStopped.Unsubscribe(this);
+      timeline->Stop();
+    }
+  }
+
+  Param<std::string> _timelineId;
+  Handle<NPCTimelineController> _timeline;
+};
+HG_REGISTER(PlayTimeline, ActionTask)
+
+class SetTimelineSystemActive final : public ActionTask {
+ public:
+  static void Describe(Type<SetTimelineSystemActive>& type) {
+    type.Field("Activate", &SetTimelineSystemActive::_activate);
+  }
+
+ private:
+  void OnExecute() override {
+    if (const Handle<NPCController> npc = AgentNpc(GetGraph()); npc && npc->NpcTimelineController()) {
+      npc->NpcTimelineController()->SetTimelineActive(_activate);
+    }
+    End();
+  }
+
+  bool _activate = true;
+};
+HG_REGISTER(SetTimelineSystemActive, ActionTask)
+
+// Whatever that hand holds drops out of it.
+class ClearHandSocketTask final : public ActionTask {
+ public:
+  static void Describe(Type<ClearHandSocketTask>& type) {
+    type.Field("NpcController", &ClearHandSocketTask::_npc).Field("TargetHandSocket", &ClearHandSocketTask::_hand);
+  }
+
+ private:
+  void OnExecute() override {
+    const Handle<NPCController> npc = Get(_npc) ? Get(_npc) : AgentNpc(GetGraph());
+    if (npc && npc->Model()) {
+      npc->Model()->ClearTargetHandSocket(static_cast<int>(_hand));
+    }
+    End();
+  }
+
+  Param<Handle<NPCController>> _npc;
+  LeftOrRight _hand = LeftOrRight::Right;
+};
+HG_REGISTER(ClearHandSocketTask, ActionTask)
 
 class SetRagdollActive final : public ActionTask {
  public:
@@ -375,12 +512,13 @@ class SetNpcActionStationVariables final : public ActionTask {
 };
 HG_REGISTER(SetNpcActionStationVariables, ActionTask)
 
-// PlayAnimationState's start without the wait.
+// PlayAnimation's start without the wait.
 class PlayAnimationWithoutAwaitTask final : public ActionTask {
  public:
   static void Describe(Type<PlayAnimationWithoutAwaitTask>& type) {
     type.Field("NpcController", &PlayAnimationWithoutAwaitTask::_npc);
     type.Field("AnimationId", &PlayAnimationWithoutAwaitTask::_animationId);
+    type.Field("UsePooledAnimId", &PlayAnimationWithoutAwaitTask::_usePooledAnimId);
     type.Field("UseTransition", &PlayAnimationWithoutAwaitTask::_useTransition);
   }
 
@@ -389,17 +527,14 @@ class PlayAnimationWithoutAwaitTask final : public ActionTask {
     const Handle<NPCController> npc = Get(_npc) ? Get(_npc) : AgentNpc(GetGraph());
     const std::string id = Get(_animationId);
     if (npc && npc->Model() && !id.empty()) {
-      if (Get(_useTransition)) {
-        npc->Model()->PlayAnimPrecise(id, {});
-      } else {
-        npc->Model()->PlayAnim(id);
-      }
+      StartNpcAnimation(*npc, id, _usePooledAnimId, Get(_useTransition), {});
     }
     End();
   }
 
   Param<Handle<NPCController>> _npc;
   Param<std::string> _animationId;
+  bool _usePooledAnimId = true;
   Param<bool> _useTransition{true};
 };
 HG_REGISTER(PlayAnimationWithoutAwaitTask, ActionTask)
@@ -427,9 +562,7 @@ class SetAnimationSystemActive final : public ActionTask {
  private:
   void OnExecute() override {
     if (const Handle<NPCController> npc = AgentNpc(GetGraph()); npc && npc->Model()) {
-      if (const Handle<Animator> animator = npc->Model()->Owner().GetComponentInChildren<Animator>()) {
-        animator->SetEnabled(_activate);
-      }
+      npc->Model()->SetAnimatorActive(_activate);
     }
     End();
   }

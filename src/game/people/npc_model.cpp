@@ -158,9 +158,31 @@ GameObject& NPCModelController::GetTargetHandSocket(int hand) const {
 }
 
 void NPCModelController::TakeObject(GameObject& object, int hand) {
-  object.SetParent(&GetTargetHandSocket(hand), Keep::LocalPose);
-  object.SetLocalPosition(Vec3(0));
-  object.SetLocalRotation(Quat(1, 0, 0, 0));
+  SetObjectParent(object, &GetTargetHandSocket(hand), true);
+}
+
+void NPCModelController::SetObjectParent(GameObject& object, GameObject* parent, bool setLocalValuesToZero) {
+  object.SetParent(parent, Keep::LocalPose);
+  if (setLocalValuesToZero) {
+    object.SetLocalPosition(Vec3(0));
+    object.SetLocalRotation(Quat(1, 0, 0, 0));
+  }
+}
+
+void NPCModelController::ClearTargetHandSocket(int hand) {
+  GameObject& socket = GetTargetHandSocket(hand);
+  // A body without that socket holds nothing in it.
+  if (&socket == &Owner()) {
+    return;
+  }
+  for (int child = socket.ChildCount() - 1; child >= 0; --child) {
+    SetObjectParent(socket.Child(child), nullptr, true);
+  }
+}
+
+void NPCModelController::ClearHandSockets() {
+  ClearTargetHandSocket(-1);
+  ClearTargetHandSocket(1);
 }
 
 void NPCModelController::LookAtPlayer() {

@@ -54,8 +54,14 @@ class NPCModelController final : public Component {
   void PlayAnimPrecise(const std::string& animId, std::function<void()> callback = {});
   void SetAnimatorActive(bool active);
   void SetRagdollActive(bool active);
+  // -1 is the left hand, anything else the right.
   void TakeObject(GameObject& object, int hand);
   GameObject& GetTargetHandSocket(int hand) const;
+  void SetObjectParent(GameObject& object, GameObject* parent, bool setLocalValuesToZero);
+  void LeaveObject(GameObject& object, GameObject* parent) { SetObjectParent(object, parent, true); }
+  // What the hand holds drops out of it, to the scene's origin.
+  void ClearTargetHandSocket(int hand);
+  void ClearHandSockets();
 
   void LookAtPlayer();
   // Keeps following the player's view for that long.

@@ -4,8 +4,10 @@
 
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
+#include "engine/timeline/timeline_asset.h"
 #include "game/core/services.h"
 #include "game/people/actions/npc_actions.h"
+#include "game/people/npc_agents.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
@@ -43,9 +45,16 @@ const RigAnimData* NPCStationAnimData::GetRigAnimData(RigType rigType) const {
   return RigPointPairs.empty() ? nullptr : &RigPointPairs.front();
 }
 
+void NPCTimelineData::Describe(Type<NPCTimelineData>& type) {
+  type.Field("Id", &NPCTimelineData::Id).Field("Asset", &NPCTimelineData::Asset);
+}
+HG_REGISTER(NPCTimelineData)
+
 void NPCStationFreeData::Describe(Type<NPCStationFreeData>& type) {
   type.Field("NpcBrainGenerators", &NPCStationFreeData::NpcBrainGenerators);
   type.Field("NpcStates", &NPCStationFreeData::NpcStates).Field("NpcAnimDatas", &NPCStationFreeData::NpcAnimDatas);
+  type.Field("NpcTimelineDatas", &NPCStationFreeData::NpcTimelineDatas);
+  type.Field("NpcStationAgents", &NPCStationFreeData::NpcStationAgents);
 }
 HG_REGISTER(NPCStationFreeData)
 

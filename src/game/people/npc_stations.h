@@ -18,6 +18,8 @@ namespace hg {
 class NPCController;
 class NPCData;
 class NPCModelController;
+class NPCStationAgent;
+class TimelineAsset;
 
 enum class RigType { Male = 0, Female = 1 };
 HG_ENUM(RigType, Male, Female)
@@ -41,6 +43,14 @@ struct NPCStationAnimData {
   std::vector<RigAnimData> RigPointPairs;
 };
 
+// A timeline that a station's director plays with the NPC standing there, by id.
+struct NPCTimelineData {
+  static void Describe(Type<NPCTimelineData>& type);
+
+  std::string Id;
+  std::shared_ptr<TimelineAsset> Asset;
+};
+
 // What an NPC brings to any station, or what a station gives whoever stands there.
 struct NPCStationFreeData {
   static void Describe(Type<NPCStationFreeData>& type);
@@ -48,6 +58,8 @@ struct NPCStationFreeData {
   std::vector<std::shared_ptr<NpcBrainGenerator>> NpcBrainGenerators;
   std::vector<NPCState> NpcStates;
   std::vector<NPCStationAnimData> NpcAnimDatas;
+  std::vector<NPCTimelineData> NpcTimelineDatas;
+  std::vector<Handle<NPCStationAgent>> NpcStationAgents;
 };
 
 class NPCStationData final : public Component {

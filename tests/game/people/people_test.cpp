@@ -4,6 +4,7 @@
 #include "engine/graph/graph.h"
 #include "engine/reflect/type.h"
 #include "engine/render/lighting.h"
+#include "engine/timeline/director.h"
 #include "engine/ui/slider.h"
 #include "game/core/data/data_container.h"
 #include "game/core/data/data_manager.h"
@@ -17,10 +18,12 @@
 #include "game/people/actions/npc_actions.h"
 #include "game/people/billboards.h"
 #include "game/people/night_club.h"
+#include "game/people/npc_agents.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_model.h"
+#include "game/people/npc_stations.h"
 #include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "game/player/requirements/requirement_kinds.h"
@@ -454,8 +457,64 @@ TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) 
   runner->Instance()->variables.Set("Npc Controller", Handle<NPCController>(&Standing("Neighbour")));
   runner->StartGraph();
   Frames(3);
-  EXPECT_TRUE(TakeError("Nope animation not found"));
+  EXPECT_TRUE(TakeError("has no animation \"Nope\""));
   EXPECT_FALSE(runner->Instance()->IsRunning());
+}
+
+// The neighbour's station gets a director, a cup as its agent and a timeline whose moment hands him the cup.
+TEST_F(PeopleTest, AStationsTimelineHandsTheAgentsCupToHisHandPlaysOnlyHisRigsTrackAndEndsItsTask) {
+  WriteContent("resources/cup.yaml",
+               "{$type: TimelineAsset, duration: 1, tracks: ["
+               "SignalTrack: {name: NPCAgentInteractionTrack, signals: "
+               "[{time: 0.2, call: Notify, argument: {AgentId: Cup, ActionId: Take}}]},"
+               "AnimationTrack: {name: NPCModelAnimatorTrack_Male, clips: [{start: 0, clip: animations/clap}]},"
+               "AnimationTrack: {name: NPCModelAnimatorTrack_Female, clips: [{start: 0, clip: animations/clap}]}]}");
+  WriteContent("resources/play_cup.yaml",
+               "{$type: StateGraph, states: {play: {actions: [PlayTimeline: {TimelineId: Cup}]}}}");
+  WriteContent("resources/play_none.yaml",
+               "{$type: StateGraph, states: {play: {actions: [PlayTimeline: {TimelineId: Nope}]}}}");
+  WriteContent("resources/drop_cup.yaml",
+               "{$type: StateGraph, states: {drop: {actions: [ClearHandSocketTask: {TargetHandSocket: Right}]}}}");
+  NPCStation& station = *Service<IPeopleWorld>()->GetCurrentNpcWorldGenerator()->FindStation("Home_Neighbour");
+  const Handle<TimelineDirector> director = station.Owner().AddComponent<TimelineDirector>();
+  const Handle<GameObject> cup =
+      Spawn("NPCStationAgent: {Id: Cup, Actions: [TakeItemToHandAction: {Id: Take, Item: ., TargetHand: Right}]}",
+            &station.Owner());
+  const std::shared_ptr<TimelineAsset> timeline = Load<TimelineAsset>("cup");
+  station.Data().Content.NpcTimelineDatas.push_back({"Cup", timeline});
+  station.Data().Content.NpcStationAgents.push_back(cup->GetComponent<NPCStationAgent>());
+  Service<IPeopleWorld>()->ForceSetNpcToStation("Neighbour", "Home_Neighbour");
+  Frames(2);
+  NPCController& neighbour = Standing("Neighbour");
+  ASSERT_EQ(neighbour.Model()->Rig, RigType::Male);
+  // The director's mutes are the opposite of his rig's before the timeline plays.
+  director->SetTimeline(timeline);
+  director->SetMuted(timeline->FindTrack("NPCModelAnimatorTrack_Male"), true);
+
+  const auto run = [&](const std::string& graph) {
+    const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
+    runner->SetGraph(Load<Graph>(graph));
+    runner->Instance()->variables.Set("Npc Controller", Handle<NPCController>(&neighbour));
+    runner->StartGraph();
+    return runner;
+  };
+  const Handle<GraphRunner> playing = run("play_cup");
+  Frames(30);
+  EXPECT_EQ(cup->Parent(), &neighbour.Model()->GetTargetHandSocket(1));
+  EXPECT_FALSE(director->IsMuted(timeline->FindTrack("NPCModelAnimatorTrack_Male")));
+  EXPECT_TRUE(director->IsMuted(timeline->FindTrack("NPCModelAnimatorTrack_Female")));
+  EXPECT_TRUE(playing->Instance()->IsRunning());
+  EXPECT_TRUE(RunUntil([&] { return !playing->Instance()->IsRunning(); }, 2));
+
+  const Handle<GraphRunner> dropping = run("drop_cup");
+  Frames(2);
+  EXPECT_EQ(cup->Parent(), nullptr);
+  EXPECT_EQ(cup->Position(), Vec3(0));
+
+  const Handle<GraphRunner> missing = run("play_none");
+  Frames(2);
+  EXPECT_TRUE(TakeError("No timeline \"Nope\""));
+  EXPECT_FALSE(missing->Instance()->IsRunning());
 }
 
 }  // namespace
