@@ -320,4 +320,51 @@ void NPCWorldManager::GenerateNPC(const std::shared_ptr<NPCData>& npcData, const
   }
 }
 
+void SignMeSpawner::WeightedStation::Describe(Type<WeightedStation>& type) {
+  type.Field("weight", &WeightedStation::Weight).Field("station", &WeightedStation::Station);
+}
+HG_REGISTER(SignMeSpawner::WeightedStation)
+
+void SignMeSpawner::Describe(Type<SignMeSpawner>& type) {
+  type.Field("npcStationsWithWeights", &SignMeSpawner::_npcStationsWithWeights);
+  type.Field("generator", &SignMeSpawner::_generator);
+}
+HG_REGISTER(SignMeSpawner, Component, IWorldSystemToGameWorld)
+
+const SignMeSpawner::WeightedStation* SignMeSpawner::Pick(const std::vector<WeightedStation>& stations, float draw) {
+  float sum = 0;
+  for (const WeightedStation& station : stations) {
+    sum += station.Weight;
+    if (sum >= draw) {
+      return &station;
+    }
+  }
+  return nullptr;
+}
+
+void SignMeSpawner::Init() {
+  if (!_generator) {
+    Fail("The station spawner \"{}\" has no generator.", Owner().Path());
+  }
+  float total = 0;
+  for (const WeightedStation& station : _npcStationsWithWeights) {
+    total += station.Weight;
+  }
+  const WeightedStation* chosen = Pick(_npcStationsWithWeights, PeopleChance().Range(0.0f, total));
+  if (chosen && chosen->Station) {
+    const Handle<GameObject> station =
+        Instantiate(&chosen->Station->Owner(), Owner().Position(), Owner().Rotation(), &Owner());
+    _generator->NpcStations().push_back(station->GetComponent<NPCStation>());
+  }
+  _generator->Init();
+}
+
+void SignMeSpawner::ConstructSystem() {
+  _generator->ConstructSystem();
+}
+
+void SignMeSpawner::DeconstructSystem() {
+  _generator->DeconstructSystem();
+}
+
 }  // namespace hg

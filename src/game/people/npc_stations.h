@@ -161,6 +161,31 @@ class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld
   std::vector<Handle<NPCController>> _npcs;
 };
 
+// Picks one of several station templates by weight where it stands, gives it to the world's generator, and passes
+// the world's calls on to the generator, which the world then does not list itself.
+class SignMeSpawner final : public Component, public IWorldSystemToGameWorld {
+ public:
+  struct WeightedStation {
+    static void Describe(Type<WeightedStation>& type);
+
+    float Weight = 1;
+    Handle<NPCStation> Station;
+  };
+
+  static void Describe(Type<SignMeSpawner>& type);
+
+  void Init() override;
+  void ConstructSystem() override;
+  void DeconstructSystem() override;
+
+  // The entry whose running sum of weights first reaches the draw, taken from [0, the sum]; null for none.
+  static const WeightedStation* Pick(const std::vector<WeightedStation>& stations, float draw);
+
+ private:
+  std::vector<WeightedStation> _npcStationsWithWeights;
+  Handle<NPCWorldGenerator> _generator;
+};
+
 // The current world's generator, for quests, dates and workers.
 class IPeopleWorld : public INpcWorldManager {
  public:

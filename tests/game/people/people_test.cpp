@@ -232,6 +232,16 @@ TEST_F(PeopleTest, QuestBranchesAreChosenByTheirExchangeOrderAndReachTheirNpcAls
   EXPECT_FALSE(saved->IsAvailable);
 }
 
+TEST(SignMeSpawnerTest, TheFirstStationWhoseRunningSumOfWeightsReachesTheDrawIsTaken) {
+  const std::vector<SignMeSpawner::WeightedStation> stations = {{.Weight = 2}, {.Weight = 0}, {.Weight = 1}};
+  const std::vector<std::pair<float, int>> draws = {{0, 0}, {2, 0}, {2.01f, 2}, {3, 2}, {3.5f, -1}};
+  for (const auto& [draw, index] : draws) {
+    const SignMeSpawner::WeightedStation* chosen = SignMeSpawner::Pick(stations, draw);
+    EXPECT_EQ(chosen ? static_cast<int>(chosen - stations.data()) : -1, index) << draw;
+  }
+  EXPECT_EQ(SignMeSpawner::Pick({}, 0), nullptr);
+}
+
 TEST_F(PeopleTest, AUniquePoolHandsOutEveryBodyOnceBeforeItRepeats) {
   const auto body = [](std::string_view path) { return LoadTemplate(path)->GetComponent<NPCModelController>(); };
   NPCPool pool;
