@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace hg {
 
 class GameObject;
+class Sprite;
 
 class INpcController {
  public:
@@ -52,6 +54,8 @@ class INPCManager {
   virtual std::optional<SocialStanding> GetSocialStanding(const std::string& npcId) const = 0;
   // Raised with the new score as the player's standing with the NPC changes; null for an unknown id.
   virtual Event<float>* SocialScoreChanged(const std::string& npcId) = 0;
+  // His portrait; null for an unknown id or one without.
+  virtual std::shared_ptr<Sprite> GetPortrait(const std::string& npcId) const = 0;
 };
 
 class INpcWorldManager {

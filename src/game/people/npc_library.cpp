@@ -221,6 +221,11 @@ std::optional<SocialStanding> NPCManager::GetSocialStanding(const std::string& n
   return SocialStanding{record->SocialData.SocialScore, record->SocialData.CurrentTags};
 }
 
+std::shared_ptr<Sprite> NPCManager::GetPortrait(const std::string& npcId) const {
+  const std::shared_ptr<NPCData> record = _library ? _library->GetNPC(npcId) : nullptr;
+  return record ? record->Photo : nullptr;
+}
+
 Event<float>* NPCManager::SocialScoreChanged(const std::string& npcId) {
   const std::shared_ptr<NPCData> record = _library ? _library->GetNPC(npcId) : nullptr;
   return record ? &record->SocialData.OnSocialDataUpdated : nullptr;

@@ -112,6 +112,7 @@ class NPCManager final : public Object,
 
   std::string GetNPCName(const std::string& nameKey) const override;
   std::optional<SocialStanding> GetSocialStanding(const std::string& npcId) const override;
+  std::shared_ptr<Sprite> GetPortrait(const std::string& npcId) const override;
   Event<float>* SocialScoreChanged(const std::string& npcId) override;
 
   const std::vector<std::shared_ptr<NPCData>>& GetAllNpcs() const override;

@@ -388,6 +388,7 @@ void MessagesApp::OnSelected(const std::string& source) {
 void ContactsAppFriendsBar::Describe(Type<ContactsAppFriendsBar>& type) {
   using Self = ContactsAppFriendsBar;
   type.Namespace("PhoneSystem").Field("nameText", &Self::_nameText).Field("initialsText", &Self::_initialsText);
+  type.Field("photoImage", &Self::_photoImage);
   type.Field("scoreImage", &Self::_scoreImage).Field("scoreText", &Self::_scoreText);
   type.Field("callButton", &Self::_callButton).Field("messageButton", &Self::_messageButton);
   type.Field("infoButton", &Self::_infoButton);
@@ -413,8 +414,14 @@ void ContactsAppFriendsBar::Initialize(Phone& phone, const std::string& person) 
   _nameText->SetText(name);
   _initialsText->SetText(InitialsOf(name));
   float score = 0;
+  std::shared_ptr<Sprite> portrait;
   if (const Handle<INPCManager> npcs = FindService<INPCManager>()) {
     score = npcs->GetSocialStanding(person).value_or(SocialStanding{}).score;
+    portrait = npcs->GetPortrait(person);
+  }
+  if (_photoImage) {
+    _photoImage->Owner().SetActive(portrait != nullptr);
+    _photoImage->SetSprite(portrait);
   }
   _scoreText->SetText(std::to_string(static_cast<int>(score)));
   _scoreImage->SetFillAmount(score / 100);

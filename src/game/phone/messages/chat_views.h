@@ -158,6 +158,8 @@ class ContactsAppFriendsBar final : public Component {
 
   Handle<Text> _nameText;
   Handle<Text> _initialsText;
+  // Covers the initials when the person has a portrait.
+  Handle<Image> _photoImage;
   Handle<Image> _scoreImage;
   Handle<Text> _scoreText;
   Handle<Button> _callButton;
