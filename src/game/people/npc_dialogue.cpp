@@ -1,5 +1,7 @@
 #include "game/people/npc_dialogue.h"
 
+#include "engine/base/text.h"
+#include "engine/graph/graph.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "game/dialogue/dialog_bridge.h"
@@ -159,6 +161,51 @@ std::shared_ptr<IInteraction> AIDialogContainer::GetInteractionData() {
     conversation.StartConversation();
   });
   return interaction;
+}
+
+void AIDialogBranch::Describe(Type<AIDialogBranch>& type) {
+  type.Field("LastDialogID", &AIDialogBranch::LastDialogID);
+  type.Field("StartDialogBundle", &AIDialogBranch::StartDialogBundle);
+  type.Field("ContinueDialogBundle", &AIDialogBranch::ContinueDialogBundle);
+  type.Field("RequirementController", &AIDialogBranch::Requirements);
+  type.Field("MinScoreRequired", &AIDialogBranch::MinScoreRequired);
+}
+HG_REGISTER(AIDialogBranch, DialogBranch)
+
+AIDialogBranch::AIDialogBranch(std::string category, std::shared_ptr<DialogBundle> startBundle,
+                               std::shared_ptr<DialogBundle> continueBundle, RequirementController requirements,
+                               float minScore, std::string lastDialogId)
+    : LastDialogID(std::move(lastDialogId)),
+      StartDialogBundle(std::move(startBundle)),
+      ContinueDialogBundle(std::move(continueBundle)),
+      Requirements(std::move(requirements)),
+      MinScoreRequired(minScore) {
+  DialogBranchID = std::move(category);
+  DontSaveThisBranch = true;
+}
+
+bool AIDialogBranch::IsAvailable() const {
+  if (!DialogBranch::IsAvailable() || !Requirements.CheckRequirements()) {
+    return false;
+  }
+  const auto* owner = dynamic_cast<const NPCDialogController*>(_controller ? _controller.Get() : nullptr);
+  return owner && owner->NpcController && owner->NpcController->SocialScore() >= MinScoreRequired;
+}
+
+std::shared_ptr<DialogBundle> AIDialogBranch::ChooseBundle() {
+  ChosenBundle = Trim(LastDialogID).empty() ? StartDialogBundle : ContinueDialogBundle;
+  return ChosenBundle;
+}
+
+void AIDialogBranch::BeforeDialogStart(DialogController& controller) {
+  if (controller.LocalBlackboard) {
+    controller.LocalBlackboard->variables.Set("Category", DialogBranchID);
+  }
+}
+
+void AIDialogBranch::SetController(DialogController* controller) {
+  DialogBranch::SetController(controller);
+  SetSpeakerOfRules(Requirements, controller);
 }
 
 void NPCDialogData::Describe(Type<NPCDialogData>& type) {

@@ -90,6 +90,32 @@ class AIDialogContainer final : public NPCDialogContainer {
   Scope _conversation;
 };
 
+// A branch for a category of free conversation, with a bundle for the first talk and one for every later talk. No
+// container of the game holds one yet; content can give it to a quest's or a pool's list.
+class AIDialogBranch final : public DialogBranch {
+ public:
+  static void Describe(Type<AIDialogBranch>& type);
+
+  AIDialogBranch() = default;
+  AIDialogBranch(std::string category, std::shared_ptr<DialogBundle> startBundle,
+                 std::shared_ptr<DialogBundle> continueBundle, RequirementController requirements, float minScore,
+                 std::string lastDialogId);
+
+  // Also needs the NPC's standing to reach the minimum.
+  bool IsAvailable() const override;
+  DialogType GetDialogType() const override { return DialogType::Conversation; }
+  std::shared_ptr<DialogBundle> ChooseBundle() override;
+  // Tells the dialogue which category it talks about, in its variable "Category".
+  void BeforeDialogStart(DialogController& controller) override;
+  void SetController(DialogController* controller) override;
+
+  std::string LastDialogID;
+  std::shared_ptr<DialogBundle> StartDialogBundle = std::make_shared<DialogBundle>();
+  std::shared_ptr<DialogBundle> ContinueDialogBundle = std::make_shared<DialogBundle>();
+  RequirementController Requirements;
+  float MinScoreRequired = 0;
+};
+
 // An NPC's three sources.
 struct NPCDialogData {
   static void Describe(Type<NPCDialogData>& type);

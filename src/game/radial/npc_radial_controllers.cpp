@@ -2,8 +2,11 @@
 
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/dialogue/dialog_controller.h"
+#include "game/dialogue/dialog_user.h"
 #include "game/npc/npc_world.h"
 #include "game/radial/radial_selection.h"
 #include "game/ui/ui_ids.h"
@@ -123,6 +126,30 @@ void RomanceActionRadialSelectionController::DisplayDifferenceInSocialScore() {
     gain->Owner().SetActive(false);
     gain->SetAnchoredPosition(start);
   });
+}
+
+void AIDialogRadialSelectionController::Describe(Type<AIDialogRadialSelectionController>& type) {
+  type.Field("socialScoreSlider", &AIDialogRadialSelectionController::_socialScoreSlider);
+  type.Field("socialScorePercentText", &AIDialogRadialSelectionController::_socialScorePercentText);
+}
+HG_REGISTER(AIDialogRadialSelectionController, RadialSelectionController)
+
+AIDialogRadialSelectionController::AIDialogRadialSelectionController()
+    : RadialSelectionController(UIIDs::kRadialSelectionController_AIDialog) {}
+
+void AIDialogRadialSelectionController::SetNpc(DialogController& npcDialogController) {
+  _currentNpc = &npcDialogController;
+  const DialogUser* speaker = npcDialogController.DialogUser ? npcDialogController.DialogUser.Get() : nullptr;
+  UpdateSocialScore(speaker ? speaker->SocialScore().value_or(0) : 0);
+}
+
+void AIDialogRadialSelectionController::UpdateSocialScore(float score) {
+  if (_socialScoreSlider) {
+    _socialScoreSlider->SetValue(score / 100);
+  }
+  if (_socialScorePercentText) {
+    _socialScorePercentText->SetText(std::to_string(static_cast<int>(score)));
+  }
 }
 
 }  // namespace hg

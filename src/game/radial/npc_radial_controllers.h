@@ -4,12 +4,14 @@
 
 #include "game/radial/radial_controller.h"
 
-// The wheels of things to do with a townsperson. No place has any townspeople yet, so nothing opens them.
+// The wheels of things to do with a townsperson.
 namespace hg {
 
 class Button;
+class DialogController;
 class INpcController;
 class PointerEvents;
+class Slider;
 class Text;
 
 // Says why a highlighted choice is locked, and has a button to leave.
@@ -69,6 +71,22 @@ class RomanceActionRadialSelectionController final : public NPCActionRadialSelec
   Handle<Text> _differenceDisplayText;
   float _score = 0;
   int _difference = 0;
+};
+
+// The wheel of a free conversation, with the speaker's social score. Nothing in the game opens it.
+class AIDialogRadialSelectionController final : public RadialSelectionController {
+ public:
+  static void Describe(Type<AIDialogRadialSelectionController>& type);
+  AIDialogRadialSelectionController();
+
+  void SetNpc(DialogController& npcDialogController);
+  // The slider runs to 1, the text shows the score's whole number.
+  void UpdateSocialScore(float score);
+
+ private:
+  Handle<Slider> _socialScoreSlider;
+  Handle<Text> _socialScorePercentText;
+  Handle<DialogController> _currentNpc;
 };
 
 }  // namespace hg

@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "game/core/game_flow.h"
 #include "game/core/services.h"
 #include "game/people/ai/ai_dialog_data.h"
@@ -30,9 +31,17 @@ class FreeTalkTest : public CareerTest {
   NPCController& Neighbour() const { return *dynamic_cast<NPCController*>(FindNpc("Neighbour").Get()); }
   NPCAIDialogController& Talk() const { return *Neighbour().AiDialogController(); }
 
+  // The NPC's newest line in the window.
   static std::string Line() {
     const Handle<AIDialogUI> window = UI().GetElement<AIDialogUI>(UIIDs::kAIDialogUI);
-    return window->Owner().FindDescendant("Line")->GetComponent<Text>()->GetText();
+    const Handle<GameObject> list = window->Owner().FindDescendant("List");
+    for (int child = list->ChildCount() - 1; child >= 0; --child) {
+      const GameObject& line = list->Child(child);
+      if (line.IsActiveSelf() && line.Name() == "ActorLine") {
+        return line.GetComponent<Text>()->GetText();
+      }
+    }
+    return "";
   }
 
   static std::string Answer(std::string_view line, float value = 0) {
@@ -93,6 +102,29 @@ TEST_F(FreeTalkTest, EachAnswerCostsAUnitAndMovesTheScoreWhileAnUnreadableOneCos
   ASSERT_TRUE(RunNetworkUntil([&] { return !Neighbour().GetNPCData().AIDialogHistory->History.empty(); }));
   EXPECT_EQ(Neighbour().GetNPCData().AIDialogHistory->History.front().Content, "You talked about goals.");
   EXPECT_TRUE(Talk().DialogEntries().empty());
+}
+
+TEST_F(FreeTalkTest, TheWindowCountsWhatIsLeftOfSevenInRedAtNoneAndOpensAgainWithoutTheOldLines) {
+  const Handle<AIDialogUI> window = UI().GetElement<AIDialogUI>(UIIDs::kAIDialogUI);
+  const auto text = [&](std::string_view name) { return window->Owner().FindDescendant(name)->GetComponent<Text>(); };
+  Start();
+  EXPECT_EQ(text("Count")->GetText(), "6");
+  EXPECT_EQ(text("Max")->GetText(), "/7");
+  EXPECT_EQ(text("Speaker")->GetText(), "Selim Aksoy");
+  EXPECT_NE(text("Count")->GetColor(), ThemeColor("red"));
+
+  Quota().RemainingCount = 0;
+  Quota().LastIncreaseTime = Time::UtcNow();
+  Frames(30);
+  EXPECT_EQ(text("Count")->GetText(), "0");
+  EXPECT_EQ(text("Count")->GetColor(), ThemeColor("red"));
+  EXPECT_EQ(text("Timer")->GetText(), "00:30");
+
+  Talk().EndDialog();
+  Talk().StartConversation();
+  Frames(3);
+  EXPECT_NE(Line(), "Hello there");
+  Talk().EndDialog();
 }
 
 TEST_F(FreeTalkTest, AtZeroTheNpcDeclinesAndAnAnswerAfterTheWindowClosedIsDropped) {

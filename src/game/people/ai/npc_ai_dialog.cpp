@@ -7,15 +7,21 @@
 #include "engine/base/time.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "game/core/services.h"
 #include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
+#include "game/people/npc_dialogue.h"
 #include "game/people/people_chance.h"
+#include "game/services/network/connectivity.h"
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/input/input_manager.h"
@@ -81,7 +87,7 @@ void NPCAIDialogController::StartConversation() {
   }
   window->Show();
   window->SetController(*this);
-  window->DialogueStarted(_npcController->DialogController()->DialogUser->ActorName());
+  window->DialogueStarted();
   // Bound to the career too: an answer after the career was left finds nothing to touch.
   hg::Run(CareerScope(), Open(_conversation));
 }
@@ -159,7 +165,7 @@ void NPCAIDialogController::SendConversationUnavailableMessage() {
 
 void NPCAIDialogController::SendMessageToUI(const std::string& line) {
   if (const Handle<AIDialogUI> window = OpenWindowFor(*this)) {
-    window->ShowLine(line);
+    window->SubtitlesRequest(line);
   }
 }
 
@@ -200,9 +206,21 @@ Task<> NPCAIDialogController::Summarise(std::vector<DialogNetwork::DialogEntry> 
 }
 
 void AIDialogUI::Describe(Type<AIDialogUI>& type) {
-  type.Field("speaker", &AIDialogUI::_speaker).Field("line", &AIDialogUI::_line).Field("input", &AIDialogUI::_input);
-  type.Field("send", &AIDialogUI::_send).Field("exit", &AIDialogUI::_exit).Field("count", &AIDialogUI::_count);
-  type.Field("countdown", &AIDialogUI::_countdown).Field("waiting", &AIDialogUI::_waiting);
+  using Self = AIDialogUI;
+  type.Field("userSpeechPrefab", &Self::_userSpeechPrefab).Field("actorSpeechPrefab", &Self::_actorSpeechPrefab);
+  type.Field("speechParent", &Self::_speechParent).Field("scroll", &Self::_scroll);
+  type.Field("actorName", &Self::_actorName).Field("actorPortrait", &Self::_actorPortrait);
+  type.Field("socialScoreSlider", &Self::_socialScoreSlider);
+  type.Field("socialScorePercentText", &Self::_socialScorePercentText);
+  type.Field("remainingCountText", &Self::_remainingCountText).Field("maxCountText", &Self::_maxCountText);
+  type.Field("timerText", &Self::_timerText).Field("connectionImage", &Self::_connectionImage);
+  type.Field("inputField", &Self::_inputField).Field("submitButton", &Self::_submitButton);
+  type.Field("sendButtonImage", &Self::_sendButtonImage).Field("exitButton", &Self::_exitButton);
+  type.Field("waitingIndicator", &Self::_waitingIndicator);
+  type.Field("fullColor", &Self::_fullColor).Field("emptyColor", &Self::_emptyColor);
+  type.Field("connectedColor", &Self::_connectedColor).Field("disconnectedColor", &Self::_disconnectedColor);
+  type.Field("remainingCountDefaultColor", &Self::_remainingCountDefaultColor);
+  type.Field("noRemainingCountColor", &Self::_noRemainingCountColor);
 }
 HG_REGISTER(AIDialogUI, UIElement)
 
@@ -213,54 +231,130 @@ AIDialogUI::AIDialogUI()
 }
 
 void AIDialogUI::OnCreate() {
-  _send->Clicked.Subscribe(this, &AIDialogUI::Send);
-  _exit->Clicked.Subscribe(this, &AIDialogUI::Exit);
-  _input->Submitted.Subscribe(this, &AIDialogUI::Send);
+  _submitButton->Clicked.Subscribe(this, [this] { SendReply(_inputField->GetText()); });
+  _exitButton->Clicked.Subscribe(this, &AIDialogUI::Exit);
+  _inputField->Submitted.Subscribe(this, [this] { SendReply(_inputField->GetText()); });
+  _inputField->ValueChanged.Subscribe(this, &AIDialogUI::UpdateSendButton);
+  if (_maxCountText) {
+    _maxCountText->SetText(fmt::format("/{}", AIDialogSettings::kMaxAIDialogCount));
+  }
+  _userSpeechPrefab->Owner().SetActive(false);
+  _actorSpeechPrefab->Owner().SetActive(false);
+}
+
+void AIDialogUI::Show() {
+  UIElement::Show();
+  ClearLines();
+  _inputField->SetTextWithoutNotify("");
+  UpdateSendButton();
+  WaitRequest();
+}
+
+void AIDialogUI::Hide() {
+  _controller = nullptr;
+  UIElement::Hide();
+}
+
+void AIDialogUI::OnDisable() {
+  _countAnimation.Complete();
 }
 
 void AIDialogUI::SetController(NPCAIDialogController& controller) {
   _controller = &controller;
+  ShowSpeaker();
+  CheckTimer();
+  SetRemainingCount(NPCAIDialogController::GetRemainingDialogCount(), false);
 }
 
 bool AIDialogUI::IsFor(const NPCAIDialogController& controller) const {
   return _controller.Get() == &controller;
 }
 
-void AIDialogUI::DialogueStarted(const std::string& speaker) {
-  _speaker->SetText(speaker);
-  _line->SetText("");
-  _input->SetTextWithoutNotify("");
+void AIDialogUI::DialogueStarted() {
   WaitRequest();
+}
+
+// The name, portrait and standing of the NPC spoken to.
+void AIDialogUI::ShowSpeaker() {
+  const NPCController* npc = _controller ? _controller->Npc() : nullptr;
+  const DialogUser* speaker = npc && npc->DialogController() ? npc->DialogController()->DialogUser.Get() : nullptr;
+  if (!speaker) {
+    return;
+  }
+  _actorName->SetText(speaker->ActorName());
+  if (_actorPortrait) {
+    const std::shared_ptr<Sprite> portrait = speaker->ActorPortrait();
+    _actorPortrait->Owner().SetActive(portrait != nullptr);
+    _actorPortrait->SetSprite(portrait);
+  }
+  const float score = npc->SocialScore();
+  if (_socialScoreSlider) {
+    _socialScoreSlider->SetValueWithoutNotify(score);
+  }
+  if (_socialScorePercentText) {
+    _socialScorePercentText->SetText(std::to_string(static_cast<int>(score)));
+  }
 }
 
 void AIDialogUI::WaitRequest() {
   _isWaiting = true;
-  _waiting->SetActive(true);
-  _send->SetInteractable(false);
-  ShowQuota();
+  _inputField->Deactivate();
+  _inputField->SetInteractable(false);
+  _submitButton->SetInteractable(false);
+  if (_waitingIndicator) {
+    _waitingIndicator->SetActive(true);
+  }
 }
 
-void AIDialogUI::ShowLine(const std::string& line) {
+void AIDialogUI::SubtitlesRequest(const std::string& line) {
   _isWaiting = false;
-  _waiting->SetActive(false);
-  _line->SetText(line);
-  _send->SetInteractable(true);
-  _input->Activate();
-  ShowQuota();
+  if (_waitingIndicator) {
+    _waitingIndicator->SetActive(false);
+  }
+  ShowSpeaker();
+  SetRemainingCount(NPCAIDialogController::GetRemainingDialogCount(), true);
+  AddLine(_actorSpeechPrefab, line);
+  _inputField->SetInteractable(true);
+  _inputField->SetTextWithoutNotify("");
+  _inputField->Activate();
+  UpdateSendButton();
 }
 
-void AIDialogUI::DialogueFinished() {
-  _controller = nullptr;
-  Hide();
-}
-
-void AIDialogUI::Send() {
-  const std::string message(Trim(_input->GetText()));
+void AIDialogUI::SendReply(const std::string& text) {
+  const std::string message(Trim(text));
   if (_isWaiting || message.empty() || !_controller) {
     return;
   }
-  _input->SetTextWithoutNotify("");
+  _inputField->SetTextWithoutNotify("");
+  UpdateSendButton();
+  AddLine(_userSpeechPrefab, message);
   hg::Run(CareerScope(), _controller->SendReply(message));
+}
+
+// The newest line stands at the bottom, in view.
+void AIDialogUI::AddLine(const Handle<Text>& prefab, const std::string& text) {
+  const Handle<GameObject> line = Instantiate(&prefab->Owner(), _speechParent.Get());
+  line->SetActive(true);
+  line->GetComponent<Text>()->SetText(text);
+  if (_scroll) {
+    _scroll->SetNormalizedPosition(0);
+  }
+}
+
+void AIDialogUI::ClearLines() {
+  for (int child = _speechParent->ChildCount() - 1; child >= 0; --child) {
+    GameObject& line = _speechParent->Child(child);
+    if (&line != &_userSpeechPrefab->Owner() && &line != &_actorSpeechPrefab->Owner()) {
+      Destroy(&line);
+    }
+  }
+}
+
+void AIDialogUI::UpdateSendButton() {
+  if (_sendButtonImage) {
+    _sendButtonImage->SetColor(Trim(_inputField->GetText()).empty() ? _emptyColor : _fullColor);
+  }
+  _submitButton->SetInteractable(!_isWaiting && !Trim(_inputField->GetText()).empty());
 }
 
 void AIDialogUI::Exit() {
@@ -271,23 +365,44 @@ void AIDialogUI::Exit() {
   }
 }
 
-// Once a second, the quota catches up with the clock.
-void AIDialogUI::OnUpdate() {
-  _sinceCheck += Time::UnscaledDelta();
-  if (_sinceCheck >= 1) {
-    _sinceCheck = 0;
-    AIDialogSettings::HandleRemainingDialogCount();
-    ShowQuota();
+// A rise or a fall of the count swells it for a moment; at none left it turns to its warning colour.
+void AIDialogUI::SetRemainingCount(int count, bool animate) {
+  if (!_remainingCountText) {
+    return;
+  }
+  if (animate && count != _lastCount && _lastCount >= 0) {
+    _countAnimation.Complete();
+    _countAnimation = TweenScale(&_remainingCountText->Owner(), 1.1f, 0.3f).SetLoops(2, LoopType::Yoyo).SetLink(this);
+  }
+  _lastCount = count;
+  _remainingCountText->SetText(std::to_string(count));
+  _remainingCountText->SetColor(count < 1 ? _noRemainingCountColor : _remainingCountDefaultColor);
+}
+
+void AIDialogUI::ShowTimer(int seconds) {
+  if (_timerText) {
+    _timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
   }
 }
 
-void AIDialogUI::ShowQuota() {
-  const int left = NPCAIDialogController::GetRemainingDialogCount();
-  _count->SetText(fmt::format("{}/{}", left, AIDialogSettings::kMaxAIDialogCount));
-  _count->SetColor(ThemeColor(left == 0 ? "red" : "text"));
-  const int seconds = AIDialogSettings::SecondsToNextUnit();
-  _countdown->Owner().SetActive(seconds > 0);
-  _countdown->SetText(Translate("Dialog/NextMessageIn", seconds));
+// The quota catches up with the clock; while units are missing the time to the next one counts down.
+void AIDialogUI::CheckTimer() {
+  AIDialogSettings::HandleRemainingDialogCount();
+  const int missing = AIDialogSettings::SecondsToNextUnit();
+  ShowTimer(missing > 0 ? missing : AIDialogSettings::kIncreaseSeconds);
+  if (_connectionImage) {
+    const Handle<INetworkConnectivityChecker> network = FindService<INetworkConnectivityChecker>();
+    _connectionImage->SetColor(!network || network->IsConnected() ? _connectedColor : _disconnectedColor);
+  }
+  SetRemainingCount(NPCAIDialogController::GetRemainingDialogCount(), true);
+}
+
+void AIDialogUI::OnUpdate() {
+  _sinceCheck += Time::UnscaledDelta();
+  if (_sinceCheck >= 0.25f) {
+    _sinceCheck = 0;
+    CheckTimer();
+  }
 }
 
 }  // namespace hg

@@ -6,6 +6,7 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "game/dialogue/service/conversation_service.h"
 #include "game/ui/ui_element.h"
 
@@ -14,8 +15,11 @@ namespace hg {
 
 class AIDialogUI;
 class Button;
+class Image;
 class InputField;
 class NPCController;
+class ScrollView;
+class Slider;
 class Text;
 
 class NPCAIDialogController final : public Component {
@@ -27,6 +31,7 @@ class NPCAIDialogController final : public Component {
   static void Describe(Type<NPCAIDialogController>& type);
 
   void Initialize(NPCController& npcController) { _npcController = &npcController; }
+  NPCController* Npc() const { return _npcController ? _npcController.Get() : nullptr; }
   void StartConversation();
   Task<> SendReply(std::string message);
   void EndDialog();
@@ -56,35 +61,66 @@ class NPCAIDialogController final : public Component {
   int _conversation = 0;
 };
 
-// The conversation window: the NPC's last line, the player's line being typed, and the quota with its countdown.
+// The conversation window: the lines so far, the NPC's name, portrait and standing, the player's line being typed,
+// and the quota with the time to its next unit.
 class AIDialogUI final : public UIElement {
  public:
   static void Describe(Type<AIDialogUI>& type);
   AIDialogUI();
 
+  // Opens empty, waiting for the first line.
+  void Show() override;
+  void Hide() override;
   void SetController(NPCAIDialogController& controller);
   bool IsFor(const NPCAIDialogController& controller) const;
-  void DialogueStarted(const std::string& speaker);
+  void DialogueStarted();
   void WaitRequest();
-  void ShowLine(const std::string& line);
-  void DialogueFinished();
+  // The NPC's line, with his standing as this answer left it.
+  void SubtitlesRequest(const std::string& line);
+  void DialogueFinished() { Hide(); }
+  // A blank text sends nothing.
+  void SendReply(const std::string& text);
+  void SetRemainingCount(int count, bool animate);
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void Send();
+  void OnDisable() override;
+  void ShowSpeaker();
+  void AddLine(const Handle<Text>& prefab, const std::string& text);
+  void ClearLines();
+  void UpdateSendButton();
   void Exit();
-  void ShowQuota();
+  void CheckTimer();
+  void ShowTimer(int seconds);
 
-  Handle<Text> _speaker;
-  Handle<Text> _line;
-  Handle<InputField> _input;
-  Handle<Button> _send;
-  Handle<Button> _exit;
-  Handle<Text> _count;
-  Handle<Text> _countdown;
-  Handle<GameObject> _waiting;
+  Handle<Text> _userSpeechPrefab;
+  Handle<Text> _actorSpeechPrefab;
+  Handle<GameObject> _speechParent;
+  Handle<ScrollView> _scroll;
+  Handle<Text> _actorName;
+  Handle<Image> _actorPortrait;
+  Handle<Slider> _socialScoreSlider;
+  Handle<Text> _socialScorePercentText;
+  Handle<Text> _remainingCountText;
+  Handle<Text> _maxCountText;
+  Handle<Text> _timerText;
+  Handle<Image> _connectionImage;
+  Handle<InputField> _inputField;
+  Handle<Button> _submitButton;
+  Handle<Image> _sendButtonImage;
+  Handle<Button> _exitButton;
+  Handle<GameObject> _waitingIndicator;
+  Color _fullColor{1, 1, 1, 1};
+  Color _emptyColor{1, 1, 1, 1};
+  Color _connectedColor{1, 1, 1, 1};
+  Color _disconnectedColor{1, 1, 1, 1};
+  Color _remainingCountDefaultColor{1, 1, 1, 1};
+  Color _noRemainingCountColor{1, 0, 0, 1};
+
   Handle<NPCAIDialogController> _controller;
+  Tween _countAnimation;
+  int _lastCount = -1;
   float _sinceCheck = 0;
   bool _isWaiting = false;
 };
