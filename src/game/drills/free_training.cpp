@@ -204,7 +204,8 @@ void BallDetector::OnUpdate() {
     return;
   }
   const Handle<Football> ball = Detect();
-  if (ball.Get() != _inReach.Get()) {
+  const bool firstLook = !std::exchange(_hasTold, true);
+  if (firstLook || ball.Get() != _inReach.Get()) {
     _inReach = ball;
     OnDetection.Raise(ball);
   }
@@ -361,6 +362,7 @@ void PlayerFootballController::Describe(Type<PlayerFootballController>& type) {
   type.Field("shootingController", &Self::_shootingController).Field("goal", &Self::_goal);
   type.Field("pullabledFootball", &Self::_pullabledFootball).Field("goalKeeper", &Self::_goalKeeper);
   type.Field("ballDetector", &Self::_ballDetector);
+  type.Field("secondGoal", &Self::_secondGoal).Field("secondGoalKeeper", &Self::_secondGoalKeeper);
 }
 HG_REGISTER(PlayerFootballController, Component, IWorldSystemToGameWorld)
 
@@ -446,7 +448,14 @@ void PlayerFootballController::OnShootSequencePressed() {
   if (_shootIndicationUI) {
     _shootIndicationUI->SetActive(false);
   }
-  _shootingController->Initialize(*_footballInRange, *_goal, true);
+  const Handle<Goal> goal = FacedGoal();
+  _shotAtSecondGoal = goal.Get() == _secondGoal.Get();
+  // A ball that he meets on its way back is his to shoot: the pull ends there.
+  if (std::exchange(_pullingBall, false)) {
+    _pullTween.Kill();
+    _footballInRange->SetKinematic(false);
+  }
+  _shootingController->Initialize(*_footballInRange, *goal, true);
   _shootingController->StartShootingSequence();
   if (_movementController) {
     _movementController->Deactivate();
@@ -462,9 +471,25 @@ void PlayerFootballController::OnShoot(const ShootTrajectoryData& trajectory) {
     _movementController->Activate();
   }
   _ballDetector->Toggle(true);
-  if (_goalKeeper) {
+  if (_shotAtSecondGoal) {
+    if (_secondGoalKeeper) {
+      _secondGoalKeeper->OnShoot(trajectory);
+    }
+  } else if (_goalKeeper) {
     _goalKeeper->OnShoot(trajectory);
   }
+}
+
+Handle<Goal> PlayerFootballController::FacedGoal() const {
+  if (!_secondGoal) {
+    return _goal;
+  }
+  const GameObject& body = Owner();
+  const auto facing = [&body](const Goal& goal) {
+    const Vec3 way = goal.Owner().Position() - body.Position();
+    return glm::dot(Normalized(Vec3(way.x, 0, way.z)), body.Forward());
+  };
+  return facing(*_secondGoal) > facing(*_goal) ? _secondGoal : _goal;
 }
 
 // The ball comes back to him in a curve that rises with the distance, bent to one side, and drops from chest height.
@@ -480,6 +505,10 @@ void PlayerFootballController::OnPullPressed() {
     _ballDetector->Toggle(true);
   }
   Football& ball = *_pullabledFootball;
+  // Out of a keeper's hands, too.
+  if (ball.Owner().Parent()) {
+    ball.Owner().SetParent(nullptr);
+  }
   ball.CancelShotMovement();
   ball.Deactivate();
   if (_pullBallUI) {
@@ -520,6 +549,42 @@ void PlayerFootballController::OnControllerHit(const ControllerColliderHit& hit)
   if (const Handle<Football> ball = hit.collider->Owner().GetComponent<Football>()) {
     ball->AddForce(_characterController->Velocity() * _ballForceMultiplier);
   }
+}
+
+void KeeperRollOut::Describe(Type<KeeperRollOut>& type) {
+  type.Field("keeper", &KeeperRollOut::_keeper).Field("holdSeconds", &KeeperRollOut::_holdSeconds);
+  type.Field("rollSpeed", &KeeperRollOut::_rollSpeed);
+}
+HG_REGISTER(KeeperRollOut, Component)
+
+void KeeperRollOut::OnStart() {
+  if (!_keeper) {
+    _keeper = Owner().GetComponent<GoalKeeperOld>();
+  }
+  if (_keeper) {
+    _keeper->OnCatch.Subscribe(this, &KeeperRollOut::OnCaught);
+  }
+}
+
+void KeeperRollOut::OnCaught() {
+  _holding.Stop();
+  _holding = StartRoutine(HoldAndRollOut());
+}
+
+Task<> KeeperRollOut::HoldAndRollOut() {
+  const Handle<GoalKeeperOld> keeper = _keeper;
+  for (float held = 0; held < _holdSeconds; held += keeper->IsPaused() ? 0 : Time::Delta()) {
+    co_await NextFrame();
+    if (!keeper->Owner().GetComponentInChildren<Football>()) {
+      break;
+    }
+  }
+  if (const Handle<Football> ball = keeper->Owner().GetComponentInChildren<Football>()) {
+    ball->ResetSelf();
+    ball->Owner().SetPosition(keeper->Owner().Position() + keeper->Owner().Forward() * 1.2f + Vec3(0, 0.3f, 0));
+    ball->AddForce(keeper->Owner().Forward() * _rollSpeed);
+  }
+  keeper->ResetSelf();
 }
 
 void FreeTrainingThing::Describe(Type<FreeTrainingThing>& /*type*/) {}

@@ -8,6 +8,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/drills/training_area.h"
 #include "game/scenarios/keeper/goal_keeper.h"
+#include "game/scenarios/keeper/goal_keeper_old.h"
 #include "game/scenarios/shooting/football.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/setup/game_world.h"
@@ -86,6 +87,7 @@ class BallDetector final : public Component {
   void Toggle(bool activate) {
     _isActive = activate;
     _inReach = nullptr;
+    _hasTold = false;
   }
   // The nearest ball within reach, or null.
   Handle<Football> Detect() const;
@@ -98,6 +100,8 @@ class BallDetector final : public Component {
 
   float _detectionRange = 2;
   Handle<Football> _inReach;
+  // Whether it has told of the reach since it was switched on: an empty reach is news then, too.
+  bool _hasTold = false;
   bool _isActive = false;
 };
 
@@ -163,6 +167,8 @@ class PlayerFootballController final : public Component, public IWorldSystemToGa
   void OnDetectionPerformed(Handle<Football> ball);
   void OnShoot(const ShootTrajectoryData& trajectory);
   void OnControllerHit(const ControllerColliderHit& hit);
+  // The goal he faces more squarely: the pitch's first, or its second where there is one.
+  Handle<Goal> FacedGoal() const;
 
   Handle<GameObject> _shootIndicationUI;
   Handle<GameObject> _pullBallUI;
@@ -173,6 +179,9 @@ class PlayerFootballController final : public Component, public IWorldSystemToGa
   Handle<Football> _pullabledFootball;
   Handle<GoalKeeper> _goalKeeper;
   Handle<BallDetector> _ballDetector;
+  // The second goal, beside the first on the goal line, and its plain keeper.
+  Handle<Goal> _secondGoal;
+  Handle<GoalKeeperOld> _secondGoalKeeper;
   Handle<CharacterController> _characterController;
   Handle<Football> _footballInRange;
   Handle<PlayerFootballMovementHandler> _movementController;
@@ -180,7 +189,25 @@ class PlayerFootballController final : public Component, public IWorldSystemToGa
   bool _isInitialized = false;
   bool _pullingBall = false;
   bool _isPaused = false;
+  bool _shotAtSecondGoal = false;
   Tween _pullTween;
+};
+
+// The second goal's keeper gives back every ball he catches: he holds it a moment, rolls it out to the pitch and
+// stands ready again. A ball called back out of his hands leaves him ready at once.
+class KeeperRollOut final : public Component {
+ public:
+  static void Describe(Type<KeeperRollOut>& type);
+
+ private:
+  void OnStart() override;
+  void OnCaught();
+  Task<> HoldAndRollOut();
+
+  Handle<GoalKeeperOld> _keeper;
+  float _holdSeconds = 1.2f;
+  float _rollSpeed = 6;
+  Task<> _holding;
 };
 
 // The training ground's way onto the free pitch, open at the hours its record allows.

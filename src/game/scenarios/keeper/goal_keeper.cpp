@@ -250,11 +250,7 @@ void GoalKeeper::CatchFootball(ShootableItem& shootable) {
     return;
   }
   catchable->GetCaught();
-  GameObject& ball = shootable.Owner();
-  const bool leftIsNearer = glm::distance(ball.Position(), _leftHandAnchor->Position()) <
-                            glm::distance(ball.Position(), _rightHandAnchor->Position());
-  ball.SetParent(leftIsNearer ? _leftHandAnchor : _rightHandAnchor);
-  _catchBallCo = StartRoutine(DrawIntoHand(&ball));
+  _catchBallCo = StartRoutine(HoldInNearerHand(&shootable.Owner(), _leftHandAnchor, _rightHandAnchor));
   _animator->SetFloat(kProgress, Repeat(_animator->NormalizedTime(), 1));
   _animator->SetBool(kCatch, true);
   PlaySound("FootballHitPasser");
@@ -264,7 +260,10 @@ void GoalKeeper::PlayDeflectAudio(const ShootableItem& shootable) {
   _deflectSound.Play(_audioName, ImpactSound::VolumeFor(shootable), shootable);
 }
 
-Task<> GoalKeeper::DrawIntoHand(Handle<GameObject> ball) {
+Task<> HoldInNearerHand(Handle<GameObject> ball, Handle<GameObject> left, Handle<GameObject> right) {
+  const bool leftIsNearer =
+      glm::distance(ball->Position(), left->Position()) < glm::distance(ball->Position(), right->Position());
+  ball->SetParent(leftIsNearer ? left : right);
   while (ball && ball->Parent() && glm::length(ball->LocalPosition()) > kHeldDistance) {
     ball->SetLocalPosition(MoveTowards(ball->LocalPosition(), Vec3(0), kDrawInSpeed * Time::Delta()));
     co_await NextFrame();

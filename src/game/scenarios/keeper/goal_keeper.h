@@ -39,6 +39,10 @@ class IShootableItemConnector {
   virtual Vec3 GetClosestPoint(const ShootableItem& shootable) const = 0;
 };
 
+// Puts a caught ball into the nearer of the two hands, the right when both are as near, and draws it in until it
+// sits there or somebody takes it.
+Task<> HoldInNearerHand(Handle<GameObject> ball, Handle<GameObject> left, Handle<GameObject> right);
+
 // Guards a goal between shots, and times a dive to each shot's straight line. Whether he saves it is up to physics:
 // he holds a slow ball that meets a hand and parries whatever else touches him.
 class GoalKeeper : public FigureHolder,
@@ -105,7 +109,6 @@ class GoalKeeper : public FigureHolder,
   void InitializeHandlers();
   void ApplyAnimationSpeed() const;
   void SlideTowards(float x);
-  Task<> DrawIntoHand(Handle<GameObject> ball);
 
   std::string _audioName;
   ImpactSound _deflectSound;
