@@ -3,6 +3,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/data/data_manager.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/phone/messages/chat_views.h"
@@ -115,6 +116,17 @@ TEST_F(ChatTest, TheStandingBarFollowsTheScoreAndIsHiddenForAStranger) {
 
   _popup->ShowChat("5550123");
   EXPECT_FALSE(Part("Header/Texts/Standing").IsActiveSelf());
+}
+
+TEST_F(ChatTest, AMessageReadByOpeningItsChatStaysReadAfterASave) {
+  Ask("Teammate1", {Answer("Yes", std::nullopt)});
+  Service<IDataManager>()->SaveAllData();
+  _popup->ShowChat("Teammate1");
+  // Without a word to the table, the save would take the chats for unchanged and keep the message unread on disk.
+  Service<IDataManager>()->SaveAllData();
+  Relaunch();
+  ASSERT_EQ(Chat("Teammate1").size(), 1u);
+  EXPECT_EQ(Chat("Teammate1").front().Message->Status, MessageStatus::Read);
 }
 
 }  // namespace

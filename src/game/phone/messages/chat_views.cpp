@@ -145,8 +145,8 @@ void SMSMessagePopup::ShowChat(const std::string& source) {
   // An empty chat, opened from the contacts, has no newest message to mark.
   const MessageKvp* newest = chat.empty() ? nullptr : &chat.front();
   OpenAnswers(newest);
-  if (newest && !newest->IsMine) {
-    newest->Message->Status = MessageStatus::Read;
+  if (newest) {
+    messenger->MarkRead(*newest);
   }
   Refresh(true);
 }
@@ -214,8 +214,8 @@ void SMSMessagePopup::OnMessageAppended(const MessageKvp& entry, const std::stri
   OnTyping(_source, false);
   _rows.push_back({entry});
   OpenAnswers(&entry);
-  if (!entry.IsMine) {
-    entry.Message->Status = MessageStatus::Read;
+  if (Messenger* messenger = GetMessenger()) {
+    messenger->MarkRead(entry);
   }
   Refresh(true);
 }

@@ -113,6 +113,14 @@ void Messenger::TypingMessage(const std::string& sender, bool isTyping) {
   Typing.Raise(sender, isTyping);
 }
 
+void Messenger::MarkRead(const MessageKvp& entry) {
+  if (entry.IsMine || entry.Message->Status == MessageStatus::Read) {
+    return;
+  }
+  entry.Message->Status = MessageStatus::Read;
+  _table->UpdateSelf();
+}
+
 std::vector<MessageKvp> Messenger::GetMessages(const std::string& person, int index, int count) const {
   const std::vector<MessageKvp>* chat = _table->Data.Find(person);
   const size_t start = static_cast<size_t>(std::max(index, 0));
