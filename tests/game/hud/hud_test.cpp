@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/data/game_settings.h"
 #include "game/core/data/profiles.h"
 #include "game/core/data/save_storage.h"
@@ -200,6 +201,16 @@ TEST_F(HudTest, SettingsAreAppliedAndSurviveARestartWithoutASave) {
   EXPECT_EQ(GameSettings::Current()->MouseSensitivity, 0.3f);
   EXPECT_EQ(Use<GraphicsSettings>().QualityLevel(), Presets::kHighLevel);
   EXPECT_EQ(Use<GraphicsSettings>().targetFrameRate, 60);
+}
+
+TEST_F(HudTest, ASettingChangedWhileThePanelIsOpenIsInTheCareersNextSave) {
+  Service<IDataManager>()->SaveAllData();
+  UI().OpenUI(UIIDs::kMobileSettingsCanvas);
+  Part<Slider>("MobileSettingsCanvas", "Sensitivity")->SetValue(0.3f);
+  Service<IDataManager>()->SaveAllData();
+
+  Relaunch();
+  EXPECT_EQ(GameSettings::Current()->MouseSensitivity, 0.3f);
 }
 
 TEST_F(HudTest, RestartingACareerReplacesItsOwnSlotOnly) {

@@ -38,22 +38,22 @@ void SettingManager::ApplyVolumes() {
 }
 
 void SettingManager::SetMasterVolume(float volume) {
-  _settings->MasterVolume = volume;
+  Edit().MasterVolume = volume;
   Service<IAudioManager>()->SetMainVolume(volume);
 }
 
 void SettingManager::SetMusicVolume(float volume) {
-  _settings->MusicVolume = volume;
+  Edit().MusicVolume = volume;
   SetGroupVolume("Music", volume);
 }
 
 void SettingManager::SetSfxVolume(float volume) {
-  _settings->SfxVolume = volume;
+  Edit().SfxVolume = volume;
   SetGroupVolume("SFX", volume);
 }
 
 void SettingManager::SetAmbienceVolume(float volume) {
-  _settings->AmbienceVolume = volume;
+  Edit().AmbienceVolume = volume;
   SetGroupVolume("Ambience", volume);
 }
 
@@ -99,28 +99,28 @@ void SettingManager::SetResolution(int index) {
   if (all.empty()) {
     return;
   }
-  _settings->Resolution = all[Clamp(index, 0, static_cast<int>(all.size()) - 1)];
+  Edit().Resolution = all[Clamp(index, 0, static_cast<int>(all.size()) - 1)];
   Use<Screen>().SetResolution(_settings->Resolution, Use<Screen>().mode);
 }
 
 void SettingManager::SetWindowMode(int mode) {
   constexpr std::array kModes = {ScreenMode::FullScreenWindow, ScreenMode::ExclusiveFullScreen, ScreenMode::Windowed};
-  _settings->ScreenMode = mode == 0 || mode == 1 ? mode : 2;
+  Edit().ScreenMode = mode == 0 || mode == 1 ? mode : 2;
   Use<Screen>().SetResolution(GetCurrentResolution(), kModes[_settings->ScreenMode]);
 }
 
 void SettingManager::SetVSync(bool on) {
-  _settings->VSync = on;
+  Edit().VSync = on;
   Use<GraphicsSettings>().vSyncCount = on ? 1 : 0;
 }
 
 void SettingManager::SetFrameRate(int rate) {
-  _settings->FrameRate = rate;
+  Edit().FrameRate = rate;
   Use<GraphicsSettings>().targetFrameRate = rate;
 }
 
 void SettingManager::SetQuality(int level) {
-  _settings->Quality = level;
+  Edit().Quality = level;
   Use<GraphicsSettings>().SetQualityLevel(level);
 }
 
@@ -136,17 +136,17 @@ int SettingManager::GetAnisotropicFiltering() const {
 }
 
 void SettingManager::SetShootIndicatorRingColor(int index) {
-  _settings->ShootIndicatorRingColorIndex = index;
+  Edit().ShootIndicatorRingColorIndex = index;
   AnnounceShootIndicator();
 }
 
 void SettingManager::SetShootIndicatorRingOpacity(float opacity) {
-  _settings->ShootIndicatorRingOpacity = opacity;
+  Edit().ShootIndicatorRingOpacity = opacity;
   AnnounceShootIndicator();
 }
 
 void SettingManager::SetShootIndicatorGradientOpacity(float opacity) {
-  _settings->ShootIndicatorGradientOpacity = opacity;
+  Edit().ShootIndicatorGradientOpacity = opacity;
   AnnounceShootIndicator();
 }
 

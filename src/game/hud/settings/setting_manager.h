@@ -70,7 +70,7 @@ class SettingManager final : public Object, public ISettingManager {
   void SetMusicVolume(float volume) override;
   void SetSfxVolume(float volume) override;
   void SetAmbienceVolume(float volume) override;
-  void SetMouseSensitivity(float sensitivity) override { _settings->MouseSensitivity = sensitivity; }
+  void SetMouseSensitivity(float sensitivity) override { Edit().MouseSensitivity = sensitivity; }
 
   bool SetLanguage(const std::string& name) override;
   std::string GetLanguage() const override;
@@ -94,6 +94,11 @@ class SettingManager final : public Object, public ISettingManager {
  private:
   void ApplyVolumes();
   void AnnounceShootIndicator();
+  // The settings for a change: their record is told of it, so that the next save writes them.
+  GameSettings& Edit() {
+    _settings->UpdateSelf();
+    return *_settings;
+  }
 
   std::shared_ptr<GameSettings> _settings;
 };
