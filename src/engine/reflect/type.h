@@ -141,6 +141,15 @@ class Type {
     _info._afterRead = [hook](void* object) { std::invoke(hook, *static_cast<T*>(object)); };
     return *this;
   }
+  // hook(T&, ValueRef) runs after content is read, never after a save or a copy: to refuse a name that the rest of
+  // the content lacks, with ValueRef::Fail at the place where it is written.
+  template <class Hook>
+  Type& AfterContentRead(Hook hook) {
+    _info._afterContentRead = [hook](void* object, ValueRef value) {
+      std::invoke(hook, *static_cast<T*>(object), value);
+    };
+    return *this;
+  }
   template <class Hook>
   Type& BeforeWrite(Hook hook) {
     _info._beforeWrite = [hook](void* object) { std::invoke(hook, *static_cast<T*>(object)); };

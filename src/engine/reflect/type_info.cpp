@@ -302,9 +302,12 @@ void TypeInfo::Read(void* object, ValueRef value, Reader& reader) const {
     }
   });
   ReadMembers(object, edited ? ValueRef(*edited) : value, reader);
-  WalkBasesFirst(object, [](const TypeInfo& type, void* part) {
+  WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
     if (type._afterRead) {
       type._afterRead(part);
+    }
+    if (type._afterContentRead && reader.IsContent()) {
+      type._afterContentRead(part, value);
     }
   });
 }

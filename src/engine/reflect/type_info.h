@@ -192,6 +192,7 @@ class TypeInfo {
   void* (*_fromObject)(Object*) = nullptr;
   std::function<void(void*, Value&)> _beforeRead;
   std::function<void(void*)> _afterRead;
+  std::function<void(void*, ValueRef)> _afterContentRead;
   std::function<void(void*)> _beforeWrite;
 };
 

@@ -1,12 +1,28 @@
 #include "game/core/quests.h"
 
+#include "engine/assets/assets.h"
+#include "engine/graph/state_graph.h"
+#include "engine/reflect/json.h"
 #include "game/core/quest_signals.h"
+#include "game/core/runtime/lock_system.h"
+#include "game/core/signals.h"
+#include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
+#include "game/core/time/sleep_cycle.h"
+#include "game/core/time/time_skip.h"
 #include "game/economy/finance/finance.h"
+#include "game/economy/items/inventory.h"
 #include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
+#include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
+#include "game/ui/popups/dynamic_request_popup.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/player/player_body.h"
+#include "game/world/player/player_controller.h"
+#include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -21,8 +37,11 @@ class QuestTest : public CareerTest {
  protected:
   void SetUp() override {}
 
-  // Starts a career whose pool is one group "Test", written as its `onRequest` and `generated` keys.
+  // Starts a career whose pool is one group "Test", written as its `onRequest` and `generated` keys. The test quests
+  // and the signals "T"/"Go", "Leave" and "Never" are there too.
   void BootWith(const std::string& group) {
+    options.contentFolders.insert(options.contentFolders.end() - 1, Fixture("quest_tasks"));
+    Restart();
     WriteContent("resources/Quest System/Quest Pool.yaml", "$type: QuestPool\ngroups:\n- id: Test\n" + group);
     CareerTest::SetUp();
   }
@@ -264,6 +283,213 @@ years: [{<<: *budgets, year: 2025}, {<<: *budgets, year: 2026}]
                                                   {"Weekly", 53}, {"Twice", 2},   {"Yearly", 2},  {"Second", 0}};
   for (const auto& [id, starts] : expected) {
     EXPECT_EQ(QuestHistory().GetQuestGeneratedTimes("Test", id), starts) << id;
+  }
+}
+
+// The quests of tests/fixtures/quest_tasks, which between them use every task that the story does not.
+class QuestTaskTest : public QuestTest {
+ protected:
+  void SetUp() override {
+    BootWith(R"(
+  onRequest:
+  - {id: ScriptedMoment, fsm: Quests/Test/scripted_moment}
+  - {id: Interlude, fsm: Quests/Test/interlude}
+  - {id: CalendarBlock, fsm: Quests/Test/calendar_block}
+  - {id: Counters, fsm: Quests/Test/counters}
+  - {id: Follower, fsm: Quests/Test/follower}
+  - {id: Conditions, fsm: Quests/Test/conditions}
+  - {id: GateLock, fsm: Quests/Test/gate_lock}
+)");
+  }
+
+  static PlayerController& Player() { return PlayerSystem().GetPlayerController()->GetPlayer(); }
+  static bool IsActive(const char* id) { return QuestHistory().IsQuestActive("Test", id); }
+  template <class T>
+  static std::shared_ptr<T> Read(std::string_view yaml) {
+    return FromValue<std::shared_ptr<T>>(ParseYaml(yaml), Reader::Source::Content);
+  }
+  // A graph for tasks and conditions run on their own.
+  Graph& LoneGraph() { return *_graph; }
+
+ private:
+  std::shared_ptr<StateGraph> _graph = std::make_shared<StateGraph>();
+};
+
+TEST_F(QuestTaskTest, AScriptedMomentHoldsThePlayerAndGivesHimBackWhenHeAnswers) {
+  const float hunger = PlayerStat<HungerStat>().BaseValue();
+  GameObject& hand = *Player().GetPlayerSocketController().GetTargetHandSocket(1);
+  Start("ScriptedMoment");
+  Frames(2);
+  EXPECT_TRUE(Player().IsInteracting());
+  EXPECT_LT(glm::distance(Player().Owner().Position(), Vec3(0.2f, 0.02f, -1.2f)), 0.05f);
+  EXPECT_EQ(hand.Children().size(), 1u);
+  GameClock()->PassTime(3, TimeChangeTypes::Hour);
+  EXPECT_EQ(PlayerStat<HungerStat>().BaseValue(), hunger);
+
+  const auto popup = UI().GetElement<DynamicRequestPopup>(UIIDs::kDynamicRequestPopup);
+  ASSERT_TRUE(RunUntil([&] { return popup->IsVisible(); }, 10));
+  EXPECT_FALSE(Player().IsInteracting());
+  EXPECT_EQ(TextsIn(popup->Owner()), (std::vector<std::string>{"A WORD", "Shall we go on?", "GO ON", "NOT NOW"}));
+  const auto buttons = popup->Owner().GetComponentsInChildren<DynamicRequestPopupButton>();
+  ASSERT_EQ(buttons.size(), 2u);
+  Click(buttons[1]->Owner());
+  Frames(3);
+  EXPECT_EQ(Payments("Tests/Refused"), 1);
+  EXPECT_EQ(Payments("Tests/Agreed"), 0);
+  EXPECT_FALSE(IsActive("ScriptedMoment"));
+  EXPECT_TRUE(hand.Children().empty());
+  PassHours(3);
+  EXPECT_LT(PlayerStat<HungerStat>().BaseValue(), hunger);
+}
+
+// The player controller tells the signal bus of the end of an interaction, on which the quest's transition waits.
+TEST_F(QuestTaskTest, ADelayedEndLetsThePlayerGoLaterAndTheEndOfTheInteractionMovesTheQuestOn) {
+  Start("Interlude");
+  Frames(2);
+  Wait(1);
+  EXPECT_TRUE(Player().IsInteracting());
+  EXPECT_TRUE(IsActive("Interlude"));
+  Wait(1);
+  EXPECT_FALSE(Player().IsInteracting());
+  EXPECT_EQ(Payments("Tests/LetGo"), 1);
+
+  const auto ended = Read<ConditionTask>("PlayerInteractionEndConditionTask");
+  ended->Enable(LoneGraph());
+  Player().StartInteraction();
+  Player().EndInteraction();
+  Signals().Raise(PlayerInteractionEndedSignal{});
+  EXPECT_TRUE(ended->Check());
+  EXPECT_FALSE(ended->Check());
+  ended->Disable();
+  Signals().Raise(PlayerInteractionEndedSignal{});
+  ended->Enable(LoneGraph());
+  EXPECT_FALSE(ended->Check());
+}
+
+TEST_F(QuestTaskTest, ABlockerKeepsSleepAndTimeSkipsOffTheNextDayUntilItIsReleased) {
+  GameClock()->SetTime(DateTime(2025, 7, 31, 21));
+  Settle();
+  const auto calendar = Service<ICalendarManager>();
+  const auto isFree = [&] {
+    return !calendar->CheckReserved(GameTime().AddHours(23), GameTime().AddHours(24)).IsReserved;
+  };
+  for (const char* release : {"Go", "Leave"}) {
+    Start("CalendarBlock");
+    Frames(2);
+    EXPECT_FALSE(Service<ISleepCycleManager>()->CanSleep(false)) << release;
+    const CanTimeSkipResult skip = Service<ITimeSkipManager>()->CanTimeSkip(GameTime(), GameTime().AddHours(3));
+    EXPECT_EQ(skip.Message, "UI/Calendar/EventName/Tutorial Block") << release;
+    EXPECT_FALSE(isFree()) << release;
+    EXPECT_FALSE(calendar->CheckReserved(GameTime().AddHours(24), GameTime().AddHours(26)).IsReserved) << release;
+    PassHours(2);
+    EXPECT_FALSE(isFree()) << release;
+
+    SendQuestSignal("T", release);
+    Frames(2);
+    EXPECT_TRUE(Service<ISleepCycleManager>()->CanSleep(false)) << release;
+    EXPECT_TRUE(isFree()) << release;
+    EXPECT_EQ(IsActive("CalendarBlock"), release == std::string_view("Go"));
+    SendQuestSignal("T", "Leave");
+    Frames(2);
+  }
+}
+
+TEST_F(QuestTaskTest, CountersGuardsAFollowerAndARecordedListEachDoTheirShare) {
+  Start("Counters");
+  Wait(1);
+  EXPECT_EQ(Payments("Tests/Guarded"), 2);
+  EXPECT_EQ(Payments("Tests/Followed"), 1);
+  EXPECT_EQ(Payments("Tests/Recorded"), 2);
+  EXPECT_FALSE(IsActive("Counters"));
+}
+
+TEST_F(QuestTaskTest, ConditionsFollowTheStashThePlaceAndTheEffects) {
+  const auto check = [this](std::string_view yaml) { return Read<ConditionTask>(yaml)->CheckOnce(LoneGraph()); };
+  EXPECT_TRUE(check("{CurrentWorldSetupConditionTask: {setup: HomeScene}}"));
+  EXPECT_FALSE(check("{CurrentWorldSetupConditionTask: {setup: HomeScene, reverse: true}}"));
+  EXPECT_TRUE(check("{CurrentWorldSetupConditionTask: {setup: MapScene, reverse: true}}"));
+  EXPECT_TRUE(check("{CheckItemAtInventoryConditionTask: {ItemGuid: cons_pasta, isNot: true}}"));
+  EXPECT_FALSE(check("{PlayerEffectConditionTask: {effectID: \"\"}}"));
+
+  Start("Conditions");
+  Frames(2);
+  PlayerStash().Add("cons_pasta");
+  ASSERT_TRUE(RunUntil([] { return Service<IWorldSetupManager>()->CurrMainWorldId() == "MapScene"; }));
+  EXPECT_TRUE(IsActive("Conditions"));
+  PlayerStash().Use(nullptr, ItemCatalogue().Get("cons_pasta")->Guid);
+  Frames(2);
+  EXPECT_EQ(Payments("Tests/Fed"), 1);
+}
+
+TEST_F(QuestTaskTest, EachLockTaskLeavesTheSystemsAsItSays) {
+  const auto system = [this](const char* name) {
+    return Spawn(fmt::format(R"(
+LockableAgent:
+  systemName: {}
+  lockEvent: {{target: Shut, method: SetActive, argument: true}}
+  unlockEvent: {{target: Shut, method: SetActive, argument: false}}
+children: [{{name: Shut, active: false}}]
+)",
+                             name));
+  };
+  const Handle<GameObject> gate = system("Gate");
+  const Handle<GameObject> door = system("Door");
+  Frames();
+  const std::tuple<const char*, bool, bool> cases[] = {
+      {"WorldSmartLockTask: {}", true, true},
+      {"WorldSmartLockTask: {lockExept: [Gate]}", false, true},
+      {"WorldSmartLockTask: {useUnlock: false, locked: [Gate]}", true, false},
+      {"WorldLockTask: {lockSystem: [Door]}", false, true},
+      {"WorldLockTask: {lockAll: true}", true, true},
+  };
+  for (const auto& [task, gateLocked, doorLocked] : cases) {
+    LockSystem::SmartUnlockAll();
+    Read<ActionTask>(task)->Execute(LoneGraph());
+    EXPECT_EQ(gate->Find("Shut")->IsActiveSelf(), gateLocked) << task;
+    EXPECT_EQ(door->Find("Shut")->IsActiveSelf(), doorLocked) << task;
+  }
+  Read<ActionTask>("WorldUnlockTask: {lockSystem: [Gate]}")->Execute(LoneGraph());
+  EXPECT_FALSE(gate->Find("Shut")->IsActiveSelf());
+  EXPECT_TRUE(door->Find("Shut")->IsActiveSelf());
+  Read<ActionTask>("WorldSmartUnlockTask")->Execute(LoneGraph());
+  EXPECT_FALSE(door->Find("Shut")->IsActiveSelf());
+}
+
+// The quest has moved past its lock when it is loaded, so only the recording brings the lock back.
+TEST_F(QuestTaskTest, ARecordedLockComesBackWithTheWorldUntilTheQuestForgetsIt) {
+  Start("GateLock");
+  Frames(2);
+  Reload();
+  const auto gate = Spawn(
+      "{LockableAgent: {systemName: Gate, lockEvent: {target: Shut, method: SetActive, argument: true}}, children: "
+      "[{name: Shut, active: false}]}");
+  Frames();
+  EXPECT_TRUE(gate->Find("Shut")->IsActiveSelf());
+  SendQuestSignal("T", "Go");
+  Frames(2);
+  EXPECT_FALSE(IsActive("GateLock"));
+  Reload();
+  const auto later = Spawn(
+      "{LockableAgent: {systemName: Gate, lockEvent: {target: Shut, method: SetActive, argument: true}}, children: "
+      "[{name: Shut, active: false}]}");
+  Frames();
+  EXPECT_FALSE(later->Find("Shut")->IsActiveSelf());
+}
+
+// Each file of tests/fixtures/broken_quests names one thing that the rest of the content lacks.
+class BrokenQuestTest : public EngineTest {};
+
+TEST_F(BrokenQuestTest, AQuestNamingAnUnknownTownspersonItemPlaceOrSignalIsRefusedWithItsFileAndTheName) {
+  options.contentFolders.insert(options.contentFolders.end() - 1, Fixture("broken_quests"));
+  Restart();
+  const std::pair<const char*, const char*> cases[] = {{"unknown_npc", "\"Nobody\""},
+                                                       {"unknown_item", "\"cons_unicorn\""},
+                                                       {"unknown_setup", "\"Atlantis\""},
+                                                       {"unknown_signal", "\"MatchDraw\""}};
+  for (const auto& [file, name] : cases) {
+    const std::string failure = FailureOf([file] { Load<StateGraph>(fmt::format("Quests/Broken/{}", file)); });
+    EXPECT_NE(failure.find(fmt::format("Quests/Broken/{}.yaml:", file)), std::string::npos) << failure;
+    EXPECT_NE(failure.find(name), std::string::npos) << failure;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/people/npc_library.h"
 #include "game/people/npc_stations.h"
 #include "game/player/player_system.h"
+#include "game/quests/tasks/content_names.h"
 #include "game/quests/tasks/saved_tasks.h"
 #include "game/world/interaction/interaction_menu.h"
 #include "game/world/player/player_interface.h"
@@ -61,6 +62,8 @@ class GetNPCDataTask final : public SavableActionTaskBase {
  public:
   static void Describe(Type<GetNPCDataTask>& type) {
     type.Field("NPCId", &GetNPCDataTask::_npcId).Field("npcData", &GetNPCDataTask::_npcData);
+    type.AfterContentRead(
+        [](const GetNPCDataTask& task, ValueRef written) { QuestNames::RequireNpc(written, "NPCId", task._npcId); });
   }
 
  private:
@@ -80,6 +83,11 @@ class NpcRecordTask : public SavableActionTaskBase {
   static void Describe(Type<NpcRecordTask>& type) {
     type.Field("isSpecialNpc", &NpcRecordTask::_isSpecialNpc).Field("NPCId", &NpcRecordTask::_npcId);
     type.Field("npcData", &NpcRecordTask::_npcData);
+    type.AfterContentRead([](const NpcRecordTask& task, ValueRef written) {
+      if (task._isSpecialNpc) {
+        QuestNames::RequireNpc(written, "NPCId", task._npcId);
+      }
+    });
   }
 
  protected:
@@ -156,6 +164,9 @@ class SetNPCDialogBrachTask final : public SavableActionTaskBase {
   static void Describe(Type<SetNPCDialogBrachTask>& type) {
     type.Field("NPCId", &SetNPCDialogBrachTask::_npcId).Field("brach", &SetNPCDialogBrachTask::_branch);
     type.Field("isOn", &SetNPCDialogBrachTask::_isOn);
+    type.AfterContentRead([](const SetNPCDialogBrachTask& task, ValueRef written) {
+      QuestNames::RequireNpc(written, "NPCId", task._npcId);
+    });
   }
 
  private:
@@ -225,6 +236,10 @@ class SetNPCLocationTask final : public SavableActionTaskBase {
   static void Describe(Type<SetNPCLocationTask>& type) {
     type.Field("setCurrSetup", &SetNPCLocationTask::_setCurrSetup).Field("NPCId", &SetNPCLocationTask::_npcId);
     type.Field("setup", &SetNPCLocationTask::_setup).Field("station", &SetNPCLocationTask::_station);
+    type.AfterContentRead([](const SetNPCLocationTask& task, ValueRef written) {
+      QuestNames::RequireNpc(written, "NPCId", task._npcId);
+      QuestNames::RequireWorldSetup(written, "setup", task._setup);
+    });
   }
 
  private:
@@ -273,6 +288,10 @@ class TriggerDateDataUpdateTask final : public SavableActionTaskBase {
   static void Describe(Type<TriggerDateDataUpdateTask>& type) {
     type.Field("npcID", &TriggerDateDataUpdateTask::_npcId)
         .Field("locationID", &TriggerDateDataUpdateTask::_locationId);
+    type.AfterContentRead([](const TriggerDateDataUpdateTask& task, ValueRef written) {
+      QuestNames::RequireNpc(written, "npcID", task._npcId);
+      QuestNames::RequireWorldSetup(written, "locationID", task._locationId);
+    });
   }
 
  private:

@@ -1,5 +1,6 @@
 // The tasks through which quests send signals and wait for them.
 
+#include "game/quests/tasks/content_names.h"
 #include "game/quests/tasks/saved_tasks.h"
 #include "game/quests/tasks/signal_worker.h"
 
@@ -10,6 +11,9 @@ class SignalSender final : public SavableActionTaskBase {
  public:
   static void Describe(Type<SignalSender>& type) {
     type.Field("GroupId", &SignalSender::_groupId).Field("SignalId", &SignalSender::_signalId);
+    type.AfterContentRead([](const SignalSender& task, ValueRef written) {
+      QuestNames::RequireSignal(written, "SignalId", task._groupId, task._signalId);
+    });
   }
 
  private:
@@ -31,6 +35,9 @@ class SignalWrapperTask final : public ActionTask {
   static void Describe(Type<SignalWrapperTask>& type) {
     type.Field("groupId", &SignalWrapperTask::_groupId).Field("signal", &SignalWrapperTask::_signal);
     type.Field("signalTask", &SignalWrapperTask::_signalTask);
+    type.AfterContentRead([](const SignalWrapperTask& task, ValueRef written) {
+      QuestNames::RequireSignal(written, "signal", task._groupId, task._signal);
+    });
   }
 
  private:
@@ -64,6 +71,9 @@ class SignalWrapperStringTask final : public ActionTask {
     using Self = SignalWrapperStringTask;
     type.Field("isNot", &Self::_isNot).Field("groupId", &Self::_groupId).Field("signal", &Self::_signal);
     type.Field("signalData", &Self::_signalData).Field("signalTask", &Self::_signalTask);
+    type.AfterContentRead([](const Self& task, ValueRef written) {
+      QuestNames::RequireSignal(written, "signal", task._groupId, task._signal);
+    });
   }
 
  private:
@@ -115,6 +125,9 @@ class QuestSignalConditionTask final : public SignalCondition {
   static void Describe(Type<QuestSignalConditionTask>& type) {
     type.Field("signalGroup", &QuestSignalConditionTask::_signalGroup)
         .Field("signalId", &QuestSignalConditionTask::_signalId);
+    type.AfterContentRead([](const QuestSignalConditionTask& task, ValueRef written) {
+      QuestNames::RequireSignal(written, "signalId", task._signalGroup, task._signalId);
+    });
   }
 
  private:
@@ -138,6 +151,9 @@ class ValueSignalCondition : public SignalCondition {
     type.template Base<SignalCondition>();
     type.Field("groupId", &ValueSignalCondition::_groupId).Field("signal", &ValueSignalCondition::_signal);
     type.Field("signalData", &ValueSignalCondition::_signalData).Field("isNot", &ValueSignalCondition::_isNot);
+    type.AfterContentRead([](const ValueSignalCondition& task, ValueRef written) {
+      QuestNames::RequireSignal(written, "signal", task._groupId, task._signal);
+    });
   }
 
  protected:

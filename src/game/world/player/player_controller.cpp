@@ -7,6 +7,7 @@
 #include "engine/reflect/type.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/cursor_service.h"
+#include "game/core/signals.h"
 #include "game/player/player_system.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/touch_controls.h"
@@ -154,6 +155,7 @@ void PlayerController::EndInteraction() {
   }
   StartFpsControl();
   SendQuestSignal("Player", "InteractionEnded");
+  Signals().Raise(PlayerInteractionEndedSignal{});
 }
 
 void PlayerController::EndInteraction(float delay) {
