@@ -5,6 +5,7 @@
 #include "engine/base/context.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
+#include "engine/input/input_action.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/tween/transform_tweens.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "game/core/services.h"
+#include "game/dialogue/ui/typewriter.h"
 #include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
@@ -221,6 +223,7 @@ void AIDialogUI::Describe(Type<AIDialogUI>& type) {
   type.Field("connectedColor", &Self::_connectedColor).Field("disconnectedColor", &Self::_disconnectedColor);
   type.Field("remainingCountDefaultColor", &Self::_remainingCountDefaultColor);
   type.Field("noRemainingCountColor", &Self::_noRemainingCountColor);
+  type.Field("useTypeWriterEffect", &Self::_useTypeWriterEffect);
 }
 HG_REGISTER(AIDialogUI, UIElement)
 
@@ -240,9 +243,16 @@ void AIDialogUI::OnCreate() {
   }
   _userSpeechPrefab->Owner().SetActive(false);
   _actorSpeechPrefab->Owner().SetActive(false);
+  if (const InputAction* interact = Service<IInputManager>()->GetActionFromMaps("Player", "Interact_1")) {
+    _skipInput = interact->Clone();
+    _skipInput->Started.Subscribe(this, &AIDialogUI::SkipTyping);
+  }
 }
 
 void AIDialogUI::Show() {
+  if (_skipInput) {
+    _skipInput->Enable();
+  }
   UIElement::Show();
   ClearLines();
   _inputField->SetTextWithoutNotify("");
@@ -251,8 +261,20 @@ void AIDialogUI::Show() {
 }
 
 void AIDialogUI::Hide() {
+  if (_typing) {
+    _typing->Stop();
+  }
+  if (_skipInput) {
+    _skipInput->Disable();
+  }
   _controller = nullptr;
   UIElement::Hide();
+}
+
+void AIDialogUI::SkipTyping() {
+  if (IsVisible() && _typing && _typing->IsPlaying()) {
+    _typing->Stop();
+  }
 }
 
 void AIDialogUI::OnDisable() {
@@ -313,7 +335,7 @@ void AIDialogUI::SubtitlesRequest(const std::string& line) {
   }
   ShowSpeaker();
   SetRemainingCount(NPCAIDialogController::GetRemainingDialogCount(), true);
-  AddLine(_actorSpeechPrefab, line);
+  AddLine(_actorSpeechPrefab, line, _useTypeWriterEffect);
   _inputField->SetInteractable(true);
   _inputField->SetTextWithoutNotify("");
   _inputField->Activate();
@@ -327,15 +349,24 @@ void AIDialogUI::SendReply(const std::string& text) {
   }
   _inputField->SetTextWithoutNotify("");
   UpdateSendButton();
-  AddLine(_userSpeechPrefab, message);
+  AddLine(_userSpeechPrefab, message, false);
   hg::Run(CareerScope(), _controller->SendReply(message));
 }
 
 // The newest line stands at the bottom, in view.
-void AIDialogUI::AddLine(const Handle<Text>& prefab, const std::string& text) {
+void AIDialogUI::AddLine(const Handle<Text>& prefab, const std::string& text, bool typed) {
   const Handle<GameObject> line = Instantiate(&prefab->Owner(), _speechParent.Get());
   line->SetActive(true);
-  line->GetComponent<Text>()->SetText(text);
+  const Handle<TypeWriterEffectBase> typewriter = line->GetComponent<TypeWriterEffectBase>();
+  if (typed && typewriter) {
+    if (_typing) {
+      _typing->Stop();
+    }
+    _typing = typewriter;
+    typewriter->StartTyping(text);
+  } else {
+    line->GetComponent<Text>()->SetText(text);
+  }
   if (_scroll) {
     _scroll->SetNormalizedPosition(0);
   }

@@ -16,11 +16,13 @@ namespace hg {
 class AIDialogUI;
 class Button;
 class Image;
+class InputAction;
 class InputField;
 class NPCController;
 class ScrollView;
 class Slider;
 class Text;
+class TypeWriterEffectBase;
 
 class NPCAIDialogController final : public Component {
  public:
@@ -87,7 +89,10 @@ class AIDialogUI final : public UIElement {
   void OnUpdate() override;
   void OnDisable() override;
   void ShowSpeaker();
-  void AddLine(const Handle<Text>& prefab, const std::string& text);
+  // The NPC's lines type themselves out when the window says so; the player's show whole.
+  void AddLine(const Handle<Text>& prefab, const std::string& text, bool typed);
+  // A press while a line types shows it whole.
+  void SkipTyping();
   void ClearLines();
   void UpdateSendButton();
   void Exit();
@@ -117,8 +122,11 @@ class AIDialogUI final : public UIElement {
   Color _disconnectedColor{1, 1, 1, 1};
   Color _remainingCountDefaultColor{1, 1, 1, 1};
   Color _noRemainingCountColor{1, 0, 0, 1};
+  bool _useTypeWriterEffect = true;
 
   Handle<NPCAIDialogController> _controller;
+  Handle<TypeWriterEffectBase> _typing;
+  std::shared_ptr<InputAction> _skipInput;
   Tween _countAnimation;
   int _lastCount = -1;
   float _sinceCheck = 0;
