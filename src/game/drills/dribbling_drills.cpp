@@ -13,6 +13,7 @@
 #include "engine/camera/camera_behaviours.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/input/input_devices.h"
+#include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
 #include "engine/render/line_renderer.h"
 #include "engine/tween/transform_tweens.h"
@@ -22,6 +23,8 @@
 #include "game/drills/shooting_drills.h"
 #include "game/drills/training_area.h"
 #include "game/drills/training_panels.h"
+#include "game/football/football_system.h"
+#include "game/football/player_model_manager.h"
 #include "game/player/player_data.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
@@ -38,6 +41,16 @@
 namespace hg {
 
 namespace {
+
+// The pace of the player's own figure, in a drill that shows him.
+void ShowPace(const Handle<GameObject>& player, float speed) {
+  if (const Handle<DrillPlayerFigure> figure = player ? player->GetComponent<DrillPlayerFigure>() : nullptr) {
+    figure->SetPace(speed);
+  }
+}
+
+// He creeps on towards a defender at this pace while the dots are up.
+constexpr float kCreepSpeed = 0.5f;
 
 // A press by mouse, finger or the gamepad's tap button in this frame.
 bool TappedThisFrame() {
@@ -214,6 +227,69 @@ void MovementController::MoveToTarget() {
   runner.SetPosition(runner.Position() + runner.Forward() * speed * Time::Delta());
   if (_footstepPlayer && _speedProvider) {
     _footstepPlayer->UpdateFootsteps(_speedProvider->SpeedRatio());
+  }
+}
+
+void DrillPlayerFigure::Describe(Type<DrillPlayerFigure>& type) {
+  type.Field("controller", &DrillPlayerFigure::_controller);
+}
+HG_REGISTER(DrillPlayerFigure, FigureHolder, IWorldSystemToGameWorld)
+
+void DrillPlayerFigure::Init() {
+  if (Model()) {
+    return;
+  }
+  Setup(*FootballSystem().PlayerModelManager().GetPlayerFootballerModel());
+  for (const Handle<Collider>& collider : Model()->GetComponentsInChildren<Collider>()) {
+    collider->SetEnabled(false);
+  }
+  _animator = Model()->GetComponent<Animator>();
+  if (_animator && _controller) {
+    _animator->SetController(_controller);
+  }
+  ApplySpeed();
+}
+
+void DrillPlayerFigure::OnCreate() {
+  RegisterToPauseService();
+  RegisterToSlowMotionService();
+}
+
+void DrillPlayerFigure::OnDestroy() {
+  UnregisterFromPauseService();
+  UnregisterFromSlowMotionService();
+}
+
+void DrillPlayerFigure::Pause() {
+  _isPaused = true;
+  ApplySpeed();
+}
+
+void DrillPlayerFigure::Resume() {
+  _isPaused = false;
+  ApplySpeed();
+}
+
+void DrillPlayerFigure::SlowDown(float timeScale) {
+  _timeScale = timeScale;
+  ApplySpeed();
+}
+
+void DrillPlayerFigure::ApplySpeed() const {
+  if (_animator) {
+    _animator->speed = _isPaused ? 0 : _timeScale;
+  }
+}
+
+void DrillPlayerFigure::SetPace(float speed) const {
+  if (_animator) {
+    _animator->SetFloat("Speed", speed);
+  }
+}
+
+void DrillPlayerFigure::Dodge(bool toTheLeft) const {
+  if (_animator) {
+    _animator->SetTrigger(toTheLeft ? "DodgeLeft" : "DodgeRight");
   }
 }
 
@@ -518,6 +594,7 @@ void DribblingLevel4PlayerMovementController::Step(bool pressed, float deltaTime
     return;
   }
   player.SetPosition(player.Position() + player.Forward() * _curMoveAmount * deltaTime);
+  ShowPace(&player, _curMoveAmount);
   const float distance = Distance();
   ShowDistance(distance);
   if (distance > _farthestDistanceReached) {
@@ -749,6 +826,7 @@ void DribblePastSessionManager::StartSession() {
   const Vec3 stop = Lerp(from, to, 0.7f);
   const Vec3 facing = glm::normalize(Vec3(to.x - from.x, 0, to.z - from.z));
   OnStretchStarted();
+  ShowPace(_player, _playerSpeed * 0.7f);
   _playerRotateTween = TweenRotate(_player.Get(), LookRotation(facing), 1);
   _playerMoveTween =
       TweenMove(_player.Get(), {stop.x, _player->Position().y, stop.z}, glm::distance(from, to) / _playerSpeed)
@@ -759,6 +837,7 @@ void DribblePastSessionManager::StartSession() {
             KeepBallAhead();
           })
           .OnComplete([this] {
+            ShowPace(_player, 0);
             OnStopPointArrived();
             OnStopPointReached.Raise();
           });
@@ -766,7 +845,9 @@ void DribblePastSessionManager::StartSession() {
 
 void DribblePastSessionManager::FinishPlayThrough() {
   ++_currentPlayThrough;
+  ShowPace(_player, 2);
   _playerMoveTween = TweenMove(_player.Get(), _player->Position() + _player->Forward() * 2.0f, 1).OnComplete([this] {
+    ShowPace(_player, 0);
     if (_currentPlayThrough < _maxPlayThroughs) {
       ResetTraining();
     } else {
@@ -864,6 +945,7 @@ void DribblePastSessionLevel3Manager::FinishPlayThrough() {
         _shootableItem->PlayAnimation();
       });
   _isSlowed = false;
+  ShowPace(_player, 3);
   _playerMoveTween = TweenMove(_player.Get(), start + facing * 3.0f, 1)
                          .SetEase(Ease::Linear)
                          .OnUpdate([this] {
@@ -879,6 +961,7 @@ void DribblePastSessionLevel3Manager::FinishPlayThrough() {
                            }
                          })
                          .OnComplete([this] {
+                           ShowPace(_player, 0);
                            SlowMotionService::ResetTime();
                            _shootingController->ResetSequence();
                            ResetOrEndTraining();
@@ -896,6 +979,7 @@ void DribblePastSessionLevel3Manager::SlowDown(float timeScale) {
 }
 
 void DribblePastSessionLevel3Manager::OnShoot() {
+  ShowPace(_player, 0);
   SlowMotionService::ResetTime();
   _footballMoveTween.Kill();
   _playerMoveTween.Kill();
@@ -1004,13 +1088,14 @@ void DribblePastMiniGameManager::StartMiniGame() {
   _isStarted = true;
   _isTapGameOver = false;
   _hasTackled = false;
+  ShowPace(_player, kCreepSpeed);
   _tapXAmountMinigame->Activate();
 }
 
 // He creeps on towards the defender while the dots are up.
 void DribblePastMiniGameManager::OnUpdate() {
   if (_isStarted && !_isPaused && !_isDodging) {
-    _player->SetPosition(_player->Position() + _player->Forward() * 0.5f * Time::Delta());
+    _player->SetPosition(_player->Position() + _player->Forward() * kCreepSpeed * Time::Delta());
   }
 }
 
@@ -1027,6 +1112,9 @@ void DribblePastMiniGameManager::Dodge() {
     }
   }
   const float side = _tapXAmountMinigame->SpawnLeftNext() ? 0.8f : -0.8f;
+  if (const Handle<DrillPlayerFigure> figure = _player->GetComponent<DrillPlayerFigure>()) {
+    figure->Dodge(side > 0);
+  }
   const Vec3 along = glm::normalize(Vec3(target.Forward().x, 0, target.Forward().z));
   const Vec3 offset = _player->Position() - target.Position();
   const Vec3 onLine = target.Position() + along * glm::dot(offset, along);
@@ -1068,6 +1156,7 @@ void DribblePastMiniGameManager::EndMiniGame() {
     _mobileInputObject->SetActive(false);
   }
   _tapXAmountMinigame->Deactivate();
+  ShowPace(_player, 0);
   const Vec3 angles = _player->EulerAngles();
   _player->SetEulerAngles({0, angles.y, 0});
   Signals().Raise(MinigameEnded{});

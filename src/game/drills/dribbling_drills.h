@@ -9,6 +9,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/core/time/timers.h"
 #include "game/drills/training_manager.h"
+#include "game/scenarios/actors/footballer.h"
 #include "game/scenarios/slow_motion_service.h"
 #include "game/world/setup/game_world.h"
 
@@ -31,6 +32,39 @@ class Text;
 class ScoreText;
 class ShootingController;
 class VirtualCamera;
+
+// The player himself in a drill seen over his shoulder: his figure in his club's kit, which stands, walks or runs at
+// the pace he goes and dodges to the side he steps to. It touches nothing, stands still while the game is paused and
+// moves slowly in slow motion.
+class DrillPlayerFigure final : public FigureHolder,
+                                public IWorldSystemToGameWorld,
+                                public IPausable,
+                                public ISlowable {
+ public:
+  static void Describe(Type<DrillPlayerFigure>& type);
+
+  void Init() override;
+  void ConstructSystem() override {}
+  void DeconstructSystem() override {}
+  void Pause() override;
+  void Resume() override;
+  void SlowDown(float timeScale) override;
+  void ResetSlowMotion() override { SlowDown(1); }
+
+  // In metres a second.
+  void SetPace(float speed) const;
+  void Dodge(bool toTheLeft) const;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void ApplySpeed() const;
+
+  std::shared_ptr<AnimatorController> _controller;
+  Handle<Animator> _animator;
+  float _timeScale = 1;
+  bool _isPaused = false;
+};
 
 // How fast a runner goes, in metres a second. Providers are world systems of a drill: they run from the drill's start
 // to its end and stand still while the game is paused.

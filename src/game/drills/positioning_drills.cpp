@@ -272,7 +272,7 @@ HG_REGISTER(PositioningLevel4Initializer, PositioningInitializer)
 
 void PositioningLevel4Initializer::Prepare() {
   const float lineZ = DrawBetween(_offSideLineMinZ, _offSideLineMaxZ);
-  _offSideLline->SetPosition({0, 0, lineZ});
+  _offSideLline->SetPosition({0, _offSideLline->Position().y, lineZ});
   _player->SetPosition({DrawBetween(-_playerMaxX, _playerMaxX), 0, lineZ - _playerStartOffsetZ});
   _zone->SetPosition({DrawBetween(-_playerMaxX, _playerMaxX), 0, DrawBetween(_zoneMinZ, _zoneMaxZ)});
   _player->SetEulerAngles({0, 0, 0});
@@ -948,6 +948,17 @@ void PositioningTrainingOffsideLine::Activate() {
 void PositioningTrainingOffsideLine::Deactivate() {
   _isActive = false;
   _timer.Cancel();
+  SetMoving(false);
+}
+
+void PositioningTrainingOffsideLine::SetMoving(bool moving) {
+  if (std::exchange(_isMoving, moving) == moving) {
+    return;
+  }
+  for (const Handle<PassingFootballerAnimationHandler>& defender :
+       Owner().GetComponentsInChildren<PassingFootballerAnimationHandler>()) {
+    defender->JogBackwards(moving);
+  }
 }
 
 void PositioningTrainingOffsideLine::ChangePace() {
@@ -965,6 +976,7 @@ void PositioningTrainingOffsideLine::OnUpdate() {
 void PositioningTrainingOffsideLine::Step(float deltaTime) {
   _timer.Tick(deltaTime);
   Owner().SetPosition(MoveTowards(Owner().Position(), _target, _baseSpeed * deltaTime * _speedMultiplier));
+  SetMoving(Owner().Position() != _target);
 }
 
 void PositioningTrainingOffsideScoreHandler::Describe(Type<PositioningTrainingOffsideScoreHandler>& type) {

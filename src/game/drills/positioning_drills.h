@@ -374,6 +374,8 @@ class PositioningTrainingOffsideLine final : public Component, public IPausable 
   void OnDestroy() override { UnregisterFromPauseService(); }
   void OnUpdate() override;
   void ChangePace();
+  // The defenders on the line jog backwards with it while it moves.
+  void SetMoving(bool moving);
 
   float _baseSpeed = 5;
   float _minSpeedMultiplier = 0.8f;
@@ -385,6 +387,7 @@ class PositioningTrainingOffsideLine final : public Component, public IPausable 
   Vec3 _target{0};
   CountdownTimer _timer;
   bool _isActive = false;
+  bool _isMoving = false;
   bool _isPaused = false;
 };
 

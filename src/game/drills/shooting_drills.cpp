@@ -92,6 +92,12 @@ void PassingFootballerAnimationHandler::PlayTackleAnimation() const {
   }
 }
 
+void PassingFootballerAnimationHandler::JogBackwards(bool jogging) const {
+  if (Animator* anim = Anim()) {
+    anim->SetBool("Back", jogging);
+  }
+}
+
 void PassingFootballerAnimationHandler::Reset() const {
   if (Animator* anim = Anim()) {
     anim->ResetTrigger("Pass");

@@ -47,6 +47,8 @@ class PassingFootballerAnimationHandler final : public Component, public IPausab
   void PlayPassAnimation() const;
   void PlayRecieveAnimation() const;
   void PlayTackleAnimation() const;
+  // Jogging backwards, facing the play, or standing.
+  void JogBackwards(bool jogging) const;
   void Reset() const;
   void Pause() override;
   void Resume() override;
