@@ -1,5 +1,8 @@
 #include "game/character_panel/career/career_content.h"
 
+#include <algorithm>
+
+#include "engine/assets/assets.h"
 #include "engine/base/context.h"
 #include "engine/base/text.h"
 #include "engine/localization/localization.h"
@@ -7,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/economy/items/inventory.h"
+#include "game/economy/items/item_data.h"
 #include "game/football/contracts/contract.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
@@ -137,6 +142,70 @@ void RelationshipPanel::Close() {
   CharacterPanelTabSubContent::Close();
   for (const Handle<RelationshipItem>& row : _rows) {
     row->Owner().SetActive(false);
+  }
+}
+
+void TrophyItem::Describe(Type<TrophyItem>& type) {
+  type.Field("trophyImage", &TrophyItem::_trophyImage).Field("trophyName", &TrophyItem::_trophyName);
+  type.Field("counterFrame", &TrophyItem::_counterFrame).Field("counterText", &TrophyItem::_counterText);
+}
+HG_REGISTER(TrophyItem, Component)
+
+// A cup not won is drawn grey and faint.
+void TrophyItem::Set(const TrophyItemData& data) {
+  _trophyImage->SetSprite(data.trophyImage);
+  _trophyName->SetTerm("Items/" + data.trophyName);
+  Owner().SetName(data.trophyName);
+  const bool won = data.count >= 1;
+  _trophyImage->SetGreyscale(!won);
+  _trophyImage->SetAlpha(won ? 1.0f : 0.35f);
+  _counterFrame->SetActive(won);
+  if (won) {
+    _counterText->SetText(std::to_string(data.count));
+  }
+}
+
+void TrophyRoomPanel::Describe(Type<TrophyRoomPanel>& type) {
+  using Self = TrophyRoomPanel;
+  type.Base<CharacterPanelTabSubContent>();
+  type.Field("cupVendor", &Self::_cupVendor).Field("trophyParent", &Self::_trophyParent);
+  type.Field("trophyTemplate", &Self::_trophyTemplate).Field("separatorTemplate", &Self::_separatorTemplate);
+}
+HG_REGISTER(TrophyRoomPanel, CharacterPanelTabSubContent)
+
+void TrophyRoomPanel::ClearPools() {
+  for (const Handle<TrophyItem>& trophy : _trophies) {
+    trophy->Owner().SetActive(false);
+  }
+  for (const Handle<GameObject>& separator : _separators) {
+    separator->SetActive(false);
+  }
+  _activeTrophies = 0;
+  _activeSeparators = 0;
+}
+
+void TrophyRoomPanel::Open() {
+  CharacterPanelTabSubContent::Open();
+  ClearPools();
+  ItemList cups = _cupVendor->GetAll();
+  std::ranges::stable_sort(cups, {}, [](const std::shared_ptr<ItemData>& cup) { return cup->Price; });
+  for (const std::shared_ptr<ItemData>& cup : cups) {
+    if (_activeSeparators < _activeTrophies) {
+      if (_activeSeparators == _separators.size()) {
+        _separators.push_back(Instantiate(_separatorTemplate.Get(), _trophyParent.Get()));
+      }
+      const Handle<GameObject>& separator = _separators[_activeSeparators++];
+      separator->SetActive(true);
+      separator->SetAsLastSibling();
+    }
+    if (_activeTrophies == _trophies.size()) {
+      _trophies.push_back(Instantiate(_trophyTemplate, _trophyParent.Get()));
+    }
+    const Handle<TrophyItem>& trophy = _trophies[_activeTrophies++];
+    trophy->Owner().SetActive(true);
+    trophy->Owner().SetAsLastSibling();
+    const std::shared_ptr<StashItem> held = PlayerStash().Find(cup->Guid);
+    trophy->Set({cup->Icon, cup->Name, held ? held->Quantity() : 0});
   }
 }
 

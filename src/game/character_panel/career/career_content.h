@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/character_panel/panel/panel_tabs.h"
@@ -8,6 +10,8 @@
 namespace hg {
 
 class Image;
+class ItemVendor;
+class Sprite;
 class Text;
 
 // A card of a page's main view that opens one of the page's sub-pages when clicked.
@@ -81,6 +85,45 @@ class RelationshipPanel final : public CharacterPanelTabSubContent {
   Handle<RelationshipItem> _rowTemplate;
   Handle<GameObject> _relationshipItemParentTransform;
   std::vector<Handle<RelationshipItem>> _rows;
+};
+
+struct TrophyItemData {
+  std::shared_ptr<Sprite> trophyImage;
+  std::string trophyName;
+  int count = 0;
+};
+
+// A cup of the trophy room: how many he holds, or its picture dimmed while he holds none.
+class TrophyItem final : public Component {
+ public:
+  static void Describe(Type<TrophyItem>& type);
+
+  void Set(const TrophyItemData& data);
+
+ private:
+  Handle<Image> _trophyImage;
+  Handle<Text> _trophyName;
+  Handle<GameObject> _counterFrame;
+  Handle<Text> _counterText;
+};
+
+// Every cup there is, cheapest first, with a separator between two.
+class TrophyRoomPanel final : public CharacterPanelTabSubContent {
+ public:
+  static void Describe(Type<TrophyRoomPanel>& type);
+
+  void Open() override;
+  void ClearPools();
+
+ private:
+  std::shared_ptr<ItemVendor> _cupVendor;
+  Handle<GameObject> _trophyParent;
+  Handle<TrophyItem> _trophyTemplate;
+  Handle<GameObject> _separatorTemplate;
+  std::vector<Handle<TrophyItem>> _trophies;
+  std::vector<Handle<GameObject>> _separators;
+  size_t _activeTrophies = 0;
+  size_t _activeSeparators = 0;
 };
 
 }  // namespace hg
