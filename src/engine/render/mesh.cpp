@@ -27,6 +27,20 @@ bool AnyHasBlendShape(const std::vector<MeshShape>& shapes, const std::string& n
   });
 }
 
+void AddBlendShapeNames(const std::vector<MeshShape>& shapes, std::vector<std::string>& names) {
+  for (const MeshShape& shape : shapes) {
+    for (const auto& [name, blendShape] : shape.blendShapes) {
+      if (std::ranges::find(names, name) == names.end()) {
+        names.push_back(name);
+      }
+    }
+    AddBlendShapeNames(shape.shapes, names);
+    if (shape.mesh) {
+      AddBlendShapeNames(shape.mesh->Shapes(), names);
+    }
+  }
+}
+
 class MeshBuilder {
  public:
   explicit MeshBuilder(const BlendShapeWeights& weights) : _weights(weights) {}
@@ -284,6 +298,12 @@ std::shared_ptr<Mesh> Mesh::Primitive(ShapeKind shape) {
 
 bool Mesh::HasBlendShape(const std::string& name) const {
   return AnyHasBlendShape(_shapes, name);
+}
+
+std::vector<std::string> Mesh::BlendShapeNames() const {
+  std::vector<std::string> names;
+  AddBlendShapeNames(_shapes, names);
+  return names;
 }
 
 const std::shared_ptr<const MeshGeometry>& Mesh::Geometry() const {

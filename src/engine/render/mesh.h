@@ -70,6 +70,8 @@ class Mesh final : public Asset {
 
   const std::vector<MeshShape>& Shapes() const { return _shapes; }
   bool HasBlendShape(const std::string& name) const;
+  // Every blend shape that a shape names, each once, shape by shape and in the order of the shapes.
+  std::vector<std::string> BlendShapeNames() const;
 
   // Built at first use.
   const std::shared_ptr<const MeshGeometry>& Geometry() const;
