@@ -2,7 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/graph/state_graph.h"
+#include "engine/physics/character_controller.h"
 #include "engine/reflect/json.h"
+#include "engine/scene/scenes.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/lock_system.h"
 #include "game/core/signals.h"
@@ -286,23 +288,28 @@ years: [{<<: *budgets, year: 2025}, {<<: *budgets, year: 2026}]
   }
 }
 
-// The quests of tests/fixtures/quest_tasks, which between them use every task that the story does not.
+// The quests of tests/fixtures/quest_tasks and its pool, which between them use every task that the story does not.
 class QuestTaskTest : public QuestTest {
  protected:
   void SetUp() override {
-    BootWith(R"(
-  onRequest:
-  - {id: ScriptedMoment, fsm: Quests/Test/scripted_moment}
-  - {id: Interlude, fsm: Quests/Test/interlude}
-  - {id: CalendarBlock, fsm: Quests/Test/calendar_block}
-  - {id: Counters, fsm: Quests/Test/counters}
-  - {id: Follower, fsm: Quests/Test/follower}
-  - {id: Conditions, fsm: Quests/Test/conditions}
-  - {id: GateLock, fsm: Quests/Test/gate_lock}
-)");
+    options.contentFolders.insert(options.contentFolders.end() - 1, Fixture("quest_tasks"));
+    Restart();
+    CareerTest::SetUp();
   }
 
   static PlayerController& Player() { return PlayerSystem().GetPlayerController()->GetPlayer(); }
+  // A world system of that name, which shows its lock as the active child "Shut".
+  Handle<GameObject> Lockable(const char* name) {
+    return Spawn(fmt::format(R"(
+LockableAgent:
+  systemName: {}
+  lockEvent: {{target: Shut, method: SetActive, argument: true}}
+  unlockEvent: {{target: Shut, method: SetActive, argument: false}}
+children: [{{name: Shut, active: false}}]
+)",
+                             name));
+  }
+  static bool IsLocked(const Handle<GameObject>& system) { return system->Find("Shut")->IsActiveSelf(); }
   static bool IsActive(const char* id) { return QuestHistory().IsQuestActive("Test", id); }
   template <class T>
   static std::shared_ptr<T> Read(std::string_view yaml) {
@@ -422,18 +429,8 @@ TEST_F(QuestTaskTest, ConditionsFollowTheStashThePlaceAndTheEffects) {
 }
 
 TEST_F(QuestTaskTest, EachLockTaskLeavesTheSystemsAsItSays) {
-  const auto system = [this](const char* name) {
-    return Spawn(fmt::format(R"(
-LockableAgent:
-  systemName: {}
-  lockEvent: {{target: Shut, method: SetActive, argument: true}}
-  unlockEvent: {{target: Shut, method: SetActive, argument: false}}
-children: [{{name: Shut, active: false}}]
-)",
-                             name));
-  };
-  const Handle<GameObject> gate = system("Gate");
-  const Handle<GameObject> door = system("Door");
+  const Handle<GameObject> gate = Lockable("Gate");
+  const Handle<GameObject> door = Lockable("Door");
   Frames();
   const std::tuple<const char*, bool, bool> cases[] = {
       {"WorldSmartLockTask: {}", true, true},
@@ -445,14 +442,14 @@ children: [{{name: Shut, active: false}}]
   for (const auto& [task, gateLocked, doorLocked] : cases) {
     LockSystem::SmartUnlockAll();
     Read<ActionTask>(task)->Execute(LoneGraph());
-    EXPECT_EQ(gate->Find("Shut")->IsActiveSelf(), gateLocked) << task;
-    EXPECT_EQ(door->Find("Shut")->IsActiveSelf(), doorLocked) << task;
+    EXPECT_EQ(IsLocked(gate), gateLocked) << task;
+    EXPECT_EQ(IsLocked(door), doorLocked) << task;
   }
   Read<ActionTask>("WorldUnlockTask: {lockSystem: [Gate]}")->Execute(LoneGraph());
-  EXPECT_FALSE(gate->Find("Shut")->IsActiveSelf());
-  EXPECT_TRUE(door->Find("Shut")->IsActiveSelf());
+  EXPECT_FALSE(IsLocked(gate));
+  EXPECT_TRUE(IsLocked(door));
   Read<ActionTask>("WorldSmartUnlockTask")->Execute(LoneGraph());
-  EXPECT_FALSE(door->Find("Shut")->IsActiveSelf());
+  EXPECT_FALSE(IsLocked(door));
 }
 
 // The quest has moved past its lock when it is loaded, so only the recording brings the lock back.
@@ -460,20 +457,33 @@ TEST_F(QuestTaskTest, ARecordedLockComesBackWithTheWorldUntilTheQuestForgetsIt) 
   Start("GateLock");
   Frames(2);
   Reload();
-  const auto gate = Spawn(
-      "{LockableAgent: {systemName: Gate, lockEvent: {target: Shut, method: SetActive, argument: true}}, children: "
-      "[{name: Shut, active: false}]}");
+  const auto gate = Lockable("Gate");
   Frames();
-  EXPECT_TRUE(gate->Find("Shut")->IsActiveSelf());
+  EXPECT_TRUE(IsLocked(gate));
   SendQuestSignal("T", "Go");
   Frames(2);
   EXPECT_FALSE(IsActive("GateLock"));
   Reload();
-  const auto later = Spawn(
-      "{LockableAgent: {systemName: Gate, lockEvent: {target: Shut, method: SetActive, argument: true}}, children: "
-      "[{name: Shut, active: false}]}");
+  const auto later = Lockable("Gate");
   Frames();
-  EXPECT_FALSE(later->Find("Shut")->IsActiveSelf());
+  EXPECT_FALSE(IsLocked(later));
+}
+
+TEST_F(QuestTaskTest, ThePlayersPartsGoOffOneByOneAndComeBackWithWhatHeHeld) {
+  const Handle<GameObject> gate = Lockable("Gate");
+  const Handle<GameObject> door = Lockable("Door");
+  Start("PlayerParts");
+  Frames(2);
+  EXPECT_FALSE(Player().GetCharacterController().IsEnabled());
+  EXPECT_TRUE(Use<Scenes>().FindObject("HeldBall"));
+  EXPECT_TRUE(IsLocked(gate));
+  EXPECT_FALSE(IsLocked(door));
+  SendQuestSignal("T", "Go");
+  Frames(2);
+  EXPECT_TRUE(Player().GetCharacterController().IsEnabled());
+  EXPECT_FALSE(Use<Scenes>().FindObject("HeldBall"));
+  EXPECT_FALSE(IsLocked(gate));
+  EXPECT_FALSE(IsActive("PlayerParts"));
 }
 
 // Each file of tests/fixtures/broken_quests names one thing that the rest of the content lacks.
