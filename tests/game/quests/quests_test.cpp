@@ -16,6 +16,7 @@
 #include "game/economy/items/inventory.h"
 #include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
+#include "game/people/npc_stations.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
 #include "game/ui/popups/dynamic_request_popup.h"
@@ -484,6 +485,38 @@ TEST_F(QuestTaskTest, ThePlayersPartsGoOffOneByOneAndComeBackWithWhatHeHeld) {
   EXPECT_FALSE(Use<Scenes>().FindObject("HeldBall"));
   EXPECT_FALSE(IsLocked(gate));
   EXPECT_FALSE(IsActive("PlayerParts"));
+}
+
+TEST_F(QuestTaskTest, ABankVisitTriesEachMoneyTaskAndLeavesNoRentBooked) {
+  Start("BankVisit");
+  Frames(3);
+  EXPECT_FALSE(IsActive("BankVisit"));
+  EXPECT_EQ(Payments("Tests/Fee"), 1);
+  EXPECT_FALSE(Service<IFinanceManager>()->GetPlayerInvests(false).empty());
+  const auto& plans = Service<IFinanceManager>()->GetPlannedTransaction();
+  EXPECT_EQ(std::ranges::count(plans, "TestsRent", &PlannedTransaction::ID), 0);
+}
+
+TEST_F(QuestTaskTest, TownErrandsTellThePlayerWaitAndArmACurfewThatHoldsNothing) {
+  Start("TownErrands");
+  Frames(3);
+  EXPECT_TRUE(UI().GetElement(UIIDs::kInfoPopupUI)->IsVisible());
+  UI().CloseUI(UIIDs::kInfoPopupUI);
+  PassHours(3);
+  EXPECT_FALSE(GameClock()->IsTimePaused());
+  EXPECT_TRUE(IsActive("TownErrands"));
+  SendQuestSignal("T", "Leave");
+  Frames(2);
+  EXPECT_EQ(Payments("Tests/ErrandsDone"), 1);
+}
+
+TEST_F(QuestTaskTest, AVisitorIsMadeNamedAndSeatedOnTheSofa) {
+  Start("Neighbour");
+  ASSERT_TRUE(RunUntil([] { return !IsActive("Neighbour"); }, 10));
+  const auto npcs = Service<IPeopleWorld>()->CurrentNpcs();
+  EXPECT_TRUE(std::ranges::any_of(npcs, [](const Handle<INpcController>& npc) {
+    return npc && npc->NpcId() == "Visitor" && npc->StationId() == "Home_Date_Sofa";
+  }));
 }
 
 // Each file of tests/fixtures/broken_quests names one thing that the rest of the content lacks.
