@@ -47,7 +47,8 @@ std::vector<std::string> KnownSettings() {
           "ads.interstitial_unit",
           "ads.rewarded_unit",
           "ads.wait_seconds",
-          "store.page_url"};
+          "store.page_url",
+          "cloud.url"};
 }
 
 Task<> StartApplication() {

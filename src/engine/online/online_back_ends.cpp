@@ -177,6 +177,7 @@ OnlineBackEnds::OnlineBackEnds()
       designAnalytics(std::make_shared<LocalDesignAnalytics>()),
       attribution(std::make_shared<LocalAttribution>()),
       socialNetwork(std::make_shared<LocalSocialNetwork>()),
-      remoteSettings(std::make_shared<LocalRemoteSettings>()) {}
+      remoteSettings(std::make_shared<LocalRemoteSettings>()),
+      cloud(App().Setting("cloud.url").empty() ? MakeLocalCloud() : MakeHttpCloud(App().Setting("cloud.url"))) {}
 
 }  // namespace hg

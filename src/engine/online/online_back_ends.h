@@ -4,6 +4,7 @@
 
 #include "engine/online/ad_mediation.h"
 #include "engine/online/app_store.h"
+#include "engine/online/cloud.h"
 #include "engine/online/remote_settings.h"
 #include "engine/online/telemetry.h"
 
@@ -21,6 +22,8 @@ struct OnlineBackEnds {
   std::shared_ptr<IAttribution> attribution;
   std::shared_ptr<ISocialNetwork> socialNetwork;
   std::shared_ptr<IRemoteSettings> remoteSettings;
+  // Over HTTP when the setting cloud.url names a service.
+  std::shared_ptr<ICloudService> cloud;
 };
 
 }  // namespace hg
