@@ -16,6 +16,8 @@
 #include "game/economy/items/inventory.h"
 #include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
+#include "game/football/match_rules/match_data.h"
+#include "game/football/records/team.h"
 #include "game/people/npc_stations.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
@@ -517,6 +519,18 @@ TEST_F(QuestTaskTest, AVisitorIsMadeNamedAndSeatedOnTheSofa) {
   EXPECT_TRUE(std::ranges::any_of(npcs, [](const Handle<INpcController>& npc) {
     return npc && npc->NpcId() == "Visitor" && npc->StationId() == "Home_Date_Sofa";
   }));
+}
+
+TEST_F(QuestTaskTest, AFriendlyIsDecidedForTheNextVisitToTheStadiumWithAnEarlyChance) {
+  Start("Friendly");
+  Frames(2);
+  const std::shared_ptr<MatchData> friendly = Use<MatchSchedule>().MatchData;
+  ASSERT_TRUE(friendly);
+  EXPECT_EQ(friendly->PlayerTeam, TeamType::Home);
+  EXPECT_EQ(friendly->OpponentTeam->Id, "TR-01");
+  const auto& chances = friendly->MatchRules.PlayerScenarioMarkers;
+  ASSERT_FALSE(chances.empty());
+  EXPECT_TRUE(std::ranges::any_of(chances, [](const auto& chance) { return chance.Time < 15; }));
 }
 
 // Each file of tests/fixtures/broken_quests names one thing that the rest of the content lacks.
