@@ -24,6 +24,8 @@
 #include "game/phone/messages/chat_views.h"
 #include "game/phone/shell/phone.h"
 #include "game/player/player_system.h"
+#include "game/services/store/store.h"
+#include "game/services/store/store_cards.h"
 #include "game/shops/home_decoration.h"
 #include "game/town/tv/television.h"
 #include "game/ui/ui_manager.h"
@@ -509,6 +511,69 @@ void ScrollingChat(benchmark::State& state) {
   state.counters["rows"] = chat->RowCount();
 }
 BENCHMARK(ScrollingChat)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hg
+
+namespace hg {
+namespace {
+
+// The card template that shows a product of that section.
+std::string CardTemplateOf(ProductBlockType section, const ListOfProductBlock& product) {
+  switch (section) {
+    case ProductBlockType::Energy:
+      return "store/energy_card";
+    case ProductBlockType::Booster:
+      return "store/booster_card";
+    case ProductBlockType::Cleats:
+      return "store/cleats_card";
+    case ProductBlockType::Subscription:
+      return "store/subscription_card";
+    case ProductBlockType::Pack:
+      return product.id == TicketStoreProduct::kEndlessTicketId ? "store/ticket_card" : "store/pack_card";
+    default:
+      return "store/money_card";
+  }
+}
+
+// The slowest drawn frame at 1280x720 of a page that shows every product of the store on its card, over the flat:
+// each round draws the cards afresh, as a shop's tab does when it opens, and opens and closes the offers' popups.
+void DrawnStoreCards(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  Use<GraphicsSettings>().SetQualityLevel(0);
+  const Handle<GameObject> page = Instantiate("ui/page");
+  const Handle<GameObject> grid = Instantiate("ui/grid", page);
+  // Small enough that every card is on screen at once.
+  grid->SetLocalScale(Vec3(0.5f));
+  std::vector<std::pair<Handle<BaseStoreProduct>, const ListOfProductBlock*>> cards;
+  for (const ProductTypeBlock& section : Service<IIAPManager>()->GetProductCollections()) {
+    for (const ListOfProductBlock& product : section.ListOfProductBlocks) {
+      const Handle<GameObject> card = Instantiate(CardTemplateOf(section.productStoreType, product), grid);
+      cards.emplace_back(card->GetComponent<BaseStoreProduct>(), &product);
+    }
+  }
+  Use<Window>().DrawNow();
+  SlowestFrame frames;
+  for (auto _ : state) {
+    frames.StartRound();
+    for (const auto& [card, product] : cards) {
+      card->Initialize(*product);
+    }
+    frames(60, "cards");
+    for (const char* popup : {UIIDs::kNoAdsPopUP, UIIDs::kSubscriptionPopUP}) {
+      UI().OpenUI(popup);
+      frames(20, popup);
+      UI().GetElement(popup)->Hide();
+      frames(2, popup);
+    }
+    frames.EndRound();
+  }
+  frames.Report(state);
+  state.counters["cards"] = static_cast<double>(cards.size());
+}
+BENCHMARK(DrawnStoreCards)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hg

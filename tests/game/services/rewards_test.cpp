@@ -120,6 +120,13 @@ TEST_F(RewardsTest, EachStorePaymentBringsItsOwnGoods) {
   SaveAndRelaunch();
   EXPECT_TRUE(PlayerEffectController().HasEffect("MoneyStat"));
   EXPECT_EQ(PlayerExchange().Diamond(), diamonds + 20);
+
+  // The monthly gift comes once a calendar month, however often the career loads.
+  SaveAndRelaunch();
+  EXPECT_EQ(PlayerExchange().Diamond(), diamonds + 20);
+  SaveAndRelaunchAfter(TimeSpan::FromDays(31));
+  EXPECT_EQ(PlayerExchange().Diamond(), diamonds + 40);
+  EXPECT_TRUE(PlayerEffectController().HasEffect("MoneyStat"));
 }
 
 TEST_F(RewardsTest, OnlyASilentStoreHoldsUpTheLoad) {
