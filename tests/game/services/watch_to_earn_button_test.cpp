@@ -2,6 +2,7 @@
 
 #include "game/services/watch_to_earn/watch_to_earn_button.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr char kTrainingOffer[] = "Training/Shooting/Name";
 const Color kYellow{1, 235.0f / 255, 4.0f / 255, 1};
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+int TimesIn(const std::string& text, const std::string& part) {
+  int times = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++times;
+  }
+  return times;
+}
 
 class WatchToEarnButtonTest : public GameTest {
  protected:
@@ -76,6 +85,10 @@ TEST_F(WatchToEarnButtonTest, EachClaimLightsAPipUntilTheWindowEndsAndANewOneBeg
   button->GetComponent<Button>()->Press();
   Popup()->OnContinueClicked();
   EXPECT_EQ(Drinks(), 2);
+  const auto completions = [this] { return TimesIn(ReadFile(DataFolder() / "analytics.jsonl"), "RVComplete"); };
+  const int eachCompletion = completions();
+  EXPECT_GT(eachCompletion, 0);
+  EXPECT_TRUE(ContainsText(ReadFile(DataFolder() / "analytics.jsonl"), kTrainingOffer));
   EXPECT_EQ(Pips(*button), (std::vector<Color>{kYellow, kGrey, kGrey}));
   EXPECT_EQ(Shown(*button, "Info/State/Count"), "1/3");
   EXPECT_EQ(Shown(*button, "Info/Title"), "More energy");
@@ -85,6 +98,7 @@ TEST_F(WatchToEarnButtonTest, EachClaimLightsAPipUntilTheWindowEndsAndANewOneBeg
     Popup()->OnContinueClicked();
   }
   EXPECT_FALSE(Clickable(*button));
+  EXPECT_EQ(completions(), 3 * eachCompletion) << "once for each claim";
   EXPECT_EQ(Shown(*button, "Info/State/Count"), "");
   Wait(0.6f);
   EXPECT_EQ(Shown(*button, "Info/State/Time").substr(0, 6), "00:59:");
