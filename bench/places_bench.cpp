@@ -29,6 +29,7 @@
 #include "game/shops/home_decoration.h"
 #include "game/town/tv/television.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/camera/camera_manager.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
@@ -538,11 +539,15 @@ std::string CardTemplateOf(ProductBlockType section, const ListOfProductBlock& p
 
 // The slowest drawn frame at 1280x720 of a page that shows every product of the store on its card, over the flat:
 // each round draws the cards afresh, as a shop's tab does when it opens, and opens and closes the offers' popups.
+// With the argument 1 the world's camera is off behind the page, as the character panel has it.
 void DrawnStoreCards(benchmark::State& state) {
   const Sandbox sandbox;
   Context context(sandbox.Options());
   Visit("HomeScene");
   Use<GraphicsSettings>().SetQualityLevel(0);
+  if (state.range(0) == 1) {
+    Service<ICameraManager>()->Cam().SetEnabled(false);
+  }
   const Handle<GameObject> page = Instantiate("ui/page");
   const Handle<GameObject> grid = Instantiate("ui/grid", page);
   // Small enough that every card is on screen at once.
@@ -573,7 +578,7 @@ void DrawnStoreCards(benchmark::State& state) {
   frames.Report(state);
   state.counters["cards"] = static_cast<double>(cards.size());
 }
-BENCHMARK(DrawnStoreCards)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnStoreCards)->Arg(0)->Arg(1)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hg
