@@ -231,7 +231,7 @@ void MovementController::MoveToTarget() {
 }
 
 void DrillPlayerFigure::Describe(Type<DrillPlayerFigure>& type) {
-  type.Field("controller", &DrillPlayerFigure::_controller);
+  type.Field("controller", &DrillPlayerFigure::_controller).Field("offset", &DrillPlayerFigure::_offset);
 }
 HG_REGISTER(DrillPlayerFigure, FigureHolder, IWorldSystemToGameWorld)
 
@@ -240,6 +240,7 @@ void DrillPlayerFigure::Init() {
     return;
   }
   Setup(*FootballSystem().PlayerModelManager().GetPlayerFootballerModel());
+  Model()->SetLocalPosition(_offset);
   for (const Handle<Collider>& collider : Model()->GetComponentsInChildren<Collider>()) {
     collider->SetEnabled(false);
   }

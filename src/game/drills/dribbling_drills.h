@@ -61,6 +61,8 @@ class DrillPlayerFigure final : public FigureHolder,
   void ApplySpeed() const;
 
   std::shared_ptr<AnimatorController> _controller;
+  // Where the figure stands from the player's place: to one side keeps the middle of a close view free.
+  Vec3 _offset{0};
   Handle<Animator> _animator;
   float _timeScale = 1;
   bool _isPaused = false;
