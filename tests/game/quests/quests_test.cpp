@@ -23,6 +23,7 @@
 #include "game/quests/quest_records.h"
 #include "game/ui/popups/dynamic_request_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/input/input_manager.h"
 #include "game/world/player/player_body.h"
 #include "game/world/player/player_controller.h"
 #include "game/world/setup/world_setup.h"
@@ -352,6 +353,25 @@ TEST_F(QuestTaskTest, AScriptedMomentHoldsThePlayerAndGivesHimBackWhenHeAnswers)
   EXPECT_LT(PlayerStat<HungerStat>().BaseValue(), hunger);
 }
 
+// Leaving the state in the middle of the slide gives the player and his keys back as its end would have, and the end
+// that comes later takes nothing from an interaction begun since.
+TEST_F(QuestTaskTest, AnAnimationCutShortByItsStateStillGivesThePlayerBack) {
+  const std::string group = Service<IInputManager>()->GetCurrentInputActionMapGroup();
+  Start("CutShort");
+  Frames(2);
+  EXPECT_TRUE(Player().IsInteracting());
+  EXPECT_EQ(Service<IInputManager>()->GetCurrentInputActionMapGroup(), ActionMapGroups::kInteractionPanelGroup);
+  SendQuestSignal("T", "Leave");
+  Frames(2);
+  EXPECT_FALSE(IsActive("CutShort"));
+  EXPECT_FALSE(Player().IsInteracting());
+  EXPECT_EQ(Service<IInputManager>()->GetCurrentInputActionMapGroup(), group);
+  Player().StartInteraction();
+  Wait(3);
+  EXPECT_TRUE(Player().IsInteracting());
+  Player().EndInteraction();
+}
+
 // The player controller tells the signal bus of the end of an interaction, on which the quest's transition waits.
 TEST_F(QuestTaskTest, ADelayedEndLetsThePlayerGoLaterAndTheEndOfTheInteractionMovesTheQuestOn) {
   Start("Interlude");
@@ -453,6 +473,17 @@ TEST_F(QuestTaskTest, EachLockTaskLeavesTheSystemsAsItSays) {
   EXPECT_TRUE(IsLocked(door));
   Read<ActionTask>("WorldSmartUnlockTask")->Execute(LoneGraph());
   EXPECT_FALSE(IsLocked(door));
+}
+
+TEST_F(QuestTaskTest, AStatSetToTheValueItHasStaysUntouched) {
+  int changes = 0;
+  PlayerStat<MoodStat>().OnBaseValueChanged.Subscribe(&CareerScope(), [&changes](IStat&) { ++changes; });
+  const float mood = PlayerStat<MoodStat>().BaseValue();
+  Read<ActionTask>(fmt::format("SetStatToTask: {{statName: MoodStat, floatValue: {}}}", mood))->Execute(LoneGraph());
+  EXPECT_EQ(changes, 0);
+  Read<ActionTask>("SetStatToTask: {statName: MoodStat, floatValue: 12}")->Execute(LoneGraph());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(PlayerStat<MoodStat>().BaseValue(), 12);
 }
 
 // The quest has moved past its lock when it is loaded, so only the recording brings the lock back.
