@@ -229,8 +229,28 @@ void Phone::Initialize(IPlayerController& owner) {
     _apps.push_back(app.Get());
     _appList.push_back(app.Get());
   }
+  PaintOnce();
   _backButton->SetActive(false);
   _graphic->SetActive(false);
+}
+
+// The home screen and every app are laid out and painted once while the phone is still down, so that their texts
+// and pictures are ready before the first raise and the first opening of each.
+void Phone::PaintOnce() {
+  const Handle<Canvas> canvas = GetComponent<Canvas>();
+  if (!canvas) {
+    return;
+  }
+  _graphic->SetActive(true);
+  for (const Handle<Component>& app : _apps) {
+    app->Owner().SetActive(true);
+  }
+  canvas->Draw();
+  for (const Handle<Component>& app : _apps) {
+    app->Owner().SetActive(false);
+  }
+  // Its screen counted as shown while it was up, and gives back what it took.
+  _screen->Hide();
 }
 
 void Phone::ConstructSystem() {
