@@ -1,8 +1,11 @@
 #include "game/town/map/house_rental.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/base/context.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/finance/finance.h"
@@ -77,9 +80,99 @@ void RentAHouseCanvas::OnCloseClicked() {
   OnClosed.Raise(*this, false);
 }
 
+void HouseInfoBuyButton::Describe(Type<HouseInfoBuyButton>& type) {
+  type.Method("BuyHouse", &HouseInfoBuyButton::BuyHouse);
+}
+HG_REGISTER(HouseInfoBuyButton, Component)
+
+HouseInfoBuyButton::HouseInfoBuyButton() : _moneyRule(std::make_shared<MoneyDependenttUnlockStrategy>()) {
+  _requirements.AddRequirement(_moneyRule);
+}
+
+void HouseInfoBuyButton::Initialize(HouseInfoPopUp& owner, std::shared_ptr<HouseData> data) {
+  _owner = &owner;
+  _houseData = std::move(data);
+  std::static_pointer_cast<MoneyDependenttUnlockStrategy>(_moneyRule)->RequiredMoney = _houseData->RentAmount;
+}
+
+void HouseInfoBuyButton::OnMouseUp() {
+  if (!std::exchange(_isPressed, false) || Use<UiInput>().IsPointerOverUI() || !_houseData) {
+    return;
+  }
+  RequirementController::Rule failed;
+  if (!_requirements.CheckRequirements(&failed)) {
+    ShowToast(failed->GetCheckFailedDescription());
+    return;
+  }
+  PlaySound("MapPointClick");
+  AskToConfirm({"UI/HousePopup/Confirm"}, Bind(this, &HouseInfoBuyButton::BuyHouse));
+}
+
+void HouseInfoBuyButton::BuyHouse() {
+  if (!SetHouseExpenses()) {
+    ShowToast(Translate("Requirements/NotEnoughMoney"));
+    return;
+  }
+  _owner->Close(true);
+}
+
+bool HouseInfoBuyButton::SetHouseExpenses() {
+  return RentHouse(*_houseData);
+}
+
+HG_REGISTER(HouseInfoCloseButton, Component)
+
+void HouseInfoCloseButton::OnMouseUp() {
+  if (std::exchange(_isPressed, false) && !Use<UiInput>().IsPointerOverUI() && _owner) {
+    PlaySound("MapPointClick");
+    _owner->Close(false);
+  }
+}
+
+void HouseInfoPopUp::Describe(Type<HouseInfoPopUp>& type) {
+  using Self = HouseInfoPopUp;
+  type.Field("titleText", &Self::_titleText).Field("costText", &Self::_costText).Field("icon", &Self::_icon);
+  type.Field("buyButton", &Self::_buyButton).Field("closeButton", &Self::_closeButton);
+}
+HG_REGISTER(HouseInfoPopUp, Component)
+
+void HouseInfoPopUp::Initialize(std::shared_ptr<HouseData> house) {
+  _titleText->SetText(Translate(house->Name));
+  _costText->SetText(Dollars(house->RentAmount) + Translate("UI/HousePopup/PerWeek"));
+  if (house->Icon) {
+    _icon->SetSprite(house->Icon);
+  }
+  _buyButton->Initialize(*this, std::move(house));
+  _closeButton->Initialize(*this);
+}
+
+// The buttons take the pointer only while the offer stands.
+void HouseInfoPopUp::Open() {
+  _isOpen = true;
+  Owner().SetActive(true);
+  _buyButton->Owner().SetActive(true);
+  _closeButton->Owner().SetActive(true);
+  if (const Handle<Animator> animator = GetComponent<Animator>()) {
+    animator->SetBool("IsOpen", true);
+  }
+}
+
+void HouseInfoPopUp::Close(bool boughtHouse) {
+  if (!std::exchange(_isOpen, false)) {
+    return;
+  }
+  _buyButton->Owner().SetActive(false);
+  _closeButton->Owner().SetActive(false);
+  if (const Handle<Animator> animator = GetComponent<Animator>()) {
+    animator->SetBool("IsOpen", false);
+  }
+  OnHidden.Raise(boughtHouse);
+}
+
 void HouseTypeMapPoint::Describe(Type<HouseTypeMapPoint>& type) {
   type.Field("house", &HouseTypeMapPoint::_house)
       .Field("rentableHouseSprite", &HouseTypeMapPoint::_rentableHouseSprite);
+  type.Field("worldPopup", &HouseTypeMapPoint::_worldPopup).Field("popupOffset", &HouseTypeMapPoint::_popupOffset);
 }
 HG_REGISTER(HouseTypeMapPoint, MapPoint)
 
@@ -105,6 +198,10 @@ void HouseTypeMapPoint::OnClickUp() {
     return;
   }
   SetAnimatorFlag("Selected", true);
+  if (_worldPopup) {
+    OfferOnTheMap();
+    return;
+  }
   const Handle<RentAHouseCanvas> canvas = UI().GetElement<RentAHouseCanvas>(UIIDs::kRentAHouseCanvas);
   if (!canvas) {
     return;
@@ -117,13 +214,28 @@ void HouseTypeMapPoint::OnClickUp() {
   canvas->Show();
 }
 
+void HouseTypeMapPoint::OfferOnTheMap() {
+  _whileOffered.Reset();
+  _worldPopup->OnHidden.Subscribe(&_whileOffered, [this](bool rented) { EndOffer(rented); });
+  _worldPopup->Owner().SetPosition(Owner().Position() + _popupOffset);
+  _worldPopup->Initialize(_house);
+  Manager().ToggleMapPoints(false);
+  _worldPopup->Open();
+}
+
 void HouseTypeMapPoint::OnPopUpHidden(IUIElement& uiElement, bool boughtHouse) {
+  if (boughtHouse) {
+    uiElement.Hide();
+  }
+  EndOffer(boughtHouse);
+}
+
+void HouseTypeMapPoint::EndOffer(bool boughtHouse) {
   _whileOffered.Reset();
   SetAnimatorFlag("Selected", false);
   SetAnimatorFlag("MouseOver", false);
   Manager().ToggleMapPoints(true);
   if (boughtHouse) {
-    uiElement.Hide();
     CheckStatus();
     LoadScene();
   }

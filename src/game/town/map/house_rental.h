@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/collider.h"
 #include "game/economy/house_data.h"
 #include "game/player/requirements/requirement.h"
 #include "game/town/map/map_point.h"
@@ -39,7 +40,69 @@ class RentAHouseCanvas final : public UIElement {
   RequirementController::Rule _moneyRule;
 };
 
-// A house on the map: for rent until it is his, then his house to travel to like any other place.
+class HouseInfoPopUp;
+
+// The rent button of the house's popup on the map: it asks first, then rents the house with its bills.
+class HouseInfoBuyButton final : public Component, public IColliderPointerListener {
+ public:
+  static void Describe(Type<HouseInfoBuyButton>& type);
+  HouseInfoBuyButton();
+
+  void Initialize(HouseInfoPopUp& owner, std::shared_ptr<HouseData> data);
+  void BuyHouse();
+  // Ends the old house's rent and bills and books this one's; false, changing nothing, when the old rent cannot be
+  // paid off.
+  bool SetHouseExpenses();
+
+  void OnMouseDown() override { _isPressed = true; }
+  void OnMouseUp() override;
+
+ private:
+  HouseInfoPopUp* _owner = nullptr;
+  std::shared_ptr<HouseData> _houseData;
+  RequirementController _requirements;
+  RequirementController::Rule _moneyRule;
+  bool _isPressed = false;
+};
+
+class HouseInfoCloseButton final : public Component, public IColliderPointerListener {
+ public:
+  static void Describe(Type<HouseInfoCloseButton>& /*type*/) {}
+
+  void Initialize(HouseInfoPopUp& owner) { _owner = &owner; }
+  void OnMouseDown() override { _isPressed = true; }
+  void OnMouseUp() override;
+
+ private:
+  HouseInfoPopUp* _owner = nullptr;
+  bool _isPressed = false;
+};
+
+// A house's offer standing on the map over the house itself: its name, its weekly rent, its picture, and buttons to
+// rent it or to close the offer.
+class HouseInfoPopUp final : public Component {
+ public:
+  static void Describe(Type<HouseInfoPopUp>& type);
+
+  void Initialize(std::shared_ptr<HouseData> house);
+  void Open();
+  void Close(bool boughtHouse);
+  bool IsOpen() const { return _isOpen; }
+
+  // With whether the house was rented.
+  Event<bool> OnHidden;
+
+ private:
+  Handle<Text> _titleText;
+  Handle<Text> _costText;
+  Handle<Image> _icon;
+  Handle<HouseInfoBuyButton> _buyButton;
+  Handle<HouseInfoCloseButton> _closeButton;
+  bool _isOpen = false;
+};
+
+// A house on the map: for rent until it is his, then his house to travel to like any other place. Its offer is the
+// rent canvas, or a popup on the map over the house when it names one.
 class HouseTypeMapPoint final : public MapPoint {
  public:
   static void Describe(Type<HouseTypeMapPoint>& type);
@@ -50,10 +113,15 @@ class HouseTypeMapPoint final : public MapPoint {
   std::shared_ptr<Sprite> IconSprite() const override;
   std::string Caption() const override;
   void OnPopUpHidden(IUIElement& uiElement, bool boughtHouse);
+  void OfferOnTheMap();
+  void EndOffer(bool boughtHouse);
   void LoadScene();
 
   std::shared_ptr<HouseData> _house;
   std::shared_ptr<Sprite> _rentableHouseSprite;
+  Handle<HouseInfoPopUp> _worldPopup;
+  // From the point's tip.
+  Vec3 _popupOffset{0, 14, -1};
   Scope _whileOffered;
 };
 
