@@ -9,6 +9,7 @@
 #include "game/ui/ui_element.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
+#include "game/world/player/player_interface.h"
 
 namespace hg {
 
@@ -41,19 +42,44 @@ void StadiumMapPoint::Initialize(MapManager& manager) {
   _skipToMatchHandler.Initialize(Bind(&manager, &MapManager::ToggleMapPoints));
 }
 
+std::optional<std::string> MatchRefusal(SkipToMatchHandler& handler) {
+  if (PlayerStat<InjuredStat>().ModifiedValue()) {
+    return Translate("Requirements/MatchJoinRequirements/Injury");
+  }
+  if (!handler.AreThereAnyMatchEvents()) {
+    return Translate("Requirements/MatchJoinRequirements/NoMatch");
+  }
+  if (GameTime() < ITimeManager::PrologueEndTime()) {
+    return Translate("Requirements/MatchJoinRequirements/Prologue");
+  }
+  return std::nullopt;
+}
+
 void StadiumMapPoint::OnClickUp() {
   if (Use<UiInput>().IsPointerOverUI()) {
     return;
   }
-  if (PlayerStat<InjuredStat>().ModifiedValue()) {
-    ShowToast(Translate("Requirements/MatchJoinRequirements/Injury"));
-  } else if (!_skipToMatchHandler.AreThereAnyMatchEvents()) {
-    ShowToast(Translate("Requirements/MatchJoinRequirements/NoMatch"));
-  } else if (GameTime() < ITimeManager::PrologueEndTime()) {
-    ShowToast(Translate("Requirements/MatchJoinRequirements/Prologue"));
+  if (const std::optional<std::string> refusal = MatchRefusal(_skipToMatchHandler)) {
+    ShowToast(*refusal);
   } else {
     _skipToMatchHandler.SkipMatch();
     PlaySound(kClickSound);
+  }
+}
+
+void MatchGate::Describe(Type<MatchGate>& type) {
+  type.Field("skipToMatchHandler", &MatchGate::_skipToMatchHandler);
+  type.Method("Interaction", &MatchGate::Interaction);
+}
+HG_REGISTER(MatchGate, Component)
+
+// He steps back from the turnstiles at once; the offer holds the game while it is open.
+void MatchGate::Interaction(Handle<IPlayerController> /*player*/, StationExit callback) {
+  callback();
+  if (const std::optional<std::string> refusal = MatchRefusal(_skipToMatchHandler)) {
+    ShowToast(*refusal);
+  } else {
+    _skipToMatchHandler.SkipMatch();
   }
 }
 

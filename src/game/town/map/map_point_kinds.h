@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/match/skip_to_match.h"
 #include "game/town/map/map_point.h"
+#include "game/world/interaction/interaction.h"
 
 namespace hg {
 
@@ -34,6 +37,22 @@ class StadiumMapPoint final : public MapPoint {
   void Initialize(MapManager& manager) override;
   void CheckStatus() override {}
   void OnClickUp() override;
+
+ private:
+  SkipToMatchHandler _skipToMatchHandler;
+};
+
+// Why he cannot go to a match now (injured, no match within the week, still in the prologue), or nothing; the handler
+// then remembers the match.
+std::optional<std::string> MatchRefusal(SkipToMatchHandler& handler);
+
+// The turnstiles of the stadium's forecourt: on his way in they offer the jump to kick-off, as the stadium's point on
+// the map does.
+class MatchGate final : public Component {
+ public:
+  static void Describe(Type<MatchGate>& type);
+
+  void Interaction(Handle<IPlayerController> player, StationExit callback);
 
  private:
   SkipToMatchHandler _skipToMatchHandler;
