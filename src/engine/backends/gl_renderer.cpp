@@ -182,6 +182,39 @@ void SceneRenderer::DrawScene(const Camera& camera, const Target& target, Worksp
       DrawSurface(item, plan, true);
     }
   }
+  if (!plan.soft.empty()) {
+    DrawSoft(plan, target, workspace);
+  }
+}
+
+// What is out of focus is drawn on a picture of its own over the scene's depth, so that what stands before it still
+// hides it; the picture is blurred and laid over the scene.
+void SceneRenderer::DrawSoft(const FramePlan& plan, const Target& target, Workspace& workspace) {
+  constexpr std::size_t kSoftLevels = 2;
+  const Target& soft = Target::Ensure(workspace.soft, Target::Kind::ColorAndDepth, target.Size());
+  target.CopyDepthTo(soft);
+  soft.Bind();
+  Clear(Color::Clear(), GL_COLOR_BUFFER_BIT);
+  glDisable(GL_BLEND);
+  for (const DrawItem& item : plan.soft) {
+    const bool isBlended = item.material->IsTransparent() || item.renderer->GetColor().a < 1;
+    Switch(GL_BLEND, isBlended);
+    glDepthMask(isBlended ? GL_FALSE : GL_TRUE);
+    DrawSurface(item, plan, isBlended);
+  }
+  Blur(soft, kSoftLevels);
+  target.Bind();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  Program& program = _resources.ProgramFor(PictureShader(), "");
+  program.Use();
+  program.Set("uPicture", int{kPictureUnit});
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  glBindTexture(GL_TEXTURE_2D, soft.TextureId());
+  _noVertices.Bind();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
@@ -348,10 +381,10 @@ void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, con
 }
 
 // Halves the picture a few times and doubles it back: each copy averages its neighbours.
-void SceneRenderer::Blur(const Target& target) {
+void SceneRenderer::Blur(const Target& target, std::size_t levels) {
   std::vector<const Target*> steps{&target};
-  for (std::unique_ptr<Target>& step : _blurSteps) {
-    const Target& half = Target::Ensure(step, Target::Kind::Color, glm::max(steps.back()->Size() / 2, 1));
+  for (std::size_t level = 0; level < std::min(levels, _blurSteps.size()); ++level) {
+    const Target& half = Target::Ensure(_blurSteps[level], Target::Kind::Color, glm::max(steps.back()->Size() / 2, 1));
     steps.back()->CopyTo(half);
     steps.push_back(&half);
   }

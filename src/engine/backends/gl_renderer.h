@@ -24,6 +24,7 @@ class SceneRenderer {
     std::unique_ptr<Target> multisampled;
     std::unique_ptr<Target> reduced;
     std::unique_ptr<Target> shadowMap;
+    std::unique_ptr<Target> soft;
     std::size_t shadowSignature = 0;
   };
 
@@ -38,7 +39,9 @@ class SceneRenderer {
   void DrawTriangles(Program& program, const DrawItem& item, bool twoSided);
   void DrawScreenCanvases(CanvasSpace space, LayerMask layers, const Target& target);
   void DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, const Target* backdrop);
-  void Blur(const Target& target);
+  void DrawSoft(const FramePlan& plan, const Target& target, Workspace& workspace);
+  // Each level halves the picture once more before it is doubled back.
+  void Blur(const Target& target, std::size_t levels = 4);
 
   Resources _resources;
   Buffers _canvasBuffers;

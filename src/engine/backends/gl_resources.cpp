@@ -191,6 +191,12 @@ void Target::CopyTo(GLuint framebuffer, Vec2i size) const {
                     size == _size ? GL_NEAREST : GL_LINEAR);
 }
 
+void Target::CopyDepthTo(const Target& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, other._size.x, other._size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap Target::Read() const {
   Bitmap picture(_size.x, _size.y);
   Bind();

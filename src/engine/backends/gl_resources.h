@@ -82,6 +82,8 @@ class Target : NonCopyable {
   void Bind() const;
   void CopyTo(const Target& other) const { CopyTo(other._framebuffer, other._size); }
   void CopyTo(GLuint framebuffer, Vec2i size) const;
+  // Both of the same size, with depth.
+  void CopyDepthTo(const Target& other) const;
   Bitmap Read() const;
 
  private:

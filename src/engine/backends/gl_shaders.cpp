@@ -219,6 +219,20 @@ void main() {
 }
 )";
 
+constexpr std::string_view kPictureVertex = R"(
+void main() {
+  gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kPictureFragment = R"(
+uniform sampler2D uPicture;
+out vec4 oColor;
+void main() {
+  oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 constexpr std::string_view kFlatVertex = R"(
 layout(location = 0) in vec4 aPositionUv;
 layout(location = 1) in vec4 aColor;
@@ -296,6 +310,10 @@ ShaderSource SkyShader() {
 
 ShaderSource FlatShader() {
   return {kFlatVertex, kFlatFragment};
+}
+
+ShaderSource PictureShader() {
+  return {kPictureVertex, kPictureFragment};
 }
 
 }  // namespace hg

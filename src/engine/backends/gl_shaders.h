@@ -18,5 +18,7 @@ ShaderSource ShadowShader();
 ShaderSource SkyShader();
 // Switches: TEXTURED, CLIPPED.
 ShaderSource FlatShader();
+// A picture of the target's size laid over it, pixel for pixel.
+ShaderSource PictureShader();
 
 }  // namespace hg

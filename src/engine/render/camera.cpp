@@ -34,7 +34,9 @@ void Camera::Describe(Type<Camera>& type) {
       .Field("nearClip", &Camera::nearClip)
       .Field("farClip", &Camera::farClip);
   type.Field("depth", &Camera::depth).Field("clear", &Camera::clear).Field("backgroundColor", &Camera::backgroundColor);
-  type.Field("cullingMask", &Camera::cullingMask).Field("rendererIndex", &Camera::rendererIndex);
+  type.Field("cullingMask", &Camera::cullingMask)
+      .Field("softLayers", &Camera::softLayers)
+      .Field("rendererIndex", &Camera::rendererIndex);
   type.Field("targetSize", &Camera::_targetSize).Field("stack", &Camera::stack);
 }
 HG_REGISTER(Camera, Component)

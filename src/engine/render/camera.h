@@ -62,6 +62,8 @@ class Camera final : public Component {
   CameraClear clear = CameraClear::Sky;
   Color backgroundColor = Color::Black();
   LayerMask cullingMask = LayerMask::All();
+  // What stands on these layers is drawn out of focus, behind whatever hides it.
+  LayerMask softLayers{};
   // 0 draws a 3D scene; 1 draws a flat one, which the global light colours and haze leaves alone.
   int rendererIndex = 0;
   // Made by Texture::RenderTarget, or from the content field `targetSize`.

@@ -143,6 +143,15 @@ void AddRenderer(Renderer& renderer, FramePlan& plan) {
   }
 }
 
+// Through a plan of its own, which has no shadows.
+void AddSoft(Renderer& renderer, FramePlan& plan) {
+  FramePlan own;
+  own.view = plan.view;
+  AddRenderer(renderer, own);
+  plan.soft.insert(plan.soft.end(), own.opaque.begin(), own.opaque.end());
+  plan.soft.insert(plan.soft.end(), own.transparent.begin(), own.transparent.end());
+}
+
 }  // namespace
 
 FramePlan FramePlan::For(const Camera& camera, std::span<const CanvasDraw> canvases) {
@@ -155,7 +164,13 @@ FramePlan FramePlan::For(const Camera& camera, std::span<const CanvasDraw> canva
     plan.shadows = FitShadows(plan.view, sun);
   }
   for (Renderer* renderer : Use<RenderScene>().renderers) {
-    if (camera.cullingMask.Contains(renderer->Owner().Layer()) && renderer->GetColor().a > 0) {
+    const int layer = renderer->Owner().Layer();
+    if (!camera.cullingMask.Contains(layer) || renderer->GetColor().a <= 0) {
+      continue;
+    }
+    if (camera.softLayers.Contains(layer)) {
+      AddSoft(*renderer, plan);
+    } else {
       AddRenderer(*renderer, plan);
     }
   }

@@ -55,6 +55,8 @@ struct FramePlan {
   std::optional<ShadowPlan> shadows;
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;
+  // Out of focus: drawn on their own after the rest, and cast no shadow.
+  std::vector<DrawItem> soft;
 };
 
 }  // namespace hg

@@ -36,6 +36,20 @@ TEST_F(ViewTest, OnlyWhatIsInSightIsDrawnButShadowsFallFromBehind) {
   EXPECT_EQ(plan.shadows->casters.size(), 2u);
 }
 
+TEST_F(ViewTest, WhatStandsOnASoftLayerIsDrawnApartAndCastsNoShadow) {
+  const auto camera = Spawn("Camera: {softLayers: [Blur]}")->GetComponent<Camera>();
+  Spawn("{rotation: [30, 0, 0], Light: {}}");
+  Spawn("{name: Sharp, position: [0, 0, 5], MeshRenderer: {mesh: {shapes: [{}]}}}");
+  Spawn("{name: Soft, layer: Blur, position: [1, 0, 5], MeshRenderer: {mesh: {shapes: [{}]}}}");
+
+  const FramePlan plan = FramePlan::For(*camera, {});
+  ASSERT_EQ(plan.opaque.size(), 1u);
+  EXPECT_EQ(plan.opaque[0].renderer->Owner().Name(), "Sharp");
+  ASSERT_EQ(plan.soft.size(), 1u);
+  EXPECT_EQ(plan.soft[0].renderer->Owner().Name(), "Soft");
+  EXPECT_EQ(plan.shadows->casters.size(), 1u);
+}
+
 TEST_F(ViewTest, ParticlesStopOnceTheLastHasGone) {
   const auto particles =
       Spawn("ParticleSystem: {burst: 5, duration: 0.1, lifetime: 1}")->GetComponent<ParticleSystem>();

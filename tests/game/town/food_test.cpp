@@ -82,14 +82,13 @@ TEST_F(FoodTest, TheFridgeShowsTheDishOrderedUntilItIsEatenAndThenTakesANewOrder
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->Owner().Parent()->Name(), "Shown") << "a copy of the dish, not the dish kept for copying";
   EXPECT_TRUE(shown->Owner().IsActiveInHierarchy());
-  shown->Blur();
-  EXPECT_TRUE(shown->IsBlurred());
+  EXPECT_TRUE(shown->IsBlurred()) << "out of focus while it is on its way";
   EXPECT_EQ(shown->Owner().Layer(), 4);
-  shown->Unblur();
-  EXPECT_EQ(shown->Owner().Layer(), 0);
 
   Wait(0.1f);
   ASSERT_EQ(fridge->State(), OrderReciveStationState::WaitingToPickup);
+  EXPECT_FALSE(shown->IsBlurred()) << "sharp once it is ready";
+  EXPECT_EQ(shown->Owner().Layer(), 0);
   PlayerStat<HungerStat>().SetBaseValue(50);
   fridge->Interact(&PlayerSystem().GetPlayerController()->GetPlayer());
   EXPECT_EQ(PlayerStat<HungerStat>().BaseValue(), 60);

@@ -195,6 +195,14 @@ void FridgeOrderReceiveStation::OpenStation(const Order& order) {
   }
   _currentModel = Instantiate(model, _modelParent ? _modelParent.Get() : &Owner());
   _currentModel->Owner().SetActive(true);
+  _currentModel->Blur();
+}
+
+void FridgeOrderReceiveStation::OrderReady() {
+  OrderReciveStation::OrderReady();
+  if (_currentModel) {
+    _currentModel->Unblur();
+  }
 }
 
 // The fridge takes a new order as soon as the dish is out.

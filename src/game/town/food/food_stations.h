@@ -77,7 +77,8 @@ class OrderReciveStation : public InteractionActionAbstract {
   WiredEvent<> _orderReadyEvent;
 };
 
-// A dish in a fridge whose parts can be moved to the blurred layer and back by scene events. No scene calls them yet.
+// A dish in a fridge whose parts can be moved to the blurred layer, which the camera draws out of focus, and back; also
+// by scene events.
 class BlurrableObject final : public Component {
  public:
   static void Describe(Type<BlurrableObject>& type);
@@ -95,13 +96,15 @@ class BlurrableObject final : public Component {
   int _defaultLayer = 0;
 };
 
-// A fridge at home: the order waits in it as its own dish, which goes as soon as it is taken out and eaten.
+// A fridge at home: the order waits in it as its own dish, out of focus while it is on its way and sharp once it is
+// ready, and goes as soon as it is taken out and eaten.
 class FridgeOrderReceiveStation final : public OrderReciveStation {
  public:
   static void Describe(Type<FridgeOrderReceiveStation>& type);
 
   void OpenStation(const Order& order) override;
   void CloseStation() override;
+  void OrderReady() override;
   void CollectOrder() override;
   const Handle<BlurrableObject>& ShownModel() const { return _currentModel; }
 
