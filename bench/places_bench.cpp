@@ -85,6 +85,7 @@ BENCHMARK_CAPTURE(FrameAt, Studio, "StudioScene")->Iterations(3600)->Unit(benchm
 BENCHMARK_CAPTURE(FrameAt, Loft, "LoftScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameAt, Cafe, "CafeScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameAt, Casino, "CasinoScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, StadiumGate, "StadiumForecourt")->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -162,6 +163,7 @@ BENCHMARK_CAPTURE(DrawnPlace, Studio, "StudioScene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Loft, "LoftScene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Cafe, "CafeScene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnPlace, Casino, "CasinoScene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, StadiumGate, "StadiumForecourt")->Apply(LowestQuality);
 
 // The longest drawn frame while the studio's television switches channel, first to channels not seen yet and then
 // back to ones it holds.
