@@ -28,12 +28,25 @@ void SetText(GameObject& row, std::string_view path, const std::string& text) {
   }
 }
 
+// A person's portrait over his initials, or the initials alone when he has none or the view shows no portrait.
+void ShowPortrait(const Handle<Image>& photo, const std::string& person) {
+  if (!photo) {
+    return;
+  }
+  const Handle<INPCManager> npcs = FindService<INPCManager>();
+  const std::shared_ptr<Sprite> portrait = npcs ? npcs->GetPortrait(person) : nullptr;
+  photo->Owner().SetActive(portrait != nullptr);
+  photo->SetSprite(portrait);
+}
+
 }  // namespace
 
 void SMSMessengerItemView::Describe(Type<SMSMessengerItemView>& type) {
   using Self = SMSMessengerItemView;
   type.Namespace("MessageSystem").Field("nameText", &Self::_nameText).Field("photoText", &Self::_photoText);
-  type.Field("messageText", &Self::_messageText).Field("timeText", &Self::_timeText);
+  type.Field("photoImage", &Self::_photoImage)
+      .Field("messageText", &Self::_messageText)
+      .Field("timeText", &Self::_timeText);
   type.Field("indicatorImage", &Self::_indicator);
 }
 HG_REGISTER(SMSMessengerItemView, Component)
@@ -51,6 +64,7 @@ void SMSMessengerItemView::SetMessage(const std::string& source, const MessageKv
   _indicator->SetActive(entry.Message->Status == MessageStatus::Delivered);
   _nameText->SetText(name);
   _photoText->SetText(InitialsOf(name));
+  ShowPortrait(_photoImage, source);
   _messageText->SetText(Trim(entry.Message->Text).empty() ? Translate("UI/Phone/Messages/Media")
                                                           : entry.Message->LocalizedText());
   _timeText->SetText(entry.Message->SentTime.ToString("HH:mm"));
@@ -104,7 +118,8 @@ void RelationshipBar::SetSliderValue(float score) {
 void SMSMessagePopup::Describe(Type<SMSMessagePopup>& type) {
   using Self = SMSMessagePopup;
   type.Namespace("PhoneSystem.Popup").Field("nameText", &Self::_nameText).Field("initialsText", &Self::_initialsText);
-  type.Field("chat", &Self::_chat).Field("chatScroll", &Self::_chatScroll).Field("answerArea", &Self::_answerArea);
+  type.Field("photoImage", &Self::_photoImage).Field("chat", &Self::_chat).Field("chatScroll", &Self::_chatScroll);
+  type.Field("answerArea", &Self::_answerArea);
   type.Field("answerParent", &Self::_answerParent).Field("answerTemplate", &Self::_answerTemplate);
   type.Field("sendButton", &Self::_sendButton).Field("writeButton", &Self::_writeButton);
   type.Field("relationshipBar", &Self::_relationshipBar).Field("tabs", &Self::_tabs);
@@ -127,6 +142,7 @@ void SMSMessagePopup::ShowChat(const std::string& source) {
   const std::string name = PersonName(source);
   _nameText->SetText(name);
   _initialsText->SetText(InitialsOf(name));
+  ShowPortrait(_photoImage, source);
   if (_relationshipBar) {
     _relationshipBar->Initialize(source);
   }
@@ -413,15 +429,10 @@ void ContactsAppFriendsBar::Initialize(Phone& phone, const std::string& person) 
   const std::string name = PersonName(person);
   _nameText->SetText(name);
   _initialsText->SetText(InitialsOf(name));
+  ShowPortrait(_photoImage, person);
   float score = 0;
-  std::shared_ptr<Sprite> portrait;
   if (const Handle<INPCManager> npcs = FindService<INPCManager>()) {
     score = npcs->GetSocialStanding(person).value_or(SocialStanding{}).score;
-    portrait = npcs->GetPortrait(person);
-  }
-  if (_photoImage) {
-    _photoImage->Owner().SetActive(portrait != nullptr);
-    _photoImage->SetSprite(portrait);
   }
   _scoreText->SetText(std::to_string(static_cast<int>(score)));
   _scoreImage->SetFillAmount(score / 100);

@@ -32,6 +32,8 @@ class SMSMessengerItemView final : public Component {
 
   Handle<Text> _nameText;
   Handle<Text> _photoText;
+  // Covers the initials when the person has a portrait; so in the chat and the contacts.
+  Handle<Image> _photoImage;
   Handle<Text> _messageText;
   Handle<Text> _timeText;
   Handle<GameObject> _indicator;
@@ -106,6 +108,7 @@ class SMSMessagePopup final : public BasePopup {
 
   Handle<Text> _nameText;
   Handle<Text> _initialsText;
+  Handle<Image> _photoImage;
   Handle<RecyclingList> _chat;
   Handle<ScrollView> _chatScroll;
   Handle<GameObject> _answerArea;
@@ -158,7 +161,6 @@ class ContactsAppFriendsBar final : public Component {
 
   Handle<Text> _nameText;
   Handle<Text> _initialsText;
-  // Covers the initials when the person has a portrait.
   Handle<Image> _photoImage;
   Handle<Image> _scoreImage;
   Handle<Text> _scoreText;
