@@ -21,6 +21,7 @@
 #include "game/people/npc_agents.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
+#include "game/people/npc_dialogue.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_model.h"
 #include "game/people/npc_stations.h"
@@ -469,6 +470,22 @@ TEST_F(PeopleTest, AnAnimationTheBodyLacksEndsItsTaskRatherThanHoldingTheState) 
   Frames(3);
   EXPECT_TRUE(TakeError("has no animation \"Nope\""));
   EXPECT_FALSE(runner->Instance()->IsRunning());
+}
+
+TEST_F(PeopleTest, AFreeConversationsBranchOpensWithItsFirstBundleUntilTheyHaveTalkedAndWantsItsMinimumScore) {
+  NPCController& neighbour = Standing("Neighbour");
+  AIDialogBranch branch("Football", std::make_shared<DialogBundle>(), std::make_shared<DialogBundle>(), {}, 40, " ");
+  EXPECT_FALSE(branch.IsAvailable()) << "without a speaker";
+  branch.SetController(neighbour.DialogController());
+  EXPECT_EQ(branch.ChooseBundle(), branch.StartDialogBundle);
+  branch.LastDialogID = "Football/1";
+  EXPECT_EQ(branch.ChooseBundle(), branch.ContinueDialogBundle);
+  for (const auto& [score, available] : {std::pair{39.5f, false}, std::pair{40.0f, true}}) {
+    neighbour.GetNPCData().SocialData.SocialScore = score;
+    EXPECT_EQ(branch.IsAvailable(), available) << score;
+  }
+  EXPECT_EQ(branch.GetDialogType(), DialogType::Conversation);
+  EXPECT_TRUE(branch.DontSaveThisBranch);
 }
 
 // The neighbour's station gets a director, a cup as its agent and a timeline whose moment hands him the cup.
