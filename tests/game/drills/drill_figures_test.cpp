@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/drills/dribbling_drills.h"
+#include "game/drills/playing_sounds.h"
 #include "game/drills/shooting_drills.h"
 #include "game/drills/training_panels.h"
 #include "game/world/setup/world_setup.h"
@@ -25,9 +26,12 @@ class DrillFiguresTest : public CareerTest {
   }
 };
 
-// Taking on the defenders, he runs each stretch and dodges at its end; paused, his figure stands still.
+// Taking on the defenders, he runs each stretch to his steps on the grass and the ground's ambience, and dodges at its
+// end; paused, his figure stands still.
 TEST_F(DrillFiguresTest, TheDribblerRunsHisStretchesAndDodgesAtTheirEnds) {
   StartDrill("DribblingTrainingLevel2Scene");
+  EXPECT_TRUE(IsPlaying("TrainingAmbience"));
+  EXPECT_TRUE(RunUntil([] { return IsPlaying("PlayerGrassFootstep"); }, 1));
   const Handle<DrillPlayerFigure> figure = Use<Scenes>().FindComponent<DrillPlayerFigure>();
   ASSERT_TRUE(figure && figure->Model());
   const Handle<Animator> animator = figure->Model()->GetComponent<Animator>();

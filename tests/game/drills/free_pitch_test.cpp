@@ -2,9 +2,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "game/drills/free_training.h"
+#include "game/drills/playing_sounds.h"
 #include "game/scenarios/keeper/goal_keeper_old.h"
-#include "game/world/audio/audio_data.h"
-#include "game/world/audio/game_audio_source.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
 
@@ -24,15 +23,6 @@ class FreePitchTest : public CareerTest {
   }
 
   bool Holds() const { return ball->Owner().IsChildOf(plain->Owner()); }
-
-  static bool IsPlaying(std::string_view clip) {
-    for (const Handle<GameAudioSource>& source : Use<Scenes>().FindComponents<GameAudioSource>()) {
-      if (source->IsPlaying() && source->GetClip() && source->GetClip()->name == clip) {
-        return true;
-      }
-    }
-    return false;
-  }
 
   Handle<FreeFootball> ball;
   Handle<GoalKeeperOld> plain;
