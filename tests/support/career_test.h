@@ -16,6 +16,9 @@ class CareerTest : public GameTest {
 
   // Does what finishing the wizard does, without the cut-scenes.
   void JoinClub(const std::string& teamId);
+
+  // Whether he turns down the tour of the town that a new career offers.
+  bool knowsTheTown = true;
 };
 
 }  // namespace hg

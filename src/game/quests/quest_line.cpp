@@ -137,6 +137,8 @@ void YearlyQuestLineController::StartQuests(QuestTimeType kind, int pointLimit) 
   int left = kMaxQuestsToStart[static_cast<std::size_t>(kind)];
   for (const auto& [quest, priority] : EvaluateQuests(kind)) {
     if (left > 0 && quest->QuestPoint <= pointLimit && _runnerGenerator.StartQuest(quest->groupId, quest->Id) != 0) {
+      LogInfo("{} quest {}/{} started for {} of {} points", EnumName(kind), quest->groupId, quest->Id,
+              quest->QuestPoint, pointLimit);
       pointLimit -= quest->QuestPoint;
       --left;
     }

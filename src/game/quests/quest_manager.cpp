@@ -1,10 +1,13 @@
 #include "game/quests/quest_manager.h"
 
+#include "engine/console/console.h"
+
 #include "game/core/runtime/cursor_service.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
 #include "game/economy/items/inventory.h"
+#include "game/football/football_system.h"
 #include "game/world/setup/game_world.h"
 #include "game/world/setup/world_setup.h"
 
@@ -13,8 +16,25 @@ namespace {
 
 constexpr char kTutorialGroup[] = "Tutorial";
 constexpr char kTutorialQuest[] = "Quest_World_FirstFlow";
-// The coach's first text message, a few minutes into the career.
-constexpr char kWelcomeQuest[] = "CoachWelcome";
+
+struct CareerQuest {
+  const char* groupId;
+  const char* questId;
+};
+
+// The quests that a new career starts with, in this order.
+constexpr CareerQuest kCareerQuests[] = {
+    {"LeagueSystem", "TrainingWatcher"},
+    {kTutorialGroup, kTutorialQuest},
+    // The coach's first text message, a few minutes into the career.
+    {kTutorialGroup, "CoachWelcome"},
+    // The club's reward for the first win, whether or not he follows the tutorial.
+    {"Club", "FirstWin"},
+    // These answer a bad run, a transfer and a title for as long as the career lasts.
+    {"Club", "LosingRun"},
+    {"Club", "NewClub"},
+    {"Club", "TitleParty"},
+};
 
 }  // namespace
 
@@ -67,10 +87,12 @@ void QuestManager::OnWorldConstructed() {
 }
 
 void QuestManager::CheckTutorialStatus() {
-  if (GameTime().Date() <= ITimeManager::GameStartTime().Date() && !_generator.HasEverStartedAQuest()) {
-    _generator.StartQuest("LeagueSystem", "TrainingWatcher");
-    _generator.StartQuest(kTutorialGroup, kTutorialQuest);
-    _generator.StartQuest(kTutorialGroup, kWelcomeQuest);
+  // Only a footballer who has signed for a club has a career to begin.
+  const bool isNewCareer = GameTime().Date() <= ITimeManager::GameStartTime().Date() && !PlayerTeamId().empty();
+  if (isNewCareer && !_generator.HasEverStartedAQuest()) {
+    for (const CareerQuest& quest : kCareerQuests) {
+      _generator.StartQuest(quest.groupId, quest.questId);
+    }
   }
 }
 
@@ -126,6 +148,21 @@ void QuestManager::SkipTutorial() {
   if (!PlayerStash().Exists(phone)) {
     PlayerStash().Add(phone);
   }
+}
+
+HG_CONSOLE_COMMANDS(Quests) {
+  console.Command("quest.list", "lists the running quests and the state each stands in", [] {
+    const auto manager = FindService<IQuestManager>();
+    const auto* quests = dynamic_cast<const QuestManager*>(manager.Get());
+    return quests ? quests->Runners().DescribeRunners() : std::string("no career is loaded");
+  });
+  console.Command("quest.history", "how often a quest has started and been completed",
+                  [](const std::string& groupId, const std::string& questId) {
+                    const QuestHistoryData& history = QuestHistory();
+                    return fmt::format("{}/{} started {}, completed {}", groupId, questId,
+                                       history.GetQuestGeneratedTimes(groupId, questId),
+                                       history.GetQuestCompletedTime(groupId, questId));
+                  });
 }
 
 }  // namespace hg

@@ -21,6 +21,8 @@ class QuestManager final : public Object, public IQuestManager, public IInGameMa
   void ResumeQuest(std::uint64_t id) override;
   void StopAndDestroyQuest(std::uint64_t id, bool isSuccess) override;
 
+  const QuestRunnerGenerator& Runners() const { return _generator; }
+
   // The answers of a tutorial prompt. Nothing calls them.
   void StartTutorial();
   void SkipTutorial();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/base/text.h"
 #include "game/quests/tasks/saved_tasks.h"
 
 namespace hg {
@@ -140,6 +141,17 @@ Handle<QuestRunner> QuestRunnerGenerator::FindRunner(std::uint64_t id) const {
   return found == _runners.end() ? nullptr : *found;
 }
 
+std::string QuestRunnerGenerator::DescribeRunners() const {
+  std::vector<std::string> lines;
+  for (const Handle<QuestRunner>& runner : _runners) {
+    if (runner) {
+      const PoolQuest& quest = runner->Quest();
+      lines.push_back(fmt::format("#{} {}/{} at {}", runner->ID(), quest.groupId, quest.Id, runner->CurrentState()));
+    }
+  }
+  return Join(lines, "; ");
+}
+
 void QuestRunnerGenerator::QuestFinished(QuestRunner& runner, bool success) {
   // At shutdown the scenes stop every graph; that is no end of a quest.
   if (App().IsShuttingDown()) {
@@ -150,6 +162,7 @@ void QuestRunnerGenerator::QuestFinished(QuestRunner& runner, bool success) {
   Destroy(&runner.Owner());
 
   const PoolQuest& quest = runner.Quest();
+  LogInfo("Quest {}/{} {}", quest.groupId, quest.Id, success ? "completed" : "failed");
   QuestHistoryData& history = QuestHistory();
   if (success) {
     history.RecordQuestCompleted(quest.groupId, quest.Id);

@@ -33,6 +33,7 @@ class QuestRunner final : public Component {
   std::uint64_t ID() const { return _id; }
   const PoolQuest& Quest() const { return *_quest; }
   bool IsRunning() const { return _questFSM->IsRunning(); }
+  std::string CurrentState() const { return _questFSM->variables.Get<std::string>(kCurrentStateVarId); }
   std::string GenerateSaveData() const { return _questFSM->variables.Serialize(); }
 
   // Once, with the quest's result.
@@ -58,6 +59,8 @@ class QuestRunnerGenerator final : public Object, public ISaveListener {
   // Null for a quest that is not running.
   Handle<QuestRunner> FindRunner(std::uint64_t id) const;
   bool HasEverStartedAQuest() const { return _questRunnerData->nextRunnerId > 1; }
+  // "#id Group/Quest at state" for each running quest, in the order they started, parted by semicolons.
+  std::string DescribeRunners() const;
   const QuestPool& Pool() const { return *_questPool; }
 
   void OnBeforeSave(const std::string& rootId) override;

@@ -74,7 +74,10 @@ TEST_F(QuestTest, TheFirstQuestsOpenTheBonusAccountAndPayForTheFirstWinOnce) {
   PassHours(24);
 
   EXPECT_EQ(Payments("Quests/FirstWin"), 1);
-  EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Tutorial", "Quest_World_FirstFlow"), 1);
+  EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Club", "FirstWin"), 1);
+  // Having turned the tour down, he is a newcomer until the Monday after his first match.
+  EXPECT_TRUE(QuestHistory().CheckTags("Newcomer"));
+  PassHours(48);
   EXPECT_FALSE(QuestHistory().CheckTags("Newcomer"));
   EXPECT_FALSE(QuestHistory().IsQuestActive("LeagueSystem", "TrainingWatcher"));
   const auto& plans = Service<IFinanceManager>()->GetPlannedTransaction();

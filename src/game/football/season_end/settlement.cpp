@@ -4,6 +4,7 @@
 
 #include "game/core/helpers/sprite_library.h"
 #include "game/core/platform.h"
+#include "game/core/quest_signals.h"
 #include "game/core/quests.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/contracts/contract_managers.h"
@@ -65,6 +66,7 @@ void ResetAndContractQuests() {
 void CrownChampion(const LeagueData& league) {
   constexpr int kDaysInTheNews = 7;
   PlayerStash().Add("etc_cup_league-champion");
+  SendQuestSignal("League", "Title");
   Service<INewsFlashManager>()->Schedule({
       .NewsTitleText = "Newsflash/NewsTitle/LeagueChampion",
       .NewsInfoText = "Newsflash/NewsInfo/LeagueChampion",

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "game/core/data/data_container.h"
+#include "game/core/quest_signals.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
 #include "game/football/transfers/offer_tables.h"
@@ -92,6 +93,7 @@ void TransferManager::Transfer(const std::string& leagueId, const std::string& t
   _database.RelationshipTable->UpdateSelf();
   _board->IsTransferred = true;
   SaveData();
+  SendQuestSignal("League", "Transfer");
 }
 
 void TransferManager::Transfer(const std::string& leagueId, const std::string& teamId, int length) {
