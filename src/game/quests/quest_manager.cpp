@@ -2,6 +2,7 @@
 
 #include "engine/console/console.h"
 
+#include "game/core/quest_signals.h"
 #include "game/core/runtime/cursor_service.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
@@ -78,6 +79,9 @@ void QuestManager::OnWorldConstructed() {
     _playerQuestLine.emplace(_generator);
     LogInfo("[QuestManager] Starting saved quest runners");
     _generator.StartSavedRunners();
+    // A career is saved as soon as a place is built, before its quests have heard of it; told again, a restored
+    // quest that was on its way there goes on.
+    SendQuestSignal("Setup", "OnConstructComplete", worldId);
     LogInfo("[QuestManager] Checking tutorial status");
     CheckTutorialStatus();
     LogInfo("[QuestManager] OnWorldConstructed completed successfully");
@@ -159,9 +163,9 @@ HG_CONSOLE_COMMANDS(Quests) {
   console.Command("quest.history", "how often a quest has started and been completed",
                   [](const std::string& groupId, const std::string& questId) {
                     const QuestHistoryData& history = QuestHistory();
-                    return fmt::format("{}/{} started {}, completed {}", groupId, questId,
-                                       history.GetQuestGeneratedTimes(groupId, questId),
-                                       history.GetQuestCompletedTime(groupId, questId));
+                    return fmt::format("{}/{} completed {}, started {}", groupId, questId,
+                                       history.GetQuestCompletedTime(groupId, questId),
+                                       history.GetQuestGeneratedTimes(groupId, questId));
                   });
 }
 
