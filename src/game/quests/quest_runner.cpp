@@ -132,6 +132,7 @@ std::uint64_t QuestRunnerGenerator::StartQuestWorker(const std::string& groupId,
   history.AddActiveQuest(groupId, questId);
   history.AddQuestTags(quest->tags);
   _questRunnerData->AddUpdateEntry({groupId, questId, id, runner->GenerateSaveData()});
+  LogInfo("Quest {}/{} started", groupId, questId);
   runner->StartRunner();
   return id;
 }
