@@ -4,6 +4,8 @@
 #include "game/football/career_audit.h"
 #include "game/football/football_system.h"
 #include "game/football/records/league.h"
+#include "game/football/records/tables.h"
+#include "game/player/player_system.h"
 #include "steps.h"
 
 namespace hg {
@@ -34,7 +36,22 @@ void CheckCareer(Driver&, const ScriptLine& line) {
   }
 }
 
+// `note career`: logs the player's running totals and what he has to play with, for trials that compare careers.
+void NoteCareer(Driver&, const ScriptLine& line) {
+  if (line.Word(0) != "career") {
+    Fail("Only the career can be noted.");
+  }
+  const MatchStatistics& totals = FootballDatabase().StatisticsTable->AllTimeStatistics;
+  LogInfo(
+      "Career: played {}, goals {}, rating {:.2f}, condition {:.0f}, shooting {:.0f}, technique {:.0f}, power {:.0f}, "
+      "money {:.0f}",
+      totals.PlayedMatchCount, totals.Goals, totals.MatchRating, PlayerStat<MatchConditionStat>().ModifiedValue(),
+      PlayerStat<ShootingStat>().ModifiedValue(), PlayerStat<TechniqueStat>().ModifiedValue(),
+      PlayerStat<PowerStat>().ModifiedValue(), PlayerStat<MoneyStat>().ModifiedValue());
+}
+
 HG_AT_STARTUP(Steps::AddProbe("record", IsOnRecord))
+HG_AT_STARTUP(Steps::Add("note", NoteCareer))
 HG_AT_STARTUP(Steps::Add("check", CheckCareer))
 
 }  // namespace
