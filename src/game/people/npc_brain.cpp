@@ -172,6 +172,12 @@ void NPCBrainController::ExitCurrentState() {
   ChooseNextState();
 }
 
+void NPCBrainController::LeaveState() {
+  if (_currentState) {
+    HandleExitState();
+  }
+}
+
 void NPCBrainController::ChooseNextState() {
   if (_currentBrain) {
     _currentBrain->ChooseNextState();

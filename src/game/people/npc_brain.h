@@ -135,6 +135,8 @@ class NPCBrainController final : public Component {
   void EnterState(const std::string& stateId);
   void HandleEnterState(const std::string& stateId);
   void ExitCurrentState();
+  // Leaves the present state, its exit actions included, without entering another.
+  void LeaveState();
   void ChooseNextState();
 
   NPCBrain* CurrentBrain() const { return _currentBrain; }

@@ -241,6 +241,8 @@ void NPCWorldGenerator::ClearStation(const std::string& stationId) {
 void NPCWorldGenerator::ClearStation(NPCStation& station) {
   if (const Handle<NPCController> npc = NpcAt(station)) {
     std::erase(_npcs, npc);
+    // What his state took from the station, such as a glass in his hand, goes back before he goes.
+    npc->Brain().LeaveState();
     npc->Deconstruct();
     Destroy(&npc->Owner());
   }

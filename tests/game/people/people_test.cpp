@@ -542,6 +542,22 @@ TEST_F(PeopleTest, AStationsTimelineHandsTheAgentsCupToHisHandPlaysOnlyHisRigsTr
   Frames(2);
   EXPECT_TRUE(TakeError("No timeline \"Nope\""));
   EXPECT_FALSE(missing->Instance()->IsRunning());
+
+  // A state of the station that holds the cup gives it back as it ends, also when he is taken away in the middle.
+  auto back = std::make_shared<SetParentAction>();
+  back->Id = "Back";
+  back->TargetParent = &station.Owner();
+  cup->GetComponent<NPCStationAgent>()->Actions.push_back(back);
+  station.Data().Content.NpcStates.push_back(
+      {.Id = "Hold", .Fsm = Load<Graph>("play_cup"), .ExitActions = {{.AgentId = "Cup", .ActionIds = {"Back"}}}});
+  Service<IPeopleWorld>()->ForceSetNpcToStation("Neighbour", "Home_Neighbour");
+  Frames(2);
+  Standing("Neighbour").Brain().SwitchBrain("Action");
+  Standing("Neighbour").Brain().HandleEnterState("Hold");
+  Frames(30);
+  ASSERT_EQ(cup->Parent(), &Standing("Neighbour").Model()->GetTargetHandSocket(1));
+  Service<IPeopleWorld>()->RemoveNpcFromStation("Home_Neighbour");
+  EXPECT_EQ(cup->Parent(), &station.Owner());
 }
 
 }  // namespace
