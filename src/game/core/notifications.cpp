@@ -1,6 +1,7 @@
 #include "game/core/notifications.h"
 
 #include "engine/reflect/type.h"
+#include "game/core/time/game_clock.h"
 
 namespace hg {
 
@@ -13,5 +14,20 @@ void NotificationData::Describe(hg::Type<NotificationData>& type) {
   type.Field("IsRead", &Self::IsRead).Field("IsSave", &Self::IsSave).Field("IsUnique", &Self::IsUnique);
 }
 HG_REGISTER(NotificationData)
+
+void QuestNotificationData::Describe(hg::Type<QuestNotificationData>& type) {
+  using Self = QuestNotificationData;
+  type.Field("notificationTitle", &Self::notificationTitle).Field("notificationInfo", &Self::notificationInfo);
+  type.Field("notificationType", &Self::notificationType).Field("notificationTag", &Self::notificationTag);
+}
+
+void QuestNotificationData::Send() const {
+  Service<INotificationManager>()->Send({.Title = notificationTitle,
+                                         .Description = notificationInfo,
+                                         .Date = GameTime(),
+                                         .Type = notificationType,
+                                         .Tag = notificationTag,
+                                         .IsSave = true});
+}
 
 }  // namespace hg

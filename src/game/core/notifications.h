@@ -35,6 +35,17 @@ struct NotificationData {
   bool IsUnique = false;  // Replaces pending notifications of the same title.
 };
 
+// A notification that content writes, for a quest or a station: sent with Send, due at once and kept in the history.
+struct QuestNotificationData {
+  static void Describe(hg::Type<QuestNotificationData>& type);
+  void Send() const;
+
+  std::string notificationTitle;
+  std::string notificationInfo;
+  NotificationType notificationType = NotificationType::Info;
+  NotificationTag notificationTag = NotificationTag::Default;
+};
+
 // Keeps notifications until they fall due and have been seen, and then a short history of them.
 class INotificationManager : public IManager {
  public:

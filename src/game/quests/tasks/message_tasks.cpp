@@ -171,19 +171,6 @@ class NewsTask final : public SavableActionTaskBase {
 };
 HG_REGISTER(NewsTask, SavableActionTaskBase)
 
-struct QuestNotificationData {
-  static void Describe(Type<QuestNotificationData>& type) {
-    using Self = QuestNotificationData;
-    type.Field("notificationTitle", &Self::notificationTitle).Field("notificationInfo", &Self::notificationInfo);
-    type.Field("notificationType", &Self::notificationType).Field("notificationTag", &Self::notificationTag);
-  }
-
-  std::string notificationTitle;
-  std::string notificationInfo;
-  NotificationType notificationType = NotificationType::Info;
-  NotificationTag notificationTag = NotificationTag::Default;
-};
-
 // A notification, due at once.
 class QuestNotificationTask final : public SavableActionTaskBase {
  public:
@@ -194,13 +181,7 @@ class QuestNotificationTask final : public SavableActionTaskBase {
  private:
   void OnExecute() override {
     if (!CheckSaved()) {
-      const QuestNotificationData& data = _notificationData;
-      Service<INotificationManager>()->Send({.Title = data.notificationTitle,
-                                             .Description = data.notificationInfo,
-                                             .Date = GameTime(),
-                                             .Type = data.notificationType,
-                                             .Tag = data.notificationTag,
-                                             .IsSave = true});
+      _notificationData.Send();
     }
     End();
   }

@@ -42,32 +42,12 @@ HG_REGISTER(StringQuestSignalSender, QuestSignalSender)
 
 class NotificationWorker final : public Worker {
  public:
-  struct QuestNotificationData {
-    static void Describe(Type<QuestNotificationData>& type) {
-      using Self = QuestNotificationData;
-      type.Field("notificationTitle", &Self::notificationTitle).Field("notificationInfo", &Self::notificationInfo);
-      type.Field("notificationType", &Self::notificationType).Field("notificationTag", &Self::notificationTag);
-    }
-
-    std::string notificationTitle;
-    std::string notificationInfo;
-    NotificationType notificationType = NotificationType::Info;
-    NotificationTag notificationTag = NotificationTag::Default;
-  };
-
   static void Describe(Type<NotificationWorker>& type) {
     type.Field("notificationData", &NotificationWorker::_notificationData);
   }
 
  private:
-  void DoWork() override {
-    Service<INotificationManager>()->Send({.Title = _notificationData.notificationTitle,
-                                           .Description = _notificationData.notificationInfo,
-                                           .Date = GameTime(),
-                                           .Type = _notificationData.notificationType,
-                                           .Tag = _notificationData.notificationTag,
-                                           .IsSave = true});
-  }
+  void DoWork() override { _notificationData.Send(); }
 
   QuestNotificationData _notificationData;
 };
