@@ -2,12 +2,32 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
 #include <limits>
 
 namespace hg {
 namespace {
 
 constexpr float kTinyLength = 1e-5f;
+
+// Each byte's value as a hexadecimal digit, or -1. Saves hold a colour for every footballer and club, so a load reads
+// many thousands of them.
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+  std::array<std::int8_t, 256> digits{};
+  digits.fill(-1);
+  for (int i = 0; i < 10; ++i) {
+    digits['0' + i] = static_cast<std::int8_t>(i);
+  }
+  for (int i = 0; i < 6; ++i) {
+    digits['a' + i] = digits['A' + i] = static_cast<std::int8_t>(10 + i);
+  }
+  return digits;
+}();
+
+int HexDigit(char c) {
+  return kHexDigits[static_cast<unsigned char>(c)];
+}
 
 int Saturate(double whole) {
   using Limits = std::numeric_limits<int>;
@@ -198,22 +218,17 @@ std::optional<Color> Color::Parse(std::string_view text) {
   if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8) {
     return std::nullopt;
   }
-  const auto digit = [](char c) {
-    if (c >= '0' && c <= '9') {
-      return c - '0';
-    }
-    const char lower = static_cast<char>(c | 0x20);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-  };
-  const std::size_t width = text.size() <= 4 ? 1 : 2;
+  const bool oneDigit = text.size() <= 4;
+  const std::size_t width = oneDigit ? 1 : 2;
+  const float most = oneDigit ? 15.0f : 255.0f;
   float channels[] = {0, 0, 0, 1};
   for (std::size_t i = 0; i * width < text.size(); ++i) {
-    const int high = digit(text[i * width]);
-    const int low = width == 1 ? high : digit(text[i * width + 1]);
-    if (high < 0 || low < 0) {
+    const int high = HexDigit(text[i * width]);
+    const int low = oneDigit ? 0 : HexDigit(text[i * width + 1]);
+    if ((high | low) < 0) {
       return std::nullopt;
     }
-    channels[i] = static_cast<float>(width == 1 ? high : high * 16 + low) / (width == 1 ? 15.0f : 255.0f);
+    channels[i] = static_cast<float>(oneDigit ? high : high * 16 + low) / most;
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }

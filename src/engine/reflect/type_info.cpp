@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <set>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
@@ -78,6 +79,11 @@ void FieldRef::Require(const std::type_info& type) const {
 }
 
 void FieldRef::Read(ValueRef value, Reader& reader) const {
+  if (!_field->get) {
+    // A data member, as nearly every saved field is.
+    _field->type->read(static_cast<std::byte*>(_object) + _field->offset, value, reader);
+    return;
+  }
   ChangeValue(*_field, _object, [&](void* target) { _field->type->read(target, value, reader); });
 }
 
@@ -198,61 +204,118 @@ const std::string& TypeInfo::ShorthandName() const {
   return _shorthand;
 }
 
-// Saves write the fields in the order in which ForEachField visits them, leaving out zeros, so the next member read
-// is looked for from the field after the one found last. A type whose hierarchy repeats a name, or is too deep, is
+// Finds the fields of one object by the names of the members read into it, in a table of the names of the fields of
+// its type and its bases that the type's first read makes. A type whose hierarchy repeats a name, or is too deep, is
 // searched as FindField does it.
 class TypeInfo::FieldCursor {
  public:
-  FieldCursor(const TypeInfo& type, void* object) : _type(type), _object(object) {
-    if (!type._uniqueFieldNames) {
-      std::set<std::string_view> names;
-      std::size_t count = 0;
-      type.ForEachField(object, [&](FieldRef field) {
-        names.insert(field.Info().name);
-        ++count;
-      });
-      type._uniqueFieldNames = names.size() == count;
-    }
-    _ordered = *type._uniqueFieldNames;
-    type.WalkBasesFirst(object, [this](const TypeInfo& part, void* address) {
-      _ordered = _ordered && _partCount < _parts.size();
-      if (_ordered) {
-        _parts[_partCount++] = {&part, address};
+  static constexpr std::size_t kMostParts = 8;
+
+  // What the first read of a type finds out about it, kept as long as the types are.
+  struct Index {
+    struct Slot {
+      const FieldInfo* field = nullptr;
+      // The type or base that holds it, counted as WalkBasesFirst visits them.
+      std::uint8_t part = 0;
+    };
+
+    Index(const TypeInfo& type, void* object);
+    bool IsUsable() const { return !slots.empty(); }
+    const Slot* Lookup(std::string_view name) const;
+
+    // Open addressing, at most half full; empty when the type is searched the slow way.
+    std::vector<Slot> slots;
+    // Whether the type or a base has hooks around a read; most have none.
+    bool beforeRead = false;
+    bool afterRead = false;
+  };
+
+  static const Index& IndexOf(const TypeInfo& type, void* object) {
+    static std::unordered_map<const TypeInfo*, std::unique_ptr<const Index>> indexes;
+    // A load reads the same few types over and over, so the last ones found are asked first.
+    static std::array<std::pair<const TypeInfo*, const Index*>, 16> recent{};
+    auto& [recentType, recentIndex] = recent[std::hash<const TypeInfo*>{}(&type) / alignof(TypeInfo) % recent.size()];
+    if (recentType != &type) {
+      std::unique_ptr<const Index>& index = indexes[&type];
+      if (!index) {
+        index = std::make_unique<const Index>(type, object);
       }
-    });
+      recentType = &type;
+      recentIndex = index.get();
+    }
+    return *recentIndex;
   }
 
-  FieldRef Find(std::string_view name) {
-    if (!_ordered) {
+  FieldCursor(const TypeInfo& type, void* object) : _type(type), _object(object), _index(IndexOf(type, object)) {
+    if (_index.IsUsable()) {
+      type.WalkBasesFirst(object, [this](const TypeInfo&, void* address) { _parts[_partCount++] = address; });
+    }
+  }
+
+  FieldRef Find(std::string_view name) const {
+    if (!_index.IsUsable()) {
       return _type.FindField(_object, name);
     }
-    for (std::size_t tried = 0, part = _part, field = _field; tried <= _partCount; ++part, field = 0) {
-      if (part == _partCount) {
-        part = 0;
-      }
-      const std::vector<FieldInfo>& fields = _parts[part].first->_fields;
-      // The part the search began in is looked at twice: from the cursor on, and at last up to it.
-      for (; field < fields.size(); ++field) {
-        if (fields[field].name == name) {
-          _part = part;
-          _field = field + 1;
-          return {&fields[field], _parts[part].second};
-        }
-      }
-      ++tried;
-    }
-    return {};
+    const Index::Slot* slot = _index.Lookup(name);
+    return slot ? FieldRef(slot->field, _parts[slot->part]) : FieldRef();
   }
 
  private:
+  static std::size_t Hash(std::string_view name) {
+    const std::size_t ends =
+        name.empty() ? 0 : static_cast<unsigned char>(name.front()) * 31u + static_cast<unsigned char>(name.back());
+    return name.size() * 0x9E3779B1u ^ ends;
+  }
+
   const TypeInfo& _type;
   void* _object;
-  bool _ordered = false;
-  std::array<std::pair<const TypeInfo*, void*>, 8> _parts{};
+  const Index& _index;
+  std::array<void*, kMostParts> _parts{};
   std::size_t _partCount = 0;
-  std::size_t _part = 0;
-  std::size_t _field = 0;
 };
+
+TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
+  std::size_t parts = 0;
+  std::vector<Slot> fields;
+  type.WalkBasesFirst(object, [&](const TypeInfo& part, void*) {
+    for (const FieldInfo& field : part._fields) {
+      fields.push_back({&field, static_cast<std::uint8_t>(parts)});
+    }
+    beforeRead = beforeRead || part._beforeRead;
+    afterRead = afterRead || part._afterRead || part._afterContentRead;
+    ++parts;
+  });
+  type._uniqueFieldNames = true;
+  std::size_t size = 8;
+  while (size < 2 * fields.size()) {
+    size *= 2;
+  }
+  slots.resize(size);
+  for (const Slot& field : fields) {
+    if (Lookup(field.field->name)) {
+      type._uniqueFieldNames = false;
+      break;
+    }
+    std::size_t at = Hash(field.field->name) & (size - 1);
+    while (slots[at].field) {
+      at = (at + 1) & (size - 1);
+    }
+    slots[at] = field;
+  }
+  if (!*type._uniqueFieldNames || parts > kMostParts) {
+    slots.clear();
+  }
+}
+
+const TypeInfo::FieldCursor::Index::Slot* TypeInfo::FieldCursor::Index::Lookup(std::string_view name) const {
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t at = Hash(name) & mask; slots[at].field; at = (at + 1) & mask) {
+    if (slots[at].field->name == name) {
+      return &slots[at];
+    }
+  }
+  return nullptr;
+}
 
 void TypeInfo::ReadMembers(void* object, ValueRef value, Reader& reader) const {
   if (value.IsNull()) {
@@ -270,7 +333,9 @@ void TypeInfo::ReadMembers(void* object, ValueRef value, Reader& reader) const {
     const FieldRef field = fields.Find(name);
     if (field && (field.Info().saved || reader.IsContent())) {
       reader.InMember(name, [&] {
-        CheckBounds(field.Info(), member);
+        if (field.Info().within || field.Info().longest) {
+          CheckBounds(field.Info(), member);
+        }
         field.Read(member, reader);
       });
     } else if (reader.IsContent()) {
@@ -295,21 +360,26 @@ void TypeInfo::CheckBounds(const FieldInfo& field, ValueRef value) {
 }
 
 void TypeInfo::Read(void* object, ValueRef value, Reader& reader) const {
+  const FieldCursor::Index& index = FieldCursor::IndexOf(*this, object);
   std::optional<Value> edited;
-  WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
-    if (type._beforeRead) {
-      type._beforeRead(part, edited ? *edited : edited.emplace(value.Copy()));
-    }
-  });
+  if (index.beforeRead) {
+    WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
+      if (type._beforeRead) {
+        type._beforeRead(part, edited ? *edited : edited.emplace(value.Copy()));
+      }
+    });
+  }
   ReadMembers(object, edited ? ValueRef(*edited) : value, reader);
-  WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
-    if (type._afterRead) {
-      type._afterRead(part);
-    }
-    if (type._afterContentRead && reader.IsContent()) {
-      type._afterContentRead(part, value);
-    }
-  });
+  if (index.afterRead) {
+    WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
+      if (type._afterRead) {
+        type._afterRead(part);
+      }
+      if (type._afterContentRead && reader.IsContent()) {
+        type._afterContentRead(part, value);
+      }
+    });
+  }
 }
 
 // Saves leave out every zero, which reads back as the constructor's value. A field that keeps its zero is left out

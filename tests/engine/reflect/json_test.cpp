@@ -29,6 +29,13 @@ struct BonusClause : Clause {
 };
 HG_REGISTER(BonusClause, Clause)
 
+// Names a field of its base again, as an older record's shape sometimes does.
+struct RenewedClause : Clause {
+  static void Describe(Type<RenewedClause>& type) { type.Namespace("Deal").Field("Years", &RenewedClause::renewed); }
+  int renewed = 0;
+};
+HG_REGISTER(RenewedClause, Clause)
+
 struct Stranger {
   Stranger() { ADD_FAILURE() << "A file made an object that no field asked for."; }
 };
@@ -100,6 +107,18 @@ TEST_F(JsonTest, OldFilesAreMigratedAndUnknownMembersIgnored) {
   EXPECT_EQ(deal.name, "new");
   EXPECT_EQ(deal.foot, Foot::Right);
   EXPECT_EQ(dynamic_cast<BonusClause&>(*deal.clauses.at(0)).amount, 5);
+}
+
+TEST_F(JsonTest, MembersFindTheirFieldsInAnyOrderAndARepeatedNameIsTheDerivedTypes) {
+  const Deal deal = FromJson<Deal>(
+      R"({"Clauses":[{"$type":"BonusClause","Amount":5,"Years":4},{"$type":"RenewedClause","Years":3}],"Name":"x"})");
+  EXPECT_EQ(deal.name, "x");
+  const auto& bonus = dynamic_cast<BonusClause&>(*deal.clauses.at(0));
+  EXPECT_EQ(bonus.years, 4);
+  EXPECT_EQ(bonus.amount, 5);
+  const auto& renewed = dynamic_cast<RenewedClause&>(*deal.clauses.at(1));
+  EXPECT_EQ(renewed.renewed, 3);
+  EXPECT_EQ(renewed.years, 2);
 }
 
 TEST_F(JsonTest, BadJsonNamesTheFileAndThePlace) {
