@@ -10,6 +10,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
+#include "engine/reflect/value.h"
 #include "engine/scene/scenes.h"
 
 namespace hg {
@@ -76,6 +77,8 @@ void Playthrough::RunStatement(const Statement& statement) {
   const ScriptLine& line = statement.line;
   if (line.verb == "options") {
     SetOptions(line);
+  } else if (line.verb == "serve") {
+    Serve(line);
   } else if (line.verb == "allow") {
     _allowedErrors.push_back(line.Word(0));
   } else if (line.verb == "restart") {
@@ -212,6 +215,25 @@ void Playthrough::SetOptions(const ScriptLine& line) {
   if (ParseCommandLine(flags, _options)) {
     Fail("These are not the game's flags.");
   }
+}
+
+void Playthrough::Serve(const ScriptLine& line) {
+  if (line.Word(0) != "conversation") {
+    Fail("There is no such service.");
+  }
+  if (!_conversation) {
+    // The game reads the service's address from its settings when it starts.
+    if (_context) {
+      Fail("The first `serve` comes before the game starts.");
+    }
+    _conversation = std::make_unique<LoopbackServer>();
+    _options.settings["conversation.url"] = _conversation->Url();
+  }
+  Value answer;
+  answer["isSuccess"] = true;
+  answer["value"]["Message"] = line.Word(1);
+  answer["value"]["Value"] = line.Number(2, 0);
+  _conversation->Reply(200, WriteJson(answer));
 }
 
 void Playthrough::Launch() {

@@ -6,6 +6,7 @@
 
 #include "driver/script.h"
 #include "engine/base/context.h"
+#include "support/engine_loopback_server.h"
 
 namespace hg {
 
@@ -37,6 +38,7 @@ class Playthrough final : public Driver {
   bool FindInLog(const std::string& text, bool onlyNew, bool isWhole);
 
   void SetOptions(const ScriptLine& line);
+  void Serve(const ScriptLine& line);
   void Launch();
   void Close();
   void OnLogged(LogLevel level, std::string_view message);
@@ -52,6 +54,8 @@ class Playthrough final : public Driver {
   std::vector<std::string> _errors;
   std::string _notedCounts;
   std::unique_ptr<Context> _context;
+  // The conversation service on this machine, which outlives restarts.
+  std::unique_ptr<LoopbackServer> _conversation;
 };
 
 }  // namespace hg
