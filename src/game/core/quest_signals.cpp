@@ -22,6 +22,11 @@ void QuestSignalManager::UnsubscribeSignal(ISignalListener* listener) {
   }
 }
 
+std::size_t QuestSignalManager::ListenerCount() {
+  std::erase(_signalListeners, nullptr);
+  return _signalListeners.size();
+}
+
 void QuestSignalManager::SendSignal(const QuestSignal& signal) {
   for (const Handle<ISignalListener>& listener : FindListeners(signal)) {
     if (listener) {

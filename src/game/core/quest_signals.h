@@ -47,6 +47,8 @@ class QuestSignalManager {
   // Subscribing twice means being told twice. A destroyed Object drops out by itself.
   void SubscribeSignal(ISignalListener* listener) { _signalListeners.push_back(listener); }
   void UnsubscribeSignal(ISignalListener* listener);
+  // Those still alive.
+  std::size_t ListenerCount();
 
   void SendSignal(const QuestSignal& signal);
   template <class T>

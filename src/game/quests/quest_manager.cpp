@@ -4,6 +4,7 @@
 
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/cursor_service.h"
+#include "game/core/runtime/lock_system.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
@@ -159,6 +160,13 @@ HG_CONSOLE_COMMANDS(Quests) {
     const auto manager = FindService<IQuestManager>();
     const auto* quests = dynamic_cast<const QuestManager*>(manager.Get());
     return quests ? quests->Runners().DescribeRunners() : std::string("no career is loaded");
+  });
+  console.Command("quest.counts", "the running quests, the signals they wait for and whether a lock is in force", [] {
+    const auto manager = FindService<IQuestManager>();
+    const auto* quests = dynamic_cast<const QuestManager*>(manager.Get());
+    return fmt::format("{} quests, {} signal listeners, {}", quests ? quests->Runners().RunnerCount() : 0,
+                       QuestSignalManager::GetInstance().ListenerCount(),
+                       LockSystem::IsAnyLockInForce() ? "a lock in force" : "no lock");
   });
   console.Command("quest.history", "how often a quest has started and been completed",
                   [](const std::string& groupId, const std::string& questId) {

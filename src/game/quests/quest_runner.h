@@ -61,6 +61,7 @@ class QuestRunnerGenerator final : public Object, public ISaveListener {
   bool HasEverStartedAQuest() const { return _questRunnerData->nextRunnerId > 1; }
   // "#id Group/Quest at state" for each running quest, in the order they started, parted by semicolons.
   std::string DescribeRunners() const;
+  std::size_t RunnerCount() const { return _runners.size(); }
   const QuestPool& Pool() const { return *_questPool; }
 
   void OnBeforeSave(const std::string& rootId) override;

@@ -124,6 +124,10 @@ void LockSystem::ClearList() {
   State().agents.Clear();
 }
 
+bool LockSystem::IsAnyLockInForce() {
+  return State().isSystemOn || State().smartList.has_value();
+}
+
 void LockSystem::ClearSystem() {
   SmartUnlockAll();
   ClearList();

@@ -52,6 +52,8 @@ class LockSystem {
   static void ClearList();
   // Unlocks and forgets everything.
   static void ClearSystem();
+  // Whether a lock of all systems or a smart list is in force.
+  static bool IsAnyLockInForce();
 };
 
 class AbstructLockable : public Component, public ILockable {
