@@ -121,7 +121,8 @@ TEST_F(ScheduleTest, ARefusedDayIsToldAndCostsNothing) {
 
 TEST_F(ScheduleTest, ALivedDayPaysAndWakesHimAtOneMinutePastEight) {
   PlayerStat<DiamondStat>().SetBaseValue(10);
-  PlayerStat<MatchConditionStat>().SetBaseValue(50);
+  // The night to the next morning costs him 3.
+  PlayerStat<MatchConditionStat>().SetBaseValue(53);
   Plan("Monday", ActivityType::Shooting, ActivityType::Dribbling, ActivityType::Home);
   const int shootingXp = PlayerStatController().GetStat<ShootingStat>()->CurrentXpAmount();
 
