@@ -105,7 +105,8 @@ void HouseInfoBuyButton::OnMouseUp() {
     return;
   }
   PlaySound("MapPointClick");
-  AskToConfirm({"UI/HousePopup/Confirm"}, Bind(this, &HouseInfoBuyButton::BuyHouse));
+  // The same question as the rent panel's: a house on the map is rented, never bought.
+  AskToConfirm({"UI/RentAHouse/Confirm", {Translate(_houseData->Name)}}, Bind(this, &HouseInfoBuyButton::BuyHouse));
 }
 
 void HouseInfoBuyButton::BuyHouse() {
