@@ -13,8 +13,10 @@
 #include "game/town/map/map_manager.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/popups/floating_text_canvas.h"
+#include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
+#include "game/world/input/inputs.h"
 
 namespace hg {
 namespace {
@@ -150,6 +152,16 @@ void HouseInfoPopUp::Initialize(std::shared_ptr<HouseData> house) {
 // The buttons take the pointer only while the offer stands.
 void HouseInfoPopUp::Open() {
   _isOpen = true;
+  _hold.Take();
+  GetInputs().Shortcuts.Pause.Performed.Subscribe(this, [this] {
+    // The key closes the question about renting first, and the offer only on a second press.
+    const Handle<IUIElement> question = UI().GetElement(UIIDs::kAreYouSurePopUp);
+    if (question && question->IsVisible()) {
+      return;
+    }
+    PlaySound("MapPointClick");
+    Close(false);
+  });
   Owner().SetActive(true);
   _buyButton->Owner().SetActive(true);
   _closeButton->Owner().SetActive(true);
@@ -162,6 +174,8 @@ void HouseInfoPopUp::Close(bool boughtHouse) {
   if (!std::exchange(_isOpen, false)) {
     return;
   }
+  GetInputs().Shortcuts.Pause.Performed.Unsubscribe(this);
+  _hold.Release();
   _buyButton->Owner().SetActive(false);
   _closeButton->Owner().SetActive(false);
   if (const Handle<Animator> animator = GetComponent<Animator>()) {

@@ -6,6 +6,7 @@
 #include "game/economy/house_data.h"
 #include "game/player/requirements/requirement.h"
 #include "game/town/map/map_point.h"
+#include "game/ui/modal_hold.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
@@ -88,6 +89,8 @@ class HouseInfoPopUp final : public Component {
   void Open();
   void Close(bool boughtHouse);
   bool IsOpen() const { return _isOpen; }
+  // A map left with the offer standing gives back what the offer held.
+  void OnDestroy() override { _hold.Release(); }
 
   // With whether the house was rented.
   Event<bool> OnHidden;
@@ -99,6 +102,8 @@ class HouseInfoPopUp final : public Component {
   Handle<HouseInfoBuyButton> _buyButton;
   Handle<HouseInfoCloseButton> _closeButton;
   bool _isOpen = false;
+  // While the offer stands the menu key closes it, as it does a screen, instead of opening the pause menu over it.
+  ModalHold _hold;
 };
 
 // A house on the map: for rent until it is his, then his house to travel to like any other place. Its offer is the
