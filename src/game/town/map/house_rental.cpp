@@ -25,6 +25,11 @@ std::string Dollars(float amount) {
   return FormatNumber(amount, "C0");
 }
 
+// Both offers of a house, the rent panel and the card on the map, say what renting costs besides the rent.
+std::string BillsLine(const HouseData& house) {
+  return Translate("UI/RentAHouse/Bills", Dollars(house.WaterBill + house.CableTVBill + house.GasBill));
+}
+
 }  // namespace
 
 void RentAHouseCanvas::Describe(Type<RentAHouseCanvas>& type) {
@@ -48,7 +53,7 @@ void RentAHouseCanvas::ApplyData(std::shared_ptr<HouseData> houseData) {
   _priceText->SetText(
       fmt::format("<b>{}</b><size=80%>/{}</size>", Dollars(house.RentAmount), Translate("UI/RentAHouse/Week")));
   _descriptionText->SetText(Translate(house.Name));
-  _billsText->SetText(Translate("UI/RentAHouse/Bills", Dollars(house.WaterBill + house.CableTVBill + house.GasBill)));
+  _billsText->SetText(BillsLine(house));
   _priceBgImage->SetColor(house.PriceColor);
   _descriptionImageBg->SetColor(house.DescriptionColor);
   _priceText->SetColor(house.TextColor);
@@ -135,6 +140,7 @@ void HouseInfoCloseButton::OnMouseUp() {
 void HouseInfoPopUp::Describe(Type<HouseInfoPopUp>& type) {
   using Self = HouseInfoPopUp;
   type.Field("titleText", &Self::_titleText).Field("costText", &Self::_costText).Field("icon", &Self::_icon);
+  type.Field("billsText", &Self::_billsText);
   type.Field("buyButton", &Self::_buyButton).Field("closeButton", &Self::_closeButton);
 }
 HG_REGISTER(HouseInfoPopUp, Component)
@@ -142,6 +148,7 @@ HG_REGISTER(HouseInfoPopUp, Component)
 void HouseInfoPopUp::Initialize(std::shared_ptr<HouseData> house) {
   _titleText->SetText(Translate(house->Name));
   _costText->SetText(Dollars(house->RentAmount) + Translate("UI/HousePopup/PerWeek"));
+  _billsText->SetText(BillsLine(*house));
   if (house->Icon) {
     _icon->SetSprite(house->Icon);
   }

@@ -98,6 +98,7 @@ class HouseInfoPopUp final : public Component {
  private:
   Handle<Text> _titleText;
   Handle<Text> _costText;
+  Handle<Text> _billsText;
   Handle<Image> _icon;
   Handle<HouseInfoBuyButton> _buyButton;
   Handle<HouseInfoCloseButton> _closeButton;
