@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -231,6 +233,50 @@ std::optional<Color> Color::Parse(std::string_view text) {
     channels[i] = static_cast<float>(oneDigit ? high : high * 16 + low) / most;
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color Color::FromHSV(float hue, float saturation, float value) {
+  const float h = (hue - std::floor(hue)) * 6;
+  const int sector = static_cast<int>(h) % 6;
+  const float f = h - std::floor(h);
+  const float p = value * (1 - saturation);
+  const float q = value * (1 - saturation * f);
+  const float t = value * (1 - saturation * (1 - f));
+  switch (sector) {
+    case 0:
+      return {value, t, p, 1};
+    case 1:
+      return {q, value, p, 1};
+    case 2:
+      return {p, value, t, 1};
+    case 3:
+      return {p, q, value, 1};
+    case 4:
+      return {t, p, value, 1};
+    default:
+      return {value, p, q, 1};
+  }
+}
+
+Vec3 Color::ToHSV() const {
+  const float high = std::max({r, g, b});
+  const float low = std::min({r, g, b});
+  const float range = high - low;
+  float hue = 0;
+  if (range > 0) {
+    if (high == r) {
+      hue = (g - b) / range;
+    } else if (high == g) {
+      hue = 2 + (b - r) / range;
+    } else {
+      hue = 4 + (r - g) / range;
+    }
+    hue /= 6;
+    if (hue < 0) {
+      hue += 1;
+    }
+  }
+  return {hue, high > 0 ? range / high : 0, high};
 }
 
 std::string Color::ToHex(bool withAlpha) const {

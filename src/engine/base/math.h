@@ -108,6 +108,10 @@ struct Color {
 
   // Upper-case digits without "#".
   std::string ToHex(bool withAlpha = false) const;
+  // Hue, saturation and value from 0 to 1; the alpha is 1.
+  static Color FromHSV(float hue, float saturation, float value);
+  // Hue, saturation and value from 0 to 1.
+  Vec3 ToHSV() const;
   Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   Vec4 ToVec4() const { return {r, g, b, a}; }
 

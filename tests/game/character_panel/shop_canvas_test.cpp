@@ -1,5 +1,5 @@
-#include "engine/ui/selectable.h"
 #include "game/character_panel/shop/shop_canvas.h"
+#include "engine/ui/selectable.h"
 #include "game/player/exchange_manager.h"
 #include "game/player/player_system.h"
 #include "game/services/store/store_cards.h"
