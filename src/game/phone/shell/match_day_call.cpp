@@ -51,6 +51,10 @@ void MatchDayCall::UpdateTime(DateTime time) {
   }
   const std::shared_ptr<DataContainer> calls = Service<IDataContainerManager>()->GetContainer(kContainer);
   Phone& phone = *GetComponent<Phone>();
+  // The clock also ticks while he travels, before the new place's phone is his or the career's calls are there.
+  if (!calls || !phone.Owner_()) {
+    return;
+  }
   if (calls->GetDateTimeData(kLastFixture, DateTime()) == kickOff || phone.IsLocked() || phone.IsPaused() ||
       phone.IsClosing() || phone.CallService().Popup()->IsCallActive()) {
     return;
