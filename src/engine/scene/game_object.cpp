@@ -34,6 +34,13 @@ Handle<GameObject> GameObject::Create(std::string name, GameObject* parent) {
   return &object;
 }
 
+void GameObject::SetLayerOfTree(int layer) {
+  _layer = layer;
+  for (const std::unique_ptr<GameObject>& child : _children) {
+    child->SetLayerOfTree(layer);
+  }
+}
+
 std::string GameObject::Path() const {
   return _parent ? _parent->Path() + "/" + _name : _name;
 }

@@ -43,6 +43,8 @@ class GameObject final : public Object {
   // An index into the layers of "engine/scene/layers.h".
   int Layer() const { return _layer; }
   void SetLayer(int layer) { _layer = layer; }
+  // This object's layer and that of everything below it.
+  void SetLayerOfTree(int layer);
   // Null for a template.
   Scene* GetScene() const;
   bool IsTemplate() const { return GetScene() == nullptr; }

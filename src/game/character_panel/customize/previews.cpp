@@ -26,13 +26,6 @@ namespace {
 
 constexpr float kMaxPitch = 80;
 
-void SetLayerOfTree(GameObject& root, int layer) {
-  root.SetLayer(layer);
-  for (const Handle<GameObject>& child : root.Children()) {
-    SetLayerOfTree(*child, layer);
-  }
-}
-
 // Euler angles as the engine reports them, from 0 to 360.
 float Positive(float degrees) {
   const float wrapped = std::fmod(degrees, 360.0f);
@@ -49,7 +42,7 @@ Handle<ShoeCustomizableItem> SpawnShoeUnder(GameObject& holder, std::shared_ptr<
   copy->SetLocalScale(Vec3(1));
   copy->SetLocalPosition(Vec3(0));
   copy->SetLocalRotation(Quat(1, 0, 0, 0));
-  SetLayerOfTree(*copy, holder.Layer());
+  copy->SetLayerOfTree(holder.Layer());
   const Handle<ShoeCustomizableItem> shoe = copy->GetComponent<ShoeCustomizableItem>();
   if (shoe) {
     shoe->Initialize(std::move(item));
@@ -349,7 +342,7 @@ void CelebrationPreview::Initialize() {
   _playerModel->SetParent(_modelHolder.Get(), Keep::LocalPose);
   _playerModel->SetLocalPosition(Vec3(0));
   _playerModel->SetLocalRotation(Quat(1, 0, 0, 0));
-  SetLayerOfTree(*_playerModel, LayerIndex("Preview"));
+  _playerModel->SetLayerOfTree(LayerIndex("Preview"));
   SetAnimation(_defaultClip);
 }
 
@@ -374,7 +367,7 @@ void CelebrationPreview::PlayAnimation() {
 
 void CelebrationPreview::Clear() {
   if (_playerModel) {
-    SetLayerOfTree(*_playerModel, _defaultLayer);
+    _playerModel->SetLayerOfTree(_defaultLayer);
     if (_animationPlayer) {
       Destroy(_animationPlayer.Get());
     }

@@ -106,6 +106,8 @@ void ShaderColorCutomizationOption::UpdateLogo(const Handle<GameObject>& logoTem
     _activeLogo->SetLocalPosition(Vec3(0));
     _activeLogo->SetLocalRotation(Quat(1, 0, 0, 0));
     _activeLogo->SetLocalScale(Vec3(1));
+    // Drawn by the camera that draws the boot.
+    _activeLogo->SetLayerOfTree(_logoSlot->Layer());
   }
 }
 
