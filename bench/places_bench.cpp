@@ -13,12 +13,15 @@
 #include "engine/render/frame_plan.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
+#include "game/character_panel/customize/goal_celebrations.h"
+#include "game/character_panel/customize/shoes_content.h"
 #include "game/character_panel/panel/character_canvas.h"
 #include "game/character_panel/panel/panel_tabs.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
 #include "game/drills/level_selection.h"
 #include "game/drills/training_panels.h"
+#include "game/economy/items/inventory.h"
 #include "game/economy/items/item_data.h"
 #include "game/hud/item_panels/search_bar.h"
 #include "game/phone/messages/chat_views.h"
@@ -479,6 +482,53 @@ void DrawnCharacterPanel(benchmark::State& state) {
   frames.Report(state);
 }
 BENCHMARK(DrawnCharacterPanel)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Frames a second while one of the customise page's stages is shown, drawn at 1280x720.
+double StageFramesPerSecond(SlowestFrame& frames, const std::string& at) {
+  constexpr int kCount = 60;
+  const auto start = std::chrono::steady_clock::now();
+  frames(kCount, at);
+  return kCount * 1000 / MillisecondsSince(start);
+}
+
+// The customise page's two stages at 1280x720: his footballer playing a celebration, and a boot in the customiser.
+// Each gives its frames a second; the slowest frame is that of the whole walk, from opening the panel to closing it.
+void DrawnCustomizeStages(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  Use<GraphicsSettings>().SetQualityLevel(0);
+  Use<Window>().DrawNow();
+  PlayerStash().Add("shoes_swift");
+  const Handle<CharacterCanvas> panel = UI().GetElement<CharacterCanvas>(UIIDs::kCharacterPanel);
+  SlowestFrame frames;
+  double celebrationFps = 0;
+  double bootFps = 0;
+  for (auto _ : state) {
+    frames.StartRound();
+    panel->Open();
+    frames(10, "open");
+    for (int tab = 1; tab < 4; ++tab) {
+      panel->TabController()->NextTab();
+    }
+    frames(10, "customise");
+    const Handle<CharacterPanelTabContentBase> page = panel->TabController()->ActiveContent();
+    page->OpenSubContent(page->Owner().GetComponentInChildren<GoalCelebrationContent>(Search::IncludeInactive));
+    celebrationFps = StageFramesPerSecond(frames, "celebration");
+    const Handle<ShoesContent> boots = page->Owner().GetComponentInChildren<ShoesContent>(Search::IncludeInactive);
+    page->OpenSubContent(boots);
+    frames(20, "boots");
+    boots->CustomizeShoes(ItemCatalogue().Get("shoes_swift"));
+    bootFps = StageFramesPerSecond(frames, "boot");
+    panel->Close();
+    frames(10, "close");
+    frames.EndRound();
+  }
+  frames.Report(state);
+  state.counters["celebration_fps"] = celebrationFps;
+  state.counters["boot_fps"] = bootFps;
+}
+BENCHMARK(DrawnCustomizeStages)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The CPU that a chat of 1,000 messages adds to a frame while it scrolls, beside the same chat standing still.
 void ScrollingChat(benchmark::State& state) {
