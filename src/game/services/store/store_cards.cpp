@@ -217,7 +217,7 @@ void CleatsStoreProduct::Initialize(const ListOfProductBlock& model) {
     LogWarning("The boots {} are not in the boot room.", model.id);
     return;
   }
-  SetText(_nameText, item->DisplayName);
+  SetText(_nameText, item->LocalizedDisplayName());
   if (_icon) {
     _icon->SetSprite(item->Icon);
   }
