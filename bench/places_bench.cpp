@@ -17,6 +17,7 @@
 #include "game/character_panel/customize/shoes_content.h"
 #include "game/character_panel/panel/character_canvas.h"
 #include "game/character_panel/panel/panel_tabs.h"
+#include "game/character_panel/shop/shop_canvas.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
 #include "game/drills/level_selection.h"
@@ -631,6 +632,35 @@ void DrawnStoreCards(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(cards.size());
 }
 BENCHMARK(DrawnStoreCards)->Arg(0)->Arg(1)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The slowest drawn frame at 1280x720 of the shop screen over the flat: each round opens it, goes through every tab,
+// each laying out its section's cards, and closes it.
+void DrawnShopScreen(benchmark::State& state) {
+  const Sandbox sandbox;
+  Context context(sandbox.Options());
+  Visit("HomeScene");
+  Use<GraphicsSettings>().SetQualityLevel(0);
+  Use<Window>().DrawNow();
+  SlowestFrame frames;
+  int tabs = 0;
+  for (auto _ : state) {
+    frames.StartRound();
+    UI().OpenUI(UIIDs::kShopCanvas);
+    frames(30, "open");
+    const Handle<ShopCanvas> shop = UI().GetElement<ShopCanvas>(UIIDs::kShopCanvas);
+    tabs = shop->Content()->TabCount();
+    for (int tab = 1; tab < tabs; ++tab) {
+      shop->OpenTab(tab);
+      frames(20, fmt::format("tab {}", tab));
+    }
+    shop->Hide();
+    frames(30, "close");
+    frames.EndRound();
+  }
+  frames.Report(state);
+  state.counters["tabs"] = tabs;
+}
+BENCHMARK(DrawnShopScreen)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hg

@@ -84,6 +84,7 @@ class ShopContent final : public Component {
   void ActivateTab(const Handle<Toggle>& tab);
   // An index outside the tabs is an Error.
   void OpenTab(int index);
+  int TabCount() const { return static_cast<int>(_tabContents.size()); }
   Handle<Toggle> ActiveTab() const { return _activeTab; }
   Handle<ShopCardsContent> ActiveContent() const;
 
