@@ -132,6 +132,7 @@ class MinigameManager final : public Component, public IWorldSystemToGameWorld, 
   bool _lockEnergy = false;
   Handle<MinigameStation> _activeMinigame;
   std::string _closeKey;
+  bool _hidReminders = false;
 };
 
 }  // namespace hg
