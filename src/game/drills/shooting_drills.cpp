@@ -166,10 +166,24 @@ void ShootingTrainingManager::StartTraining() {
 }
 
 void ShootingTrainingManager::OnUpdate() {
-  if (!IsStarted() || _isCompleted || IsPaused()) {
+  if (!IsStarted() || IsPaused()) {
+    return;
+  }
+  if (_isCompleted) {
+    // The last shot may still be taken after the whistle, but a ball that he leaves lying would keep the drill
+    // standing for ever: a while later it ends without it.
+    if (!StillToShoot()) {
+      _waitedForLastShot = 0;
+    } else if ((_waitedForLastShot += Time::Delta()) >= kLastShotGrace) {
+      EndTraining();
+    }
     return;
   }
   StepCountdown();
+}
+
+bool ShootingTrainingManager::StillToShoot() const {
+  return _shootingController->IsAiming();
 }
 
 void ShootingTrainingManager::StepCountdown() {

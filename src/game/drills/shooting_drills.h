@@ -83,6 +83,8 @@ class ShootingTrainingManager : public TrainingManager {
   virtual void OnScored(float pointsEarned);
   virtual void OnFailedToScore(ScenarioResult result);
   virtual void ResetTraining();
+  // Whether the ball waits for his shot, so that nothing but the shot would end a drill whose clock has run out.
+  virtual bool StillToShoot() const;
   // The count-down's label and its warning pulse, and the count-down itself.
   void StepCountdown();
   void ScheduleReset();
@@ -100,6 +102,9 @@ class ShootingTrainingManager : public TrainingManager {
   Handle<GameObject> _footballPosition;
   float _trainingDuration = 60;
   bool _isCompleted = false;
+  // Seconds for the last shot after the whistle.
+  static constexpr float kLastShotGrace = 5;
+  float _waitedForLastShot = 0;
   CountdownTimer _timer;
   float _totalPoints = 0;
   Tween _waitTween;
@@ -261,6 +266,8 @@ class ShootingTrainingManagerWithAnimation final : public ShootingTrainingManage
  protected:
   void OnShoot(const ShootTrajectoryData& trajectoryData) override;
   void ResetTraining() override;
+  // The cross ends in a shot or a miss by itself.
+  bool StillToShoot() const override { return false; }
 
  private:
   void PlayCross();
