@@ -14,7 +14,6 @@
 #include "game/player/player_system.h"
 #include "game/player/stats/player_stat_manager.h"
 #include "game/services/analytics/analytics.h"
-#include "game/town/reminders/reminders.h"
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera/camera_manager.h"
@@ -265,12 +264,7 @@ void MinigameManager::MinigameStart(MinigameStation& station) {
   UI().CloseUI(UIIDs::kEffectCanvas);
   Signals().Raise(NoAdsActivator{.isShow = false});
   Service<INotificationManager>()->HideView();
-  // The reminders go with the HUD, and come back with it only if they were up.
-  const Handle<IReminderManager> reminders = Service<IReminderManager>();
-  _hidReminders = reminders->IsPanelShown();
-  if (_hidReminders) {
-    reminders->HidePanel();
-  }
+  _hidReminders = PutAway(UIIDs::kReminderUIController);
   _closeKey =
       Service<IInputManager>()->ActivateActionGroup(ActionMapGroups::kMinigameGroup, station.OverrideInputActions());
   SendAnalytics(AnalyticEvents::WorkoutStart(station.GetMinigame().MinigameId()));
@@ -285,9 +279,7 @@ void MinigameManager::MinigameEnd(MinigameStation& station) {
   }
   Service<IInputManager>()->DeactivateActionGroup(std::exchange(_closeKey, {}));
   Service<INotificationManager>()->ShowView();
-  if (std::exchange(_hidReminders, false)) {
-    Service<IReminderManager>()->ShowPanel();
-  }
+  BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
   UI().OpenUI(UIIDs::kEffectCanvas);
   UI().OpenUI(UIIDs::kPlayerHUD);
   Signals().Raise(NoAdsActivator{.isShow = true});

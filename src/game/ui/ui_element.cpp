@@ -47,4 +47,25 @@ IUIManager& UI() {
   return *Service<IUIManager>();
 }
 
+bool PutAway(std::string_view ui) {
+  if (!UI().IsElementPresent(ui)) {
+    return false;
+  }
+  const Handle<IUIElement> element = UI().GetElement(ui);
+  if (!element || !element->IsVisible()) {
+    return false;
+  }
+  element->Hide();
+  return true;
+}
+
+void BringBack(std::string_view ui, bool wasShown) {
+  if (!wasShown) {
+    return;
+  }
+  if (const Handle<IUIElement> element = UI().GetElement(ui)) {
+    element->Show();
+  }
+}
+
 }  // namespace hg

@@ -64,4 +64,9 @@ class IUIManager : public IManager {
 // The registered manager; its absence is an Error.
 IUIManager& UI();
 
+// For a while that the HUD is down, such as a sleep or a game at a station, an element such as the reminders goes
+// with it: true when it was shown, so that only one that was shown comes back.
+bool PutAway(std::string_view ui);
+void BringBack(std::string_view ui, bool wasShown);
+
 }  // namespace hg

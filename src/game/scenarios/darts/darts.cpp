@@ -17,11 +17,13 @@
 #include "game/player/stats/stat_kinds.h"
 #include "game/scenarios/scenario_overlays.h"
 #include "game/scenarios/shooting/shooting_controller.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/input/inputs.h"
 #include "game/world/interaction/interaction.h"
 #include "game/world/player/player_body.h"
+#include "game/world/player/player_controller.h"
 #include "game/world/player/player_interface.h"
 
 namespace hg {
@@ -233,6 +235,9 @@ void DartGameController::Interaction(Handle<IPlayerController> playerToInteracti
   _player->StartInteraction();
   _player->DisableCollider();
   _player->GetModelController().SetState(PlayerModelController::kFullOff);
+  // The board and its score stand where the HUD and the reminders are: they step aside for the game.
+  _player->GetPlayer().HidePlayerHUD();
+  _hidReminders = PutAway(UIIDs::kReminderUIController);
   _originalCam = Service<ICameraManager>()->CurrentVCam();
   Service<ICameraManager>()->SwitchVirtualCamera(_dartCam.Get());
   CursorService::FreeCursorRequest(this);
@@ -349,7 +354,9 @@ void DartGameController::FinishGame() {
     LogInfo("CONGRATS! YOU WON DARTS OMG!!!!!11!!11!");
   }
   PlayerStat<MoodStat>().AddValue(won ? _winMoodReward : _defaultMoodReward);
+  BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
   if (_player) {
+    _player->GetPlayer().ShowPlayerHUD();
     _player->EnableCollider();
     _player->EndInteraction();
   }

@@ -106,6 +106,7 @@ class DartGameController final : public Component {
 
   int _currentSequenceNo = 0;
   std::string _inputKey;
+  bool _hidReminders = false;
   Handle<VirtualCamera> _originalCam;
   Handle<IPlayerController> _player;
   Vec3 _shootableStartPos{0};

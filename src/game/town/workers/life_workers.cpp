@@ -7,8 +7,8 @@
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/action_result.h"
-#include "game/town/reminders/reminders.h"
 #include "game/town/workers/worker.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/player/player_controller.h"
 
 namespace hg {
@@ -114,9 +114,7 @@ class SleepWorker : public Worker {
  protected:
   virtual void WaitComplete() {
     _player->GetPlayer().ShowPlayerHUD();
-    if (std::exchange(_hidReminders, false)) {
-      Service<IReminderManager>()->ShowPanel();
-    }
+    BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
     RunAll(_sleepWorkers);
     Service<ISleepCycleManager>()->Sleep();
   }
@@ -135,12 +133,7 @@ class SleepWorker : public Worker {
       _state->CloseUI();
     }
     _player->GetPlayer().HidePlayerHUD();
-    // The reminders go with the HUD, and come back with it only if they were up.
-    const Handle<IReminderManager> reminders = Service<IReminderManager>();
-    _hidReminders = reminders->IsPanelShown();
-    if (_hidReminders) {
-      reminders->HidePanel();
-    }
+    _hidReminders = PutAway(UIIDs::kReminderUIController);
     SendQuestSignal(_signalGroupId, _signalId);
   }
 
