@@ -18,6 +18,7 @@
 #include "game/scenarios/scenario_overlays.h"
 #include "game/scenarios/shooting/shooting_controller.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/audio/audio_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/input/inputs.h"
@@ -219,7 +220,7 @@ void DartGameController::OnCreate() {
     dart->OnScored.Subscribe(this, &DartGameController::OnScored);
     dart->OnFailedToScore.Subscribe(this, &DartGameController::OnFailed);
   }
-  _shootingController->OnShotPerformed.Subscribe(this, [](const ShootTrajectoryData&) {});
+  _shootingController->OnShotPerformed.Subscribe(this, [](const ShootTrajectoryData&) { PlaySound("DartThrow"); });
   if (_text) {
     _text->Owner().SetActive(false);
   }
@@ -297,6 +298,7 @@ void DartGameController::StartGame() {
 }
 
 void DartGameController::OnScored(float points) {
+  PlaySound("DartHit");
   _score = std::max(_score - points, 0.0f);
   ShowScore();
   _target->RegisterResult(points);
@@ -305,6 +307,7 @@ void DartGameController::OnScored(float points) {
 }
 
 void DartGameController::OnFailed(ScenarioResult /*result*/) {
+  PlaySound("FootballFail");
   _target->RegisterResult(-1);
   _pendingStep.Stop();
   _pendingStep = NextStepLater();
@@ -352,6 +355,7 @@ void DartGameController::FinishGame() {
   const bool won = _score == 0;
   if (won) {
     LogInfo("CONGRATS! YOU WON DARTS OMG!!!!!11!!11!");
+    PlaySound("Clapping");
   }
   PlayerStat<MoodStat>().AddValue(won ? _winMoodReward : _defaultMoodReward);
   BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
