@@ -261,14 +261,15 @@ void EditComponent::AddEffects() {
       comfort += item->MoodModifier();
     }
   }
-  const float mood = std::min(comfort, static_cast<float>(_maxMoodModifier));
-  if (comfort < 0 || mood <= 0) {
+  // Mood rises by whole points: less than one point of comfort gives nothing, and shows no card of "+0".
+  const int mood = static_cast<int>(std::min(comfort, static_cast<float>(_maxMoodModifier)));
+  if (mood <= 0) {
     return;
   }
   auto effect = std::make_shared<MoodOvertimeEffect>();
   effect->EffectID = kEffectID;
   effect->EffectName = "Comfort";
-  effect->ChangeOverTimeAmount = static_cast<int>(mood);
+  effect->ChangeOverTimeAmount = mood;
   effect->IntervalDuration = 5;
   effect->TimeChangeType = TimeChangeTypes::Minute;
   effect->IsStackable = true;

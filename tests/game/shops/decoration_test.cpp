@@ -159,7 +159,7 @@ TEST_F(DecorationTest, ComfortRaisesTheMoodByUpToFiveEveryFiveMinutes) {
     }
     return -1;
   };
-  EXPECT_EQ(comfort(), 0) << "the flat's own furniture gives less than one";
+  EXPECT_EQ(comfort(), -1) << "the flat's own furniture gives less than one point, and so no effect";
   PlayerStat<MoneyStat>().SetBaseValue(10000);
   for (const auto& [slot, index] : {std::pair("SofaSlot", 2), std::pair("RugSlot", 2), std::pair("PicturesSlot", 2)}) {
     Open(slot);
