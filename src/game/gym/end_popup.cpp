@@ -163,6 +163,13 @@ void EndScoreBarUX::SetRatio(float ratio) {
 }
 
 void EndScoreBarUX::SetStarFills(float ratio) {
+  // Past the last threshold's margin every trophy is won.
+  if (!_thresholdRatios.empty() && ratio >= _thresholdRatios.back()) {
+    for (const Handle<TrophyUX>& trophy : _trophyUXs) {
+      trophy->SetFill(1);
+    }
+    return;
+  }
   if (_thresholdRatios.empty() || ratio <= _thresholdRatios.front()) {
     for (const Handle<TrophyUX>& trophy : _trophyUXs) {
       trophy->SetFill(ratio >= 1 && !_thresholdRatios.empty() ? 1 : 0);

@@ -65,6 +65,26 @@ TEST_F(GymTest, TheResultBarPlacesTheTiersBetweenMarginsAndCopesWithOneOrNone) {
   bar->SetRatio(0.5f);
 }
 
+TEST_F(GymTest, TheResultBarFillsItsTrophiesUpToTheScoreAndAllOfThemPastTheLastTier) {
+  const Handle<EndScoreBarUX> bar = Spawn(R"({Rect: {size: [400, 40]}, EndScoreBarUX: {trophyUXs: [A, B, C]},
+    children: [{name: A, Rect: {}, TrophyUX: {}}, {name: B, Rect: {}, TrophyUX: {}}, {name: C, Rect: {}, TrophyUX: {}}]})")
+                                        ->GetComponent<EndScoreBarUX>();
+  const auto fills = [&bar] {
+    std::vector<float> amounts;
+    for (const char* name : {"A", "B", "C"}) {
+      amounts.push_back(bar->Owner().FindDescendant(name)->GetComponent<TrophyUX>()->Fill());
+    }
+    return amounts;
+  };
+  bar->SetValues({10, 20, 30});
+  const std::pair<float, std::vector<float>> cases[] = {
+      {5, {0, 0, 0}}, {40, {1, 1, 1}}, {25, {1, 1, 0.5f}}, {30, {1, 1, 1}}, {34, {1, 1, 1}}};
+  for (const auto& [score, expected] : cases) {
+    bar->SetCurrentScore(score);
+    EXPECT_EQ(fills(), expected) << score;
+  }
+}
+
 TEST_F(GymTest, TheScorePanelFillsTrophiesAndALastThresholdOfZeroDividesNothing) {
   const Handle<MinigameStatsUX> panel = Spawn(R"({MinigameStatsUX: {trophyUXs: [A, B, C]},
     children: [{name: A, TrophyUX: {}}, {name: B, TrophyUX: {}}, {name: C, TrophyUX: {}}]})")
