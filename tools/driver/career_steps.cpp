@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/text.h"
 #include "game/core/game_flow.h"
 #include "game/economy/finance/finance.h"
@@ -6,6 +9,7 @@
 #include "game/football/records/league.h"
 #include "game/football/records/tables.h"
 #include "game/player/player_system.h"
+#include "game/quests/quest_records.h"
 #include "steps.h"
 
 namespace hg {
@@ -22,7 +26,8 @@ bool IsOnRecord(const std::string& fact) {
          (fact == "bonus due" && bonus && bonus->Amount > 0);
 }
 
-// `check career`: the loaded career's records agree with one another, or the step fails with what does not hold.
+// `check career`: the loaded career's records, its quests among them, agree with one another, or the step fails with
+// what does not hold.
 void CheckCareer(Driver&, const ScriptLine& line) {
   if (line.Word(0) != "career") {
     Fail("Only the career can be checked.");
@@ -31,7 +36,9 @@ void CheckCareer(Driver&, const ScriptLine& line) {
     LogInfo("There is no career loaded to check.");
     return;
   }
-  if (const std::vector<std::string> faults = FindCareerFaults(); !faults.empty()) {
+  std::vector<std::string> faults = FindCareerFaults();
+  std::ranges::move(FindQuestFaults(), std::back_inserter(faults));
+  if (!faults.empty()) {
     Fail("The career does not hold together: {}", Join(faults, " "));
   }
 }

@@ -1,6 +1,8 @@
 #include "game/quests/quest_records.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
@@ -176,6 +178,34 @@ void QuestHistoryData::ClearQuestTags() {
 
 QuestHistoryData& QuestHistory() {
   return *Service<IDataManager>()->GetOrCreateData<QuestHistoryData>();
+}
+
+std::vector<std::string> FindQuestFaults() {
+  std::vector<std::string> faults;
+  const QuestHistoryData& history = QuestHistory();
+  const QuestRunnerData& running = *Service<IDataManager>()->GetOrCreateData<QuestRunnerData>();
+  std::set<std::uint64_t> numbers;
+  std::set<std::pair<std::string, std::string>> quests;
+  for (const QuestRunnerDataEntry& entry : running.runnerDataEntries) {
+    const std::string name = fmt::format("{}/{}", entry.groupsId, entry.questId);
+    if (!numbers.insert(entry.runnerId).second || entry.runnerId == 0 || entry.runnerId >= running.nextRunnerId) {
+      faults.push_back(fmt::format("The quest {} runs as number {}, which is taken or not given out ({} is next).",
+                                   name, entry.runnerId, running.nextRunnerId));
+    }
+    if (!quests.emplace(entry.groupsId, entry.questId).second) {
+      faults.push_back(fmt::format("The quest {} runs twice.", name));
+    }
+    if (!history.IsQuestActive(entry.groupsId, entry.questId)) {
+      faults.push_back(fmt::format("The quest {} runs, but its history has it inactive.", name));
+    }
+  }
+  for (const QuestHistoryDataEntry& entry : history.Entries()) {
+    if (entry.completedTime > entry.generatedTimes) {
+      faults.push_back(fmt::format("The quest {}/{} is completed {} times, but started {}.", entry.groupId,
+                                   entry.questId, entry.completedTime, entry.generatedTimes));
+    }
+  }
+  return faults;
 }
 
 }  // namespace hg

@@ -86,6 +86,7 @@ class QuestHistoryData final : public BaseAbstractData {
   bool CheckTags(const std::vector<std::string>& tags) const;
   bool CheckTags(const std::string& tag) const { return tag.empty() || _currentQuestTags.contains(tag); }
   void ClearQuestTags();
+  const std::vector<QuestHistoryDataEntry>& Entries() const { return _entries; }
 
  private:
   QuestHistoryDataEntry& EntryFor(const std::string& groupId, const std::string& questId);
@@ -97,5 +98,9 @@ class QuestHistoryData final : public BaseAbstractData {
 
 // The loaded career's, created at first use.
 QuestHistoryData& QuestHistory();
+
+// What does not hold in the loaded career's quests: a quest with two runners or with a runner and not active, a
+// runner's number taken twice or not yet given out, a quest completed more often than started. Empty when all holds.
+std::vector<std::string> FindQuestFaults();
 
 }  // namespace hg

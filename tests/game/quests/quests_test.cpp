@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/lock_system.h"
 #include "game/core/signals.h"
@@ -145,6 +146,25 @@ TEST_F(QuestTest, AQuestStartedDuringTheRestoreTakesAFreshIdAndOneThatEndsAtOnce
   EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Test", "Dated"), 1);
   EXPECT_FALSE(QuestHistory().IsQuestActive("Test", "Dated"));
   EXPECT_EQ(Start("Dated"), 4u);
+}
+
+// What a kill in the middle of a save could leave: a runner doubled, or one whose quest is no longer active.
+TEST_F(QuestTest, TheAuditFindsARunnerDoubledOrLeftWithoutItsActiveQuest) {
+  BootWith(R"(
+  onRequest:
+  - {id: Keeper, fsm: {states: {keep: {actions: [SignalWrapperTask: {groupId: T, signal: Never}]}}}}
+)");
+  Start("Keeper");
+  Reload();
+  EXPECT_EQ(FindQuestFaults(), std::vector<std::string>());
+
+  QuestRunnerData& running = *Service<IDataManager>()->GetOrCreateData<QuestRunnerData>();
+  running.runnerDataEntries.push_back(running.runnerDataEntries.front());
+  QuestHistory().RemoveActiveQuest("Test", "Keeper");
+  const std::string inactive = "The quest Test/Keeper runs, but its history has it inactive.";
+  const std::string taken = "The quest Test/Keeper runs as number 1, which is taken or not given out (2 is next).";
+  EXPECT_EQ(FindQuestFaults(),
+            (std::vector<std::string>{inactive, taken, "The quest Test/Keeper runs twice.", inactive}));
 }
 
 TEST_F(QuestTest, AQuestSetsOnlyTheNamedPartsOfTheClockAndNeverADateThatDoesNotExist) {
