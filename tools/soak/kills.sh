@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Kills the game at random moments of playing and saving, in three careers of the small world at once: one that walks
-# about and sleeps (the daily save and the saves on arrival), one that plays its matches (the save after a match) and
-# one that lives through its season's end and the transfer window. After each kill the career must load as it was
+# Kills the game at random moments of playing and saving, in four careers of the small world at once: one that walks
+# about and sleeps (the daily save and the saves on arrival), one that plays its matches (the save after a match), one
+# that lives through its season's end and the transfer window, and one that spends its days in town: a purchase, a
+# workout, a drill, a new lamp and a date. After each kill the career must load as it was
 # saved, and its records must agree with one another (the driver's `check career`).
 # Usage: ./dev soak kills [ROUNDS]
 set -euo pipefail
@@ -27,9 +28,19 @@ wait 1
 check career
 SCRIPT
 
+# A career killed before its first save is offered the tour again, in whichever place it arrives.
+cat >"$work/tour.inc" <<'SCRIPT'
+wait 2
+if text "NEW IN TOWN" on top
+  click "I KNOW MY WAY"
+  until no text "NEW IN TOWN" 2
+end
+SCRIPT
+
 # Each arrival saves, and so does each new day.
 cat >"$work/days.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
+include tour.inc
 repeat ROUNDS
   include steps/close_daily_rewards.inc
   console player.teleport MapScene
@@ -113,6 +124,99 @@ repeat ROUNDS
 end
 SCRIPT
 
+# Each of these saves: the shop's sale, the workout's and the drill's best scores, the lamp's placement, the date's
+# standing with her.
+cat >"$work/town.play" <<'SCRIPT'
+until log "OnWorldConstructed completed"
+include tour.inc
+repeat ROUNDS
+  include steps/close_daily_rewards.inc
+  console player.stat.diamond 100
+  console player.stat.energy 100
+  # A purchase at the shop's food counter.
+  console player.teleport ShopScene
+  until scene "ShopScene" 60
+  include tour.inc
+  until player "free"
+  approach Counters/Food
+  mouse leftButton
+  until text "Banana" on top 2
+  click "Banana"
+  key escape
+  until player "free"
+  # A workout, which saves its best score at its end.
+  console player.teleport GymScene
+  until scene "GymScene" 60
+  include tour.inc
+  until player "free"
+  console player.stat.energy 100
+  approach Treadmill
+  mouse leftButton
+  until text "Choose a workout"
+  click "Easy"
+  click "Start"
+  wait 3
+  repeat until text "Workout done" 400
+    key a 0.1
+    wait 0.1
+    key d 0.1
+    wait 0.1
+  end
+  click "Done"
+  until player "free"
+  # A drill to its medal.
+  include steps/start_cone_sprint.inc
+  repeat until text "EARNED" 400
+    click 640 400
+    wait 0.1
+  end
+  until text "Energy spent"
+  click "Back to the map"
+  until scene "MapScene"
+  # A new lamp at home.
+  console player.teleport HomeScene
+  until scene "HomeScene" 60
+  include tour.inc
+  until player "free"
+  key y
+  until text "Decorating"
+  approach LampSlot
+  mouse leftButton
+  until text "Paper lantern" on top 2
+  click "Paper lantern"
+  if text "Buy & Replace" on top
+    click "Buy & Replace"
+  end
+  key escape
+  until player "free"
+  key y
+  until no text "Decorating"
+  # A date: asked out at the bar, an evening on the couch at home.
+  console player.teleport "Bar Game Scene"
+  until scene "Bar Game Scene" 60
+  include tour.inc
+  until player "free"
+  console npc.score DateA 25
+  approach date_a/Body
+  mouse rightButton
+  until ui "RadialSelectionController_NPCAction" 2
+  click "Ask out"
+  until player "free" 5
+  console player.teleport HomeScene
+  until scene "HomeScene" 60
+  include tour.inc
+  until player "free"
+  approach DateCouch
+  mouse leftButton
+  until player "free" 6
+  approach DateCouch
+  mouse rightButton
+  until player "free" 3
+  console in-game-time.pass hours 9
+  wait 0.5
+end
+SCRIPT
+
 script_of() {
   local kind=$1 repeats=$2
   sed "s/ROUNDS/$repeats/" "$work/$kind.play" >"$work/$kind.$repeats.play"
@@ -151,12 +255,12 @@ soak() {
   local script
   script=$(script_of "$kind" 10000)
   trap '[ -z "$player" ] || kill -KILL "$player" 2>/dev/null; exit 1' TERM
-  for ((round = first; round <= rounds; round += 3)); do
+  for ((round = first; round <= rounds; round += 4)); do
     "$driver" "${content[@]}" --data-dir "$work/$kind/data" --seed "$round" "$script" >"$work/$kind/log" 2>&1 &
     player=$!
     sleep "$((RANDOM * span / 32768))e-3"
     # Chance alone would seldom hit a write, so every other kill waits for one.
-    if ((round / 3 % 2 == 0)); then
+    if ((round / 4 % 2 == 0)); then
       until compgen -G "$work/$kind/data/Save_0/*.tmp" >/dev/null || ! kill -0 "$player" 2>/dev/null; do :; done
     fi
     kill -KILL "$player" 2>/dev/null || true
@@ -183,7 +287,7 @@ soak() {
       cp -r "$work/$kind/fresh" "$work/$kind/data"
     fi
   done
-  echo "$kind: $(((rounds - first) / 3 + 1)) kills, $writes in the middle of a write, $early after the script lost its way."
+  echo "$kind: $(((rounds - first) / 4 + 1)) kills, $writes in the middle of a write, $early after the script lost its way."
   [ ! -f "$work/$kind/lost" ] || sort "$work/$kind/lost" | uniq -c | sort -rn | head -n 3
 }
 
@@ -192,6 +296,7 @@ echo 'include steps/start_career.inc' | "$driver" "${content[@]}" --data-dir "$w
 # A week before the last match day of the small world's first season. Injured, he is not asked to play.
 cat >"$work/to_summer.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
+include steps/skip_tutorial.inc
 console player.stat.injury true
 repeat 65
   console in-game-time.pass days 1
@@ -205,6 +310,7 @@ SCRIPT
 # On the town map on the day of the first match, when the stadium lets him skip ahead to it.
 cat >"$work/to_match_day.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
+include steps/skip_tutorial.inc
 include steps/go_to_map.inc
 console in-game-time.pass hours 72
 wait 2
@@ -219,10 +325,12 @@ cp -r "$work/first_new" "$work/first_summer"
 prepare days first_new 10
 prepare matches first_match_day 2
 prepare summer first_summer 80
+prepare town first_new 3
 soak days 1 &
 soak matches 2 &
 soak summer 3 &
-for _ in days matches summer; do
+soak town 4 &
+for _ in days matches summer town; do
   wait -n || exit 1
 done
 echo "The careers loaded whole after each of $rounds kills."
