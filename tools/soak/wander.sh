@@ -8,6 +8,21 @@ folder=$(mktemp -d -t homegrown-wander-XXXX)
 
 matches() { printf '%s\n' "repeat $1" "include steps/next_match.inc" "end"; }
 
+# After his restart he is taken to one of these, so that twenty seeds see every place, each drill's first level among
+# them, however seldom chance alone would lead him there. The seeds that start in the wizard are not counted.
+place_for() {
+  local places=(GymScene "Bar Game Scene" ShopScene CafeScene CasinoScene StadiumForecourt GarageScene TrainingArea
+    FreeTraining ShootingTrainingLevel1Scene TechniqueTrainingLevel1Scene DribblingTrainingLevel1Scene
+    PositioningTrainingLevel1Scene HomeScene MapScene)
+  echo "${places[$((($1 - 1 - $1 / 5) % ${#places[@]}))]}"
+}
+
+# A career that the first half deleted or never made has nowhere to be taken.
+take_to() {
+  printf '%s\n' "wait 5" 'if no scene "MainMenuScene"' 'if no scene "TeamSelectionScene"' \
+    "console player.teleport \"$1\"" "wait 5" "end" "end"
+}
+
 # In turn: the wizard, the flat, the stadium, the last match before the winter break, the last of the season.
 script_for() {
   local start=$(($1 % 5))
@@ -17,7 +32,9 @@ script_for() {
   ((start == 3)) && matches 4
   ((start == 4)) && matches 5 && echo "include steps/take_holiday.inc" && matches 4
   ((start >= 2)) && printf '%s\n' "wait 2" 'click "Stadium"' 'click "Continue"' 'until text "Kick off"'
-  printf '%s\n' "wander $((seconds / 2))" "restart" "wander $((seconds / 2))" "check career"
+  printf '%s\n' "wander $((seconds / 2))" "restart"
+  take_to "$(place_for "$1")"
+  printf '%s\n' "wander $((seconds / 2))" "check career"
 }
 
 run() {
@@ -34,7 +51,7 @@ run() {
   fi
 }
 
-export -f matches script_for run
+export -f matches place_for take_to script_for run
 export driver seconds folder
 seq "$first" $((first + seeds - 1)) | xargs -P "${HOMEGROWN_JOBS:-$(nproc)}" -I{} bash -c 'run {}'
 failed=$?
