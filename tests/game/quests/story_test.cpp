@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <variant>
@@ -152,6 +153,22 @@ TEST_F(StoryTest, EveryQuestResumesWhereItStoodAfterEachOfTwentyRestarts) {
             6)
       << Join(std::vector(seen.begin(), seen.end()), "\n");
   EXPECT_EQ(toured, std::size(kTour));
+}
+
+bool IsRunningAt(const std::string& questAtState) {
+  return std::ranges::any_of(RunningQuests(), [&](const auto& entry) { return entry.second == questAtState; });
+}
+
+// A career that comes back while the sponsor's photographer has the player posing finds him again: the pose binds the
+// player's handle anew, since no save holds it.
+TEST_F(StoryTest, ThePoseForTheSponsorResumesAfterARestart) {
+  ASSERT_NE(Service<IQuestManager>()->StartQuest("Sponsors", "SponsorShoot"), 0u);
+  Frames(2);
+  Tell(ArrivalAt("TrainingArea"));
+  ASSERT_TRUE(RunUntil([] { return IsRunningAt("Sponsors/SponsorShoot at pose"); }, 10));
+  SaveAndRelaunch();
+  ASSERT_TRUE(RunUntil([] { return IsRunningAt("Sponsors/SponsorShoot at pose"); }, 10));
+  Frames(10);
 }
 
 }  // namespace
