@@ -49,6 +49,10 @@ void IEquipmentGroup::Remove(SerializableGuid item) {
   RemoveEffectsOf(item);
 }
 
+bool IEquipmentGroup::Contains(SerializableGuid item) const {
+  return std::ranges::find(EquipIdList, item) != EquipIdList.end();
+}
+
 void IEquipmentGroup::Clear() {
   std::ranges::for_each(EquipIdList, RemoveEffectsOf);
   EquipIdList.clear();

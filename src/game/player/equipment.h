@@ -23,6 +23,7 @@ class IEquipmentGroup {
   bool TryAdd(SerializableGuid item);
   void Remove(SerializableGuid item);
   void Clear();
+  bool Contains(SerializableGuid item) const;
 
   std::string Name;
   int MaxEquipCount = 0;

@@ -102,7 +102,7 @@ void GoalCelebrationElement::Initialize(std::shared_ptr<ItemData> item, IInvento
 
 bool GoalCelebrationElement::IsListed() const {
   const auto group = _playerEquipmentManager->GetEquipmentGroup<GoalCelebrationEquipmentGroup>();
-  return group && std::ranges::find(group->EquipIdList, _itemData->Guid) != group->EquipIdList.end();
+  return group && group->Contains(_itemData->Guid);
 }
 
 void GoalCelebrationElement::Lock() {

@@ -85,7 +85,7 @@ void ShoesSelectionElement::Initialize(std::shared_ptr<ItemData> item, std::shar
 
 bool ShoesSelectionElement::IsWorn() const {
   const auto group = _playerEquipmentManager->GetEquipmentGroup<ShoesEquipmentGroup>();
-  return group && std::ranges::find(group->EquipIdList, _itemData->Guid) != group->EquipIdList.end();
+  return group && group->Contains(_itemData->Guid);
 }
 
 void ShoesSelectionElement::Lock() {
