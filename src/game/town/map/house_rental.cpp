@@ -112,8 +112,7 @@ void HouseInfoBuyButton::OnMouseUp() {
     return;
   }
   PlaySound("MapPointClick");
-  // The same question as the rent panel's: a house on the map is rented, never bought.
-  AskToConfirm({"UI/RentAHouse/Confirm", {Translate(_houseData->Name)}}, Bind(this, &HouseInfoBuyButton::BuyHouse));
+  AskToConfirm({"UI/HousePopup/Confirm"}, Bind(this, &HouseInfoBuyButton::BuyHouse));
 }
 
 void HouseInfoBuyButton::BuyHouse() {
