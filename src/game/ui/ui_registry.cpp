@@ -57,10 +57,13 @@ void UIManager::Dispose() {
 }
 
 Handle<IUIElement> UIManager::GetElement(std::string_view ui) {
-  const UIElementData* entry = Lookup(ui);
+  // A main screen is made from its template the first time it is asked for, which is no fault: only an id that no
+  // template has is worth a warning.
+  const UIElementData* entry = Registered(ui);
   if (!entry) {
     const Handle<GameObject> original = LoadRequired<UIStorageSO>("UI/UI Storage")->GetFromID(ui);
     if (!original) {
+      LogWarning("{} is not registered!", ui);
       LogError("UI with ID {} not found in UI Storage!", ui);
       return nullptr;
     }
@@ -142,14 +145,21 @@ const UIManager::UIElementData* UIManager::Find(const Registry& registry, std::s
   return found == registry.end() ? nullptr : &*found;
 }
 
-const UIManager::UIElementData* UIManager::Lookup(std::string_view id) const {
+const UIManager::UIElementData* UIManager::Registered(std::string_view id) const {
   for (const Registry* registry : {&_sceneUIs, &_mainUIs}) {
     if (const UIElementData* entry = Find(*registry, id)) {
       return entry;
     }
   }
-  LogWarning("{} is not registered!", id);
   return nullptr;
+}
+
+const UIManager::UIElementData* UIManager::Lookup(std::string_view id) const {
+  const UIElementData* entry = Registered(id);
+  if (!entry) {
+    LogWarning("{} is not registered!", id);
+  }
+  return entry;
 }
 
 GameObject& UIManager::Parent() {
@@ -232,7 +242,7 @@ void UIManager::HideHoldingScreens() {
 
 void UIManager::UpdateHud() {
   const bool isWanted = std::ranges::any_of(_held, &HeldNeeds::hidesHud);
-  const UIElementData* hud = IsElementPresent(UIIDs::kPlayerHUD) ? Lookup(UIIDs::kPlayerHUD) : nullptr;
+  const UIElementData* hud = Registered(UIIDs::kPlayerHUD);
   if (isWanted && !_isHudHiddenForScreens && hud && hud->Element->IsVisible()) {
     _isHudHiddenForScreens = true;
     hud->Element->Hide();

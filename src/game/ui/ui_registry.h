@@ -52,7 +52,9 @@ class UIManager final : public Object, public IUIManager {
   using Registry = std::vector<UIElementData>;
 
   static const UIElementData* Find(const Registry& registry, std::string_view id);
-  // The scene's entry shadows the main one. A miss is logged.
+  // The scene's entry shadows the main one.
+  const UIElementData* Registered(std::string_view id) const;
+  // The same, and a miss is logged.
   const UIElementData* Lookup(std::string_view id) const;
   GameObject& Parent();
   void CreateUIObject(const GameObject& original);

@@ -38,6 +38,8 @@ using UIManagerTest = GameTest;
 
 TEST_F(UIManagerTest, ASceneElementShadowsAMainOneUntilItsSceneUnloads) {
   const Handle<IUIElement> main = UI().GetElement(UIIDs::kFadePanel);
+  // Made from its template on the first request, which warns of nothing.
+  EXPECT_FALSE(WasLogged("is not registered!"));
   const Handle<PlainElement> scene = Add(UIIDs::kFadePanel, UIType::Popup);
   SceneEvents().SceneUnloaded.Raise("Another");
   EXPECT_EQ(UI().GetElement<PlainElement>(UIIDs::kFadePanel), scene);
@@ -63,6 +65,7 @@ TEST_F(UIManagerTest, UnknownAndDestroyedElementsAreLoggedNotFatal) {
   Frames();
   EXPECT_FALSE(UI().IsElementPresent("Gone"));
   EXPECT_FALSE(UI().OpenUI<PlainElement>("Gone"));
+  EXPECT_TRUE(WasLogged("Gone is not registered!"));
   EXPECT_TRUE(TakeError("UI with ID Gone not found in UI Storage!"));
 }
 
