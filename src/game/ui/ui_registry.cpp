@@ -246,8 +246,13 @@ void UIManager::UpdateHud() {
   if (isWanted && !_isHudHiddenForScreens && hud && hud->Element->IsVisible()) {
     _isHudHiddenForScreens = true;
     hud->Element->Hide();
-  } else if (!isWanted && std::exchange(_isHudHiddenForScreens, false) && hud && !hud->Element->IsVisible()) {
-    hud->Element->Show();
+    // The reminders go with the HUD, so that nothing of the town's errands stands over such a screen.
+    _hidRemindersForScreens = PutAway(UIIDs::kReminderUIController);
+  } else if (!isWanted && std::exchange(_isHudHiddenForScreens, false)) {
+    if (hud && !hud->Element->IsVisible()) {
+      hud->Element->Show();
+    }
+    BringBack(UIIDs::kReminderUIController, std::exchange(_hidRemindersForScreens, false));
   }
 }
 

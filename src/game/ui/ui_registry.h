@@ -76,6 +76,7 @@ class UIManager final : public Object, public IUIManager {
   };
   std::vector<HeldNeeds> _held;
   bool _isHudHiddenForScreens = false;
+  bool _hidRemindersForScreens = false;
 
   Registry _mainUIs;
   Registry _sceneUIs;
