@@ -1,12 +1,17 @@
+#include "engine/base/context.h"
 #include "engine/base/text.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/character_panel/collection/collection_content.h"
 #include "game/character_panel/panel/character_canvas.h"
 #include "game/character_panel/panel/panel_tabs.h"
 #include "game/character_panel/season/season_content.h"
 #include "game/character_panel/stats/stats_content.h"
 #include "game/core/time/game_clock.h"
+#include "game/economy/items/inventory.h"
+#include "game/economy/items/item_data.h"
 #include "game/football/football_system.h"
 #include "game/football/league/fixtures.h"
 #include "game/football/league/league_manager.h"
@@ -33,6 +38,27 @@ class CharacterPanelTest : public CareerTest {
     return object->GetComponent<T>();
   }
   static std::string ShootingValue() { return Part<Text>("Football/Rows/StatRow/Value")->GetText(); }
+
+  // The panel open on the collection page.
+  static Handle<CollectionContent> OpenCollection() {
+    Panel()->Open();
+    Panel()->TabController()->NextTab();
+    return Panel()->TabController()->ActiveContent().As<CollectionContent>();
+  }
+  static Handle<CollectableCardsContent> CardPage(const std::string& name) {
+    return Part<CollectableCardsContent>("Pages/Collection/Pages/" + name);
+  }
+  static Handle<CollectableCardSelectionElement> Tile(const std::string& page, const std::string& item) {
+    for (const Handle<CollectableCardSelectionElement>& tile : CardPage(page)->Layout()->ActiveItems()) {
+      if (tile->ItemData()->Name == item) {
+        return tile;
+      }
+    }
+    return nullptr;
+  }
+  static bool Shows(const Handle<CollectableCardSelectionElement>& tile, const std::string& part) {
+    return tile->Owner().FindDescendant(part)->IsActiveSelf();
+  }
 };
 
 TEST_F(CharacterPanelTest, OpeningHoldsTheGameOnTheFirstTabAndEveryWayOutGivesItBack) {
@@ -41,7 +67,7 @@ TEST_F(CharacterPanelTest, OpeningHoldsTheGameOnTheFirstTabAndEveryWayOutGivesIt
   EXPECT_TRUE(GameClock()->IsTimePaused());
   // The first tab looks selected although the panel's activation had already chosen it.
   EXPECT_TRUE(Part<Toggle>("Tabs/Stats")->IsOn());
-  EXPECT_TRUE(Part<Toggle>("Main/Header/Tabs/Football")->IsOn());
+  EXPECT_TRUE(Part<StatsContentTab>("Main/Header/Tabs/Football")->IsActivated());
   Panel()->Open();
   Panel()->Close();
   EXPECT_FALSE(Panel()->IsVisible());
@@ -79,11 +105,13 @@ TEST_F(CharacterPanelTest, ASkillReadsAsItsLevelWithABarThatShowsFromFourPerCent
 
 TEST_F(CharacterPanelTest, EveryOpeningDrawsTheFirstSubPageAfresh) {
   Panel()->Open();
-  Part<Toggle>("Main/Header/Tabs/Profile")->SetIsOn(true);
+  Part<StatsContentTab>("Main/Header/Tabs/Profile")->Select();
   EXPECT_TRUE(Part<StatsContent>("Pages/Stats")->ActiveContent() == Part<StatsContentTabContentBase>("Profile"));
+  EXPECT_FALSE(Part<StatsContentTab>("Main/Header/Tabs/Football")->IsActivated());
   Panel()->Close();
   Panel()->Open();
-  EXPECT_TRUE(Part<Toggle>("Main/Header/Tabs/Football")->IsOn());
+  EXPECT_TRUE(Part<StatsContentTab>("Main/Header/Tabs/Football")->IsActivated());
+  EXPECT_FALSE(Part<StatsContentTab>("Main/Header/Tabs/Profile")->IsActivated());
   Panel()->Close();
 
   // While closed, the first sub-page stays the active one; what changed meanwhile shows all the same.
@@ -92,6 +120,65 @@ TEST_F(CharacterPanelTest, EveryOpeningDrawsTheFirstSubPageAfresh) {
   EXPECT_EQ(ShootingValue(), "Lv 33");
   PlayerStat<ShootingStat>().SetBaseValue(34);
   EXPECT_EQ(ShootingValue(), "Lv 34");
+  Panel()->Close();
+}
+
+TEST_F(CharacterPanelTest, AFoundCardShowsItsPictureAndTheOthersALockAndEitherShowsLargeWhenPicked) {
+  PlayerStash().Add("card_keeper");
+  OpenCollection();
+  const Handle<CollectableCardSelectionElement> found = Tile("Cards", "card_keeper");
+  const Handle<CollectableCardSelectionElement> missing = Tile("Cards", "card_striker");
+  ASSERT_TRUE(found && missing);
+  EXPECT_EQ(CardPage("Cards")->Layout()->ActiveItems().size(), 13u);
+  EXPECT_TRUE(Shows(found, "Picture") && !Shows(found, "LockedPicture") && !Shows(found, "Locked"));
+  EXPECT_TRUE(!Shows(missing, "Picture") && Shows(missing, "LockedPicture") && Shows(missing, "Locked"));
+
+  const Handle<CollectableCardInfoPanelController> info = CardPage("Cards")->InfoPanel();
+  const Handle<Image> large = info->Owner().FindDescendant("Picture")->GetComponent<Image>();
+  for (const Handle<CollectableCardSelectionElement>& tile : {found, missing}) {
+    tile->Select();
+    EXPECT_TRUE(Shows(tile, "Picked"));
+    ASSERT_TRUE(info->CurrentItemData() == tile->ItemData());
+    const CollectablePictures pictures = PicturesOf(*tile->ItemData());
+    EXPECT_TRUE(large->GetSprite() == (tile->IsOwned() ? pictures.unlocked : pictures.locked));
+    EXPECT_TRUE(pictures.unlocked != pictures.locked);
+  }
+  EXPECT_FALSE(Shows(found, "Picked"));
+
+  // A trophy is no card: its tile shows, but picking it opens nothing, and the other page's panel went with its tab.
+  const Handle<CollectionContent> page = Panel()->TabController()->ActiveContent().As<CollectionContent>();
+  page->ActivateTab(Part<StatsContentTab>("Pages/Collection/Tabs/Trophies"));
+  EXPECT_FALSE(info->CurrentItemData());
+  EXPECT_TRUE(CardPage("Cards")->Layout()->ActiveItems().empty());
+  Tile("Trophies", "etc_cup_mom")->Select();
+  EXPECT_FALSE(CardPage("Trophies")->InfoPanel()->CurrentItemData());
+  Panel()->Close();
+}
+
+TEST_F(CharacterPanelTest, TheCollectionOpensOnItsFirstPageDrawnAfreshAndFollowsTheLanguage) {
+  Handle<CollectionContent> page = OpenCollection();
+  Part<StatsContentTab>("Pages/Collection/Tabs/Cars")->Select();
+  ASSERT_TRUE(page->ActiveContent() == CardPage("Cars"));
+  Panel()->TabController()->NextTab();
+  Panel()->TabController()->PreviousTab();
+  EXPECT_TRUE(page->ActiveContent() == CardPage("Cards"));
+  EXPECT_TRUE(page->ActiveTab()->IsActivated());
+  EXPECT_FALSE(Part<StatsContentTab>("Pages/Collection/Tabs/Cars")->IsActivated());
+  Tile("Cards", "card_striker")->Select();
+  Panel()->Close();
+
+  // Found while the panel was closed, with the first page still the active one: it shows at the next opening.
+  PlayerStash().Add("card_striker");
+  page = OpenCollection();
+  EXPECT_TRUE(Tile("Cards", "card_striker")->IsOwned());
+  EXPECT_TRUE(Shows(Tile("Cards", "card_striker"), "Picture"));
+  EXPECT_EQ(CardPage("Cards")->Layout()->ActiveItems().size(), 13u);
+  EXPECT_FALSE(CardPage("Cards")->InfoPanel()->CurrentItemData());
+
+  const Handle<Text> name = Tile("Cards", "card_keeper")->Owner().FindDescendant("Name")->GetComponent<Text>();
+  name->SetText("");
+  Use<Localization>().LanguageChanged.Raise();
+  EXPECT_EQ(name->GetText(), "The Wall");
   Panel()->Close();
 }
 

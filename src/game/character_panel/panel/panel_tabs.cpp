@@ -6,6 +6,7 @@
 #include "engine/input/input_action.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/world/input/inputs.h"
@@ -154,6 +155,74 @@ void CharacterPanelTab::OnToggled(bool on) {
     _controller->SetActiveTab(this);
   } else if (!on && _selected) {
     _toggle->SetIsOnWithoutNotify(true);
+  }
+}
+
+void StatsContentTab::Describe(Type<StatsContentTab>& type) {
+  using Self = StatsContentTab;
+  type.Base<ObserverSelectable>();
+  type.Field("label", &Self::_label).Field("tinted", &Self::_tinted);
+  type.Field("selectedTextColor", &Self::_selectedTextColor).Field("unselectedTextColor", &Self::_unselectedTextColor);
+  type.Field("hoverTextColor", &Self::_hoverTextColor);
+  type.Field("selectedStyle", &Self::_selectedStyle).Field("unselectedStyle", &Self::_unselectedStyle);
+}
+HG_REGISTER(StatsContentTab, ObserverSelectable)
+
+void StatsContentTab::OnEnable() {
+  ObserverSelectable::OnEnable();
+  ResetButton();
+}
+
+void StatsContentTab::ResetButton() {
+  SetLabelColor(_unselectedTextColor);
+  if (!_unselectedStyle.empty() && GetImage()) {
+    GetImage()->SetStyle(_unselectedStyle);
+  }
+}
+
+void StatsContentTab::Activate() {
+  _selected = true;
+  SetLabelColor(_selectedTextColor);
+  if (!_selectedStyle.empty() && GetImage()) {
+    GetImage()->SetStyle(_selectedStyle);
+  }
+}
+
+void StatsContentTab::DeActivate() {
+  _selected = false;
+  ResetButton();
+}
+
+void StatsContentTab::InternalDeActivated(ObserverSelectable& /*control*/) {
+  DeActivate();
+}
+
+void StatsContentTab::SetText(std::string text) {
+  if (_label) {
+    _label->SetText(std::move(text));
+  }
+}
+
+void StatsContentTab::OnPointerEnter(const PointerEventData& event) {
+  ObserverSelectable::OnPointerEnter(event);
+  if (!_selected) {
+    SetLabelColor(_hoverTextColor);
+  }
+}
+
+void StatsContentTab::OnPointerExit(const PointerEventData& event) {
+  ObserverSelectable::OnPointerExit(event);
+  if (!_selected) {
+    ResetButton();
+  }
+}
+
+void StatsContentTab::SetLabelColor(Color color) {
+  if (_label) {
+    _label->SetColor(color);
+  }
+  if (_tinted) {
+    _tinted->SetColor(color);
   }
 }
 

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "game/character_panel/panel/panel_tabs.h"
 #include "game/core/helpers/serializable_values.h"
 
 namespace hg {
 
-class CollectibleItem;
 class Image;
-class ItemVendor;
 class IStat;
 class RadarChartAdaptor;
 class Text;
-class Toggle;
 
 // One value of the player: a name, a value and, for a stat with a top, a bar.
 class StatElementBase : public Component {
@@ -99,47 +94,11 @@ class StatsContentTabContentBase final : public AnimatedMonoGUITemplate {
 };
 
 // The stats page: a second row of tabs, each of which shows one sub-page.
-class StatsContent : public CharacterPanelTabContentBase {
+class StatsContent final : public TabbedCharacterPanelContent<StatsContentTabContentBase> {
  public:
-  struct TabEntry {
-    static void Describe(Type<TabEntry>& type);
-    Handle<Toggle> tab;
-    Handle<StatsContentTabContentBase> content;
-  };
-
-  static void Describe(Type<StatsContent>& type);
-
-  // Every opening shows the first sub-page drawn afresh, so that a change since the last opening shows.
-  void OpenMainContent() override;
-  void ActivateTab(const Handle<Toggle>& tab);
-  Handle<StatsContentTabContentBase> ActiveContent() const;
-
- private:
-  void ListenToTabs();
-  int IndexOf(const Handle<Toggle>& tab) const;
-
-  std::vector<TabEntry> _tabContents;
-  int _activeIndex = -1;
-  bool _listening = false;
-};
-
-// The collection page: a second row of tabs as on the stats page, one for each collection of cards.
-class CollectionContent final : public StatsContent {
- public:
-  static void Describe(Type<CollectionContent>& type) { type.Base<StatsContent>(); }
-};
-
-// The cards of one collection, built from its vendor on first showing; each showing unlocks those found since.
-class CollectionCardGrid final : public Component {
- public:
-  static void Describe(Type<CollectionCardGrid>& type);
-
- private:
-  void OnEnable() override;
-
-  std::shared_ptr<ItemVendor> _vendor;
-  Handle<CollectibleItem> _cardTemplate;
-  std::vector<Handle<CollectibleItem>> _cards;
+  static void Describe(Type<StatsContent>& type) {
+    type.Base<TabbedCharacterPanelContent<StatsContentTabContentBase>>();
+  }
 };
 
 }  // namespace hg

@@ -137,4 +137,13 @@ class WorldItemTemplate : public Component, public IItem {
   SerializableGuid _instanceId;
 };
 
+// A world template that holds two pictures of its item, the found one and the one shown until he finds it: a
+// collectable card. The collections show them.
+class ICollectablePictures {
+ public:
+  virtual ~ICollectablePictures() = default;
+  virtual const std::shared_ptr<Sprite>& UnlockedSprite() const = 0;
+  virtual const std::shared_ptr<Sprite>& LockedSprite() const = 0;
+};
+
 }  // namespace hg

@@ -7,6 +7,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -49,12 +50,20 @@ void CollectableItem::Initialize() {
 void CollectableCard::Describe(Type<CollectableCard>& type) {
   type.Field("finalRotationOffset", &CollectableCard::_finalRotationOffset).Field("force", &CollectableCard::_force);
   type.Field("title", &CollectableCard::_title).Field("particle", &CollectableCard::_particle);
-  type.Field("trail", &CollectableCard::_trail);
+  type.Field("trail", &CollectableCard::_trail).Field("picture", &CollectableCard::_picture);
+  type.Field("unlockedSprite", &CollectableCard::_unlockedSprite)
+      .Field("lockedSprite", &CollectableCard::_lockedSprite);
   type.Method("AddForce", &CollectableCard::AddForce).Method("OnCollectClicked", &CollectableCard::OnCollectClicked);
 }
 HG_REGISTER(CollectableCard, CollectableItem)
 
 void CollectableCard::OnCreate() {
+  // The face shows the found card's picture, which the item's own card, its world template, holds.
+  const std::shared_ptr<ItemData> item = Item();
+  const auto* itemCard = item ? dynamic_cast<const ICollectablePictures*>(item->WorldItemPrefab.Get()) : nullptr;
+  if (_picture && itemCard) {
+    _picture->SetSprite(itemCard->UnlockedSprite());
+  }
   if (!_title) {
     return;
   }

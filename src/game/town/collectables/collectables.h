@@ -12,8 +12,10 @@
 namespace hg {
 
 class Button;
+class Image;
 class ParticleSystem;
 class RectTransform;
+class Sprite;
 class Text;
 struct ItemData;
 
@@ -38,9 +40,14 @@ class CollectableItem : public WorldItemTemplate {
 };
 
 // A card: it flies up before the eyes, spins, turns to him and shows its title; on continue it flies away into the bag.
-class CollectableCard final : public CollectableItem {
+// As the world template of its item it holds the card's two pictures, the found card and the card still to find, for
+// the collection and for the face of the card in the scene.
+class CollectableCard final : public CollectableItem, public ICollectablePictures {
  public:
   static void Describe(Type<CollectableCard>& type);
+
+  const std::shared_ptr<Sprite>& UnlockedSprite() const override { return _unlockedSprite; }
+  const std::shared_ptr<Sprite>& LockedSprite() const override { return _lockedSprite; }
 
   void PlayCollectionAnimation() override;
   void OnCollectClicked();
@@ -53,6 +60,10 @@ class CollectableCard final : public CollectableItem {
   void OnDestroy() override;
   void ShowTitle(bool upperCase);
 
+  std::shared_ptr<Sprite> _unlockedSprite;
+  std::shared_ptr<Sprite> _lockedSprite;
+  // The face, which shows the found card's picture.
+  Handle<Image> _picture;
   Vec3 _finalRotationOffset{-10, -16, 0};
   float _force = 1;
   Handle<Text> _title;
