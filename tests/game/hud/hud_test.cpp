@@ -21,6 +21,7 @@
 #include "game/hud/developer/feedback_panel.h"
 #include "game/hud/menus/corrupted_save.h"
 #include "game/hud/player_hud.h"
+#include "game/hud/quality/quality_config.h"
 #include "game/hud/quality/quality_resolver.h"
 #include "game/hud/stat_counter.h"
 #include "game/hud/time_skip_dial.h"
@@ -359,6 +360,31 @@ TEST_F(QualityTest, TheWeakerOfMemoryAndGraphicsChipDecides) {
   for (const auto& [device, preset] : cases) {
     EXPECT_EQ(Presets::GetRecommmended(device), preset) << device.memoryMB << " " << device.graphicsDeviceName;
   }
+}
+
+TEST_F(QualityTest, EachLevelSetsTheRendererFromTheConfigAndARestartRestoresIt) {
+  const std::shared_ptr<QualityConfig> config = QualityConfig::GetInstance();
+  GraphicsSettings& graphics = Use<GraphicsSettings>();
+  for (const int level : {Presets::kHighLevel, Presets::kLowLevel, Presets::kMediumLevel}) {
+    SCOPED_TRACE(level);
+    graphics.shadowProjection = -1;
+    QualityResolver::Set(level);
+    EXPECT_EQ(graphics.antiAliasing, RoundToInt(config->antiAliasing.At(level)));
+    EXPECT_EQ(static_cast<int>(graphics.shadows), RoundToInt(config->shadowQuality.At(level)));
+    EXPECT_EQ(graphics.shadowDistance, config->shadowDistance.At(level));
+    EXPECT_EQ(graphics.shadowProjection, RoundToInt(config->shadowProjection.At(level)));
+  }
+  // A start-up puts back what the level set, and an unknown level takes the fallback.
+  graphics.SetQualityLevel(Presets::kLowLevel);
+  graphics.shadowProjection = -1;
+  QualityResolver::Initialize();
+  EXPECT_EQ(graphics.QualityLevel(), Presets::kMediumLevel);
+  EXPECT_EQ(graphics.shadowDistance, config->shadowDistance.medium);
+  EXPECT_EQ(graphics.shadowProjection, RoundToInt(config->shadowProjection.medium));
+  for (const QualityOption* option : kQualityOptions) {
+    option->Process(*config, 7);
+  }
+  EXPECT_EQ(graphics.shadowDistance, config->shadowDistance.fallback);
 }
 
 TEST_F(QualityTest, ACrowdFollowsTheLevel) {

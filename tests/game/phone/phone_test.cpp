@@ -191,5 +191,21 @@ TEST_F(PhoneTest, TheCollectionShowsEachVendorUnderItsTitleAndUnlocksWhatHeGets)
   EXPECT_TRUE(trophy.Find("Picture")->IsActiveSelf());
 }
 
+TEST_F(PhoneTest, TheHomeScreensClockShowsTheGameTimeOnItsFaceAndInWords) {
+  GetPhone().Show();
+  GameClock()->SetTime({2025, 8, 4, 15, 30});  // a Monday
+  Wait(0.1f);
+  GameObject& clock = *GetPhone().Owner().FindDescendant("ClockWidget");
+  EXPECT_EQ(clock.FindDescendant("Time")->GetComponent<Text>()->GetText(), "15:30");
+  EXPECT_EQ(clock.FindDescendant("Date")->GetComponent<Text>()->GetText(), "Monday, 4 August");
+  // The hour hand stands on the whole hour, a quarter turn clockwise; the minute hand points down.
+  const auto turnedBy = [&clock](const char* hand, float degrees) {
+    return std::abs(glm::dot(clock.FindDescendant(hand)->LocalRotation(), Euler(0, 0, degrees))) > 0.9999f;
+  };
+  EXPECT_TRUE(turnedBy("Hour", -90));
+  EXPECT_TRUE(turnedBy("Minute", -180));
+  EXPECT_EQ(AnalogClock::HourHandAngle({2025, 8, 4, 15, 30}), -450);
+}
+
 }  // namespace
 }  // namespace hg

@@ -17,8 +17,6 @@ void SetShadowDistance(float value) {
   Use<GraphicsSettings>().shadowDistance = value;
 }
 
-}  // namespace
-
 const QualityOption kFrameRateOption = {"QualitySystem_FrameRate", &QualityConfig::frameRate,
                                         SetWhole<&GraphicsSettings::targetFrameRate>, true, &QualityValues::low};
 const QualityOption kAntiAliasingOption = {"QualitySystem_AntiAliasing", &QualityConfig::antiAliasing,
@@ -36,6 +34,12 @@ const QualityOption kShadowDistanceOption = {"QualitySystem_ShadowDistance", &Qu
                                              SetShadowDistance, false};
 const QualityOption kShadowProjectionOption = {"QualitySystem_ShadowProjection", &QualityConfig::shadowProjection,
                                                SetWhole<&GraphicsSettings::shadowProjection>};
+
+}  // namespace
+
+const std::array<const QualityOption*, 8> kQualityOptions = {
+    &kFrameRateOption,     &kAntiAliasingOption,     &kAnisotropicFilteringOption, &kTextureStreamingOption,
+    &kShadowQualityOption, &kShadowResolutionOption, &kShadowDistanceOption,       &kShadowProjectionOption};
 
 void QualityValues::Describe(Type<QualityValues>& type) {
   type.Field("low", &QualityValues::low).Field("medium", &QualityValues::medium).Field("high", &QualityValues::high);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/assets/asset.h"
@@ -61,14 +62,8 @@ struct QualityOption {
   float QualityValues::* firstValue = &QualityValues::fallback;
 };
 
-// The resolver uses the first. The renderer's own levels set the others, so nothing applies those yet.
-extern const QualityOption kFrameRateOption;
-extern const QualityOption kAntiAliasingOption;
-extern const QualityOption kAnisotropicFilteringOption;
-extern const QualityOption kTextureStreamingOption;
-extern const QualityOption kShadowQualityOption;
-extern const QualityOption kShadowResolutionOption;
-extern const QualityOption kShadowDistanceOption;
-extern const QualityOption kShadowProjectionOption;
+// Every option, the frame rate first. The resolver applies them all after the renderer's own level, so that the
+// values of "QualityConfig" are the picture's.
+extern const std::array<const QualityOption*, 8> kQualityOptions;
 
 }  // namespace hg

@@ -101,14 +101,19 @@ void QualityResolver::Initialize() {
   const std::shared_ptr<QualityConfig> config = QualityConfig::GetInstance();
   if (config->environmentVariables.enabled) {
     Use<GraphicsSettings>().SetQualityLevel(GetLevel());
-    kFrameRateOption.Load(*config);
+    for (const QualityOption* option : kQualityOptions) {
+      option->Load(*config);
+    }
   }
 }
 
 void QualityResolver::Set(int qualityLevel) {
   Use<GraphicsSettings>().SetQualityLevel(qualityLevel);
   Use<Preferences>().SetInt(kLevelKey, qualityLevel);
-  kFrameRateOption.Process(*QualityConfig::GetInstance(), qualityLevel);
+  const std::shared_ptr<QualityConfig> config = QualityConfig::GetInstance();
+  for (const QualityOption* option : kQualityOptions) {
+    option->Process(*config, qualityLevel);
+  }
   QualityChanged().Raise(qualityLevel);
 }
 

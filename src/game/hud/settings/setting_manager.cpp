@@ -3,6 +3,7 @@
 #include "engine/base/context.h"
 #include "engine/localization/localization.h"
 #include "engine/render/screen.h"
+#include "game/hud/quality/quality_resolver.h"
 #include "game/world/audio/audio_manager.h"
 
 namespace hg {
@@ -121,7 +122,7 @@ void SettingManager::SetFrameRate(int rate) {
 
 void SettingManager::SetQuality(int level) {
   Edit().Quality = level;
-  Use<GraphicsSettings>().SetQualityLevel(level);
+  QualityResolver::Set(level);
 }
 
 void SettingManager::SetAnisotropicFiltering(int index) {

@@ -142,10 +142,22 @@ void PhoneTopClock::UpdateTime(DateTime time) {
   _timeText->SetText(ClockText(time));
 }
 
+void AnalogClock::Describe(Type<AnalogClock>& type) {
+  type.Namespace("PhoneSystem")
+      .Field("hourHand", &AnalogClock::_hourHand)
+      .Field("minuteHand", &AnalogClock::_minuteHand);
+}
+HG_REGISTER(AnalogClock, Component)
+
+void AnalogClock::VisualUpdate(DateTime time) {
+  _hourHand->SetLocalEuler(Vec3(0, 0, HourHandAngle(time)));
+  _minuteHand->SetLocalEuler(Vec3(0, 0, MinuteHandAngle(time)));
+}
+
 void ClockWidget::Describe(Type<ClockWidget>& type) {
   using Self = ClockWidget;
   type.Namespace("PhoneSystem").Field("dateFormat", &Self::_dateFormat).Field("dateText", &Self::_dateText);
-  type.Field("timeText", &Self::_timeText).Field("hourHand", &Self::_hourHand).Field("minuteHand", &Self::_minuteHand);
+  type.Field("timeText", &Self::_timeText).Field("analogClock", &Self::_analogClock);
 }
 HG_REGISTER(ClockWidget, Component)
 
@@ -167,12 +179,8 @@ void ClockWidget::UpdateTime(DateTime time) {
   if (_timeText) {
     _timeText->SetText(ClockText(time));
   }
-  // Whole hours only, as a station clock's hour hand jumps.
-  if (_hourHand) {
-    _hourHand->SetLocalEuler(Vec3(0, 0, -30.0f * static_cast<float>(time.Hour())));
-  }
-  if (_minuteHand) {
-    _minuteHand->SetLocalEuler(Vec3(0, 0, -6.0f * static_cast<float>(time.Minute())));
+  if (_analogClock) {
+    _analogClock->VisualUpdate(time);
   }
 }
 

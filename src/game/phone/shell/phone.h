@@ -79,7 +79,22 @@ class PhoneTopClock final : public Component, public ITimeSubscriber {
   Handle<Text> _timeText;
 };
 
-// The big clock of the home screen: the date, the time and, if it has hands, an analogue face.
+// A clock face's two hands. The hour hand jumps from hour to hour, as a station clock's does.
+class AnalogClock final : public Component {
+ public:
+  static void Describe(Type<AnalogClock>& type);
+  // Degrees about the screen's axis, clockwise being negative.
+  static float HourHandAngle(DateTime time) { return -30.0f * static_cast<float>(time.Hour()); }
+  static float MinuteHandAngle(DateTime time) { return -6.0f * static_cast<float>(time.Minute()); }
+
+  void VisualUpdate(DateTime time);
+
+ private:
+  Handle<GameObject> _hourHand;
+  Handle<GameObject> _minuteHand;
+};
+
+// The big clock of the home screen: the date, the time and, if it has one, an analogue face.
 class ClockWidget final : public Component, public ITimeSubscriber {
  public:
   static void Describe(Type<ClockWidget>& type);
@@ -92,8 +107,7 @@ class ClockWidget final : public Component, public ITimeSubscriber {
   std::string _dateFormat = "yyyy\nMMMM, dd";
   Handle<Text> _dateText;
   Handle<Text> _timeText;
-  Handle<GameObject> _hourHand;
-  Handle<GameObject> _minuteHand;
+  Handle<AnalogClock> _analogClock;
 };
 
 // The player's phone. He raises it into view with the phone key; while it is up he stands still and works its apps.
