@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/ui/event_system.h"
+#include "game/drills/level_selection.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/town/map/map_manager.h"
@@ -85,13 +86,14 @@ void MatchGate::Interaction(Handle<IPlayerController> /*player*/, StationExit ca
 
 HG_REGISTER(TrainingPanelMapPoint, MapPoint)
 
-void TrainingPanelMapPoint::OpenPanel(std::string_view id, const std::vector<std::shared_ptr<Asset>>& trainings) {
+template <class Panel>
+Handle<Panel> TrainingPanelMapPoint::OpenPanel(std::string_view id) {
   if (!AdmitsClick()) {
-    return;
+    return nullptr;
   }
-  const Handle<IUIElement> panel = UI().GetElement(id);
+  const Handle<Panel> panel = UI().GetElement<Panel>(id);
   if (!panel) {
-    return;
+    return nullptr;
   }
   PlaySound(kClickSound);
   _whilePanelIsOpen.Reset();
@@ -100,8 +102,7 @@ void TrainingPanelMapPoint::OpenPanel(std::string_view id, const std::vector<std
     _whilePanelIsOpen.Reset();
     Manager().ToggleMapPoints(true);
   });
-  panel.As<ITrainingSelectionPanel>()->ApplyData(trainings);
-  panel->Show();
+  return panel;
 }
 
 void PracticeTypeMapPoint::Describe(Type<PracticeTypeMapPoint>& type) {
@@ -109,10 +110,24 @@ void PracticeTypeMapPoint::Describe(Type<PracticeTypeMapPoint>& type) {
 }
 HG_REGISTER(PracticeTypeMapPoint, TrainingPanelMapPoint)
 
+void PracticeTypeMapPoint::OnClickUp() {
+  if (const auto panel = OpenPanel<TrainingLevelSelectionPanel>(UIIDs::kTrainingLevelSelectionPanel)) {
+    panel->ApplyData(_training);
+    panel->Show();
+  }
+}
+
 void TrainingMapPoint::Describe(Type<TrainingMapPoint>& type) {
   type.Field("shooting", &TrainingMapPoint::_shooting).Field("positioning", &TrainingMapPoint::_positioning);
   type.Field("dribbling", &TrainingMapPoint::_dribbling).Field("technique", &TrainingMapPoint::_technique);
 }
 HG_REGISTER(TrainingMapPoint, TrainingPanelMapPoint)
+
+void TrainingMapPoint::OnClickUp() {
+  if (const auto panel = OpenPanel<MobileTrainingSelectionPanel>(UIIDs::kMobileTrainingSelectionPanel)) {
+    panel->ApplyData(_shooting, _positioning, _dribbling, _technique);
+    panel->Show();
+  }
+}
 
 }  // namespace hg

@@ -12,6 +12,8 @@
 
 namespace hg {
 
+class TrainingData;
+
 // Zooms the map in on its area, whose child points lie there, and out again.
 class ParentMapPoint final : public MapPoint {
  public:
@@ -58,46 +60,39 @@ class MatchGate final : public Component {
   SkipToMatchHandler _skipToMatchHandler;
 };
 
-// What the two training points ask of the panel they open. The game has no such panel yet.
-class ITrainingSelectionPanel {
- public:
-  virtual ~ITrainingSelectionPanel() = default;
-
-  virtual void ApplyData(const std::vector<std::shared_ptr<Asset>>& trainings) = 0;
-};
-
-// Opens a panel of trainings, during which the map does not react.
+// Opens a panel of the training ground's drills right from the map, during which the map does not react. The shipped
+// map has no such point: its training ground is a place of its own, whose pads open the same panels.
 class TrainingPanelMapPoint : public MapPoint {
  protected:
-  void OpenPanel(std::string_view id, const std::vector<std::shared_ptr<Asset>>& trainings);
+  // Null, and nothing happens, when the map holds no such panel.
+  template <class Panel>
+  Handle<Panel> OpenPanel(std::string_view id);
 
  private:
   Scope _whilePanelIsOpen;
 };
 
+// Straight to the levels of one drill family.
 class PracticeTypeMapPoint final : public TrainingPanelMapPoint {
  public:
   static void Describe(Type<PracticeTypeMapPoint>& type);
-
-  void OnClickUp() override { OpenPanel("TrainingLevelSelectionPanel", {_training}); }
+  void OnClickUp() override;
 
  private:
-  std::shared_ptr<Asset> _training;
+  std::shared_ptr<TrainingData> _training;
 };
 
+// To the choice of the four drill families.
 class TrainingMapPoint final : public TrainingPanelMapPoint {
  public:
   static void Describe(Type<TrainingMapPoint>& type);
-
-  void OnClickUp() override {
-    OpenPanel("MobileTrainingSelectionPanel", {_shooting, _positioning, _dribbling, _technique});
-  }
+  void OnClickUp() override;
 
  private:
-  std::shared_ptr<Asset> _shooting;
-  std::shared_ptr<Asset> _positioning;
-  std::shared_ptr<Asset> _dribbling;
-  std::shared_ptr<Asset> _technique;
+  std::shared_ptr<TrainingData> _shooting;
+  std::shared_ptr<TrainingData> _positioning;
+  std::shared_ptr<TrainingData> _dribbling;
+  std::shared_ptr<TrainingData> _technique;
 };
 
 }  // namespace hg
