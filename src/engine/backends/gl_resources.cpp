@@ -43,16 +43,27 @@ void Upload(const Bitmap& premultiplied, int level = 0) {
                GL_UNSIGNED_BYTE, premultiplied.Row(0));
 }
 
-// Sends only the rows that differ from `sent`, so that one more glyph does not cost a whole atlas.
-void UploadChanges(const Bitmap& pixels, Bitmap& sent) {
-  const std::size_t rowBytes = std::size_t{4} * pixels.Width();
-  for (int y = 0; y < pixels.Height(); ++y) {
-    if (std::memcmp(pixels.Row(y), sent.Row(y), rowBytes) != 0) {
-      Bitmap row(pixels.Width(), 1);
-      std::memcpy(row.Row(0), pixels.Row(y), rowBytes);
-      std::memcpy(sent.Row(y), pixels.Row(y), rowBytes);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixels.Width(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                      Premultiplied(std::move(row)).Row(0));
+// `first` points at the first of the premultiplied rows.
+void UploadRows(int level, int width, RowSpan rows, const std::uint8_t* first) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.first, width, rows.Count(), GL_RGBA, GL_UNSIGNED_BYTE, first);
+}
+
+// Sends only the rows that changed, so that one more glyph does not cost a whole atlas, and makes again the rows of
+// the halved copies that they touch.
+void UploadChanges(const Bitmap& pixels, RowSpan changed, std::vector<Bitmap>& halvedCopies) {
+  if (changed.IsEmpty()) {
+    return;
+  }
+  const RowSpan read = halvedCopies.empty() ? changed : HalvingRows(changed, pixels.Height());
+  Bitmap rows(pixels.Width(), read.Count());
+  std::memcpy(rows.Row(0), pixels.Row(read.first), std::size_t{4} * pixels.Width() * read.Count());
+  rows = Premultiplied(std::move(rows));
+  UploadRows(0, pixels.Width(), read, rows.Row(0));
+  const std::vector<RowSpan> spans = UpdateHalvedCopies(rows, changed, pixels.Height(), halvedCopies);
+  for (std::size_t level = 0; level < spans.size(); ++level) {
+    if (!spans[level].IsEmpty()) {
+      const Bitmap& copy = halvedCopies[level];
+      UploadRows(static_cast<int>(level) + 1, copy.Width(), spans[level], copy.Row(spans[level].first));
     }
   }
 }
@@ -248,30 +259,33 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
   glBindTexture(GL_TEXTURE_2D, stored.id);
   if (stored.source.expired() || stored.revision != texture->Revision()) {
     const Bitmap& pixels = texture->Pixels();
-    stored.hasMipmaps = false;
-    if (!stored.source.expired() && stored.sent.Width() == pixels.Width() && stored.sent.Height() == pixels.Height()) {
-      UploadChanges(pixels, stored.sent);
+    const RowSpan changed = texture->TakeChangedRows();
+    const bool isMipmapped = texture->filterMode == FilterMode::Trilinear;
+    if (!stored.source.expired() && stored.size == Vec2i(pixels.Width(), pixels.Height()) &&
+        (!isMipmapped || !stored.halvedCopies.empty())) {
+      UploadChanges(pixels, changed, stored.halvedCopies);
     } else {
       const Bitmap premultiplied = Premultiplied(pixels.IsEmpty() ? Bitmap(1, 1) : pixels);
       Upload(premultiplied);
-      // The pictures that content ships keep their halved copies on disk. Those painted while the game runs change
-      // too often for that, and the driver halves them below.
-      if (texture->filterMode == FilterMode::Trilinear && texture->Revision() == 0) {
-        const std::vector<Bitmap> copies = Use<MipmapCache>().CopiesOf(premultiplied);
+      stored.halvedCopies.clear();
+      if (isMipmapped) {
+        // The pictures that content ships keep their halved copies on disk. Those painted while the game runs keep
+        // them here, for their changes.
+        std::vector<Bitmap> copies =
+            texture->Revision() == 0 ? Use<MipmapCache>().CopiesOf(premultiplied) : HalvedCopies(premultiplied);
         for (std::size_t level = 0; level < copies.size(); ++level) {
           Upload(copies[level], static_cast<int>(level) + 1);
         }
-        stored.hasMipmaps = true;
+        if (texture->Revision() > 0) {
+          stored.halvedCopies = std::move(copies);
+        }
       }
-      stored.sent = texture->Revision() > 0 ? pixels : Bitmap();
+      stored.size = {pixels.Width(), pixels.Height()};
       // The device has them now.
       texture->ReleasePixels();
     }
     stored.source = texture;
     stored.revision = texture->Revision();
-  }
-  if (texture->filterMode == FilterMode::Trilinear && !std::exchange(stored.hasMipmaps, true)) {
-    glGenerateMipmap(GL_TEXTURE_2D);
   }
   SetSampling(texture->filterMode, wrap);
 }

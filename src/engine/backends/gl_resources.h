@@ -120,8 +120,9 @@ class Resources : NonCopyable {
 
     std::weak_ptr<Texture> source;
     int revision = -1;
-    Bitmap sent;  // What the device holds, kept only of a texture that gets edited.
-    bool hasMipmaps = false;
+    Vec2i size{0};
+    // Of a mipmapped texture that gets edited: its halved copies, so that a change makes again only what it touched.
+    std::vector<Bitmap> halvedCopies;
     GLuint id = 0;
     std::unique_ptr<Target> target;
   };

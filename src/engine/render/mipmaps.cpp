@@ -24,14 +24,14 @@ struct Header {
   std::int32_t count = 0;
 };
 
-Bitmap Halved(const Bitmap& picture) {
-  Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1));
-  // A side of one pixel, or the last of an odd side, is read again rather than past the edge.
+// Averages rows [rows.first, rows.end) of `half` from the picture of `height` rows whose rows from `first` on
+// `picture` holds. A side of one pixel, or the last of an odd side, is read again rather than past the edge.
+void HalveRows(const Bitmap& picture, int first, int height, Bitmap& half, RowSpan rows) {
   const int lastX = picture.Width() - 1;
-  const int lastY = picture.Height() - 1;
-  for (int y = 0; y < half.Height(); ++y) {
-    const std::uint8_t* below = picture.Row(std::min(2 * y, lastY));
-    const std::uint8_t* above = picture.Row(std::min(2 * y + 1, lastY));
+  const int lastY = height - 1;
+  for (int y = rows.first; y < rows.end; ++y) {
+    const std::uint8_t* below = picture.Row(std::min(2 * y, lastY) - first);
+    const std::uint8_t* above = picture.Row(std::min(2 * y + 1, lastY) - first);
     std::uint8_t* out = half.Row(y);
     for (int x = 0; x < half.Width(); ++x) {
       const int left = 4 * std::min(2 * x, lastX);
@@ -42,7 +42,17 @@ Bitmap Halved(const Bitmap& picture) {
       }
     }
   }
+}
+
+Bitmap Halved(const Bitmap& picture) {
+  Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1));
+  HalveRows(picture, 0, picture.Height(), half, {0, half.Height()});
   return half;
+}
+
+// The rows of the halved copy that read any of `rows`.
+RowSpan HalvedSpan(RowSpan rows, int halfHeight) {
+  return {std::min(rows.first / 2, halfHeight), std::min((rows.end + 1) / 2, halfHeight)};
 }
 
 std::size_t ByteCount(const Bitmap& picture) {
@@ -105,6 +115,33 @@ std::vector<Bitmap> HalvedCopies(const Bitmap& picture) {
     copies.push_back(Halved(*last));
   }
   return copies;
+}
+
+RowSpan HalvingRows(RowSpan changed, int height) {
+  if (changed.IsEmpty()) {
+    return changed;
+  }
+  // The last row of an odd height is averaged with itself, and a height of one gives its row twice.
+  return {changed.first & ~1, std::min((changed.end + 1) & ~1, height)};
+}
+
+std::vector<RowSpan> UpdateHalvedCopies(const Bitmap& pixels, RowSpan rows, int height, std::vector<Bitmap>& copies) {
+  std::vector<RowSpan> changed;
+  const Bitmap* source = &pixels;
+  int first = HalvingRows(rows, height).first;
+  for (Bitmap& copy : copies) {
+    rows = HalvedSpan(rows, copy.Height());
+    if (rows.IsEmpty()) {
+      break;
+    }
+    HalveRows(*source, first, height, copy, rows);
+    changed.push_back(rows);
+    source = &copy;
+    first = 0;
+    height = copy.Height();
+  }
+  changed.resize(copies.size());
+  return changed;
 }
 
 std::uint64_t ContentKey(const Bitmap& picture) {

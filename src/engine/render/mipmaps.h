@@ -12,6 +12,15 @@ namespace hg {
 // down to one pixel. The picture's colours should be premultiplied by alpha, or the averages give edges a dark fringe.
 std::vector<Bitmap> HalvedCopies(const Bitmap& picture);
 
+// The rows of a picture of `height` rows that the copies of its `changed` rows are made from: the pairs of rows
+// that are averaged together.
+RowSpan HalvingRows(RowSpan changed, int height);
+
+// Makes again the rows of `copies`, the halved copies of a picture of `height` rows, that the picture's rows `rows`
+// changed. Those rows, premultiplied, are `pixels`, which must hold the whole of HalvingRows(rows, height). Gives
+// the rows that changed in each copy.
+std::vector<RowSpan> UpdateHalvedCopies(const Bitmap& pixels, RowSpan rows, int height, std::vector<Bitmap>& copies);
+
 // 64 bits that tell one picture's size and pixels from another's.
 std::uint64_t ContentKey(const Bitmap& picture);
 

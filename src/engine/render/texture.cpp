@@ -15,6 +15,13 @@ Color Straight(Color color) {
 
 }  // namespace
 
+RowSpan RowSpan::With(RowSpan other) const {
+  if (other.IsEmpty()) {
+    return *this;
+  }
+  return IsEmpty() ? other : RowSpan{std::min(first, other.first), std::max(end, other.end)};
+}
+
 Bitmap::Bitmap(int width, int height, Color fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _bytes(std::size_t{4} * _width * _height) {
   if (fill == Color::Clear() || IsEmpty()) {
@@ -111,8 +118,13 @@ const Bitmap& Texture::Pixels() const {
 }
 
 Bitmap& Texture::Edit() {
+  return Edit({0, Pixels().Height()});
+}
+
+Bitmap& Texture::Edit(RowSpan rows) {
   Pixels();
   ++_revision;
+  _changedRows = _changedRows.With({std::max(rows.first, 0), std::min(rows.end, _pixels.Height())});
   return _pixels;
 }
 

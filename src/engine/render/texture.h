@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -42,6 +43,17 @@ class Bitmap {
   std::vector<std::uint8_t> _bytes;
 };
 
+// Rows [first, end) of a picture.
+struct RowSpan {
+  int first = 0;
+  int end = 0;
+
+  bool IsEmpty() const { return end <= first; }
+  int Count() const { return std::max(end - first, 0); }
+  // Both, and the rows between them.
+  RowSpan With(RowSpan other) const;
+};
+
 enum class FilterMode { Point, Bilinear, Trilinear };
 HG_ENUM(FilterMode, Point, Bilinear, Trilinear)
 enum class WrapMode { Repeat, Clamp };
@@ -63,6 +75,10 @@ class Texture {
   const Bitmap& Pixels() const;
   // The pixels, to be changed now; they are uploaded again before the next drawing.
   Bitmap& Edit();
+  // The same for a change that keeps to `rows`, so that only they are uploaded again.
+  Bitmap& Edit(RowSpan rows);
+  // The rows changed since the graphics device last took them; it takes them.
+  RowSpan TakeChangedRows() { return std::exchange(_changedRows, {}); }
 
   bool IsRenderTarget() const { return _targetSize.x > 0; }
   int Revision() const { return _revision; }
@@ -83,6 +99,7 @@ class Texture {
   // The size of pixels let go of.
   mutable Vec2i _releasedSize{0};
   int _revision = 0;
+  RowSpan _changedRows;
   Vec2i _targetSize{0};
 };
 

@@ -53,6 +53,47 @@ TEST(MipmapsTest, EachCopyHalvesTheOneBeforeDownToOnePixel) {
   EXPECT_EQ(std::vector<int>(average, average + 4), (std::vector<int>{128, 128, 128, 191}));
 }
 
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::memcmp(a.Row(0), b.Row(0), std::size_t{4} * a.Width() * a.Height()) == 0;
+}
+
+// As the atlas of glyphs does: a change to a few rows makes again only the copies' rows that read them, and the
+// copies come out as halving the whole changed picture gives.
+TEST(MipmapsTest, ACopyOfChangedRowsIsMadeAgainAsHalvingTheWholeGives) {
+  const struct {
+    Vec2i size;
+    RowSpan changed;
+  } cases[] = {
+      {{16, 16}, {5, 6}},    // one odd row
+      {{16, 16}, {4, 9}},    // from an even row to an odd end
+      {{13, 11}, {10, 11}},  // the last row of an odd height, which no copy reads
+      {{9, 7}, {0, 7}},      // all of it
+      {{6, 1}, {0, 1}},      // one row, read twice
+  };
+  for (const auto& [size, changed] : cases) {
+    Bitmap picture = Gradient(size.x, size.y, 0);
+    std::vector<Bitmap> copies = HalvedCopies(picture);
+    for (int y = changed.first; y < changed.end; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        picture.SetPixel(x, y, {1, float(x % 3) / 2, 0.5f, 1});
+      }
+    }
+    const RowSpan read = HalvingRows(changed, size.y);
+    ASSERT_LE(read.first, changed.first);
+    Bitmap rows(size.x, read.Count());
+    std::memcpy(rows.Row(0), picture.Row(read.first), std::size_t{4} * size.x * read.Count());
+
+    const std::vector<RowSpan> spans = UpdateHalvedCopies(rows, changed, size.y, copies);
+    const std::vector<Bitmap> expected = HalvedCopies(picture);
+    ASSERT_EQ(spans.size(), expected.size());
+    for (std::size_t level = 0; level < expected.size(); ++level) {
+      EXPECT_TRUE(SamePixels(copies[level], expected[level])) << size.x << "x" << size.y << " level " << level + 1;
+      EXPECT_LE(spans[level].Count(), (changed.Count() >> level) + 2) << "only the rows that read the change";
+    }
+  }
+}
+
 TEST(MipmapsTest, TheCacheGivesWhatHalvingGivesAndMendsADamagedFile) {
   const Sandbox sandbox;
   const MipmapCache cache(sandbox.Folder() / "mipmaps");
@@ -60,11 +101,7 @@ TEST(MipmapsTest, TheCacheGivesWhatHalvingGivesAndMendsADamagedFile) {
   const Bitmap second = Gradient(256, 128, 1);
   const auto sameAsHalving = [](const std::vector<Bitmap>& copies, const Bitmap& picture) {
     const std::vector<Bitmap> expected = HalvedCopies(picture);
-    return copies.size() == expected.size() &&
-           std::ranges::equal(copies, expected, [](const Bitmap& a, const Bitmap& b) {
-             return a.Width() == b.Width() && a.Height() == b.Height() &&
-                    std::memcmp(a.Row(0), b.Row(0), std::size_t{4} * a.Width() * a.Height()) == 0;
-           });
+    return copies.size() == expected.size() && std::ranges::equal(copies, expected, SamePixels);
   };
 
   EXPECT_TRUE(sameAsHalving(cache.CopiesOf(first), first));

@@ -37,5 +37,23 @@ TEST(TextureTest, OnlyARepaintablePictureLetsGoOfItsPixelsAndOnlyUntilTheyAreAsk
   EXPECT_EQ(paints, 4);
 }
 
+TEST(TextureTest, TheDeviceTakesTheRowsChangedSinceItLastLooked) {
+  Texture texture(Bitmap(2, 10));
+  texture.Edit({6, 8});
+  texture.Edit({2, 3});
+  const RowSpan both = texture.TakeChangedRows();
+  EXPECT_EQ(both.first, 2);
+  EXPECT_EQ(both.end, 8) << "and the rows between";
+  EXPECT_TRUE(texture.TakeChangedRows().IsEmpty());
+
+  texture.Edit({8, 40});
+  EXPECT_EQ(texture.TakeChangedRows().end, 10) << "within the picture";
+  texture.Edit();
+  const RowSpan all = texture.TakeChangedRows();
+  EXPECT_EQ(all.first, 0);
+  EXPECT_EQ(all.end, 10);
+  EXPECT_EQ(texture.Revision(), 4);
+}
+
 }  // namespace
 }  // namespace hg

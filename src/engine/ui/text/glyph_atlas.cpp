@@ -53,7 +53,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const Bitmap& pixels, Vec2 corner) {
     StartPage();
   }
 
-  Bitmap& page = _page->Edit();
+  Bitmap& page = _page->Edit({_shelfY + gutter, _shelfY + gutter + pixels.Height()});
   for (int y = 0; y < pixels.Height(); ++y) {
     std::copy_n(pixels.Row(y), 4 * pixels.Width(), page.Row(_shelfY + gutter + y) + 4 * (_shelfX + gutter));
   }
