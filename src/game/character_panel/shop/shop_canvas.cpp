@@ -5,9 +5,9 @@
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
-#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/character_panel/collection/collection_content.h"
 #include "game/core/helpers/text_format.h"
 #include "game/economy/items/inventory.h"
 #include "game/economy/items/item_data.h"
@@ -33,27 +33,6 @@ void PurchaseFromShop(const ListOfProductBlock& product, std::function<void()> o
 }
 
 }  // namespace
-
-void ShopCardInfoPanelController::Describe(Type<ShopCardInfoPanelController>& type) {
-  type.Base<AnimatedMonoGUITemplate>();
-  type.Field("nameText", &ShopCardInfoPanelController::_nameText).Field("image", &ShopCardInfoPanelController::_image);
-}
-HG_REGISTER(ShopCardInfoPanelController, AnimatedMonoGUITemplate)
-
-void ShopCardInfoPanelController::Show(std::shared_ptr<ItemData> item) {
-  _image->SetSprite(item->Icon);
-  _image->SetGreyscale(!PlayerStash().Exists(item->Guid));
-  _nameText->SetText(item->LocalizedDisplayName());
-  _currentItemData = std::move(item);
-  AnimatedMonoGUITemplate::Open().Forget();
-}
-
-void ShopCardInfoPanelController::Hide() {
-  if (IsOpen()) {
-    AnimatedMonoGUITemplate::Close().Forget();
-    _currentItemData = nullptr;
-  }
-}
 
 void ShopCardSelectionLayout::Describe(Type<ShopCardSelectionLayout>& type) {
   type.Base<LayoutPanelTemplate<BaseStoreProduct>>();
@@ -87,7 +66,12 @@ void ShopCardSelectionLayout::Close() {
   AnimatedMonoGUITemplate::Close().Forget();
 }
 
-void ShopCardSelectionLayout::OnItemSelected(ObserverSelectable& /*control*/) {}
+void ShopCardSelectionLayout::OnItemSelected(ObserverSelectable& control) {
+  const auto* tile = dynamic_cast<CollectableCardSelectionElement*>(&control);
+  if (tile && _collectableCardsContent) {
+    _collectableCardsContent->CollectableCardSelected(tile->ItemData());
+  }
+}
 
 void ShopCardsContent::Describe(Type<ShopCardsContent>& type) {
   type.Base<AnimatedMonoGUITemplate>();
@@ -116,7 +100,7 @@ void ShopCardsContent::Close() {
 }
 
 void ShopCardsContent::CollectableCardSelected(std::shared_ptr<ItemData> item) {
-  if (item && item->HasLabel("collectable") && _cardInfoPanelController) {
+  if (item && IsCollectableCard(*item) && _cardInfoPanelController) {
     _cardInfoPanelController->Show(std::move(item));
   }
 }

@@ -9,7 +9,7 @@
 
 namespace hg {
 
-class Image;
+class CollectableCardInfoPanelController;
 class ObserverSelectable;
 class ShopCardsContent;
 class Text;
@@ -17,22 +17,6 @@ class Toggle;
 struct ItemData;
 struct ListOfProductBlock;
 struct ProductTypeBlock;
-
-// The panel of a collectable card in the shop: its picture, grey until he holds it, and its name.
-// Nothing in the shop routes a selection to it yet: its cards are store cards.
-class ShopCardInfoPanelController final : public AnimatedMonoGUITemplate {
- public:
-  static void Describe(Type<ShopCardInfoPanelController>& type);
-
-  void Show(std::shared_ptr<ItemData> item);
-  void Hide();
-  const std::shared_ptr<ItemData>& CurrentItemData() const { return _currentItemData; }
-
- private:
-  Handle<Text> _nameText;
-  Handle<Image> _image;
-  std::shared_ptr<ItemData> _currentItemData;
-};
 
 // The cards of one section, taken from the pool when its tab opens and all given back when it closes.
 class ShopCardSelectionLayout final : public LayoutPanelTemplate<BaseStoreProduct> {
@@ -65,7 +49,8 @@ class ShopCardsContent final : public AnimatedMonoGUITemplate {
 
  private:
   Handle<ShopCardSelectionLayout> _cardSelectionLayout;
-  Handle<ShopCardInfoPanelController> _cardInfoPanelController;
+  // The collection's panel of a picked card. Nothing in the shop picks one yet: its cards are store cards.
+  Handle<CollectableCardInfoPanelController> _cardInfoPanelController;
   int _section = -1;
 };
 
