@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/object_pool.h"
@@ -317,7 +318,9 @@ void RewardVisual::Initialize(const std::string& name, const std::string& value,
 }
 
 void RewardVisual::UpdateValue(int count) {
-  RaiseWholeValue(*_valueText, count);
+  if (const auto value = ParseNumber(_valueText->GetText())) {
+    _valueText->SetText("+" + ToText(*value + count));
+  }
 }
 
 void RewardListing::Parts::Describe(Type<Parts>& type) {

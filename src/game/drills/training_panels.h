@@ -194,13 +194,14 @@ class TrainingRewardVisual final : public Component {
   Handle<Text> _nameText;
 };
 
-// The same line for a workout: its picture's name begins with the workout's id. No screen of the gym places one yet.
+// The same line for a workout, on the gym's cards and end popup: its picture's name begins with the workout's id.
 class RewardVisual final : public Component {
  public:
   static void Describe(Type<RewardVisual>& type);
 
   void Initialize(const IReward& reward);
   void Initialize(const std::string& name, const std::string& value, const std::string& type);
+  // A workout pays half points too: "+0.5" becomes "+1.5" for 1.
   void UpdateValue(int count);
 
  private:

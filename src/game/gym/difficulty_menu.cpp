@@ -14,9 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/drills/training_panels.h"
 #include "game/gym/minigame.h"
 #include "game/gym/minigame_station.h"
-#include "game/match/screen/match_controls.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
@@ -62,7 +62,7 @@ void DifficultySelectionUX::Initialize(DifficultySelectionMenuUX& menu,
   _menu = &menu;
   _difficulty = std::move(difficulty);
   _difficultyNameText->SetText(ToUpper(_difficulty->DifficultyName.Text()));
-  for (const Handle<MatchStatRewardVisual>& line : _rewardVisuals) {
+  for (const Handle<RewardVisual>& line : _rewardVisuals) {
     line->Owner().SetActive(false);
   }
   if (!_difficulty->Rewards.empty()) {

@@ -12,7 +12,7 @@ namespace hg {
 class Button;
 class DifficultySelectionMenuUX;
 class Image;
-class MatchStatRewardVisual;
+class RewardVisual;
 class Minigame;
 class MinigameDifficulty;
 class Sprite;
@@ -54,7 +54,7 @@ class DifficultySelectionUX final : public Component {
   Handle<Text> _badgeText;
   std::string _badgeIdBase = "minigame_badge";
   std::vector<Handle<GameObject>> _spawnedObjects;
-  std::vector<Handle<MatchStatRewardVisual>> _rewardVisuals;
+  std::vector<Handle<RewardVisual>> _rewardVisuals;
 };
 
 // A card's parts in a frame of their own, filled piece by piece; a missing part is left out. Nothing in the game

@@ -15,7 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/match/screen/match_controls.h"
+#include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
 #include "game/services/ads/ad_break.h"
 #include "game/services/ads/ads.h"
@@ -335,7 +335,7 @@ void EndPopUpUX::SetStatChanges(const StatChanges& changes) {
   const size_t count = std::min({changes.titles.size(), changes.values.size(), changes.rewards.size()});
   for (size_t index = 0; index < count; ++index) {
     const Handle<GameObject> line = ObjectPool::Spawn(_rewardLineTemplate.Get(), _rewordFrameParent.Get());
-    const Handle<MatchStatRewardVisual> visual = line->GetComponent<MatchStatRewardVisual>();
+    const Handle<RewardVisual> visual = line->GetComponent<RewardVisual>();
     visual->Initialize(*changes.rewards[index]);
     line->SetSiblingIndex(0);
     _statRewards.push_back(visual);
@@ -351,7 +351,7 @@ void EndPopUpUX::ClearStatChanges() {
 }
 
 void EndPopUpUX::ReturnLines() {
-  for (const Handle<MatchStatRewardVisual>& line : _statRewards) {
+  for (const Handle<RewardVisual>& line : _statRewards) {
     if (line) {
       ObjectPool::Return(&line->Owner());
     }
@@ -386,7 +386,7 @@ void EndPopUpUX::GrantBonus() {
     }
   }
   _rewardedButton->Owner().SetActive(false);
-  for (const Handle<MatchStatRewardVisual>& line : _statRewards) {
+  for (const Handle<RewardVisual>& line : _statRewards) {
     if (line) {
       line->UpdateValue(kRewardCount);
     }

@@ -14,7 +14,7 @@ namespace hg {
 
 class Button;
 class Image;
-class MatchStatRewardVisual;
+class RewardVisual;
 class Slider;
 class Sprite;
 class Text;
@@ -152,7 +152,7 @@ class EndPopUpUX final : public Component {
   std::function<void()> _displayFinished;
   bool _isRewardedWatched = false;
   std::vector<std::string> _rewardTypes;
-  std::vector<Handle<MatchStatRewardVisual>> _statRewards;
+  std::vector<Handle<RewardVisual>> _statRewards;
   bool _isShowed = false;
   Task<> _countUp;
 };
