@@ -7,8 +7,8 @@
 
 namespace hg {
 
-// Fills the vertical scroll view on its object with rows of one height, of which only those in view exist.
-// No screen has a list that long yet.
+// Fills the vertical scroll view on its object with rows of one height, of which only those in view exist, as the
+// phone's chats do.
 class RecyclingList final : public Component {
  public:
   static void Describe(Type<RecyclingList>& type);

@@ -5,7 +5,8 @@
 
 #include "game/core/data/save_storage.h"
 
-// Reconciles a root with its copy in a cloud. The game has no cloud, so nothing creates a fetcher.
+// Reconciles a root with its copy in a cloud. The game keeps its saves on this machine only, so nothing creates a
+// fetcher.
 namespace hg {
 
 class ICloudGetData {

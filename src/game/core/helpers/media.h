@@ -7,7 +7,7 @@
 
 #include "engine/render/texture.h"
 
-// Pictures and sounds as files. The phone's camera and chats will use these; no screen does yet.
+// Pictures and sounds as files: the phone's camera keeps its photos this way, and the chats find their pictures.
 namespace hg {
 
 class AudioClip;

@@ -152,7 +152,7 @@ void CallPopup::Call(const std::string& number) {
 }
 
 // The caller is looked up as a dialled number is, so that answering plays his own voice and not the last caller's;
-// the start button answers. Nothing in the town rings the player yet.
+// the start button answers. The club's call on a match day rings this way.
 void CallPopup::InComingCall(const std::string& callerName) {
   Open();
   _startTime = -1;

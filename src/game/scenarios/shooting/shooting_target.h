@@ -59,7 +59,7 @@ class Goal : public ShootingTarget {
   Color _goalColor = Color::White();
 };
 
-// The goal of the shooting drills, whose corners are worth more. No scene has one yet.
+// The goal of the training ground's drills and free pitch, whose corners are worth more.
 class TrainingGoal final : public Goal {
  public:
   static void Describe(Type<TrainingGoal>& type);

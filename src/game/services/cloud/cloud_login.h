@@ -8,7 +8,7 @@
 #include "engine/reflect/enum.h"
 
 // Signing the player in to the cloud before cloud_save.h can read or write his data: one login at a time, in up to
-// three attempts a second apart. Nothing in the game creates a login or calls the login manager yet.
+// three attempts a second apart. The game signs nobody in, so nothing creates a login or calls the login manager.
 namespace hg {
 
 enum class LoginType { NONE, CustomID, GameCenter, GooglePlayGames };

@@ -11,8 +11,8 @@
 #include "engine/reflect/json.h"
 
 // Copies of save files in the cloud, as the player's text values by file name, for a player signed in through
-// cloud_login.h. Loads and writes try three times, a second apart, one at a time. Nothing in the game creates these
-// yet, and nothing reads CloudSaveableKeys: they wait for a port that keeps the saves in the cloud.
+// cloud_login.h. Loads and writes try three times, a second apart, one at a time. The game keeps its saves on this
+// machine only, so nothing creates these and nothing reads CloudSaveableKeys.
 namespace hg {
 
 namespace CloudSaveableKeys {

@@ -4,7 +4,8 @@
 
 namespace hg {
 
-// Closes the phone counter to a player who has one. Check is made for a station's onDetectObject; no shop uses it yet.
+// Closes a phone counter to a player who has a phone. Check is made for a station's onDetectObject; no shop of the
+// town sells phones, so no station runs it.
 class CheckHasItem final : public Component {
  public:
   static constexpr const char* kPhoneItem = "tech_phone-3";

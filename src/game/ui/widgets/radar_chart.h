@@ -5,7 +5,7 @@
 
 #include "engine/ui/graphic.h"
 
-// A chart of values on spokes around a centre, made for the character panel's stats; no screen shows it yet.
+// A chart of values on spokes around a centre, on which the character panel's stats page shows his skills.
 // The template "ui/radar_chart" has six spokes.
 namespace hg {
 

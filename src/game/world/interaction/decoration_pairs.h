@@ -5,7 +5,7 @@
 #include "game/world/interaction/interactable.h"
 #include "game/world/setup/game_world.h"
 
-// Ties interactions to furniture that has to be bought and placed first. The flat has no such furniture yet.
+// Ties interactions to furniture that has to be bought and placed first, as the flat's sofa is.
 namespace hg {
 
 // A slot for a decoration item.

@@ -182,7 +182,7 @@ std::string WorldSetupManager::CurrMainWorldId() const {
   return _mainSetup.setupData ? _mainSetup.setupData->setupID : std::string();
 }
 
-// No place is additive yet, so nothing calls the next three.
+// For places loaded beside the main one. No place of the town is loaded that way, so nothing calls the next three.
 
 void WorldSetupManager::ConstructAdditiveSetup(const std::string& setupName) {
   if (const DataWorldPair* pair = FindAdditive(setupName); pair && pair->world) {

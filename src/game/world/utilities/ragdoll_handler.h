@@ -7,7 +7,8 @@
 
 namespace hg {
 
-// Lets a character's bodies go limp, or hands them back to his animation. No character has one yet.
+// Lets a character's bodies go limp, or hands them back to his animation. A townsperson's body makes its own, from
+// the parts that its content lists.
 class RagdollHandler final : public Component {
  public:
   static void Describe(Type<RagdollHandler>& type);
