@@ -1,5 +1,7 @@
 #include "game/character_panel/collection/collection_content.h"
 
+#include <algorithm>
+
 #include "engine/base/context.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
@@ -154,12 +156,24 @@ void CollectableCardInfoPanelController::Show(std::shared_ptr<ItemData> item) {
   _image->SetSprite(PlayerStash().Exists(item->Guid) ? pictures.unlocked : pictures.locked);
   _currentItemData = std::move(item);
   _nameText->SetText(_currentItemData->LocalizedDisplayName());
-  for (const Handle<CollectableCardInfoElement>& line : _busyCardsInfoElements) {
-    line->Owner().SetActive(false);
-    _freeCardsInfoElements.push_back(line);
-  }
-  _busyCardsInfoElements.clear();
+  ReleaseAllElements();
   AnimatedMonoGUITemplate::Open().Forget();
+}
+
+void CollectableCardInfoPanelController::ReleaseAllElements() {
+  while (!_busyCardsInfoElements.empty()) {
+    ReleaseElement(_busyCardsInfoElements.back());
+  }
+}
+
+void CollectableCardInfoPanelController::ReleaseElement(const Handle<CollectableCardInfoElement>& line) {
+  const auto busy = std::ranges::find(_busyCardsInfoElements, line);
+  if (busy == _busyCardsInfoElements.end()) {
+    return;
+  }
+  line->Owner().SetActive(false);
+  _freeCardsInfoElements.push_back(line);
+  _busyCardsInfoElements.erase(busy);
 }
 
 void CollectableCardInfoPanelController::Hide() {

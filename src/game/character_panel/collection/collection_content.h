@@ -92,12 +92,15 @@ class CollectableCardInfoElement final : public Component {
 };
 
 // The picked card, large: its picture, locked until he owns it, and its name.
-class CollectableCardInfoPanelController final : public AnimatedMonoGUITemplate {
+class CollectableCardInfoPanelController : public AnimatedMonoGUITemplate {
  public:
   static void Describe(Type<CollectableCardInfoPanelController>& type);
 
   void Show(std::shared_ptr<ItemData> item);
   void Hide();
+  // Hides every line and keeps it for later.
+  void ReleaseAllElements();
+  void ReleaseElement(const Handle<CollectableCardInfoElement>& line);
   // Null while hidden.
   const std::shared_ptr<ItemData>& CurrentItemData() const { return _currentItemData; }
 

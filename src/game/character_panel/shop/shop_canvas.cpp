@@ -7,7 +7,6 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/character_panel/collection/collection_content.h"
 #include "game/core/helpers/text_format.h"
 #include "game/economy/items/inventory.h"
 #include "game/economy/items/item_data.h"
@@ -33,6 +32,8 @@ void PurchaseFromShop(const ListOfProductBlock& product, std::function<void()> o
 }
 
 }  // namespace
+
+HG_REGISTER(ShopCardInfoPanelController, CollectableCardInfoPanelController)
 
 void ShopCardSelectionLayout::Describe(Type<ShopCardSelectionLayout>& type) {
   type.Base<LayoutPanelTemplate<BaseStoreProduct>>();
@@ -115,60 +116,59 @@ void ShopContent::Describe(Type<ShopContent>& type) {
 HG_REGISTER(ShopContent, Component)
 
 void ShopContent::OnEnable() {
-  if (!_tabContents.empty() && !_activeTab) {
-    _tabContents.front().tab->SetIsOnWithoutNotify(true);
-  }
   for (const TabEntry& entry : _tabContents) {
-    entry.tab->ValueChanged.Subscribe(this, [this, tab = entry.tab](bool on) {
-      if (on) {
-        ActivateTab(tab);
-      }
-    });
+    entry.tab->Selected.Subscribe(this, &ShopContent::InternalActivateTab);
   }
 }
 
 void ShopContent::OnDisable() {
   for (const TabEntry& entry : _tabContents) {
-    entry.tab->ValueChanged.Unsubscribe(this);
+    entry.tab->Selected.Unsubscribe(this);
   }
 }
 
 void ShopContent::SetTabNames() {
   const std::vector<ProductTypeBlock>& sections = Service<IIAPManager>()->GetProductCollections();
   for (size_t i = 0; i < _tabContents.size() && i < sections.size(); ++i) {
-    if (const Handle<GameObject> label = _tabContents[i].tab->Owner().FindDescendant("Label")) {
-      label->GetComponent<Text>()->SetText(Translate("UIMobilePort/Shop/" + sections[i].Name));
-    }
+    _tabContents[i].tab->SetText(Translate("UIMobilePort/Shop/" + sections[i].Name));
     _tabContents[i].content->SetSection(static_cast<int>(i));
   }
-  KeepActiveLook().Forget();
+  StartRoutine(KeepActiveLook()).Forget();
 }
 
-// The tab group may have shown another tab as on while the shop was away.
+// The tabs draw themselves unselected whenever the shop comes back.
 Task<> ShopContent::KeepActiveLook() {
   co_await NextFrame();
-  for (const TabEntry& entry : _tabContents) {
-    entry.tab->SetIsOnWithoutNotify(entry.tab == _activeTab);
+  if (_activeTab) {
+    _activeTab->Activate();
   }
 }
 
-void ShopContent::ActivateTab(const Handle<Toggle>& tab) {
+void ShopContent::InternalActivateTab(ObserverSelectable& control) {
+  if (auto* tab = dynamic_cast<StatsContentTab*>(&control)) {
+    ActivateTab(tab);
+  }
+}
+
+void ShopContent::ActivateTab(const Handle<StatsContentTab>& tab) {
   const auto found = std::ranges::find(_tabContents, tab, &TabEntry::tab);
   if (found == _tabContents.end()) {
     return;
   }
   if (tab == _activeTab) {
-    tab->SetIsOnWithoutNotify(true);
+    tab->Activate();
     return;
   }
   if (const Handle<ShopCardsContent> active = ActiveContent()) {
     active->Close();
-    _activeTab->SetIsOnWithoutNotify(false);
+    _activeTab->DeActivate();
   }
   _activeTab = tab;
   found->content->Open();
-  tab->Select();
-  tab->SetIsOnWithoutNotify(true);
+  if (tab->IsActiveAndEnabled()) {
+    tab->Select();
+  }
+  tab->Activate();
 }
 
 void ShopContent::OpenTab(int index) {

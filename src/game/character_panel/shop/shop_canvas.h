@@ -3,20 +3,26 @@
 #include <memory>
 #include <vector>
 
+#include "game/character_panel/collection/collection_content.h"
 #include "game/services/store/store_cards.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
 
-class CollectableCardInfoPanelController;
 class ObserverSelectable;
 class ShopCardsContent;
+class StatsContentTab;
 class Text;
-class Toggle;
 struct ItemData;
 struct ListOfProductBlock;
 struct ProductTypeBlock;
+
+// The shop's panel of a picked collectable card, which is the collection's own.
+class ShopCardInfoPanelController final : public CollectableCardInfoPanelController {
+ public:
+  static void Describe(Type<ShopCardInfoPanelController>& type) { type.Base<CollectableCardInfoPanelController>(); }
+};
 
 // The cards of one section, taken from the pool when its tab opens and all given back when it closes.
 class ShopCardSelectionLayout final : public LayoutPanelTemplate<BaseStoreProduct> {
@@ -49,8 +55,8 @@ class ShopCardsContent final : public AnimatedMonoGUITemplate {
 
  private:
   Handle<ShopCardSelectionLayout> _cardSelectionLayout;
-  // The collection's panel of a picked card. Nothing in the shop picks one yet: its cards are store cards.
-  Handle<CollectableCardInfoPanelController> _cardInfoPanelController;
+  // Nothing in the shop picks a collectable card yet: its cards are store cards.
+  Handle<ShopCardInfoPanelController> _cardInfoPanelController;
   int _section = -1;
 };
 
@@ -59,18 +65,19 @@ class ShopContent final : public Component {
  public:
   struct TabEntry {
     static void Describe(Type<TabEntry>& type);
-    Handle<Toggle> tab;
+    Handle<StatsContentTab> tab;
     Handle<ShopCardsContent> content;
   };
 
   static void Describe(Type<ShopContent>& type);
 
   void SetTabNames();
-  void ActivateTab(const Handle<Toggle>& tab);
+  void InternalActivateTab(ObserverSelectable& control);
+  void ActivateTab(const Handle<StatsContentTab>& tab);
   // An index outside the tabs is an Error.
   void OpenTab(int index);
   int TabCount() const { return static_cast<int>(_tabContents.size()); }
-  Handle<Toggle> ActiveTab() const { return _activeTab; }
+  Handle<StatsContentTab> ActiveTab() const { return _activeTab; }
   Handle<ShopCardsContent> ActiveContent() const;
 
  private:
@@ -79,7 +86,7 @@ class ShopContent final : public Component {
   Task<> KeepActiveLook();
 
   std::vector<TabEntry> _tabContents;
-  Handle<Toggle> _activeTab;
+  Handle<StatsContentTab> _activeTab;
 };
 
 // The shop: the store's sections behind a tab bar. While it is shown the HUD is hidden and its money and diamonds
