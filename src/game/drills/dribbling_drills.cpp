@@ -931,11 +931,37 @@ void DribblePastSessionLevel3Manager::OnStopPointArrived() {
   SetCameraShake(_vCamPerlin.Get(), _idleNoise, 1);
 }
 
-// The run at goal: he turns to it, the ball is knocked five metres ahead and he follows three; just before he
-// arrives time slows and he draws his shot. A run without a shot ends the slow motion it began.
+// First he goes past the last defender, on the side that he dodged to, to a point between the defender and the goal,
+// so that the run at goal never takes him through the defender.
 void DribblePastSessionLevel3Manager::FinishPlayThrough() {
+  constexpr float kBeyond = 0.3f;
+  constexpr float kClearance = 1.0f;
   ++_currentPlayThrough;
   SetCameraShake(_vCamPerlin.Get(), _runNoise, 1);
+  const Vec3 start = _player->Position();
+  const Vec3 defender = CurrentTarget().Position();
+  const Vec3 toGoal = _goal->Owner().Position() - defender;
+  const Vec3 along = glm::normalize(Vec3(toGoal.x, 0, toGoal.z));
+  const Vec3 right = glm::cross(kUp, along);
+  const float side = glm::dot(start - defender, right) >= 0 ? 1.0f : -1.0f;
+  const Vec3 past = defender + along * kBeyond + right * (side * kClearance);
+  const Vec3 to{past.x, start.y, past.z};
+  const float speed = _playerSpeed * 0.7f;
+  ShowPace(_player, speed);
+  _playerRotateTween = TweenRotate(_player.Get(), LookRotation(glm::normalize(to - start)), 0.3f);
+  _playerMoveTween = TweenMove(_player.Get(), to, glm::distance(start, to) / speed)
+                         .OnUpdate([this] {
+                           if (_footstepPlayer) {
+                             _footstepPlayer->UpdateFootsteps(1);
+                           }
+                           KeepBallAhead();
+                         })
+                         .OnComplete([this] { RunAtGoal(); });
+}
+
+// The run at goal: he turns to it, the ball is knocked five metres ahead and he follows three; just before he
+// arrives time slows and he draws his shot. A run without a shot ends the slow motion it began.
+void DribblePastSessionLevel3Manager::RunAtGoal() {
   const Vec3 start = _player->Position();
   const Vec3 toGoal = Vec3(_goal->Owner().Position().x, start.y, _goal->Owner().Position().z) - start;
   const Vec3 facing = glm::length(toGoal) > 0.0001f ? glm::normalize(toGoal) : _player->Forward();

@@ -443,6 +443,7 @@ class DribblePastSessionLevel3Manager final : public DribblePastSessionManager,
   void OnCreate() override;
   void OnDestroy() override;
   void FinishPlayThrough() override;
+  void RunAtGoal();
   void ResetTraining() override;
   void OnStretchStarted() override;
   void OnStopPointArrived() override;
