@@ -242,10 +242,14 @@ TEST_F(StadiumTest, AnInjuryInAScenarioEndsTheVisitWithoutAResult) {
   EXPECT_TRUE(RunUntil([] { return IsLoaded(SceneIDs::kMainMenuScene); }));
 }
 
-TEST(MatchNarratorTextTest, NamesKeepTheirKitColourAndOnlyDarkOnesAskForAnOutline) {
+TEST(MatchNarratorTextTest, NamesKeepTheirKitColourAndThePanelLiftsOnlyTheDarkOnes) {
   EXPECT_EQ(ColorText("Ali", Color{0.2f, 0, 0.4f, 1}), "<color=#330066><b>Ali</b></color>");
   EXPECT_TRUE(IsDarkOnThePanel(Color{0.2f, 0, 0.4f, 1}));
   EXPECT_FALSE(IsDarkOnThePanel(Color{1, 0.85f, 0.2f, 1}));
+  // The dark purple keeps its hue, lifted just enough to read; the gold and the rest of the line stay as they are.
+  EXPECT_EQ(ReadableOnThePanel(
+                "<color=#330066><b>Ali</b></color> beats <color=#FFD933><b>Can</b></color>, unclosed <color=#330066"),
+            "<color=#B29EC5><b>Ali</b></color> beats <color=#FFD933><b>Can</b></color>, unclosed <color=#330066");
 }
 
 TEST(MatchNarratorTextTest, AddedTimeCountsFromTheEndOfItsHalf) {

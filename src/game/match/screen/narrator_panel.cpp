@@ -5,7 +5,6 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text/markup.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/match/screen/match_controls.h"
 #include "game/match/stadium/match_engine_manager.h"
@@ -17,13 +16,6 @@ namespace hg {
 namespace {
 
 constexpr float kFadeSeconds = 1;
-constexpr float kDarkNameOutline = 2;
-
-// A kit colour that cannot be read on the panel keeps its colour, and the line gets an outline.
-bool HasDarkName(std::string_view text) {
-  return std::ranges::any_of(ParseMarkup(text),
-                             [](const TextSpan& span) { return span.color && IsDarkOnThePanel(*span.color); });
-}
 
 }  // namespace
 
@@ -41,8 +33,7 @@ std::string MatchNarratorText::GetTimeText(int time, MatchPeriod period) {
 }
 
 void MatchNarratorText::Initialize(std::string text, const MatchActionDialogue& actionDialogue) {
-  _dialogueText->SetOutline(HasDarkName(text) ? kDarkNameOutline : 0);
-  _dialogueText->SetText(std::move(text));
+  _dialogueText->SetText(ReadableOnThePanel(text));
   _timeText->SetText(GetTimeText(RoundToInt(actionDialogue.Time), actionDialogue.MatchPeriod));
   for (int i = 0; i < std::ssize(_positionImages); ++i) {
     _positionImages[i]->SetActive(i == static_cast<int>(actionDialogue.ActionImageType));

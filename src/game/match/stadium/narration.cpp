@@ -35,9 +35,43 @@ std::string ColorText(std::string_view text, Color color) {
   return fmt::format("<color={}><b>{}</b></color>", ColorToHex(color), text);
 }
 
+namespace {
+
+constexpr float kLeastBrightness = 0.66f;
+
+float Brightness(Color color) {
+  return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+}
+
+// Mixed with just enough white to reach the least brightness.
+Color Lifted(Color color) {
+  const float share = (kLeastBrightness - Brightness(color)) / (1 - Brightness(color));
+  return {color.r + (1 - color.r) * share, color.g + (1 - color.g) * share, color.b + (1 - color.b) * share, color.a};
+}
+
+}  // namespace
+
 bool IsDarkOnThePanel(Color color) {
-  constexpr float kLeastBrightness = 0.66f;
-  return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < kLeastBrightness;
+  return Brightness(color) < kLeastBrightness;
+}
+
+std::string ReadableOnThePanel(std::string_view line) {
+  constexpr std::string_view kTag = "<color=";
+  std::string shown;
+  std::size_t copied = 0;
+  for (std::size_t tag = line.find(kTag); tag != std::string_view::npos; tag = line.find(kTag, copied)) {
+    const std::size_t value = tag + kTag.size();
+    const std::size_t end = line.find('>', value);
+    if (end == std::string_view::npos) {
+      break;
+    }
+    shown.append(line.substr(copied, value - copied));
+    const std::optional<Color> color = Color::Parse(line.substr(value, end - value));
+    shown.append(color && IsDarkOnThePanel(*color) ? ColorToHex(Lifted(*color)) : line.substr(value, end - value));
+    copied = end;
+  }
+  shown.append(line.substr(copied));
+  return shown;
 }
 
 std::string GetFootballerName(const MatchStats& stats, MatchActionDialogue& line, TeamType team,

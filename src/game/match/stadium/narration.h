@@ -14,8 +14,10 @@ namespace hg {
 Color NarrationColor(const MatchStats& stats, TeamType team);
 // Bold and in the colour as it is.
 std::string ColorText(std::string_view text, Color color);
-// Text of that colour needs an outline to be read on the commentary panel.
+// Text of that colour is too dark to be read on the commentary panel.
 bool IsDarkOnThePanel(Color color);
+// The line as the panel shows it: each colour too dark for it is lifted towards white, keeping its hue, until it reads.
+std::string ReadableOnThePanel(std::string_view line);
 // A coloured name from that side which the line has not used yet, as long as there is one.
 std::string GetFootballerName(const MatchStats& stats, MatchActionDialogue& line, TeamType team,
                               FootballerPosition position);
