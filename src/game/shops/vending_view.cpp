@@ -28,6 +28,14 @@ int Whole(double value) {
   return static_cast<int>(std::trunc(value));
 }
 
+// A stat that the item leaves as it is shows no chip, rather than a "+0".
+void ShowEffect(StatEffectGUI& effect, const std::string& stat, int amount, StatEffectGUI::Comparison comparison) {
+  effect.Owner().SetActive(amount >= 1);
+  if (amount >= 1) {
+    effect.Set(stat, amount, comparison);
+  }
+}
+
 }  // namespace
 
 void VendingMachineSlotGUI::Describe(Type<VendingMachineSlotGUI>& type) {
@@ -49,12 +57,9 @@ void VendingMachineSlotGUI::Set(const SetArgs& args) {
   _nameText->SetText(args.ItemName);
   _price = std::to_string(args.Price);
   _currencyObject->SetSprite(args.IsPremiumCurrency ? _diamondSprite : _moneySprite);
-  _hungerEffectGUI->Set("hunger", args.Hunger, StatEffectGUI::Comparison::Positive);
-  _toiletEffectGUI->Set("toilet", args.Toilet, StatEffectGUI::Comparison::Negative);
-  _energyEffectGUI->Owner().SetActive(args.Energy >= 1);
-  if (args.Energy >= 1) {
-    _energyEffectGUI->Set("energy", args.Energy, StatEffectGUI::Comparison::Positive);
-  }
+  ShowEffect(*_hungerEffectGUI, "hunger", args.Hunger, StatEffectGUI::Comparison::Positive);
+  ShowEffect(*_toiletEffectGUI, "toilet", args.Toilet, StatEffectGUI::Comparison::Negative);
+  ShowEffect(*_energyEffectGUI, "energy", args.Energy, StatEffectGUI::Comparison::Positive);
   OnAmountChanged(args.Amount);
   OnMoneyChanged(args.IsEnoughMoney);
 }

@@ -170,6 +170,8 @@ TEST_F(ShopsTest, AVendingMachineSellsTenOfEachAndTestsEachItemsOwnCurrency) {
   // The XL can costs 5 diamonds: the money would cover it, the diamonds do not.
   const Handle<VendingMachineSlotGUI> xl = view->FindSlot(GuidOf("cons_energy-drink_50"));
   EXPECT_EQ(TextOf(*xl, "Buy/Price"), "<color=red>5</color>");
+  EXPECT_FALSE(xl->Owner().Find("Effects/Hunger")->IsActiveSelf()) << "a drink that feeds nothing shows no +0";
+  EXPECT_TRUE(xl->Owner().Find("Effects/Energy")->IsActiveSelf());
   PlayerExchange().SetDiamond(5);
   Service<IFinanceManager>()->SetMoney({.Topic = TransactionTopic::Fixed, .Amount = 99});
   EXPECT_EQ(TextOf(*xl, "Buy/Price"), "5") << "a money change repaints by each item's own currency";
