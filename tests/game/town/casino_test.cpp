@@ -1,5 +1,9 @@
 #include "game/town/casino/casino.h"
+
+#include <cmath>
+
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/economy/finance/finance.h"
 #include "game/ui/ui_manager.h"
 #include "town_test.h"
@@ -58,6 +62,25 @@ TEST_F(CasinoTest, StakesAndWinsAreGamblingAndALossOfAThousandClosesTheTableForT
   EXPECT_TRUE(Service<IFinanceManager>()->CanSpendMoneyInCasino());
   table->Spin();
   EXPECT_TRUE(table->IsSpinning());
+}
+
+TEST_F(CasinoTest, TheWheelStopsWithAPocketOfTheColourDrawnUnderThePointer) {
+  PlayerStat<MoneyStat>().SetBaseValue(50000);
+  const GameObject& wheel = *table->Owner().Find("Panel/Wheel/Disc");
+  const Handle<Text> result = table->Owner().Find("Panel/Result")->GetComponent<Text>();
+  for (int spin = 0; spin < 8; ++spin) {
+    table->Spin();
+    RunUntil([this] { return !table->IsSpinning(); }, 5);
+    Wait(2.5f);
+    // The picture's pockets run clockwise from its top, zero first and then red and black in turn; the wheel turns
+    // anticlockwise by its angle.
+    const float angle = std::fmod(std::fmod(wheel.LocalEuler().z, 360.0f) + 360.0f, 360.0f);
+    const float pockets = angle / (360.0f / 37);
+    const int slot = static_cast<int>(pockets);
+    EXPECT_NEAR(pockets - static_cast<float>(slot), 0.5f, 0.05f) << "the pointer stands in the pocket's middle";
+    const char* colour = slot == 0 ? "Green" : slot % 2 == 1 ? "Red" : "Black";
+    EXPECT_NE(result->GetText().find(colour), std::string::npos) << result->GetText() << " under slot " << slot;
+  }
 }
 
 TEST_F(CasinoTest, TheBarIsFullWithoutALossAndEmptyAtTheLimit) {

@@ -1,5 +1,7 @@
 #include "game/town/casino/casino.h"
 
+#include <cmath>
+
 #include "engine/base/context.h"
 #include "engine/base/random.h"
 #include "engine/localization/localization.h"
@@ -22,6 +24,18 @@ constexpr int kRed[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 3
 
 bool IsRed(int pocket) {
   return std::ranges::find(kRed, pocket) != std::end(kRed);
+}
+
+// The numbers clockwise round the wheel's picture from its top: zero, then red and black in turn.
+constexpr int kWheel[kPockets] = {0, 32, 15, 19, 4, 21, 2,  25, 17, 34, 6,  27, 13, 36, 11, 30, 8, 23, 10,
+                                  5, 24, 16, 33, 1, 20, 14, 31, 9,  22, 18, 29, 7,  28, 12, 35, 3, 26};
+
+// How far the wheel turns, at least four times round, to stop with the pocket's middle under the pointer at its top.
+float TurnToPocket(float angle, int pocket) {
+  const auto slot = std::ranges::find(kWheel, pocket) - std::begin(kWheel);
+  const float stop = (static_cast<float>(slot) + 0.5f) * 360.0f / kPockets;
+  const float rest = std::fmod(stop - angle, 360.0f);
+  return 1440 + (rest < 0 ? rest + 360 : rest);
 }
 
 // A chosen button shows its ring.
@@ -135,7 +149,8 @@ void CasinoTable::Spin() {
   _spinButton->SetInteractable(false);
   _resultText->SetText(Translate("UI/Casino/Spinning"));
   if (_wheel) {
-    TweenLocalRotate(_wheel, _wheel->LocalEuler() + Vec3(0, 0, 1440 + 360.0f * _pocket / kPockets), 2, Turn::Beyond360)
+    const Vec3 angles = _wheel->LocalEuler();
+    TweenLocalRotate(_wheel, angles + Vec3(0, 0, TurnToPocket(angles.z, _pocket)), 2, Turn::Beyond360)
         .SetEase(Ease::OutQuad);
   }
   _runner->StartFsm();
