@@ -159,6 +159,7 @@ void HouseInfoPopUp::Initialize(std::shared_ptr<HouseData> house) {
 void HouseInfoPopUp::Open() {
   _isOpen = true;
   _hold.Take();
+  _hidReminders = PutAway(UIIDs::kReminderUIController) || _hidReminders;
   GetInputs().Shortcuts.Pause.Performed.Subscribe(this, [this] {
     // The key closes the question about renting first, and the offer only on a second press.
     const Handle<IUIElement> question = UI().GetElement(UIIDs::kAreYouSurePopUp);
@@ -182,12 +183,18 @@ void HouseInfoPopUp::Close(bool boughtHouse) {
   }
   GetInputs().Shortcuts.Pause.Performed.Unsubscribe(this);
   _hold.Release();
+  BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
   _buyButton->Owner().SetActive(false);
   _closeButton->Owner().SetActive(false);
   if (const Handle<Animator> animator = GetComponent<Animator>()) {
     animator->SetBool("IsOpen", false);
   }
   OnHidden.Raise(boughtHouse);
+}
+
+void HouseInfoPopUp::OnDestroy() {
+  _hold.Release();
+  BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
 }
 
 void HouseTypeMapPoint::Describe(Type<HouseTypeMapPoint>& type) {

@@ -90,7 +90,7 @@ class HouseInfoPopUp final : public Component {
   void Close(bool boughtHouse);
   bool IsOpen() const { return _isOpen; }
   // A map left with the offer standing gives back what the offer held.
-  void OnDestroy() override { _hold.Release(); }
+  void OnDestroy() override;
 
   // With whether the house was rented.
   Event<bool> OnHidden;
@@ -105,6 +105,8 @@ class HouseInfoPopUp final : public Component {
   bool _isOpen = false;
   // While the offer stands the menu key closes it, as it does a screen, instead of opening the pause menu over it.
   ModalHold _hold;
+  // The reminders at the top left step aside for the offer, which rises into their corner over the houses there.
+  bool _hidReminders = false;
 };
 
 // A house on the map: for rent until it is his, then his house to travel to like any other place. Its offer is the
