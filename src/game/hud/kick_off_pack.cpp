@@ -105,7 +105,9 @@ void KickOffPopup::Describe(Type<KickOffPopup>& type) {
 }
 HG_REGISTER(KickOffPopup, UIElement)
 
-KickOffPopup::KickOffPopup() : UIElement(UIIDs::kKickOffPopup, UIType::Popup, {.freesPointer = true}) {}
+KickOffPopup::KickOffPopup()
+    : UIElement(UIIDs::kKickOffPopup, UIType::Popup,
+                {.holdsPlayer = true, .inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
 
 void KickOffPopup::Initialize() {
   _kickOffCampany->TimerUpdated.Subscribe(this, [this](const std::string& text) { OnTimerUpdated(text); });

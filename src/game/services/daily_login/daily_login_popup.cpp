@@ -125,7 +125,10 @@ void DailyLoginReward::OnDestroy() {
   _claimableTween.Kill();
 }
 
-DailyLoginPopup::DailyLoginPopup() : UIElement(UIIDs::kDailyLoginPopup, UIType::Popup, {.freesPointer = true}) {}
+// He stands still while the week's rewards are up, and the menu key closes them.
+DailyLoginPopup::DailyLoginPopup()
+    : UIElement(UIIDs::kDailyLoginPopup, UIType::Popup,
+                {.holdsPlayer = true, .inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
 
 void DailyLoginPopup::Describe(Type<DailyLoginPopup>& type) {
   using Self = DailyLoginPopup;
