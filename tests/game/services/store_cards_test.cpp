@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/economy/items/inventory.h"
 #include "game/player/player_system.h"
 #include "game/services/store/store_popups.h"
@@ -30,7 +31,10 @@ class StoreCardsTest : public GameTest {
   }
   static ListOfProductBlock Product(const std::string& id) { return *Service<IIAPManager>()->GetProductBlock(id); }
   static GameObject& Part(const Component& card, std::string_view path) { return *card.Owner().FindDescendant(path); }
-  static std::string PriceOf(const BaseStoreProduct& card) { return TextsIn(Part(card, "Body/Buy")).at(0); }
+  // With its markup, whose picture tells the currency.
+  static std::string PriceOf(const BaseStoreProduct& card) {
+    return Part(card, "Body/Buy/Label").GetComponent<Text>()->GetText();
+  }
   static bool CanBuy(const BaseStoreProduct& card) {
     return Part(card, "Body/Buy").GetComponent<Button>()->IsInteractable();
   }
@@ -55,7 +59,7 @@ TEST_F(StoreCardsTest, ThePriceLineTellsThePriceOrWhyThereIsNone) {
       {gift, "FREE", true},
       {sample, "USD 0", true},
       {Product("starter_Pack_IOS"), "USD 2.99", true},
-      {Product("money_small"), " 10", true},
+      {Product("money_small"), "<sprite=\"emoji:💎\"> 10", true},
       {withdrawn, "Not available", false},
       {Product("shoes_cannon"), "Purchased", false},
   };
@@ -82,7 +86,7 @@ TEST_F(StoreCardsTest, ACooldownCountsDownOnTheCardUntilItCanBeBoughtAgain) {
 
   Time::ShiftWallClock(TimeSpan::FromHours(3));
   Wait(1.02f);
-  EXPECT_EQ(PriceOf(*card), " 8");
+  EXPECT_EQ(PriceOf(*card), "<sprite=\"emoji:💎\"> 8");
   EXPECT_TRUE(CanBuy(*card));
 }
 
@@ -131,7 +135,7 @@ TEST_F(StoreCardsTest, EachKindOfCardShowsWhatItsProductIs) {
   EXPECT_EQ(TextsIn(row("Shooting")), Texts{"Shooting:6"});
   EXPECT_EQ(TextsIn(row("Technique")), Texts{"Technique:2"});
   EXPECT_FLOAT_EQ(row("Shooting").FindDescendant("Bar/Fill")->GetComponent<Image>()->FillAmount(), 0.3f);
-  EXPECT_FALSE(Part(*boots, "Body/Buy/Icon").IsActiveSelf()) << "the boots cost money, not diamonds";
+  EXPECT_EQ(PriceOf(*boots), "<sprite=\"emoji:💵\"> 6000") << "the boots cost money, not diamonds";
 }
 
 TEST_F(StoreCardsTest, APackPlacesItsElementsByTheirCountAndASubscriptionCardWidens) {

@@ -33,6 +33,18 @@ constexpr Vec2 kBigElement{200, 200};
 constexpr float kSmallDescriptionSize = 32;
 constexpr float kBigDescriptionSize = 40;
 
+// Real money by its code; the game's own money, diamonds and the rest by their picture, so that a price says in what.
+std::string PriceLabel(const PriceBlock& price) {
+  if (!price.AmountString.empty()) {
+    return fmt::format("{} {}", price.AmountString, ToText(price.Amount));
+  }
+  const std::shared_ptr<Sprite> currency = CurrencyExtension::GetSprite(price.Currency);
+  if (!currency || currency->AssetPath().empty()) {
+    return ToText(price.Amount);
+  }
+  return fmt::format("<sprite=\"{}\"> {}", currency->AssetPath(), ToText(price.Amount));
+}
+
 const char* CheckName(PurchaseCheckResult result) {
   switch (result) {
     case PurchaseCheckResult::Success:
@@ -140,7 +152,7 @@ void BaseStoreProduct::Check() {
     default: {
       const PriceBlock& price = _model->priceBlock;
       const bool priced = price.Currency == Currency::Dollar || price.Amount > 0;
-      SetText(_priceText, priced ? fmt::format("{} {}", price.AmountString, ToText(price.Amount)) : "FREE");
+      SetText(_priceText, priced ? PriceLabel(price) : "FREE");
       interactable = _model->isAvailable;
     }
   }
