@@ -265,8 +265,10 @@ void MinigameManager::MinigameStart(MinigameStation& station) {
   Signals().Raise(NoAdsActivator{.isShow = false});
   Service<INotificationManager>()->HideView();
   _hidReminders = PutAway(UIIDs::kReminderUIController);
-  _closeKey =
-      Service<IInputManager>()->ActivateActionGroup(ActionMapGroups::kMinigameGroup, station.OverrideInputActions());
+  // The hints say how to leave, as they do everywhere else.
+  InputOverrides prompts = station.OverrideInputActions();
+  prompts["UI"].push_back(InputActionInfo::Prompt("Exit", LayoutAlignment::Bottom));
+  _closeKey = Service<IInputManager>()->ActivateActionGroup(ActionMapGroups::kMinigameGroup, std::move(prompts));
   SendAnalytics(AnalyticEvents::WorkoutStart(station.GetMinigame().MinigameId()));
 }
 

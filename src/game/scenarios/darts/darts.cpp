@@ -228,7 +228,9 @@ void DartGameController::OnCreate() {
 
 void DartGameController::Interaction(Handle<IPlayerController> playerToInteraction, StationExit callback) {
   callback();
-  _inputKey = Service<IInputManager>()->ActivateActionGroup(ActionMapGroups::kDartGroup);
+  // The hints say how to leave the board, as they do everywhere else.
+  _inputKey = Service<IInputManager>()->ActivateActionGroup(
+      ActionMapGroups::kDartGroup, {{"UI", {InputActionInfo::Prompt("Exit", LayoutAlignment::Bottom)}}});
   if (InputAction* exit = ExitAction()) {
     exit->Started.Subscribe(this, &DartGameController::OnExitPressed);
   }
