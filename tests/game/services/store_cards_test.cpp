@@ -158,6 +158,10 @@ TEST_F(StoreCardsTest, APackPlacesItsElementsByTheirCountAndASubscriptionCardWid
   EXPECT_EQ(element(1).Size(), Vec2(200, 200));
   EXPECT_FALSE(element(2).Owner().IsActiveSelf());
   EXPECT_EQ(Part(*card, "Body/Art/Elements/Element1/Badge").LocalScale(), Vec3(2));
+  EXPECT_FALSE(Part(*card, "Body/Art/Icon").IsActiveSelf()) << "what it holds stands for it";
+  pack.packProductElements.clear();
+  card->Initialize(pack);
+  EXPECT_TRUE(Part(*card, "Body/Art/Icon").IsActiveSelf()) << "a pack with nothing to picture shows its own picture";
 
   const auto subscription = CardOf<SubscriptionStoreProduct>("store/subscription_card", "chat_pack");
   EXPECT_EQ(RectOf(subscription->Owner()).Size(), Vec2(395, 660));

@@ -374,7 +374,11 @@ int PackStoreProductBase::InitializeElements(bool setPosition) {
 
 void PackStoreProduct::Initialize(const ListOfProductBlock& model) {
   BaseStoreProduct::Initialize(model);
-  InitializeElements(true);
+  // A pack that lists nothing to picture, such as the roll of tickets, shows its own picture instead.
+  const bool pictured = InitializeElements(true) > 0;
+  if (_icon) {
+    _icon->Owner().SetActive(!pictured);
+  }
 }
 HG_REGISTER(PackStoreProduct, PackStoreProductBase)
 
