@@ -1,4 +1,7 @@
 #include "game/town/inspection/inspection.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/selectable.h"
+#include "game/character_panel/customize/color_picker.h"
 #include "game/ui/ui_manager.h"
 #include "town_test.h"
 
@@ -42,6 +45,32 @@ TEST_F(InspectionTest, ASideGivesItsRotationAndEachInspectionShowsItsOwnButtons)
   handler->StartInspection(*item, *camera);
   EXPECT_EQ(canvas->ButtonCount(), 3);
   handler->StopInspection();
+}
+
+TEST_F(InspectionTest, TheTestersColourButtonOpensAPickerWhoseColourStaysOnApplyAndGoesOnCancel) {
+  handler->StopInspection();
+  Find<InspectionTester>("Inspection")->StartInspection();
+  GameObject& canvas = UI().GetElement<CustomizationCanvas>(UIIDs::kCustomizationCanvas)->Owner();
+  GameObject& buttons = *canvas.FindDescendant("Buttons");
+  const Handle<Renderer> body = item->Owner().FindDescendant("Body")->GetComponent<Renderer>();
+  const Color gold = body->Properties().GetColor("_BaseColor");
+  const auto pick = [&](float saturation) {
+    buttons.Child(0).GetComponent<Button>()->Press();
+    EXPECT_FALSE(buttons.IsActiveSelf());
+    const Handle<ColorPicker> picker = canvas.FindDescendant("ColorPicker")->GetComponent<ColorPicker>();
+    picker->SetSV(saturation, 1);
+    return picker;
+  };
+
+  pick(1)->ApplyColor();
+  EXPECT_TRUE(buttons.IsActiveSelf());
+  const Color chosen = body->Properties().GetColor("_BaseColor");
+  EXPECT_NE(chosen, gold);
+  pick(0)->Cancel();
+  EXPECT_EQ(body->Properties().GetColor("_BaseColor"), chosen);
+
+  Find<InspectionTester>("Inspection")->StopInspection();
+  EXPECT_FALSE(UI().GetElement<CustomizationCanvas>(UIIDs::kCustomizationCanvas)->IsVisible());
 }
 
 }  // namespace

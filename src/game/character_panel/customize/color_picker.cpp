@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object_pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/ui/ui_ids.h"
 
 namespace hg {
@@ -158,6 +162,18 @@ void ColorPickerImageController::PickAt(Vec2 screenPoint) {
   }
 }
 
+// Just above its place on screen, moved only as far as it takes to keep the whole picker in sight.
+void MaterialColorCustomizationOption::PlaceAbove(RectTransform& picker, RectTransform& place) {
+  constexpr float kGap = 16;
+  picker.RebuildLayout();
+  const Rect shown = picker.ScreenRect();
+  const Rect below = place.ScreenRect();
+  const Vec2 half = shown.Size() / 2.0f;
+  const Vec2 wanted(below.Center().x, below.Max().y + kGap + half.y);
+  const Vec2 centre = glm::clamp(wanted, half, glm::max(half, Use<Screen>().Size() - half));
+  picker.SetScreenPosition(centre + picker.ScreenPosition() - shown.Center());
+}
+
 void MaterialColorCustomizationOption::Describe(Type<MaterialColorCustomizationOption>& type) {
   using Self = MaterialColorCustomizationOption;
   type.Base<CustomizationOption>();
@@ -174,12 +190,12 @@ void MaterialColorCustomizationOption::PresentOptions() {
   const Canvas* canvas = _boundVisual->FindCanvas();
   GameObject* parent = canvas ? &canvas->Owner() : _boundVisual->Owner().Parent();
   _colorPicker = ObjectPool::Spawn(_colorPickerPrefab, parent);
-  RectTransform& picker = RectOf(_colorPicker->Owner());
-  picker.SetScreenPosition(_boundVisual->ScreenPosition() + Vec2(0, 0.6f * picker.Height()));
+  PlaceAbove(RectOf(_colorPicker->Owner()), *_boundVisual);
   _colorPicker->OnColorSelected.Subscribe(this, &MaterialColorCustomizationOption::OnColorSelected);
   _colorPicker->OnColorApplied.Subscribe(this, &MaterialColorCustomizationOption::ApplyOption);
   _colorPicker->OnCanceled.Subscribe(this, &MaterialColorCustomizationOption::OnCanceled);
   _previousColor = _targetRenderer ? _targetRenderer->Properties().GetColor(_materialPropertyName) : Color::White();
+  Toggled.Raise(true);
 }
 
 void MaterialColorCustomizationOption::OnColorSelected(Color color) {
@@ -214,6 +230,7 @@ void MaterialColorCustomizationOption::ReturnPicker() {
   _colorPicker->OnCanceled.Unsubscribe(this);
   ObjectPool::Return(&_colorPicker->Owner());
   _colorPicker = nullptr;
+  Toggled.Raise(false);
 }
 
 void PrefabCustomizationOption::Describe(Type<PrefabCustomizationOption>& type) {
@@ -293,10 +310,44 @@ CustomizationCanvas::CustomizationCanvas()
     : UIElement(UIIDs::kCustomizationCanvas, UIType::Panel, {.freesPointer = true}) {}
 
 void CustomizationCanvas::Describe(Type<CustomizationCanvas>& type) {
-  type.Field("buttonParent", &CustomizationCanvas::_buttonParent);
+  type.Field("buttonTemplate", &CustomizationCanvas::_buttonTemplate)
+      .Field("buttonParent", &CustomizationCanvas::_buttonParent);
   type.Method("OnToggled", &CustomizationCanvas::OnToggled);
 }
 HG_REGISTER(CustomizationCanvas, UIElement)
+
+void CustomizationCanvas::ApplyData(const std::vector<Handle<CustomizationOption>>& options) {
+  _options.Reset();
+  _buttons.ReleaseAll();
+  OnToggled(false);
+  for (const Handle<CustomizationOption>& option : options) {
+    if (!option) {
+      continue;
+    }
+    const Handle<Button> button = _buttons.Get();
+    if (const Handle<Text> label = button->Owner().FindDescendant("Label")->GetComponent<Text>()) {
+      label->SetTerm(option->Title().key);
+    }
+    button->Clicked.Subscribe(&_options, [this, option, button] { Present(*option, *button); });
+    option->Toggled.Subscribe(&_options, [this](bool open) { OnToggled(open); });
+  }
+}
+
+void CustomizationCanvas::Initialize() {
+  _buttons = Pool<Button>(_buttonTemplate, _buttonParent);
+}
+
+// The option's choices open beside its button.
+void CustomizationCanvas::Present(CustomizationOption& option, Button& button) {
+  option.BindVisual(&RectOf(button.Owner()));
+  option.PresentOptions();
+}
+
+void CustomizationCanvas::Hide() {
+  _options.Reset();
+  _buttons.ReleaseAll();
+  UIElement::Hide();
+}
 
 void CustomizationCanvas::OnToggled(bool toggled) {
   if (_buttonParent) {

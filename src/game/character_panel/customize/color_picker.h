@@ -5,14 +5,17 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/pointer_events.h"
 #include "game/economy/items/customization.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
 
+class Button;
 class Image;
 class InputField;
+class RectTransform;
 class Renderer;
 class Slider;
 class Texture;
@@ -87,6 +90,7 @@ class MaterialColorCustomizationOption final : public CustomizationOption {
   void OnCanceled();
 
  private:
+  static void PlaceAbove(RectTransform& picker, RectTransform& place);
   void Write(Color color) const;
   void ReturnPicker();
 
@@ -134,17 +138,24 @@ class ColorPickerCanvas final : public UIElement {
   Handle<ColorPicker> _colorPicker;
 };
 
-// The buttons of an object's customisation options, hidden while one of them is open.
+// The buttons of an object's customisation options, one for each, hidden while one of them is open.
 class CustomizationCanvas final : public UIElement {
  public:
   static void Describe(Type<CustomizationCanvas>& type);
   CustomizationCanvas();
 
+  void Initialize() override;
   void OnToggled(bool toggled);
-  void ApplyData(const std::vector<Handle<CustomizationOption>>& /*options*/) {}
+  void ApplyData(const std::vector<Handle<CustomizationOption>>& options);
+  void Hide() override;
 
  private:
+  void Present(CustomizationOption& option, Button& button);
+
+  Handle<Button> _buttonTemplate;
   Handle<GameObject> _buttonParent;
+  Pool<Button> _buttons;
+  Scope _options;
 };
 
 }  // namespace hg

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/component.h"
 
 namespace hg {
@@ -17,9 +19,14 @@ class CustomizationOption : public Component {
   virtual void ApplyOption() = 0;
   // The place on screen that the option's choices are shown at.
   void BindVisual(Handle<RectTransform> visual) { _boundVisual = std::move(visual); }
+  const Term& Title() const { return _title; }
+
+  // True while its choices are open on screen, false when they close.
+  Event<bool> Toggled;
 
  protected:
   Handle<RectTransform> _boundVisual;
+  Term _title;
 };
 
 class ICustomizable {

@@ -32,7 +32,7 @@ const T* At(const std::vector<T>& list, int index) {
 }  // namespace
 
 void CustomizationOption::Describe(Type<CustomizationOption>& type) {
-  type.Field("boundVisual", &CustomizationOption::_boundVisual);
+  type.Field("boundVisual", &CustomizationOption::_boundVisual).Field("title", &CustomizationOption::_title);
 }
 HG_REGISTER(CustomizationOption, Component)
 

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/character_panel/customize/color_picker.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/inputs.h"
@@ -147,6 +148,7 @@ void InspectionCanvas::Hide() {
 
 void InspectionTester::Describe(Type<InspectionTester>& type) {
   type.Field("handler", &InspectionTester::_handler).Field("item", &InspectionTester::_item);
+  type.Field("customizable", &InspectionTester::_customizable);
   type.Method("StartInspection", &InspectionTester::StartInspection);
   type.Method("StopInspection", &InspectionTester::StopInspection);
 }
@@ -157,10 +159,16 @@ void InspectionTester::StartInspection() {
   camera.backgroundColor = Color(0, 0, 0, 1);
   camera.clear = CameraClear::SolidColor;
   _handler->StartInspection(*_item, camera.Owner());
+  if (_customizable) {
+    if (const auto canvas = UI().OpenUI<CustomizationCanvas>(UIIDs::kCustomizationCanvas)) {
+      canvas->ApplyData(_customizable->CustomizationOptions());
+    }
+  }
 }
 
 void InspectionTester::StopInspection() {
   _handler->StopInspection();
+  UI().CloseUI(UIIDs::kCustomizationCanvas);
 }
 
 // Nothing in the game starts an inspection; developers do, at a place that has the tester.

@@ -12,6 +12,8 @@
 
 namespace hg {
 
+class CustomizableItem;
+
 class Button;
 class InputAction;
 class Text;
@@ -116,7 +118,8 @@ class InspectionCanvas final : public UIElement {
   Pool<InspectSideButton> _pool;
 };
 
-// For developers: inspects its item before the main camera, from the console ("inspection.start" and ".stop").
+// For developers: inspects its item before the main camera, from the console ("inspection.start" and ".stop"), with
+// the buttons of its customisable's options.
 class InspectionTester final : public Component {
  public:
   static void Describe(Type<InspectionTester>& type);
@@ -127,6 +130,7 @@ class InspectionTester final : public Component {
  private:
   Handle<ItemInspectionHandler> _handler;
   Handle<InspectableItem> _item;
+  Handle<CustomizableItem> _customizable;
 };
 
 }  // namespace hg
