@@ -32,6 +32,17 @@ game_edges=$(grep -rE '^#include "game/' src/game |
   sed -E 's|^src/game/([^/]+)/[^:]*:#include "game/([^/]+)/.*|\1 \2|' | sort -u)
 refuse "Game folders must not include each other in a circle:" "$(tsort <<<"$game_edges" 2>&1 >/dev/null)"
 
+# The layers of docs/architecture.md: a folder includes only those of the rows above, or before a semicolon of its own.
+layers=$(awk -F'|' '/^\| Layer \|/ { table = 1; next } table && !/^\|/ { exit }
+  table && NR > 0 && $3 ~ /`/ { row++; n = split($3, groups, ";")
+    for (g = 1; g <= n; g++) { while (match(groups[g], /`[a-z_]+`/)) {
+      print substr(groups[g], RSTART + 1, RLENGTH - 2), row * 10 + g; groups[g] = substr(groups[g], RSTART + RLENGTH) } } }' \
+  docs/architecture.md)
+refuse "Game folders must follow the layers of docs/architecture.md:" "$(awk 'NR == FNR { rank[$1] = $2; next }
+  $1 != $2 && !($1 in rank) { print "src/game/" $1 " is in no layer"; next }
+  $1 != $2 && !($2 in rank) { print "src/game/" $2 " is in no layer"; next }
+  $1 != $2 && rank[$2] >= rank[$1] { print "src/game/" $1 " includes src/game/" $2 }' <(echo "$layers") <(echo "$game_edges") | sort -u)"
+
 engine_edges=$(grep -rE '^#include "engine/' src/engine |
   sed -E 's|^src/engine/([^/]+)/[^:]*:#include "engine/([^/]+)/.*|\1 \2|' | sort -u)
 refuse "Engine folders must not include each other in a circle:" "$(tsort <<<"$engine_edges" 2>&1 >/dev/null)"
