@@ -208,7 +208,9 @@ void CollectablePanel::Describe(Type<CollectablePanel>& type) {
 }
 HG_REGISTER(CollectablePanel, UIElement)
 
-CollectablePanel::CollectablePanel() : UIElement(UIIDs::kCollectablePanel, UIType::Panel, {.freesPointer = true}) {}
+// The HUD steps aside, so that the card held up before him stands clear of it.
+CollectablePanel::CollectablePanel()
+    : UIElement(UIIDs::kCollectablePanel, UIType::Panel, {.hidesHud = true, .freesPointer = true}) {}
 
 void CollectablePanel::ApplyData(std::function<void()> continueAction) {
   _continueButton->Clicked.Subscribe(this, std::move(continueAction));
