@@ -68,8 +68,8 @@ void ConversationDialogUI::Describe(Type<ConversationDialogUI>& type) {
 HG_REGISTER(ConversationDialogUI, DialogUIBase)
 
 ConversationDialogUI::ConversationDialogUI()
-    : DialogUIBase(UIIDs::kConversationDialogUI, {.inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {
-}
+    : DialogUIBase(UIIDs::kConversationDialogUI,
+                   {.inputGroup = ActionMapGroups::kUIPanelGroup, .hidesHud = true, .freesPointer = true}) {}
 
 void ConversationDialogUI::Initialize() {
   if (std::exchange(_isInitialized, true)) {
