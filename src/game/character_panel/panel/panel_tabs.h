@@ -178,9 +178,7 @@ class TabbedCharacterPanelContent : public CharacterPanelTabContentBase {
       return;
     }
     if (_activeIndex >= 0) {
-      const TabEntry& old = _tabContents[_activeIndex];
-      CloseView(*old.content);
-      old.tab->DeActivate();
+      DeActivateTab(_tabContents[_activeIndex]);
     }
     _activeIndex = index;
     _tabContents[index].content->Open();
@@ -218,6 +216,12 @@ class TabbedCharacterPanelContent : public CharacterPanelTabContentBase {
     if (const Handle<StatsContentTab> tab = ActiveTab()) {
       tab->Activate();
     }
+  }
+
+  // The view's closing goes on by itself; a switch made meanwhile does not wait for it.
+  static void DeActivateTab(const TabEntry& entry) {
+    entry.tab->DeActivate();
+    CloseView(*entry.content);
   }
 
   // Only a button in sight takes the focus: the panel also opens its first page while it closes.

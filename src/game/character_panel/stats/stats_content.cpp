@@ -120,6 +120,12 @@ void StatElement::OnLocalize() {
   _statName->SetText(Use<Localization>().Find("Stats/" + className).value_or(className + " (Translation Missing)"));
 }
 
+void StatElement::PrintXpLevel(const IXpStat& xpStat) {
+  if (_xpText) {
+    _xpText->SetText(std::to_string(xpStat.CurrentXpAmount()) + " XP");
+  }
+}
+
 void StatElement::UpdateStat() {
   const Handle<IStat> stat = Stat();
   if (!stat) {
@@ -131,9 +137,7 @@ void StatElement::UpdateStat() {
     if (auto* xpStat = dynamic_cast<IXpStat*>(limited.Get())) {
       const int xp = xpStat->CurrentXpAmount();
       const int threshold = std::max(1, xpStat->CurrentXpThreshold());
-      if (_xpText) {
-        _xpText->SetText(std::to_string(xp) + " XP");
-      }
+      PrintXpLevel(*xpStat);
       ShowBar(static_cast<float>(xp) / static_cast<float>(threshold));
       _statValue->SetText(Translate("UI/Stats/LevelShort") + Whole(limited->ModifiedValue()));
     } else {
@@ -211,6 +215,7 @@ void StatsContentTabContentBase::Describe(Type<StatsContentTabContentBase>& type
   type.Field("radarChartAdaptor", &StatsContentTabContentBase::_radarChartAdaptor);
 }
 HG_REGISTER(StatsContentTabContentBase, AnimatedMonoGUITemplate)
+HG_REGISTER(StatsContentTabBasicContent, StatsContentTabContentBase)
 
 void StatsContentTabContentBase::Open() {
   AnimatedMonoGUITemplate::Open().Forget();

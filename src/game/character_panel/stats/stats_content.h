@@ -9,6 +9,7 @@ namespace hg {
 
 class Image;
 class IStat;
+class IXpStat;
 class RadarChartAdaptor;
 class Text;
 
@@ -43,6 +44,8 @@ class StatElement final : public StatElementBase {
   std::string NameString() override;
   void UpdateStat();
   void OnLocalize();
+  // "120 XP" in the experience label, when the element has one.
+  void PrintXpLevel(const IXpStat& xpStat);
 
  private:
   void OnEnable() override;
@@ -82,15 +85,22 @@ class FameLevelElement final : public StatElementBase {
 };
 
 // A sub-page of the stats: its elements, and a radar chart of them if it has one.
-class StatsContentTabContentBase final : public AnimatedMonoGUITemplate {
+class StatsContentTabContentBase : public AnimatedMonoGUITemplate {
  public:
   static void Describe(Type<StatsContentTabContentBase>& type);
 
-  void Open();
-  Task<> Close();
+  virtual void Open();
+  // Ends when the closing animation is over and the chart is cleared.
+  virtual Task<> Close();
 
  private:
   Handle<RadarChartAdaptor> _radarChartAdaptor;
+};
+
+// The sub-page every stats tab uses; it adds nothing to its base.
+class StatsContentTabBasicContent final : public StatsContentTabContentBase {
+ public:
+  static void Describe(Type<StatsContentTabBasicContent>& type) { type.Base<StatsContentTabContentBase>(); }
 };
 
 // The stats page: a second row of tabs, each of which shows one sub-page.
