@@ -76,6 +76,8 @@ TEST_F(ShopsTest, ACounterSellsForMoneyThatTheBankListsAndItsCloseGivesEveryShor
   UseStation("Clothes");
   const Handle<ShopPanelGUI> shop = ShopPanelGUI::Find();
   ASSERT_TRUE(shop->IsOpen() && Player().IsInteracting());
+  EXPECT_EQ(shop->Owner().Find("Backdrop/Panel/TitleBar/Title")->GetComponent<Text>()->GetText(), "Clothes")
+      << "the panel is named by its counter";
   const auto entry = [&](const char* item) -> GameObject& {
     for (const Handle<ShopItemGUI>& offer : shop->ActiveItems()) {
       if (offer->Item()->Name == item) {

@@ -47,7 +47,7 @@ void ShopItemGUI::OnBought(const IInventoryComponent& stash) {
 }
 
 void ShopPanelGUI::Describe(Type<ShopPanelGUI>& type) {
-  type.Field("searchbar", &ShopPanelGUI::_searchbar);
+  type.Field("searchbar", &ShopPanelGUI::_searchbar).Field("titleText", &ShopPanelGUI::_titleText);
   type.Method("Open", &ShopPanelGUI::Open).Method("Close", &ShopPanelGUI::Close);
 }
 HG_REGISTER(ShopPanelGUI, LayoutPanelTemplate<ShopItemGUI>)
@@ -59,6 +59,9 @@ Handle<ShopPanelGUI> ShopPanelGUI::Find() {
 Task<> ShopPanelGUI::Open(std::shared_ptr<ItemVendor> vendor) {
   if (IsOpen()) {
     return {};
+  }
+  if (_titleText && !vendor->VendorName.empty()) {
+    _titleText->SetText(vendor->VendorName);
   }
   const IInventoryComponent& stash = PlayerStash();
   ItemList offers = vendor->GetAll();

@@ -55,6 +55,8 @@ class ShopPanelGUI final : public LayoutPanelTemplate<ShopItemGUI> {
   void ApplySearch();
 
   Handle<SGuidSearchbarGUI> _searchbar;
+  // Named by its vendor, such as the clothes counter or the car dealer.
+  Handle<Text> _titleText;
 };
 
 }  // namespace hg
