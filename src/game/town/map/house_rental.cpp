@@ -41,8 +41,10 @@ void RentAHouseCanvas::Describe(Type<RentAHouseCanvas>& type) {
 }
 HG_REGISTER(RentAHouseCanvas, UIElement)
 
+// Over its own input group, so that the menu key closes the offer rather than opening the pause menu over it.
 RentAHouseCanvas::RentAHouseCanvas()
-    : UIElement(UIIDs::kRentAHouseCanvas, UIType::Panel, {.freesPointer = true}),
+    : UIElement(UIIDs::kRentAHouseCanvas, UIType::Panel,
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}),
       _moneyRule(std::make_shared<MoneyDependenttUnlockStrategy>()) {
   _requirementController.AddRequirement(_moneyRule);
 }
