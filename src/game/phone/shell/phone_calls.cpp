@@ -11,6 +11,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/phone/messages/messenger.h"
 #include "game/phone/shell/phone.h"
 #include "game/world/audio/audio_data.h"
 #include "game/world/audio/audio_manager.h"
@@ -136,6 +137,15 @@ void CallPopup::Open() {
   _endButton->Clicked.Subscribe(this, &CallPopup::CallEnd);
 }
 
+namespace {
+
+// A contact who is one of the town's people goes by his own name, as in the contacts and the chats.
+std::string CallerName(const TelephoneContact& contact) {
+  return PersonName(contact.Name);
+}
+
+}  // namespace
+
 void CallPopup::Call(const std::string& number) {
   Open();
   _startButton->Owner().SetActive(false);
@@ -144,7 +154,7 @@ void CallPopup::Call(const std::string& number) {
   _startTime = -1;
   const std::shared_ptr<TelephoneBook> book = Load<TelephoneBook>("PhoneSystem/TelephoneBookSO");
   _contact = book ? book->Find(number) : nullptr;
-  const std::string name = _contact ? _contact->Name : number;
+  const std::string name = _contact ? CallerName(*_contact) : number;
   _callerName->SetText(name);
   _callerImage->SetColor(_contact ? _contact->FrameColor : kUnknownCallerColor);
   _callerInitial->SetText(InitialsOf(name, 1));
@@ -158,7 +168,7 @@ void CallPopup::InComingCall(const std::string& callerName) {
   _startTime = -1;
   const std::shared_ptr<TelephoneBook> book = Load<TelephoneBook>("PhoneSystem/TelephoneBookSO");
   _contact = book ? book->Find(callerName) : nullptr;
-  const std::string name = _contact ? _contact->Name : callerName;
+  const std::string name = _contact ? CallerName(*_contact) : callerName;
   _startButton->Owner().SetActive(true);
   _endButton->Owner().SetActive(true);
   _callerName->SetText(name);
