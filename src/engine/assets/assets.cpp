@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/yaml_cache.h"
 #include "engine/base/files.h"
 #include "engine/reflect/json.h"
 
@@ -66,7 +67,7 @@ std::string ContentFile::ReadBytes() const {
 }
 
 Value ContentFile::ReadYaml() const {
-  Value root = ParseYaml(ReadBytes(), DisplayName());
+  Value root = Use<YamlCache>().Parse(ReadBytes(), DisplayName());
   if (root.IsMap()) {
     // Such keys are only a place to keep anchors. In a single asset they may be fields, which ReadAsset sorts out.
     const bool isOneAsset = root.Find("$type") && !root.Find("assets");

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
@@ -120,6 +121,30 @@ void KeepCopy(const fs::path& path, const fs::path& copy) {
   } catch (const fs::filesystem_error& error) {
     throw Error(error.what());
   }
+}
+
+bool WriteCacheFile(const fs::path& path, std::span<const std::string_view> parts) {
+  std::error_code failed;
+  fs::create_directories(path.parent_path(), failed);
+  // Two processes that make the same file at once each write their own.
+  fs::path temporary = path;
+  temporary += fmt::format(".{}.tmp", getpid());
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    for (const std::string_view part : parts) {
+      file.write(part.data(), static_cast<std::streamsize>(part.size()));
+    }
+    if (!file) {
+      fs::remove(temporary, failed);
+      return false;
+    }
+  }
+  fs::rename(temporary, path, failed);
+  if (failed) {
+    fs::remove(temporary, failed);
+    return false;
+  }
+  return true;
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view text, const fs::path& backup) {

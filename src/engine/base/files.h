@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ bool NameExists(const std::filesystem::path& path);
 // the new text, whole. Throws an Error that names the file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          const std::filesystem::path& backup = {});
+
+// For a file that can be made again, as a cache's are: writes `parts` one after another into a temporary file of
+// this process, without flushing, and renames it into place, creating missing folders. A torn file is for its reader
+// to notice. It never throws, and tells whether the file was written.
+bool WriteCacheFile(const std::filesystem::path& path, std::span<const std::string_view> parts);
 
 // Gives the file a second name, or else a copy under it, so that there is no moment at which `copy` is missing. Throws
 // an Error.

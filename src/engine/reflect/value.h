@@ -55,6 +55,8 @@ class Value {
   // True when AsBool or AsNumber would succeed.
   bool IsBool() const;
   bool IsNumber() const;
+  // Made by Plain.
+  bool IsPlain() const { return _plain; }
 
   bool AsBool() const;
   std::int64_t AsInteger() const;
@@ -258,6 +260,13 @@ class JsonDocument {
 // Malformed, truncated or too deeply nested text throws an Error with `sourceName` and the position.
 Value ParseJson(std::string_view text, std::string_view sourceName = "JSON");
 Value ParseYaml(std::string_view text, std::string_view sourceName = "YAML");
+// Tells one build of ParseYaml from another, so that trees kept from an older one are not taken for its own.
+std::string_view YamlParserBuild();
 std::string WriteJson(const Value& value, bool indented = false);
+
+// A compact form of a tree, with its lines but not its file, that reads back many times faster than the text it was
+// parsed from. Anything but what PackValue wrote, such as a damaged or cut-off copy, reads as nothing.
+std::string PackValue(const Value& value);
+std::optional<Value> UnpackValue(std::string_view packed, const std::string* file);
 
 }  // namespace hg

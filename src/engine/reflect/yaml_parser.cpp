@@ -145,6 +145,10 @@ class TreeHandler final : public YAML::EventHandler {
 
 }  // namespace
 
+std::string_view YamlParserBuild() {
+  return __DATE__ " " __TIME__;
+}
+
 Value ParseYaml(std::string_view text, std::string_view sourceName) {
   TreeHandler handler(InternFileName(sourceName));
   try {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/build_info.h"
+#include "engine/base/files.h"
 
 namespace hg {
 namespace {
@@ -81,29 +82,18 @@ std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint6
   return std::ssize(copies) == header.count ? copies : std::vector<Bitmap>{};
 }
 
-// Without flushing: a torn file reads as too short, and the copies are made again.
+// A torn file reads as too short, and the copies are made again.
 void Write(const fs::path& path, const std::vector<Bitmap>& copies, const Bitmap& picture, std::uint64_t key) {
-  std::error_code failed;
-  fs::create_directories(path.parent_path(), failed);
-  fs::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    Header header{.key = key,
-                  .width = picture.Width(),
-                  .height = picture.Height(),
-                  .count = static_cast<std::int32_t>(copies.size())};
-    std::memcpy(header.magic.data(), kMagic.data(), kMagic.size());
-    file.write(reinterpret_cast<const char*>(&header), sizeof(header));
-    for (const Bitmap& copy : copies) {
-      file.write(reinterpret_cast<const char*>(copy.Row(0)), static_cast<std::streamsize>(ByteCount(copy)));
-    }
-    if (!file) {
-      fs::remove(temporary, failed);
-      return;
-    }
+  Header header{.key = key,
+                .width = picture.Width(),
+                .height = picture.Height(),
+                .count = static_cast<std::int32_t>(copies.size())};
+  std::memcpy(header.magic.data(), kMagic.data(), kMagic.size());
+  std::vector<std::string_view> parts = {{reinterpret_cast<const char*>(&header), sizeof(header)}};
+  for (const Bitmap& copy : copies) {
+    parts.emplace_back(reinterpret_cast<const char*>(copy.Row(0)), ByteCount(copy));
   }
-  fs::rename(temporary, path, failed);
+  WriteCacheFile(path, parts);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/reflect/value.h"
+
+namespace hg {
+
+// Keeps the trees that content's YAML files parse into, on disk beside the build and named by the text, so that a
+// file is parsed once rather than at every start. A tree kept by another build of the parser, or a file that cannot
+// be read or written, only costs the time to parse again; a text that does not parse is never kept.
+class YamlCache {
+ public:
+  YamlCache();
+  explicit YamlCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+  Value Parse(std::string_view text, std::string_view sourceName) const;
+
+ private:
+  std::filesystem::path _folder;
+};
+
+}  // namespace hg

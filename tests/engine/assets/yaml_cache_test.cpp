@@ -1,0 +1,91 @@
+#include "engine/assets/yaml_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/sandbox.h"
+#include "support/engine_test.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Anchors, a merge key, quoted and plain scalars, an empty value and nesting: what content's files use.
+constexpr std::string_view kContent = R"(_base: &base {price: 2, tag: "7"}
+apple:
+  <<: *base
+  name: Apple
+  fresh: true
+  weight: 0.25
+  note:
+list: [1, -3, "x", {deep: [yes]}]
+)";
+
+// The same text, the same kinds, plain scalars and places.
+void ExpectSameTree(const Value& actual, const Value& expected) {
+  ASSERT_EQ(WriteJson(actual), WriteJson(expected));
+  EXPECT_EQ(actual.Location().line, expected.Location().line);
+  EXPECT_EQ(actual.Location().file, expected.Location().file);
+  EXPECT_EQ(actual.IsPlain(), expected.IsPlain());
+  if (actual.IsList()) {
+    for (std::size_t i = 0; i < actual.Items().size(); ++i) {
+      ExpectSameTree(actual.Items()[i], expected.Items()[i]);
+    }
+  } else if (actual.IsMap()) {
+    for (std::size_t i = 0; i < actual.Members().size(); ++i) {
+      ExpectSameTree(actual.Members()[i].second, expected.Members()[i].second);
+    }
+  }
+}
+
+TEST(YamlCacheTest, APackedTreeReadsBackAsParsedAndAnyDamageReadsAsNothing) {
+  const Value parsed = ParseYaml(kContent, "fruit.yaml");
+  const std::string packed = PackValue(parsed);
+  const std::optional<Value> unpacked = UnpackValue(packed, InternFileName("fruit.yaml"));
+  ASSERT_TRUE(unpacked);
+  ExpectSameTree(*unpacked, parsed);
+  EXPECT_EQ(unpacked->At("apple").At("price").AsInteger(), 2) << "merged";
+  EXPECT_FALSE(unpacked->At("apple").At("tag").IsNumber()) << "quoted";
+  EXPECT_EQ(FailureOf([&] { unpacked->At("apple").At("name").AsNumber(); }),
+            "fruit.yaml:4: expected a number, found \"Apple\"");
+
+  for (std::size_t size = 0; size < packed.size(); ++size) {
+    EXPECT_FALSE(UnpackValue(packed.substr(0, size), nullptr)) << "cut at " << size;
+  }
+  EXPECT_FALSE(UnpackValue(packed + '\0', nullptr)) << "a byte too many";
+  std::string wrongKind = packed;
+  wrongKind[0] = 9;
+  EXPECT_FALSE(UnpackValue(wrongKind, nullptr));
+  EXPECT_FALSE(UnpackValue(std::string(200, '\x05'), nullptr)) << "lists nested past any file's depth";
+}
+
+TEST(YamlCacheTest, AFileIsParsedOnceAndAKeptTreeThatIsDamagedIsMadeAgain) {
+  const Sandbox sandbox;
+  const YamlCache cache(sandbox.Folder() / "parsed");
+  const Value expected = ParseYaml(kContent, "fruit.yaml");
+  ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(sandbox.Folder() / "parsed")) {
+    files.push_back(entry.path());
+  }
+  ASSERT_EQ(files.size(), 1u);
+  ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
+  EXPECT_EQ(cache.Parse(kContent, "other.yaml").At("apple").Placed("here"), "other.yaml:3: here")
+      << "a tree kept from one file names the file that reads it";
+
+  const std::string bytes = ReadFile(files[0]);
+  for (const std::string& damaged : {bytes.substr(0, bytes.size() - 3), bytes.substr(0, bytes.size() - 1) + "!"}) {
+    WriteFileAtomically(files[0], damaged);
+    ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
+    EXPECT_EQ(ReadFile(files[0]), bytes) << "and written whole again";
+  }
+
+  EXPECT_NE(FailureOf([&] { cache.Parse("a: [1,", "broken.yaml"); }).find("broken.yaml:"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.Folder() / "parsed"), fs::directory_iterator()), 1)
+      << "a text that does not parse is never kept";
+}
+
+}  // namespace
+}  // namespace hg
