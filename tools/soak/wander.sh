@@ -17,11 +17,10 @@ place_for() {
   echo "${places[$((($1 - 1 - $1 / 5) % ${#places[@]}))]}"
 }
 
-# A career that the first half deleted or never made has nowhere to be taken, and one at its season's end waits for
-# the summer to be chosen.
+# A career that the first half deleted or never made has nowhere to be taken.
 take_to() {
   printf '%s\n' "wait 5" 'if no scene "MainMenuScene"' 'if no scene "TeamSelectionScene"' \
-    'if no ui "SeasonEndTeleportPopup"' "console player.teleport \"$1\"" "wait 5" "end" "end" "end"
+    "console player.teleport \"$1\"" "wait 5" "end" "end"
 }
 
 # In turn: the wizard, the flat, the stadium, the last match before the winter break, the last of the season.

@@ -43,6 +43,28 @@ void ModalHold::Take(std::string_view inputGroup) {
   Take({.inputGroup = std::string(inputGroup), .pauses = true, .freesPointer = true});
 }
 
+void ModalHold::Renew() {
+  if (!_isHeld) {
+    return;
+  }
+  if (_taken.holdsPlayer && !_player) {
+    const Handle<IPlayerSystemManager> players = FindService<IPlayerSystemManager>();
+    _player = players ? players->GetPlayerController() : nullptr;
+    if (_player) {
+      _player->StartInteraction();
+    }
+  }
+  if (!_taken.inputGroup.empty()) {
+    _input.Close();
+    _input.Open(_taken.inputGroup, _taken.prompts);
+  }
+  // One request, whether or not the load dropped it.
+  if (_taken.pauses) {
+    PauseService::Resume(this);
+    PauseService::Pause(this);
+  }
+}
+
 void ModalHold::Release() {
   if (!std::exchange(_isHeld, false)) {
     return;

@@ -19,6 +19,9 @@ class ModalHold final : public Object {
   // A pause, a free pointer and, if named, an input group: for what holds the game without being a screen.
   void Take(std::string_view inputGroup = {});
   void Release();
+  // For a screen that stays up while a place is built under it: the load dropped every pause, and the place's new
+  // player opened his own input over the screen's. Takes both again, and holds the new player if it held the old one.
+  void Renew();
   bool IsHeld() const { return _isHeld; }
 
  private:

@@ -41,6 +41,7 @@ Handle<GameObject> UIStorageSO::GetFromID(std::string_view id) const {
 }
 
 void UIManager::Initialize() {
+  Signals().SubscribeTo<Signal::World::ConstructStarted>(this, &UIManager::NoteScreensUnderNewWorld);
   Signals().SubscribeTo<Signal::World::Constructed>(this, &UIManager::OnSetupChange);
   Signals().SubscribeTo<OnExitedGame>(this, &UIManager::HideHoldingScreens);
   SceneEvents().SceneUnloaded.Subscribe(this, &UIManager::UnregisterUIsWithOwner);
@@ -52,6 +53,7 @@ void UIManager::Dispose() {
   }
   SceneEvents().SceneUnloaded.Unsubscribe(this);
   Destroy(std::exchange(_uiParent, nullptr));
+  Signals().UnsubscribeFrom<Signal::World::ConstructStarted>(this);
   Signals().UnsubscribeFrom<Signal::World::Constructed>(this);
   Signals().UnsubscribeFrom<OnExitedGame>(this);
 }
@@ -256,7 +258,28 @@ void UIManager::UpdateHud() {
   }
 }
 
+void UIManager::NoteScreensUnderNewWorld() {
+  _upUnderNewWorld.clear();
+  for (const HeldNeeds& held : _held) {
+    _upUnderNewWorld.push_back(held.element);
+  }
+}
+
 void UIManager::OnSetupChange() {
+  // Those that were shown after them are renewed too, so that each stays over the ones shown before it. By identity,
+  // since a renewal may show or hide a screen.
+  const std::vector<const IUIElement*> under = std::exchange(_upUnderNewWorld, {});
+  std::vector<const IUIElement*> renewed;
+  for (const HeldNeeds& held : _held) {
+    if (!renewed.empty() || std::ranges::find(under, held.element) != under.end()) {
+      renewed.push_back(held.element);
+    }
+  }
+  for (const IUIElement* element : renewed) {
+    if (const auto held = std::ranges::find(_held, element, &HeldNeeds::element); held != _held.end()) {
+      held->hold->Renew();
+    }
+  }
   const Handle<IWorldSetupManager> worlds = Service<IWorldSetupManager>();
   const SetupData* setup = worlds->FindSetup(worlds->CurrMainWorldId());
   if (!setup) {

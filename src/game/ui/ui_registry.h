@@ -61,6 +61,8 @@ class UIManager final : public Object, public IUIManager {
   void UnregisterUIsWithOwner(const std::string& sceneName);
   void OnShown(IUIElement& element);
   void OnHidden(IUIElement& element);
+  void NoteScreensUnderNewWorld();
+  // A screen that stayed up while the world was built holds it again, and each element hears what the place hides.
   void OnSetupChange();
   void TakeNeeds(IUIElement& element);
   // A career that is left takes with it every main screen that holds something of it.
@@ -75,6 +77,8 @@ class UIManager final : public Object, public IUIManager {
     bool hidesHud = false;
   };
   std::vector<HeldNeeds> _held;
+  // The screens that were up when a world began to be built, which it may have pushed under.
+  std::vector<const IUIElement*> _upUnderNewWorld;
   bool _isHudHiddenForScreens = false;
   bool _hidRemindersForScreens = false;
 

@@ -4,6 +4,7 @@
 #include "game/core/data/game_settings.h"
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player_movement.h"
 #include "world_test.h"
@@ -54,6 +55,20 @@ TEST_F(PlayerTest, HeWalksSprintsLimpsAndStandsStillInAPause) {
   PauseService::Pause(this);
   EXPECT_EQ(MetresInASecond(), 0);
   EXPECT_NEAR(Position().y, 0, 0.05f);
+}
+
+// The summer's popup stays up over whatever place he is in, and a load of that place must not set him free under it.
+TEST_F(PlayerTest, AScreenThatStaysUpWhileHisPlaceIsBuiltAgainStillHoldsHim) {
+  UI().OpenUI(UIIDs::kSeasonEndTeleportPopup);
+  Await(Service<IWorldSetupManager>()->LoadSetup("HomeScene", false));
+  ASSERT_TRUE(RunUntil([] { return Player().GetCameraSystem().Enabled(); }));
+  Hold(Key::W);
+  EXPECT_EQ(MetresInASecond(), 0);
+  EXPECT_EQ(Input().GetCurrentInputActionMapGroup(), ActionMapGroups::kUIPanelGroup);
+
+  UI().CloseUI(UIIDs::kSeasonEndTeleportPopup);
+  EXPECT_EQ(Input().GetCurrentInputActionMapGroup(), ActionMapGroups::kPlayerGroup);
+  EXPECT_NEAR(MetresInASecond(), 2, 0.05f);
 }
 
 TEST_F(PlayerTest, WallsStopHimAndHeFallsToTheFloor) {
