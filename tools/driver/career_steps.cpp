@@ -10,6 +10,7 @@
 #include "game/football/records/tables.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
+#include "saved_records.h"
 #include "steps.h"
 
 namespace hg {
@@ -27,17 +28,23 @@ bool IsOnRecord(const std::string& fact) {
 }
 
 // `check career`: the loaded career's records, its quests among them, agree with one another, or the step fails with
-// what does not hold.
+// what does not hold. `check save`: the career holds what its last whole save held.
 void CheckCareer(Driver&, const ScriptLine& line) {
-  if (line.Word(0) != "career") {
-    Fail("Only the career can be checked.");
+  const std::string& subject = line.Word(0);
+  if (subject != "career" && subject != "save") {
+    Fail("Only the career and its save can be checked.");
   }
   if (!Service<IGamePlayFlowManager>()->IsCareerLoaded()) {
     LogInfo("There is no career loaded to check.");
     return;
   }
-  std::vector<std::string> faults = FindCareerFaults();
-  std::ranges::move(FindQuestFaults(), std::back_inserter(faults));
+  std::vector<std::string> faults;
+  if (subject == "career") {
+    faults = FindCareerFaults();
+    std::ranges::move(FindQuestFaults(), std::back_inserter(faults));
+  } else {
+    faults = FindChangesSinceLastSave();
+  }
   if (!faults.empty()) {
     Fail("The career does not hold together: {}", Join(faults, " "));
   }

@@ -3,7 +3,8 @@
 # about and sleeps (the daily save and the saves on arrival), one that plays its matches (the save after a match), one
 # that lives through its season's end and the transfer window, and one that spends its days in town: a purchase, a
 # workout, a drill, a new lamp and a date. After each kill the career must load as it was
-# saved, and its records must agree with one another (the driver's `check career`).
+# saved: its stash, placements, relationships, chats and best scores as its last whole save held them (the driver's
+# `check save`), and its records must agree with one another (`check career`).
 # Usage: ./dev soak kills [ROUNDS]
 set -euo pipefail
 
@@ -24,6 +25,7 @@ until log "OnWorldConstructed completed"
 expect no scene "TeamSelectionScene"
 expect no log "Failed to load save file"
 expect no log "Newly Loaded Data is"
+check save
 wait 1
 check career
 SCRIPT

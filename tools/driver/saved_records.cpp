@@ -1,0 +1,306 @@
+#include "saved_records.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/base/context.h"
+#include "engine/base/text.h"
+#include "engine/reflect/json.h"
+#include "engine/scene/scenes.h"
+#include "game/core/data/career_folder.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/data/save_storage.h"
+#include "game/economy/items/inventory_service.h"
+#include "game/economy/items/item_data.h"
+#include "game/people/npc_library.h"
+#include "game/phone/messages/messenger.h"
+#include "game/shops/home_decoration.h"
+#include "game/shops/item_placement.h"
+#include "game/training/high_scores.h"
+#include "game/world/setup/world_setup.h"
+
+namespace hg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line for each record of a kind, sorted, so that a record lost and one doubled both show as a difference.
+using Lines = std::vector<std::string>;
+
+// The career's last whole save, read afresh from its folder, as a load after a crash would read it.
+class LastSave {
+ public:
+  LastSave() : _folder(App().DataFolder() / Service<ISaveLoadManager>()->CurrentLoadedGameDirectory()) {}
+
+  // Null when that save had not written the root.
+  std::shared_ptr<GameData> Root(const std::string& id) {
+    const auto known = _roots.find(id);
+    if (known != _roots.end()) {
+      return known->second;
+    }
+    const std::shared_ptr<GameData> live = Service<IDataManager>()->FindGameData(id);
+    if (!live) {
+      Fail("The career has no root {}.", id);
+    }
+    const fs::path path = live->GetPath();
+    if (!_folder.Speaks(path)) {
+      Fail("The career keeps no record of what its last save wrote to {}.", path.filename().string());
+    }
+    const std::optional<std::string> text = _folder.TakeText(path);
+    std::shared_ptr<GameData> saved =
+        text ? FromJson<std::shared_ptr<GameData>>(*text, path.filename().string()) : nullptr;
+    return _roots[id] = std::move(saved);
+  }
+
+  template <class T>
+  std::shared_ptr<T> Record(const std::string& rootId, const std::string& key) {
+    const std::shared_ptr<GameData> root = Root(rootId);
+    return root ? root->GetDataFor<T>(key) : nullptr;
+  }
+
+  const DataContainerManagerData* Containers() {
+    return Record<DataContainerManagerData>(RootIDs::kInGameGeneralData, "DataContainerManagerData").get();
+  }
+
+  // Null when the save holds no container of that name and class.
+  template <class T>
+  std::shared_ptr<T> Custom(const std::string& name) {
+    const DataContainerManagerData* containers = Containers();
+    if (!containers) {
+      return nullptr;
+    }
+    for (const std::shared_ptr<CustomDataContainer>& container : containers->customContainers) {
+      if (container && container->containerName == name) {
+        return std::dynamic_pointer_cast<T>(container);
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  CareerFolder _folder;
+  std::map<std::string, std::shared_ptr<GameData>> _roots;
+};
+
+std::string ItemName(SerializableGuid guid) {
+  const std::shared_ptr<ItemData> item = ItemCatalogue().Find(guid);
+  return item ? item->Name : guid.ToString();
+}
+
+Lines Sorted(Lines lines) {
+  std::ranges::sort(lines);
+  return lines;
+}
+
+// The career itself: a container that the save holds, as the career holds it now, without making one.
+template <class T>
+std::shared_ptr<T> LiveCustom(const std::string& name) {
+  return std::dynamic_pointer_cast<T>(Service<IDataContainerManager>()->GetCustomContainer(name));
+}
+
+Lines StashLines(const std::vector<SerializedStashItem>& items) {
+  Lines lines;
+  for (const SerializedStashItem& item : items) {
+    lines.push_back(fmt::format("{} x{}", ItemName(item.Guid), item.Quantity));
+  }
+  return Sorted(std::move(lines));
+}
+
+std::pair<Lines, Lines> Stash(LastSave& save) {
+  std::vector<SerializedStashItem> live;
+  for (const std::shared_ptr<StashItem>& item : PlayerStash().GetStashedItems()) {
+    live.push_back({item->Guid(), item->Quantity()});
+  }
+  const auto saved = save.Custom<InventoryComponent::PersistentData>("InventoryPersistentData");
+  return {StashLines(live), StashLines(saved ? saved->Data : std::vector<SerializedStashItem>())};
+}
+
+std::string SlotLine(const std::string& home, const ComponentPersistentData& slot) {
+  return fmt::format("{} {}: {}", home, slot.m_Guid.ToString(),
+                     slot.IsPlaced() ? ItemName(slot.WorldItemGuid()) : "nothing");
+}
+
+Lines PlacementLines(const DecorationContainerData* homes) {
+  Lines lines;
+  if (!homes) {
+    return lines;
+  }
+  for (const auto& [home, slots] : homes->m_SceneToPersistentDataDict) {
+    for (const ComponentPersistentData& slot : slots.m_ItemPlacementComponentData) {
+      lines.push_back(SlotLine(home, slot));
+    }
+  }
+  return Sorted(std::move(lines));
+}
+
+// The homes' records and, in a home that is standing, what its slots hold: the save's record of each slot that it knew.
+std::pair<Lines, Lines> Placements(LastSave& save) {
+  const auto saved = save.Custom<DecorationContainerData>(DecorationContainerData::kContainerName);
+  Lines live = PlacementLines(LiveCustom<DecorationContainerData>(DecorationContainerData::kContainerName).get());
+  Lines kept = PlacementLines(saved.get());
+  const std::string home = Service<IWorldSetupManager>()->CurrMainWorldId();
+  const ScenePersistentData* savedHome = saved ? saved->Get(home) : nullptr;
+  for (const Handle<ItemPlacementComponent>& slot : Use<Scenes>().FindComponents<ItemPlacementComponent>()) {
+    if (const ComponentPersistentData* record =
+            savedHome ? savedHome->GetComponentPersistentData(slot->Guid()) : nullptr) {
+      live.push_back("in the room " + SlotLine(home, slot->GetPersistentData()));
+      kept.push_back("in the room " + SlotLine(home, *record));
+    }
+  }
+  return {Sorted(std::move(live)), Sorted(std::move(kept))};
+}
+
+std::string StandingLine(const NPCDataContainer& person) {
+  return fmt::format("{}: score {}, title {}, {}, tags {}", person.containerName, person.SocialScore,
+                     EnumName(person.SocialTitle), person.HasMet ? "met" : "not met", Join(person.Tags, " "));
+}
+
+// Each townsperson's standing, and what he and the player have done together. One that the save does not know is
+// still as a new career has him.
+std::pair<Lines, Lines> Relationships(LastSave& save) {
+  Lines live;
+  Lines kept;
+  for (const std::shared_ptr<NPCData>& person : Service<IPeopleManager>()->GetAllNpcs()) {
+    const auto saved = person->IsPersistent() ? save.Custom<NPCDataContainer>(person->Id) : nullptr;
+    if (!saved) {
+      continue;
+    }
+    live.push_back(StandingLine(*person->CreateNPCDataContainer()));
+    kept.push_back(StandingLine(*saved));
+  }
+  if (const DataContainerManagerData* containers = save.Containers()) {
+    for (const std::shared_ptr<DataContainer>& container : containers->containers) {
+      if (container && container->containerName.ends_with(" Actions")) {
+        live.push_back(ToJson(Service<IDataContainerManager>()->GetContainer(container->containerName)));
+        kept.push_back(ToJson(container));
+      }
+    }
+  }
+  return {Sorted(std::move(live)), Sorted(std::move(kept))};
+}
+
+// The messages of every chat, and each townsperson's free talk.
+std::pair<Lines, Lines> Chats(LastSave& save) {
+  Lines live;
+  Lines kept;
+  if (const Messenger* sms = Service<IMessengerComponent>()->GetMessenger(Platform::SMS)) {
+    for (const std::string& person : sms->GetPersons()) {
+      live.push_back(person + ": " + ToJson(sms->GetMessages(person, 0, -1)));
+    }
+  }
+  if (const auto saved = save.Record<SMSChatDataTable>(ChatDataTable::kRootId, "SMSChatDataTable")) {
+    for (const auto& [person, messages] : saved->Data) {
+      kept.push_back(person + ": " + ToJson(messages));
+    }
+  }
+  for (const std::shared_ptr<NPCData>& person : Service<IPeopleManager>()->GetAllNpcs()) {
+    const auto saved = person->IsPersistent() ? save.Custom<NPCDataContainer>(person->Id) : nullptr;
+    if (saved && saved->AIDialogHistory) {
+      live.push_back(person->Id + " talk: " + ToJson(person->AIDialogHistory));
+      kept.push_back(person->Id + " talk: " + ToJson(saved->AIDialogHistory));
+    }
+  }
+  return {Sorted(std::move(live)), Sorted(std::move(kept))};
+}
+
+bool IsBestScore(const std::string& key) {
+  return key.starts_with("HighestScore") || key.starts_with("StarCount");
+}
+
+template <class T>
+void AddBestScores(const std::string& container, const DataContainer::Values<T>& values, Lines& lines) {
+  if (!values) {
+    return;
+  }
+  for (const auto& [key, value] : *values) {
+    if (IsBestScore(key)) {
+      lines.push_back(fmt::format("{} {}: {}", container, key, value));
+    }
+  }
+}
+
+// The drills' best scores, and each gym station's best score and trophies by difficulty.
+std::pair<Lines, Lines> BestScores(LastSave& save) {
+  Lines live;
+  Lines kept;
+  const auto record = [](const PlayerHighScores* scores, Lines& lines) {
+    if (!scores) {
+      return;
+    }
+    for (const auto& [drill, score] : scores->HighScores) {
+      lines.push_back(fmt::format("{}: {}", drill, score));
+    }
+  };
+  const std::string key = SimpleName(typeid(PlayerHighScores));
+  record(Service<IDataManager>()->GetData<PlayerHighScores>(RootIDs::kInGameGeneralData, key).get(), live);
+  record(save.Record<PlayerHighScores>(RootIDs::kInGameGeneralData, key).get(), kept);
+  if (const DataContainerManagerData* containers = save.Containers()) {
+    for (const std::shared_ptr<DataContainer>& saved : containers->containers) {
+      if (!saved) {
+        continue;
+      }
+      const std::shared_ptr<DataContainer> now = Service<IDataContainerManager>()->GetContainer(saved->containerName);
+      AddBestScores(saved->containerName, saved->intDatas, kept);
+      AddBestScores(saved->containerName, saved->floatDatas, kept);
+      AddBestScores(saved->containerName, now->intDatas, live);
+      AddBestScores(saved->containerName, now->floatDatas, live);
+    }
+  }
+  return {Sorted(std::move(live)), Sorted(std::move(kept))};
+}
+
+// What one side has that the other has not, in as many copies as it has more of them.
+Lines Missing(const Lines& from, const Lines& in) {
+  Lines missing;
+  std::ranges::set_difference(from, in, std::back_inserter(missing));
+  return missing;
+}
+
+// The save itself holds no container twice: the second would be read over the first.
+void CheckNoContainerTwice(LastSave& save, std::vector<std::string>& faults) {
+  const DataContainerManagerData* containers = save.Containers();
+  if (!containers) {
+    return;
+  }
+  std::map<std::string, int> copies;
+  for (const auto& container : containers->containers) {
+    ++copies[container ? container->containerName : ""];
+  }
+  for (const auto& container : containers->customContainers) {
+    ++copies[container ? container->containerName : ""];
+  }
+  for (const auto& [name, count] : copies) {
+    if (count > 1) {
+      faults.push_back(fmt::format("The last save holds the container \"{}\" {} times.", name, count));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> FindChangesSinceLastSave() {
+  LastSave save;
+  std::vector<std::string> faults;
+  CheckNoContainerTwice(save, faults);
+  using Kind = std::pair<Lines, Lines> (*)(LastSave&);
+  for (const auto& [name, kind] : {std::pair<const char*, Kind>{"stash", Stash},
+                                   {"placements", Placements},
+                                   {"relationships", Relationships},
+                                   {"chats", Chats},
+                                   {"best scores", BestScores}}) {
+    const auto [live, kept] = kind(save);
+    const Lines lost = Missing(kept, live);
+    const Lines gained = Missing(live, kept);
+    if (!lost.empty() || !gained.empty()) {
+      faults.push_back(
+          fmt::format("In the {}, the last save held [{}], which the career has not; the career holds "
+                      "[{}], which the save did not.",
+                      name, Join(lost, "; "), Join(gained, "; ")));
+    }
+  }
+  return faults;
+}
+
+}  // namespace hg
