@@ -1,5 +1,7 @@
 // A player who has no idea what he is doing: any key, click or drag, on any screen.
 
+#include <algorithm>
+
 #include "driver/player_steps.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -16,6 +18,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
+#include "game/town/map/house_rental.h"
 #include "game/ui/ui_element.h"
 #include "game/world/interaction/interactable.h"
 
@@ -176,12 +179,19 @@ std::set<std::string> Situation() {
   return names;
 }
 
+// A house's offer on the map holds the game as a screen does, without being one.
+bool IsAHouseOffered() {
+  return std::ranges::any_of(Use<Scenes>().FindComponents<HouseInfoPopUp>(),
+                             [](const Handle<HouseInfoPopUp>& offer) { return offer->IsOpen(); });
+}
+
 // In the flat or on the map, with no screen in the way.
 bool IsAtLeisure() {
   const auto input = FindService<IInputManager>();
   const Vec2 centre = Use<Screen>().Size() / 2.0f;
-  return HasControl() || (input && input->GetCurrentInputActionMapGroup() == ActionMapGroups::kMapGroup &&
-                          Use<Scenes>().Find(SceneIDs::kMapScene) && !Use<UiInput>().Raycast(centre));
+  return HasControl() ||
+         (input && input->GetCurrentInputActionMapGroup() == ActionMapGroups::kMapGroup &&
+          Use<Scenes>().Find(SceneIDs::kMapScene) && !Use<UiInput>().Raycast(centre) && !IsAHouseOffered());
 }
 
 // Fails the run when the player is trapped, or when a screen that has gone has left the world standing still.
