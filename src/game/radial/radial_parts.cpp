@@ -44,6 +44,7 @@ Color RadialButton::CurrentColor() const {
 
 void RadialButton::Init(Selection& selection) {
   SelectionUIVisual::Init(selection);
+  _looksUnlocked = Unlocked();
   const SelectionData& data = selection.Data;
   if (_image) {
     _image->SetSprite(data.Image);

@@ -38,7 +38,8 @@ class RadialButton final : public SelectionUIVisual {
     Color SelectedColor = Color::White();
   };
 
-  const ButtonColors& Colors() const { return Unlocked() ? _unlockedColors : _lockedColors; }
+  // As the choice stood when the wheel was made: a colour asks nothing of its lock, which may speak up when asked.
+  const ButtonColors& Colors() const { return _looksUnlocked ? _unlockedColors : _lockedColors; }
   void SetColor(Color color);
   // Null unless there is something to pay.
   const PriceBlock* Price() const;
@@ -51,6 +52,7 @@ class RadialButton final : public SelectionUIVisual {
   Handle<Image> _priceImage;
   ButtonColors _lockedColors;
   ButtonColors _unlockedColors;
+  bool _looksUnlocked = false;
 };
 
 // The slice that marks where the player points.

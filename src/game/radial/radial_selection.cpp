@@ -96,6 +96,10 @@ void RadialSelection::Open() {
   Owner().SetLocalScale(Vec3(ScaleOf(_openAnimation)));
   _menuCenter = RectOf(*this).ScreenPosition();
   _lastPush = Vec2(0);
+  const PointerState& pointer = Use<InputDevices>().Pointer();
+  _isOpeningFingerDown = pointer.isTouch && pointer.isDown;
+  _hasFingerTouched = false;
+  _openedOnFrame = Time::FrameCount();
   _cursor->SetColorUnlocked();
   Opened.Raise();
 }
@@ -137,7 +141,7 @@ void RadialSelection::OnUpdate() {
     BackPressed.Raise();
     return;
   }
-  if (!_cursor->IsActiveAndEnabled() || _buttons.empty()) {
+  if (!_cursor->IsActiveAndEnabled() || _buttons.empty() || !IsFingerOnTheWheel()) {
     return;
   }
   MoveCursor();
@@ -147,6 +151,21 @@ void RadialSelection::OnUpdate() {
   if (_selectedSegment && (devices.Pointer().wasReleased || devices.WasReleased(Key::PadSouth))) {
     Release();
   }
+}
+
+bool RadialSelection::IsFingerOnTheWheel() {
+  const InputDevices& devices = Use<InputDevices>();
+  const PointerState& pointer = devices.Pointer();
+  if (!(pointer.isTouch || devices.LastUsedDevice() == DeviceKind::Touchscreen) || UsesGamepad()) {
+    return true;
+  }
+  if (_isOpeningFingerDown) {
+    _isOpeningFingerDown = pointer.isDown;
+    return false;
+  }
+  // The touch of the frame that opened the wheel is the opening one.
+  _hasFingerTouched |= pointer.wasPressed && Time::FrameCount() != _openedOnFrame;
+  return _hasFingerTouched;
 }
 
 bool RadialSelection::UsesGamepad() const {

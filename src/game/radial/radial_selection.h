@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ class RadialSelection final : public Component {
  private:
   void OnUpdate() override;
   bool UsesGamepad() const;
+  // False while a finger has not touched the wheel since it opened.
+  bool IsFingerOnTheWheel();
   Vec2 GetInputVector();
   void MoveCursor();
   void Activate(RadialButton& button);
@@ -75,6 +78,11 @@ class RadialSelection final : public Component {
   Handle<RadialButton> _selectedSegment;
   Vec2 _menuCenter{0};
   Vec2 _lastPush{0};
+  // A finger counts only from its first touch after the wheel opened: the one that opened it, and where it was last
+  // lifted, point at nothing.
+  bool _isOpeningFingerDown = false;
+  bool _hasFingerTouched = false;
+  std::int64_t _openedOnFrame = -1;
   float _audioCooldown = 0;
   std::optional<Pool<GameObject>> _separatorPool;
 };

@@ -58,6 +58,21 @@ TEST_F(RadialTest, OnlyAnUnlockedSliceReleasedWhereItWasPressedIsChosen) {
   EXPECT_FALSE(wheel->IsVisible());
 }
 
+TEST_F(RadialTest, AFingerCountsOnlyFromItsFirstTouchAfterTheWheelOpened) {
+  // Lifted over where the locked slice will be, as when a tap on the quick menu's hint opens the wheel.
+  Input(input_event::Finger{1, {640, kLower}, true});
+  Input(input_event::Finger{1, {640, kLower}, false});
+  int asked = 0;
+  const auto wheel = Open(UIIDs::kRadialSelectionController_Simple, {.Name = "1"},
+                          {.Name = "2", .UnlockedCheck = [&asked] { return ++asked < 0; }});
+  // Its lock is asked once, for its look, and not again for a finger that is no longer there.
+  EXPECT_EQ(asked, 1);
+  Input(input_event::Finger{2, {640, kUpper}, true});
+  Input(input_event::Finger{2, {640, kUpper}, false});
+  EXPECT_EQ(chosen, "upper");
+  EXPECT_FALSE(wheel->IsVisible());
+}
+
 TEST_F(RadialTest, APricedChoiceIsPaidForOrRefused) {
   const auto gems = [](float amount) { return std::make_shared<PriceBlock>(PriceBlock{amount, "", Currency::Gem}); };
   PlayerStat<DiamondStat>().SetBaseValue(5);
