@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
+#include <map>
 
 #include "engine/base/text.h"
 #include "game/core/game_flow.h"
@@ -50,10 +53,46 @@ void CheckCareer(Driver&, const ScriptLine& line) {
   }
 }
 
+const char* KindOf(TransactionType type) {
+  switch (type) {
+    case TransactionType::Spend:
+      return "spent";
+    case TransactionType::Set:
+      return "set";
+    default:
+      return "earned";
+  }
+}
+
+// `note bank`: logs what the bank history holds, a line for each kind of movement with its total and count, so that a
+// trial can set what a career earned against what it spent on.
+void NoteBank() {
+  struct Total {
+    float amount = 0;
+    int count = 0;
+  };
+  std::map<std::pair<std::string, std::string>, Total> totals;
+  const auto logs = Service<IFinanceManager>()->GetMoneyTransactionLogs(
+      TransactionTopic::All, std::numeric_limits<int>::max(), 0, TransactionType::All);
+  for (const MoneyTransactionLog& log : logs) {
+    const std::string description = log.ItemIds.empty() ? log.Description : Join(log.ItemIds, "+");
+    Total& total = totals[{KindOf(log.TransactionType), description.empty() ? "-" : description}];
+    total.amount += std::abs(log.Amount);
+    ++total.count;
+  }
+  for (const auto& [key, total] : totals) {
+    LogInfo("Bank: {} {:.0f} x{} {}", key.first, total.amount, total.count, key.second);
+  }
+}
+
 // `note career`: logs the player's running totals and what he has to play with, for trials that compare careers.
 void NoteCareer(Driver&, const ScriptLine& line) {
+  if (line.Word(0) == "bank") {
+    NoteBank();
+    return;
+  }
   if (line.Word(0) != "career") {
-    Fail("Only the career can be noted.");
+    Fail("Only the career and the bank can be noted.");
   }
   const MatchStatistics& totals = FootballDatabase().StatisticsTable->AllTimeStatistics;
   LogInfo(
