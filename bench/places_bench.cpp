@@ -52,8 +52,10 @@ void RunFor(Seconds time) {
   RunUntil([&wait] { return wait.IsDone(); });
 }
 
-// A new career with its clock running, at the place, where the player walks in circles if he can.
+// A new career with its clock running, at the place, where the player walks in circles if he can. As in the game, the
+// window is open from the start, and the frames after his arrival draw ahead what the place will show.
 void Visit(const std::string& place) {
+  Use<Window>();
   const Task<> start = StartApplication();
   RunUntil([&] { return start.IsDone() && Service<IGamePlayFlowManager>()->IsCareerLoaded(); });
   const Task<> journey = Service<IWorldSetupManager>()->LoadSetup(place, false);

@@ -3,8 +3,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/base/error.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
+#include "engine/render/warm_up.h"
 
 namespace hg::gl {
 namespace {
@@ -117,6 +119,26 @@ const Target& SceneRenderer::DrawToTexture(const Camera& camera) {
   const Target& target = _resources.TargetOf(camera.targetTexture);
   DrawCamera(camera, target, _textureWorkspace);
   return target;
+}
+
+// On the screen's own picture, which the next frame clears: what a piece makes fits the screen, as the blur's steps
+// must, and is there for the frame that first shows it.
+void SceneRenderer::DrawAhead() {
+  const std::optional<WarmUp::Piece> piece = Use<WarmUp>().TakeNext();
+  if (!piece) {
+    return;
+  }
+  const Target& screen = Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size());
+  const Vec2 size = screen.Size();
+  const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e4f, 1e4f);
+  Guarded([&] {
+    (*piece)([&](const CanvasDraw& canvas) {
+      screen.Bind();
+      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_BLEND);
+      DrawCanvas(canvas, toClip, &screen);
+    });
+  });
 }
 
 void SceneRenderer::CollectCanvases() {

@@ -17,6 +17,8 @@ class SceneRenderer {
   // Every camera with a target texture, then the main one, then the overlay canvases.
   const Target& DrawScreen();
   const Target& DrawToTexture(const Camera& camera);
+  // The next piece of the warm-up, drawn where nobody sees it.
+  void DrawAhead();
 
  private:
   // What a camera needs besides the target that its picture ends up in.

@@ -51,6 +51,8 @@ Window::Window() {
     Close();
     throw;
   }
+  // After the frame, whether or not it was drawn.
+  App().On(Phase::EndOfFrame).Subscribe(this, [this] { _renderer->DrawAhead(); });
   Screen& screen = Use<Screen>();
   screen.capture = [this](Camera* camera) {
     return (camera && camera->targetTexture ? _renderer->DrawToTexture(*camera) : _renderer->DrawScreen()).Read();

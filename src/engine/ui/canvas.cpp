@@ -6,6 +6,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
+#include "engine/render/warm_up.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_pass.h"
@@ -263,6 +264,29 @@ CanvasDraw Canvas::Draw() {
   }
   const Mat4 toScreen = ComposeMatrix(Vec3(0), Quat(1, 0, 0, 0), Vec3(ScaleFactor(), ScaleFactor(), 1));
   return {&_drawList, _space, isInWorld ? Owner().WorldMatrix() : toScreen, _sortOrder, Owner().Layer()};
+}
+
+void Canvas::DrawAhead(std::vector<Handle<GameObject>> shown) {
+  Use<WarmUp>().Add(Life(), [this, shown = std::move(shown)](const std::function<void(const CanvasDraw&)>& draw) {
+    std::vector<Handle<GameObject>> raised;
+    // Whatever happens while they are up, they go down again.
+    const ScopeExit lower([&raised] {
+      for (auto object = raised.rbegin(); object != raised.rend(); ++object) {
+        if (*object) {
+          (*object)->SetActive(false);
+        }
+      }
+    });
+    for (const Handle<GameObject>& object : shown) {
+      if (object && !object->IsActiveSelf()) {
+        object->SetActive(true);
+        raised.push_back(object);
+      }
+    }
+    if (IsActiveAndEnabled()) {
+      draw(Draw());
+    }
+  });
 }
 
 void Canvas::Paint(Painter& painter, int index) {

@@ -71,6 +71,9 @@ class Canvas final : public Component {
   // The topmost object that catches the pointer at a screen point, or null.
   GameObject* HitTest(Vec2 screen);
   CanvasDraw Draw();
+  // Has it drawn once ahead, out of sight (see WarmUp), with the objects of `shown` active for that drawing alone, so
+  // that the frame that first shows them draws nothing new.
+  void DrawAhead(std::vector<Handle<GameObject>> shown);
 
   // How often the canvas has been laid out; it stays the same while nothing changes.
   int LayoutCount() const { return _layoutCount; }

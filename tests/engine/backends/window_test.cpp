@@ -6,6 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/sprite.h"
+#include "engine/render/warm_up.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace hg {
@@ -71,6 +75,38 @@ children:
   glass.BlurBackdrop();
   Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](auto& all) { all.push_back({&glass}); });
   EXPECT_NEAR(Use<Screen>().Capture().GetPixel(29, 64).r, 0.4f, 0.2f);
+}
+
+TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTimeToSpare) {
+  Spawn("Camera: {clear: SolidColor}");
+  int paints = 0;
+  const auto picture = std::make_shared<Sprite>(std::make_shared<Texture>([&paints] {
+    ++paints;
+    return Bitmap(4, 4, Color::White());
+  }));
+  const auto card = [&](const char* name) {
+    const Handle<GameObject> canvas = Spawn(fmt::format(
+        "{{name: {}, Canvas: {{}}, children: [{{name: Card, active: false, Rect: fill, Image: {{}}}}]}}", name));
+    const Handle<GameObject> shown = canvas->FindDescendant("Card");
+    shown->GetComponent<Image>()->SetSprite(picture);
+    canvas->GetComponent<Canvas>()->DrawAhead({shown});
+    return shown;
+  };
+  const Handle<GameObject> gone = card("Gone");
+  const Handle<GameObject> kept = card("Kept");
+  Destroy(gone->Parent());
+  Frames(3);
+  EXPECT_EQ(paints, 0) << "a place that loads has no time to spare";
+
+  Use<WarmUp>().Resume();
+  Frames();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(Use<WarmUp>().Count(), 0u) << "the canvas that went is not drawn";
+  EXPECT_FALSE(kept->IsActiveSelf());
+  EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::Black());
+  kept->SetActive(true);
+  EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::White());
+  EXPECT_EQ(paints, 1);
 }
 
 TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {

@@ -237,28 +237,23 @@ void Phone::Initialize(IPlayerController& owner) {
     _apps.push_back(app.Get());
     _appList.push_back(app.Get());
   }
-  PaintOnce();
-  _backButton->SetActive(false);
-  _graphic->SetActive(false);
-}
-
-// The home screen and every app are laid out and painted once while the phone is still down, so that their texts
-// and pictures are ready before the first raise and the first opening of each.
-void Phone::PaintOnce() {
-  const Handle<Canvas> canvas = GetComponent<Canvas>();
-  if (!canvas) {
-    return;
-  }
+  // Each view is made when it is first active, and its screen registers as up: they are made now, and put down.
   _graphic->SetActive(true);
   for (const Handle<Component>& app : _apps) {
     app->Owner().SetActive(true);
-  }
-  canvas->Draw();
-  for (const Handle<Component>& app : _apps) {
     app->Owner().SetActive(false);
   }
-  // Its screen counted as shown while it was up, and gives back what it took.
+  _backButton->SetActive(false);
   _screen->Hide();
+  // The home screen and every app are drawn once ahead while the phone is down, so that neither the first raise nor
+  // the first opening of each has new texts or pictures to draw.
+  if (const Handle<Canvas> canvas = GetComponent<Canvas>()) {
+    std::vector<Handle<GameObject>> shown{_graphic};
+    for (const Handle<Component>& app : _apps) {
+      shown.emplace_back(&app->Owner());
+    }
+    canvas->DrawAhead(std::move(shown));
+  }
 }
 
 void Phone::ConstructSystem() {

@@ -168,7 +168,6 @@ class Phone final : public Component, public IPlayerPhone, public IPausable {
   void CloseCurrentAppInput();
   static bool IsTyping();
   void BounceNotch();
-  void PaintOnce();
   Task<> FinishHide(float seconds);
 
   Handle<GameObject> _graphic;

@@ -3,6 +3,7 @@
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
@@ -96,6 +97,14 @@ void CameraManager::Describe(Type<CameraManager>& type) {
   type.Field("fadeCanvas", &CameraManager::_fadeCanvas);
 }
 HG_REGISTER(CameraManager, Component)
+
+void CameraManager::Initialize() {
+  KeepAcrossScenes(Owner());
+  // The first blur makes what every later one uses, and is made ahead.
+  if (const Handle<Canvas> blur = _blurCanvas ? _blurCanvas->GetComponent<Canvas>() : nullptr) {
+    blur->DrawAhead({_blurCanvas});
+  }
+}
 
 void CameraManager::SwitchVirtualCamera(VirtualCamera* camera, Callback onComplete, bool blink) {
   if (!blink) {

@@ -52,7 +52,7 @@ class CameraManager final : public Component, public ICameraManager, public IMan
  public:
   static void Describe(Type<CameraManager>& type);
 
-  void Initialize() override { KeepAcrossScenes(Owner()); }
+  void Initialize() override;
 
   Camera& Cam() const override { return *GetComponent<Camera>(); }
   Handle<VirtualCamera> CurrentVCam() const override { return _brain->LiveCamera(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/scenes/loading_screen.h"
@@ -117,6 +118,8 @@ Task<bool> WorldSetupManager::Load(std::string setupID, bool save, bool checksRe
   if (setup->isAdditive) {
     _additiveSetups.push_back({setup, nullptr});
   } else {
+    // The frames of a load have no time to spare; those of the place that it brings have.
+    Use<WarmUp>().Pause();
     co_await UnloadMain();
     if (career != _careersLeft) {
       co_return false;
@@ -164,6 +167,7 @@ Task<> WorldSetupManager::OnWorldSceneLoad(Handle<IGameWorld> world) {
   if (data && _shouldSave && _mainSetup.setupData && _mainSetup.setupData->canSaveHere) {
     data->SaveAllData();
   }
+  Use<WarmUp>().Resume();
 }
 
 Task<> WorldSetupManager::ReloadCurrentSetup(bool save) {
