@@ -1,6 +1,7 @@
 #include "engine/render/warm_up.h"
 
 #include <algorithm>
+#include <array>
 
 namespace hg {
 
@@ -8,6 +9,20 @@ void WarmUp::Add(Lifeline owner, Piece piece) {
   // Where nothing is drawn the queue is never taken from: the pieces of owners that went do not pile up.
   std::erase_if(_pieces, [](const Entry& entry) { return !entry.owner.IsAlive(); });
   _pieces.push_back({std::move(owner), std::move(piece)});
+}
+
+void WarmUp::AddPictures(Lifeline owner, std::vector<std::shared_ptr<Texture>> pictures) {
+  std::erase(pictures, nullptr);
+  Add(std::move(owner), [pictures = std::move(pictures)](const std::function<void(const CanvasDraw&)>& draw) {
+    // A quad of no size covers nothing, and its picture is sent all the same.
+    std::array<FlatVertex, 4> corners{};
+    std::ranges::fill(corners, FlatVertex{.paint = Paint::Picture});
+    DrawList list;
+    for (const std::shared_ptr<Texture>& picture : pictures) {
+      list.AddQuad(picture, corners);
+    }
+    draw({&list});
+  });
 }
 
 std::optional<WarmUp::Piece> WarmUp::TakeNext() {

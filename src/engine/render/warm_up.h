@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/object.h"
 #include "engine/render/draw_list.h"
@@ -20,6 +22,8 @@ class WarmUp final : public Object {
 
   // Dropped if `owner` is gone before its turn.
   void Add(Lifeline owner, Piece piece);
+  // Pictures that some screen shows, painted and sent to the graphics device in one piece.
+  void AddPictures(Lifeline owner, std::vector<std::shared_ptr<Texture>> pictures);
   // Nothing is taken until the game resumes it, once it can be played; it pauses it again while a place loads.
   void Pause() { _isPaused = true; }
   void Resume() { _isPaused = false; }

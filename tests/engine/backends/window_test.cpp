@@ -107,6 +107,15 @@ TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTim
   kept->SetActive(true);
   EXPECT_EQ(Use<Screen>().Capture().GetPixel(64, 64), Color::White());
   EXPECT_EQ(paints, 1);
+
+  // A screen's pictures alone, without the screen.
+  const auto icon = std::make_shared<Texture>([&paints] {
+    ++paints;
+    return Bitmap(4, 4);
+  });
+  Use<WarmUp>().AddPictures(kept->Life(), {icon, nullptr});
+  Frames();
+  EXPECT_EQ(paints, 2);
 }
 
 TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {

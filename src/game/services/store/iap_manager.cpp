@@ -7,6 +7,7 @@
 #include "engine/localization/localization.h"
 #include "engine/online/online_back_ends.h"
 #include "engine/render/sprite.h"
+#include "engine/render/warm_up.h"
 #include "game/core/signals.h"
 #include "game/services/store/giver_service.h"
 #include "game/services/store/payer_service.h"
@@ -51,6 +52,7 @@ void IAPManager::Initialize() {
 
 Task<> IAPManager::InitializeOnGameStartAsync() {
   _productCollections = LoadRequired<ProductCollection>("ProductCollection")->ProductCollections;
+  PaintPicturesAhead();
   co_await Store().StartServices(kEnvironment);
   co_await Service<IDataManager>()->LoadData<StoreData>();
   _storePurchaseData = Service<IDataManager>()->GetOrCreateData<StorePurchaseData>();
@@ -64,6 +66,26 @@ Task<> IAPManager::InitializeOnGameStartAsync() {
   for (const StoreProduct& paid : std::exchange(_paidWhileAway, {})) {
     OnStorePurchased(paid);
   }
+}
+
+// The pictures of the shop's cards and of the offers are painted before the first of them is shown.
+void IAPManager::PaintPicturesAhead() const {
+  std::vector<std::shared_ptr<Texture>> pictures;
+  const auto add = [&pictures](const std::shared_ptr<Sprite>& sprite) {
+    if (sprite && std::ranges::find(pictures, sprite->texture) == pictures.end()) {
+      pictures.push_back(sprite->texture);
+    }
+  };
+  for (const ProductTypeBlock& section : _productCollections) {
+    for (const ListOfProductBlock& product : section.ListOfProductBlocks) {
+      add(product.icon);
+      add(product.backgroundImage);
+      for (const PackElementData& element : product.packProductElements) {
+        add(element.icon);
+      }
+    }
+  }
+  Use<WarmUp>().AddPictures(Life(), std::move(pictures));
 }
 
 void IAPManager::DisposeOnGameExit() {

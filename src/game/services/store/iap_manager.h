@@ -45,6 +45,7 @@ class IAPManager final : public Object, public IIAPManager, public IInGameManage
   };
 
   Task<> StartStore();
+  void PaintPicturesAhead() const;
   std::optional<StoreProduct> FindStoreProduct(const std::string& storeId) const;
   void RefreshPrices();
   void RestoreUnsavedItems();
