@@ -62,9 +62,11 @@ std::shared_ptr<Sprite> Sprite::FromFile(std::string bytes, std::string name) {
   return Decoded([bytes = std::move(bytes)] { return bytes; }, std::move(name));
 }
 
+// Its layers give the same picture every time, and it lets go of its pixels as a decoded file does.
 std::shared_ptr<Sprite> Sprite::Compose(Vec2i size, std::vector<SpriteLayer> layers) {
-  return std::make_shared<Sprite>(
-      std::make_shared<Texture>([size, layers = std::move(layers)] { return Paint(size, layers); }));
+  auto texture = std::make_shared<Texture>([size, layers = std::move(layers)] { return Paint(size, layers); });
+  texture->repaintable = true;
+  return std::make_shared<Sprite>(std::move(texture));
 }
 
 Vec2 Sprite::Size() const {

@@ -35,8 +35,11 @@ void Stamp(Bitmap& picture, GlyphId glyph, Vec2 pen, float em) {
   }
 }
 
+// A glyph is stamped the same every time: once the graphics device has the picture, its pixels go.
 std::shared_ptr<Asset> LazySprite(std::function<Bitmap()> paint) {
-  return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(paint)));
+  auto texture = std::make_shared<Texture>(std::move(paint));
+  texture->repaintable = true;
+  return std::make_shared<Sprite>(std::move(texture));
 }
 
 std::shared_ptr<Asset> MakeSymbol(const std::string& name) {
