@@ -1,9 +1,11 @@
 #include "game/gym/minigame_station.h"
 
 #include "engine/base/log.h"
+#include "engine/console/console.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/core/data/data_container.h"
 #include "game/core/data/data_manager.h"
@@ -308,6 +310,18 @@ void MinigameManager::SendNotification(const std::string& title, const std::stri
                                          .Type = NotificationType::Info,
                                          .Tag = NotificationTag::Default,
                                          .IsSave = false});
+}
+
+HG_CONSOLE_COMMANDS(Gym) {
+  console.Command("minigame.complete", "complete minigame", [](float score) {
+    const Handle<MinigameManager> gym = Use<Scenes>().FindComponent<MinigameManager>(Search::IncludeInactive);
+    if (!gym) {
+      LogInfo("MinigameManager not found");
+      return;
+    }
+    gym->FinishMinigame(score);
+    LogInfo("Minigame Completed");
+  });
 }
 
 }  // namespace hg

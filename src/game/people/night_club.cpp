@@ -198,7 +198,7 @@ void SpendMoneyWorker::Work(IPlayerController* /*player*/, IInteractionToWorker*
 
 void SpendMoneyWorker::SpendOnce() const {
   Service<IFinanceManager>()->TrySpendMoney(
-      {.Topic = TransactionTopic::Social, .Amount = _moneyToSpend, .Description = "Finance/NightClubDrinks"});
+      {.Topic = TransactionTopic::Social, .Amount = _moneyToSpend, .Description = "Spend Money To Night Club Dancer"});
 }
 
 Task<> SpendMoneyWorker::Spend() {

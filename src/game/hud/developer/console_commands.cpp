@@ -9,6 +9,7 @@
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
 #include "game/hud/settings/setting_manager.h"
+#include "game/phone/social/social_media.h"
 #include "game/player/player_system.h"
 #include "game/world/input/inputs.h"
 #include "game/world/setup/world_setup.h"
@@ -90,6 +91,16 @@ void PublishGraphicsNumber(Console& console, std::string name, std::string help,
       [setting](int value) { Use<GraphicsSettings>().*setting = value; });
 }
 
+// A topic goes by its number in the feed's flags: 1 general, 2 a match won, 4 a match lost and so on.
+TopicType ToTopic(int value) {
+  const std::vector<TopicType> topics = EnumValues<TopicType>();
+  const auto topic = std::ranges::find(topics, static_cast<TopicType>(value));
+  if (topic == topics.end()) {
+    Fail("{} is not a topic of the social feed.", value);
+  }
+  return *topic;
+}
+
 }  // namespace
 
 HG_CONSOLE_COMMANDS(General) {
@@ -101,6 +112,10 @@ HG_CONSOLE_COMMANDS(General) {
   console.Command("ShowActiveInputMaps", "", ShowActiveInputMaps);
   console.Command("socialmedia.CreateSignalForTopic", "",
                   [](const std::string& group, const std::string& id) { SendQuestSignal(group, id); });
+  console.Command("socialmedia.AddTopic", "",
+                  [](int topic) { Service<ISocialMediaManager>()->AddTopic(ToTopic(topic)); });
+  console.Command("socialmedia.RemoveTopic", "",
+                  [](int topic) { Service<ISocialMediaManager>()->RemoveTopic(ToTopic(topic)); });
   console.Command("Quest.Start", "starts a quest", [](const std::string& groupId, const std::string& questId) {
     if (Service<IQuestManager>()->StartQuest(groupId, questId) == 0) {
       Fail("The quest {}/{} did not start.", groupId, questId);

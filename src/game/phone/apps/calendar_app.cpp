@@ -264,7 +264,7 @@ void CalendarApp::Draw() {
     _tiles[static_cast<size_t>(cell)]->Set(
         state, day, calendar ? calendar->GetEvents(first.Year(), first.Month(), day) : CalendarEvents{});
   }
-  _monthAndYear->SetText(first.ToString("MMMM yyyy", CurrentCulture()));
+  _monthAndYear->SetText(first.ToString("yyyy, MMM", CurrentCulture()));
 }
 
 DateTile* CalendarApp::TileOf(int day) const {
@@ -299,7 +299,7 @@ void CalendarApp::ShowEvents(DateTime date) {
     return;
   }
   _eventsLabel->SetText(date.Date() == _today.Date() ? Translate("Common/Today")
-                                                     : date.ToString("dddd, d MMMM", CurrentCulture()));
+                                                     : date.ToString("MM/dd/yyyy dddd", CurrentCulture()));
   for (const std::shared_ptr<ICalendarEvent>& event : events) {
     const Handle<CalendarEventVisual> visual = _events.Get();
     visual->Owner().SetAsLastSibling();
