@@ -5,7 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/tween/tween.h"
-#include "game/player/vehicle_signals.h"
+#include "game/player/stats/stat_kinds.h"
 #include "game/world/interaction/interaction.h"
 #include "game/world/setup/game_world.h"
 
@@ -13,6 +13,11 @@ namespace hg {
 
 class Vehicle;
 class VirtualCamera;
+
+// For the signal bus: a car has just been parked in a slot of the garage.
+struct VehiclePlacedInSlotSignal {
+  OwnedVehicleData PlacedVehicleData;
+};
 
 // The little jump of a car that comes into view in a parking slot.
 class VehicleAnimation final : public Component {

@@ -20,21 +20,52 @@ constexpr char kBaseMap[] = "_BaseMap";
 
 }  // namespace
 
-FrameStep StepFrames(float seconds, float frameRate, bool loop, int frameCount, int& currentFrame, float& frameTimer) {
-  frameTimer += seconds;
-  if (frameTimer < 1 / frameRate) {
+std::size_t FrameReel::Take(const AssetLoad& load) {
+  _frames.clear();
+  for (const std::shared_ptr<Asset>& frame : load.Results()) {
+    if (auto picture = std::dynamic_pointer_cast<Sprite>(frame)) {
+      _frames.push_back(std::move(picture));
+    }
+  }
+  std::ranges::sort(_frames, {}, &Sprite::AssetPath);
+  _current = 0;
+  return _frames.size();
+}
+
+void FrameReel::Rewind() {
+  _current = 0;
+  _timer = 0;
+}
+
+bool FrameReel::SetFrame(int index) {
+  if (index < 0 || index >= std::ssize(_frames)) {
+    return false;
+  }
+  _current = index;
+  return true;
+}
+
+FrameStep FrameReel::Advance(float seconds, float frameRate, bool loop) {
+  _timer += seconds;
+  if (_timer < 1 / frameRate) {
     return FrameStep::None;
   }
-  frameTimer = 0;
-  if (++currentFrame < frameCount) {
+  _timer = 0;
+  if (++_current < std::ssize(_frames)) {
     return FrameStep::Next;
   }
   if (!loop) {
-    currentFrame = frameCount - 1;
+    _current = static_cast<int>(_frames.size()) - 1;
     return FrameStep::Ended;
   }
-  currentFrame = 0;
+  _current = 0;
   return FrameStep::Next;
+}
+
+void FrameReel::Show(const Handle<Renderer>& panel) const {
+  if (panel && !_frames.empty()) {
+    panel->Properties().SetTexture(kBaseMap, _frames[_current]->texture);
+  }
 }
 
 void TVStation::Describe(Type<TVStation>& type) {
@@ -138,7 +169,7 @@ void TVStation::ForceCloseTVWorker() {
 }
 
 void TVStation::Play() {
-  if (_isLoading || _frames.empty()) {
+  if (_isLoading || _reel.Empty()) {
     return;
   }
   _isPlaying = true;
@@ -151,31 +182,23 @@ void TVStation::Play() {
 void TVStation::Stop() {
   _isPlaying = false;
   _tvAudioSource->Stop();
-  _currentFrame = 0;
-  _frameTimer = 0;
-  if (!_frames.empty()) {
-    ShowFrame();
-  }
+  _reel.Rewind();
+  _reel.Show(_panel);
 }
 
 void TVStation::SetFrame(int frameIndex) {
-  if (frameIndex >= 0 && frameIndex < std::ssize(_frames)) {
-    _currentFrame = frameIndex;
-    ShowFrame();
+  if (_reel.SetFrame(frameIndex)) {
+    _reel.Show(_panel);
   }
-}
-
-void TVStation::ShowFrame() {
-  _panel->Properties().SetTexture(kBaseMap, _frames[_currentFrame]->texture);
 }
 
 void TVStation::OnUpdate() {
-  if (!_isPlaying || _frames.empty() || _isLoading) {
+  if (!_isPlaying || _reel.Empty() || _isLoading) {
     return;
   }
-  switch (StepFrames(Time::Delta(), _frameRate, _loop, static_cast<int>(_frames.size()), _currentFrame, _frameTimer)) {
+  switch (_reel.Advance(Time::Delta(), _frameRate, _loop)) {
     case FrameStep::Next:
-      ShowFrame();
+      _reel.Show(_panel);
       break;
     case FrameStep::Ended:
       _isPlaying = false;
@@ -193,7 +216,7 @@ void TVStation::SwitchChannel(int step) {
   _currentClipIndex = ((_currentClipIndex + step) % count + count) % count;
   ReloadAddressableFrames(CurrentLabel());
   if (_isPlaying) {
-    _currentFrame = 0;
+    _reel.Rewind();
     Play();
   }
 }
@@ -255,19 +278,12 @@ Task<> TVStation::LoadChannel(std::string label) {
 }
 
 void TVStation::ShowChannel(const std::string& label, const AssetLoad& frames) {
-  _frames.clear();
-  for (const std::shared_ptr<Asset>& frame : frames.Results()) {
-    if (auto picture = std::dynamic_pointer_cast<Sprite>(frame)) {
-      _frames.push_back(std::move(picture));
-    }
-  }
-  std::ranges::sort(_frames, {}, &Sprite::AssetPath);
+  const std::size_t count = _reel.Take(frames);
   if (_showLoadingProgress) {
-    LogInfo("Loaded {} frames of {}", _frames.size(), label);
+    LogInfo("Loaded {} frames of {}", count, label);
   }
-  _currentFrame = 0;
-  if (_isPlaying && !_frames.empty()) {
-    ShowFrame();
+  if (_isPlaying) {
+    _reel.Show(_panel);
   }
 }
 
@@ -280,7 +296,7 @@ void TVStation::TakeClip(const AssetLoad& clip) {
 
 void TVStation::RestartIfOn() {
   if (_isPlaying) {
-    _currentFrame = 0;
+    _reel.Rewind();
     Play();
   }
 }
@@ -294,7 +310,7 @@ void TVStation::ReleaseCaches() {
   }
   _loadedTextures.clear();
   _loadedAudioClips.clear();
-  _frames.clear();
+  _reel.Clear();
 }
 
 void TVStation::OnDisable() {
@@ -348,56 +364,38 @@ Task<> FrameByFramePlayer::Load(std::string label) {
     LogWarning("Failed to load addressable sprites with label: {}", label);
     co_return;
   }
-  _frames.clear();
-  for (const std::shared_ptr<Asset>& frame : load.Results()) {
-    if (auto picture = std::dynamic_pointer_cast<Sprite>(frame)) {
-      _frames.push_back(std::move(picture));
-    }
-  }
-  std::ranges::sort(_frames, {}, &Sprite::AssetPath);
+  const std::size_t count = _reel.Take(load);
   if (_showLoadingProgress) {
-    LogInfo("Loaded {} frames of {}", _frames.size(), label);
+    LogInfo("Loaded {} frames of {}", count, label);
   }
-  _currentFrame = 0;
-  ShowFrame();
+  _reel.Show(_panel);
   _isLoading = false;
   Play();
 }
 
 void FrameByFramePlayer::Play() {
-  _isPlaying = !_isLoading && !_frames.empty();
+  _isPlaying = !_isLoading && !_reel.Empty();
 }
 
 void FrameByFramePlayer::Stop() {
   _isPlaying = false;
-  _currentFrame = 0;
-  _frameTimer = 0;
-  if (!_frames.empty()) {
-    ShowFrame();
-  }
+  _reel.Rewind();
+  _reel.Show(_panel);
 }
 
 void FrameByFramePlayer::SetFrame(int frameIndex) {
-  if (frameIndex >= 0 && frameIndex < std::ssize(_frames)) {
-    _currentFrame = frameIndex;
-    ShowFrame();
-  }
-}
-
-void FrameByFramePlayer::ShowFrame() {
-  if (!_frames.empty()) {
-    _panel->Properties().SetTexture(kBaseMap, _frames[_currentFrame]->texture);
+  if (_reel.SetFrame(frameIndex)) {
+    _reel.Show(_panel);
   }
 }
 
 void FrameByFramePlayer::OnUpdate() {
-  if (!_isPlaying || _frames.empty() || _isLoading) {
+  if (!_isPlaying || _reel.Empty() || _isLoading) {
     return;
   }
-  const FrameStep step =
-      StepFrames(Time::Delta(), _frameRate, _loop, static_cast<int>(_frames.size()), _currentFrame, _frameTimer);
+  const FrameStep step = _reel.Advance(Time::Delta(), _frameRate, _loop);
   if (step == FrameStep::Next) {
-    ShowFrame();
+    _reel.Show(_panel);
   } else if (step == FrameStep::Ended) {
     _isPlaying = false;
   }
@@ -405,7 +403,7 @@ void FrameByFramePlayer::OnUpdate() {
 
 void FrameByFramePlayer::OnDisable() {
   _latestLoad.Release();
-  _frames.clear();
+  _reel.Clear();
   Stop();
 }
 

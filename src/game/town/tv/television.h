@@ -23,10 +23,31 @@ class Image;
 class Renderer;
 class Sprite;
 
-// The pace of a frame sequence. Each rendered frame adds its time; a new picture is due once 1 / rate has passed,
-// and what the frame overshoots is dropped, so the rate is never exceeded.
 enum class FrameStep { None, Next, Ended };
-FrameStep StepFrames(float seconds, float frameRate, bool loop, int frameCount, int& currentFrame, float& frameTimer);
+
+// The still frames of a clip, in the order of their names, and the one on the screen: what both kinds of set play.
+// Each rendered frame adds its time; a new picture is due once 1 / rate has passed, and what the frame overshoots is
+// dropped, so the rate is never exceeded.
+class FrameReel {
+ public:
+  // Takes the pictures of a finished load and stands on the first; returns how many there are.
+  std::size_t Take(const AssetLoad& load);
+  void Clear() { _frames.clear(); }
+  void Rewind();
+  // False, and nothing changes, for a frame that the reel does not hold.
+  bool SetFrame(int index);
+  FrameStep Advance(float seconds, float frameRate, bool loop);
+  // Puts the current picture on the panel; nothing without a panel or a picture.
+  void Show(const Handle<Renderer>& panel) const;
+
+  bool Empty() const { return _frames.empty(); }
+  int Current() const { return _current; }
+
+ private:
+  std::vector<std::shared_ptr<Sprite>> _frames;
+  int _current = 0;
+  float _timer = 0;
+};
 
 // A television: each channel is a folder of still frames shown on the screen at a steady rate, with a sound of the
 // channel's name and "_Audio". The player carries an effect while it is on. Visited channels stay loaded while the set
@@ -55,7 +76,7 @@ class TVStation final : public Component {
   bool IsTVOn() const { return _isPlaying; }
   bool IsLoading() const { return _isLoading; }
   int CurrentChannel() const { return _currentClipIndex; }
-  int CurrentFrame() const { return _currentFrame; }
+  int CurrentFrame() const { return _reel.Current(); }
   const std::string& CurrentLabel() const;
 
  private:
@@ -69,7 +90,6 @@ class TVStation final : public Component {
   void ShowChannel(const std::string& label, const AssetLoad& frames);
   void TakeClip(const AssetLoad& clip);
   void RestartIfOn();
-  void ShowFrame();
   void TurnScreen(bool on);
   void ReleaseCaches();
 
@@ -86,9 +106,7 @@ class TVStation final : public Component {
   bool _showLoadingProgress = true;
 
   int _currentClipIndex = 0;
-  std::vector<std::shared_ptr<Sprite>> _frames;
-  int _currentFrame = 0;
-  float _frameTimer = 0;
+  FrameReel _reel;
   bool _isPlaying = false;
   bool _isLoading = false;
   std::shared_ptr<AudioClip> _tvVideoAudioClip;
@@ -112,7 +130,6 @@ class FrameByFramePlayer final : public Component {
   void OnUpdate() override;
   void OnDisable() override;
   Task<> Load(std::string label);
-  void ShowFrame();
 
   std::vector<std::string> _addressableClipLabels;
   Handle<Renderer> _panel;
@@ -121,10 +138,8 @@ class FrameByFramePlayer final : public Component {
   bool _loop = true;
   bool _showLoadingProgress = true;
 
-  std::vector<std::shared_ptr<Sprite>> _frames;
+  FrameReel _reel;
   AssetLoad _latestLoad;
-  int _currentFrame = 0;
-  float _frameTimer = 0;
   bool _isPlaying = false;
   bool _isLoading = false;
 };

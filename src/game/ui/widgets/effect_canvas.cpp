@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "game/core/helpers/sprite_library.h"
 #include "game/player/effects/effect.h"
-#include "game/player/effects/effect_bar.h"
 #include "game/player/player_system.h"
 #include "game/ui/phone_canvas.h"
 #include "game/ui/ui_ids.h"
+#include "game/ui/widgets/effect_bar.h"
 #include "game/world/input/inputs.h"
 
 namespace hg {

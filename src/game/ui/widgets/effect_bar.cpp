@@ -1,4 +1,4 @@
-#include "game/player/effects/effect_bar.h"
+#include "game/ui/widgets/effect_bar.h"
 
 #include "engine/base/context.h"
 #include "engine/localization/localization.h"
