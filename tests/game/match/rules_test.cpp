@@ -99,14 +99,27 @@ TEST_F(RuleGeneratorTest, HisSideIsTheAllyAndEventsKeepTheirDistance) {
   EXPECT_GT(lead, 400);
 }
 
-TEST_F(RuleGeneratorTest, ATiredPlayerHasNoScenarioBeforeHeComesOn) {
+// He misses the chances of the minutes on the bench, but has one at least once he is on.
+TEST_F(RuleGeneratorTest, ATiredPlayerHasNoScenarioBeforeHeComesOnAndFewerChances) {
+  const auto chances = [](const MatchRules& rules) {
+    return std::ssize(rules.PlayerScenarioMarkers) -
+           std::ranges::count(rules.PlayerScenarioMarkers, "Substitute", &PlayerScenarioMarker::ScenarioId);
+  };
+  std::ptrdiff_t fresh = 0;
+  for (int i = 0; i < 200; ++i) {
+    fresh += chances(StatBaseRuleGenerator().GetMatchRules(Club("h", 60), Club("a", 60), "h"));
+  }
   PlayerStat<MatchConditionStat>().SetBaseValue(30);
+  std::ptrdiff_t tired = 0;
   for (int i = 0; i < 200; ++i) {
     const MatchRules rules = StatBaseRuleGenerator().GetMatchRules(Club("h", 60), Club("a", 60), "h");
     const PlayerScenarioMarker first = std::ranges::min(rules.PlayerScenarioMarkers, {}, &PlayerScenarioMarker::Time);
     ASSERT_EQ(first.ScenarioId, "Substitute");
     ASSERT_GE(first.Time, 49);
+    ASSERT_GE(chances(rules), 1);
+    tired += chances(rules);
   }
+  EXPECT_LT(tired * 2, fresh);
 }
 
 TEST_F(RuleGeneratorTest, ARandomOpponentIsARivalAndThereMayBeNone) {

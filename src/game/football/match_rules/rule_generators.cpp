@@ -73,18 +73,19 @@ std::vector<PlayerScenarioMarker> CalculatePlayerScenarioMarkers() {
   return markers;
 }
 
-// A player who starts on the bench can have no scenario before he comes on.
+// A player who starts on the bench misses the chances that fall before he comes on, as a starter would not, but has
+// at least one once he is on.
 void AddSubstitution(MatchRules& rules, const SubstitutionTimeData& window) {
   constexpr float kFirstTouchDelay = 0.1f;
   constexpr float kLeastGap = 0.01f;
   const auto comesOn = static_cast<float>(Rng().Range(window.MinimumSubTime, window.MaximumSubTime));
-  EventTimes laterTimes(comesOn + kFirstTouchDelay, rules.MatchDuration, kLeastGap);
-  for (PlayerScenarioMarker& marker : rules.PlayerScenarioMarkers) {
-    if (marker.Time <= comesOn) {
-      marker.Time = laterTimes.Draw();
-    }
+  std::vector<PlayerScenarioMarker>& markers = rules.PlayerScenarioMarkers;
+  const auto isBefore = [comesOn](const PlayerScenarioMarker& marker) { return marker.Time <= comesOn; };
+  if (!markers.empty() && std::ranges::all_of(markers, isBefore)) {
+    markers.front().Time = EventTimes(comesOn + kFirstTouchDelay, rules.MatchDuration, kLeastGap).Draw();
   }
-  rules.PlayerScenarioMarkers.push_back({comesOn, MatchScenarioDifficulty::None, PlayerScenarioMarker::kSubstitute});
+  std::erase_if(markers, isBefore);
+  markers.push_back({comesOn, MatchScenarioDifficulty::None, PlayerScenarioMarker::kSubstitute});
 }
 
 }  // namespace

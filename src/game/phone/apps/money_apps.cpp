@@ -35,7 +35,9 @@ void MoneyRow::SetPlanned(const std::string& title, float value) {
 
 void MoneyRow::SetLogged(const std::string& title, float amount, TransactionType type) {
   _titleText->SetText(title);
-  _valueText->SetText(ToShortCurrency(amount) + "$");
+  // The history keeps the payer's sign, and a shop's payment comes as a price: what went out reads as such.
+  const float shown = type == TransactionType::Spend ? -std::abs(amount) : amount;
+  _valueText->SetText(ToShortCurrency(shown) + "$");
   Color color = Color::White();
   switch (type) {
     case TransactionType::Earn:
