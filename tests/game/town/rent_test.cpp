@@ -36,6 +36,8 @@ class RentTest : public TownTest {
 };
 
 TEST_F(RentTest, ANewHouseReplacesTheRentAndBillsOfTheOldOneAndStaysHis) {
+  // Enough to settle the running week of each rent and its bills.
+  PlayerStat<MoneyStat>().SetBaseValue(2000);
   ASSERT_EQ(Plans("HouseRent").size(), 1U) << "the flat's";
   ASSERT_TRUE(RentHouse(*studio));
   ExpectOneOfEach(*studio);
