@@ -57,6 +57,7 @@ void DropDownRefresher::FillDaySummary() {
 
 void DaySummaryElement::Describe(Type<DaySummaryElement>& type) {
   type.Field("icon", &DaySummaryElement::_icon).Field("text", &DaySummaryElement::_text);
+  type.Field("label", &DaySummaryElement::_label);
 }
 HG_REGISTER(DaySummaryElement, Component)
 
@@ -64,6 +65,9 @@ void DaySummaryElement::FillElement(const PlanResult& result) {
   Owner().SetActive(true);
   _icon->SetSprite(Service<ISpriteLibrary>()->GetSprite(result.iconName));
   _text->SetText(fmt::format("+{}", result.addValue));
+  if (_label) {
+    _label->SetText(Translate("Stats/" + result.statName));
+  }
 }
 
 void DaySummaryElement::ClearElement() {

@@ -33,7 +33,7 @@ class DropDownRefresher final : public Component {
   ActivityType _curr = ActivityType::None;
 };
 
-// A stat's icon and the change that it gets.
+// A stat's icon, the change that it gets and, where there is a label, the stat's name.
 class DaySummaryElement final : public Component {
  public:
   static void Describe(Type<DaySummaryElement>& type);
@@ -44,6 +44,7 @@ class DaySummaryElement final : public Component {
  private:
   Handle<Image> _icon;
   Handle<Text> _text;
+  Handle<Text> _label;
 };
 
 // Two elements and the line between them.
