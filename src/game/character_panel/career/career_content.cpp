@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/helpers/text_format.h"
 #include "game/economy/items/inventory.h"
 #include "game/economy/items/item_data.h"
 #include "game/football/contracts/contract.h"
@@ -68,7 +69,7 @@ void ContractPanel::Open() {
   const std::shared_ptr<IContract> contract = FootballSystem().ContractManager().TeamContractManager().Contract();
   const auto money = [&contract](const char* name) {
     const FloatContractClause* clause = contract ? contract->GetContractClause<FloatContractClause>(name) : nullptr;
-    return FormatNumber(clause ? clause->Value : 0, "C0");
+    return MoneyText(clause ? clause->Value : 0);
   };
   _currentWageText->SetText(money("Salary"));
   _currentGoalBonusText->SetText(money("GoalBonus"));

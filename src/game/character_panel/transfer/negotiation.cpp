@@ -49,7 +49,7 @@ void OfferController::RejectOffer() {
 }
 
 std::string OfferMoneyText(float amount) {
-  return ToCurrency(ToShortCurrency(amount));
+  return ShortMoneyText(amount);
 }
 
 }  // namespace hg

@@ -87,6 +87,15 @@ std::string ToLongCurrency(double value) {
   return count < std::ssize(kUnitNames) ? WithTwoDecimals(scaled) + " " + kUnitNames[count] : kInfinity;
 }
 
+std::string MoneyText(double amount) {
+  const std::string whole = FormatNumber(std::abs(amount), "N0", Use<Localization>().GetCulture());
+  return (amount <= -0.5 ? "-" : "") + ToCurrency(whole);
+}
+
+std::string ShortMoneyText(double amount) {
+  return (amount < 0 ? "-" : "") + ToCurrency(ToShortCurrency(std::abs(amount)));
+}
+
 std::string NumberExtensions::Format(double num, std::string_view format) {
   constexpr std::array<std::pair<double, const char*>, 3> kSteps = {{{1e9, "B"}, {1e6, "M"}, {1e3, "K"}}};
   const double size = std::abs(num);

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/helpers/text_format.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/match_rules/match_stats.h"
 #include "game/match/pre_match/shoe_selection.h"
@@ -62,7 +63,7 @@ void PreMatchObject::Refresh() {
     return;
   }
   const float price = boost.CanIncrease() ? boost.Prices[boost.Count()] : boost.Prices.back();
-  _priceText->SetText((costsMoney ? "$" : "<sprite=0>") + ToText(price));
+  _priceText->SetText(costsMoney ? MoneyText(price) : "<sprite=0>" + ToText(price));
   _countObject->SetActive(boost.Count() > 0);
   _decreaseButton->SetInteractable(boost.Count() > 0);
   _increaseButton->SetInteractable(boost.CanIncrease());

@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/data/data_container.h"
+#include "game/core/helpers/text_format.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"
 #include "game/phone/shell/phone.h"
@@ -227,7 +228,7 @@ void PersonalServiceCard::Initialize(PersonalServiceType kind, const PersonalSer
   Owner().SetName(offer.Id);
   _nameText->SetText(offer.Name);
   _icon->SetSprite(offer.Icon);
-  _priceText->SetText(offer.CurrencyType == ServiceCurrency::Money ? fmt::format("${:g}", offer.Price)
+  _priceText->SetText(offer.CurrencyType == ServiceCurrency::Money ? MoneyText(offer.Price)
                                                                    : fmt::format("{:g} 💎", offer.Price));
   _durationText->SetText(fmt::format("{:g} {}", offer.Duration, Translate(offer.TimeChangeTypeKey)));
   std::string rewards;

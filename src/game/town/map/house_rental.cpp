@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/helpers/text_format.h"
 #include "game/economy/finance/finance.h"
 #include "game/player/requirements/requirement_kinds.h"
 #include "game/town/map/map_manager.h"
@@ -21,13 +22,9 @@
 namespace hg {
 namespace {
 
-std::string Dollars(float amount) {
-  return FormatNumber(amount, "C0");
-}
-
 // Both offers of a house, the rent panel and the card on the map, say what renting costs besides the rent.
 std::string BillsLine(const HouseData& house) {
-  return Translate("UI/RentAHouse/Bills", Dollars(house.WaterBill + house.CableTVBill + house.GasBill));
+  return Translate("UI/RentAHouse/Bills", MoneyText(house.WaterBill + house.CableTVBill + house.GasBill));
 }
 
 }  // namespace
@@ -53,7 +50,7 @@ void RentAHouseCanvas::ApplyData(std::shared_ptr<HouseData> houseData) {
   _houseData = std::move(houseData);
   const HouseData& house = *_houseData;
   _priceText->SetText(
-      fmt::format("<b>{}</b><size=80%>/{}</size>", Dollars(house.RentAmount), Translate("UI/RentAHouse/Week")));
+      fmt::format("<b>{}</b><size=80%>/{}</size>", MoneyText(house.RentAmount), Translate("UI/RentAHouse/Week")));
   _descriptionText->SetText(Translate(house.Name));
   _billsText->SetText(BillsLine(house));
   _priceBgImage->SetColor(house.PriceColor);
@@ -148,7 +145,7 @@ HG_REGISTER(HouseInfoPopUp, Component)
 
 void HouseInfoPopUp::Initialize(std::shared_ptr<HouseData> house) {
   _titleText->SetText(Translate(house->Name));
-  _costText->SetText(Dollars(house->RentAmount) + Translate("UI/HousePopup/PerWeek"));
+  _costText->SetText(MoneyText(house->RentAmount) + Translate("UI/HousePopup/PerWeek"));
   _billsText->SetText(BillsLine(*house));
   if (house->Icon) {
     _icon->SetSprite(house->Icon);
@@ -214,7 +211,7 @@ std::string HouseTypeMapPoint::Caption() const {
   if (OwnsHouse(*_house)) {
     return Translate("UI/Map/PlayerHouse");
   }
-  return Translate("UI/Map/ForRent", Dollars(_house->RentAmount));
+  return Translate("UI/Map/ForRent", MoneyText(_house->RentAmount));
 }
 
 void HouseTypeMapPoint::OnClickUp() {
