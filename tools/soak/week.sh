@@ -2,7 +2,8 @@
 # week.sh DRIVER [SEEDS] [WEEKS] [FIRST_SEED] [CONTENT]: for each seed, plays the first match, then lives each of the
 # weeks to the next matches well (slept, fed, a practice each morning, the gym each afternoon and rest at home each
 # evening); on the same seed, a saver lives them as well and, on the way to each match, buys the red boots at the shop
-# once he has the money and wears them; and a third career skips them from the map. It prints what each brings on Sunday
+# once he has the money and wears them; a booster lives them and buys the extra chance before each match; and a fourth
+# career skips them from the map. It prints what each brings on Sunday
 # (match condition before kick-off, the rating and goals of a match), the skills and the money at the end, and the
 # averages of each; then what the careers earned and spent on average, from their bank histories, and the week in
 # which the saver bought his boots. Four weeks take him to the end of the first half of the season. CONTENT is laid
@@ -61,6 +62,13 @@ saver() {
     'end'
 }
 
+# The booster lives the weeks as well and buys the pre-match screen's extra chance before each match.
+booster() {
+  lived
+  printf '%s\n' 'until text "Kick off"' 'wait 1' 'include steps/close_daily_rewards.inc' \
+    'click "ExtraChance/Row/More"' 'wait 0.5'
+}
+
 skipped() {
   printf '%s\n' 'wait 2' 'include steps/close_daily_rewards.inc' \
     'click "Stadium"' 'until text "Skip ahead to your next match?"' 'click "Continue"'
@@ -113,10 +121,10 @@ run() {
   fi
 }
 
-export -f plan_day news lived saver skipped script_for sunday bank run
+export -f plan_day news lived saver booster skipped script_for sunday bank run
 export driver folder weeks content_flag
 for seed in $(seq "$first" $((first + seeds - 1))); do
-  printf '%s lived\n%s saver\n%s skipped\n' "$seed" "$seed" "$seed"
+  printf '%s lived\n%s saver\n%s booster\n%s skipped\n' "$seed" "$seed" "$seed" "$seed"
 done | xargs -P "${HOMEGROWN_JOBS:-$(nproc)}" -L1 bash -c 'run "$0" "$1"'
 failed=$?
 echo "weeks   seed condition rating goals shooting technique power money bought late"
@@ -127,7 +135,7 @@ cat "$folder"/*.row 2>/dev/null | awk '{ n[$1]++; for (i = 3; i <= 11; i++) s[$1
     l, n[l], s[l, 3] / n[l], s[l, 4] / n[l], s[l, 5] / n[l], s[l, 11] / n[l], s[l, 6] / n[l], s[l, 7] / n[l], s[l, 8] / n[l],
     s[l, 9] / n[l], b[l] ? sprintf(", boots bought by %d in week %.1f", b[l], w[l] / b[l]) : "" }'
 echo "a career's bank history on average: earned or spent, amount, times, on what"
-for life in lived saver skipped; do
+for life in lived saver booster skipped; do
   cat "$folder"/*-"$life".bank 2>/dev/null | awk -v life="$life" -v runs="$(ls "$folder"/*-"$life".row 2>/dev/null | wc -l)" '
     { key = $2 " " $5; amount[key] += $3; times[key] += substr($4, 2) }
     END { for (k in amount) { split(k, part, " "); total[part[1]] += amount[k] / runs

@@ -79,11 +79,17 @@ TEST_F(MatchRewardsTest, ABoostChargesEachStepRefundsTheLastAndRefusesWhatHeCann
   PreMatchMoney boost;
   boost.SubType = ProductBlockSubType::Coin;
   boost.Prices = {100, 200, 400};
+  boost.Title = "ExtraChance";
   for (int press = 0; press < 3; ++press) {
     boost.IncreaseCount();
   }
   EXPECT_EQ(boost.Count(), 2);
   EXPECT_EQ(PlayerExchange().Money(), 350);
+  // The bank names the boost as the pre-match screen does.
+  const auto paid =
+      Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::All, 1, 0, TransactionType::Spend);
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0].GetDescription(), "Bought the boost Extra chance for 200");
   for (int press = 0; press < 3; ++press) {
     boost.DecreaseCount();
   }

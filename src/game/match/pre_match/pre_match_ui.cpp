@@ -38,7 +38,7 @@ HG_REGISTER(PreMatchObject, Component)
 
 void PreMatchObject::Initialize(std::shared_ptr<PreMatchBase> preMatchData) {
   _preMatchData = std::move(preMatchData);
-  const std::string term = "UIMobilePort/PreMatch/" + _preMatchData->Title;
+  const std::string term = _preMatchData->NameTerm();
   Owner().SetName(_preMatchData->Title);
   _iconImage->SetSprite(_preMatchData->Icon);
   _nameText->SetTerm(term);

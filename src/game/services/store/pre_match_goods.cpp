@@ -49,7 +49,7 @@ bool PreMatchBase::TryPay(float cost) const {
         ShowToast(Translate("UI/DecorationPanel/Not enough money"));
         return false;
       }
-      return Service<IFinanceManager>()->TrySpendMoney(Receipt("UI/Shopping/Bought_2", Title, cost));
+      return Service<IFinanceManager>()->TrySpendMoney(Receipt("UI/Shopping/Bought_2", Translate(NameTerm()), cost));
     case ProductBlockSubType::Ticket:
       if (!exchange.HasTicket(cost)) {
         return false;
@@ -71,7 +71,7 @@ void PreMatchBase::DecreaseCount() {
   } else if (SubType == ProductBlockSubType::Gem) {
     PlayerExchange().EarnDiamond(refund);
   } else if (SubType == ProductBlockSubType::Coin) {
-    Service<IFinanceManager>()->EarnMoney(Receipt("UI/Shopping/Bought_3", Title, refund));
+    Service<IFinanceManager>()->EarnMoney(Receipt("UI/Shopping/Bought_3", Translate(NameTerm()), refund));
   }
 }
 

@@ -32,6 +32,9 @@ class PreMatchBase {
   void DecreaseCount();
 
   std::shared_ptr<Sprite> Icon;
+  // The term of its name; its description's is below it.
+  std::string NameTerm() const { return "UIMobilePort/PreMatch/" + Title; }
+
   // The end of its terms, below "UIMobilePort/PreMatch/".
   std::string Title;
   std::string ValueText;
