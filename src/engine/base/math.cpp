@@ -31,6 +31,16 @@ int HexDigit(char c) {
   return kHexDigits[static_cast<unsigned char>(c)];
 }
 
+// The fraction that each level of a channel of two digits stands for. A channel of one digit d is the level 17 d,
+// which is d / 15 exactly.
+constexpr std::array<float, 256> kChannelLevels = [] {
+  std::array<float, 256> levels{};
+  for (int i = 0; i < 256; ++i) {
+    levels[i] = static_cast<float>(i) / 255.0f;
+  }
+  return levels;
+}();
+
 int Saturate(double whole) {
   using Limits = std::numeric_limits<int>;
   return std::isnan(whole) ? 0 : static_cast<int>(Clamp<double>(whole, Limits::min(), Limits::max()));
@@ -222,15 +232,14 @@ std::optional<Color> Color::Parse(std::string_view text) {
   }
   const bool oneDigit = text.size() <= 4;
   const std::size_t width = oneDigit ? 1 : 2;
-  const float most = oneDigit ? 15.0f : 255.0f;
   float channels[] = {0, 0, 0, 1};
   for (std::size_t i = 0; i * width < text.size(); ++i) {
     const int high = HexDigit(text[i * width]);
-    const int low = oneDigit ? 0 : HexDigit(text[i * width + 1]);
+    const int low = oneDigit ? high : HexDigit(text[i * width + 1]);
     if ((high | low) < 0) {
       return std::nullopt;
     }
-    channels[i] = static_cast<float>(oneDigit ? high : high * 16 + low) / most;
+    channels[i] = kChannelLevels[high * 16 + low];
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
@@ -281,14 +290,15 @@ Vec3 Color::ToHSV() const {
 
 std::string Color::ToHex(bool withAlpha) const {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
+  const float levels[] = {r, g, b, a};
+  const std::size_t channels = withAlpha ? 4 : 3;
   char hex[8];
-  char* digit = hex;
-  for (const float channel : {r, g, b, a}) {
-    const int level = RoundToInt(Clamp01(channel) * 255);
-    *digit++ = kDigits[level / 16];
-    *digit++ = kDigits[level % 16];
+  for (std::size_t i = 0; i < channels; ++i) {
+    const int level = RoundToInt(Clamp01(levels[i]) * 255);
+    hex[2 * i] = kDigits[level / 16];
+    hex[2 * i + 1] = kDigits[level % 16];
   }
-  return std::string(hex, withAlpha ? 8 : 6);
+  return std::string(hex, 2 * channels);
 }
 
 bool Rect::Contains(Vec2 point) const {

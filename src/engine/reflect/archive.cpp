@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -16,24 +17,34 @@ namespace {
 // Below the readers' limit, so that whatever is written can be read. It also stops a record that contains itself.
 constexpr int kMaxDepth = 120;
 
-template <class Real>
-void AppendNumber(std::string& text, Real value) {
-  if (std::isnan(value)) {
-    text += "\"NaN\"";
-    return;
+// Answers the end of the copy. An empty text may have no bytes to point at.
+char* CopyBytes(std::string_view text, char* to) {
+  if (!text.empty()) {
+    std::memcpy(to, text.data(), text.size());
   }
-  if (std::isinf(value)) {
-    text += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    return;
-  }
-  const std::size_t start = text.size();
-  fmt::format_to(std::back_inserter(text), "{}", value);
-  if (text.find_first_of(".e", start) == std::string::npos) {
-    text += ".0";
-  }
+  return to + text.size();
 }
 
-void AppendEscaped(std::string& text, std::string_view value) {
+// The shortest text that reads back as the number; "NaN" and the infinities, which JSON lacks, travel as text.
+template <class Real>
+std::string_view NumberText(Real value, std::span<char, 32> room) {
+  if (std::isnan(value)) {
+    return "\"NaN\"";
+  }
+  if (std::isinf(value)) {
+    return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+  }
+  // A whole number keeps its ".0", so that it reads back as a number with a fraction.
+  char* end = fmt::format_to_n(room.data(), room.size() - 2, "{}", value).out;
+  if (std::find_if(room.data(), end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  return {room.data(), end};
+}
+
+std::string Escaped(std::string_view value) {
+  std::string text;
   // Broken UTF-8 would make the whole file unreadable.
   for (const char c : EncodeUtf8(DecodeUtf8(value))) {
     if (c == '"' || c == '\\') {
@@ -46,6 +57,7 @@ void AppendEscaped(std::string& text, std::string_view value) {
       text += c;
     }
   }
+  return text;
 }
 
 // The length of the well-formed UTF-8 sequence that starts the text, in its shortest form; 0 for any other bytes.
@@ -76,15 +88,24 @@ bool IsPlainAscii(std::string_view text) {
   constexpr std::uint64_t kHighBits = kOnes * 0x80;
   const auto hasByteBelow = [](std::uint64_t word, std::uint64_t limit) { return (word - kOnes * limit) & ~word; };
   const auto hasByte = [&](std::uint64_t word, char c) { return hasByteBelow(word ^ (kOnes * c), 1); };
-  std::size_t i = 0;
-  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+  const auto isPlain = [&](std::uint64_t word) {
+    return ((word | hasByteBelow(word, ' ') | hasByte(word, '"') | hasByte(word, '\\')) & kHighBits) == 0;
+  };
+  const auto isPlainAt = [&](std::size_t at) {
     std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, sizeof(word));
-    if ((word | hasByteBelow(word, ' ') | hasByte(word, '"') | hasByte(word, '\\')) & kHighBits) {
+    std::memcpy(&word, text.data() + at, sizeof(word));
+    return isPlain(word);
+  };
+  if (text.size() < sizeof(std::uint64_t)) {
+    return std::ranges::all_of(text, [](unsigned char c) { return IsPlainByte(c); });
+  }
+  for (std::size_t at = 0; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    if (!isPlainAt(at)) {
       return false;
     }
   }
-  return std::ranges::all_of(text.substr(i), [](unsigned char c) { return IsPlainByte(c); });
+  // The last few bytes, in the word that ends the text.
+  return isPlainAt(text.size() - sizeof(std::uint64_t));
 }
 
 // Whether the text can be written between quotes as it is: printable, no quote or backslash, and whole UTF-8.
@@ -107,16 +128,6 @@ bool IsPlainText(std::string_view text) {
     }
   }
   return true;
-}
-
-void AppendQuoted(std::string& text, std::string_view value) {
-  text += '"';
-  if (IsPlainText(value)) {
-    text += value;
-  } else {
-    AppendEscaped(text, value);
-  }
-  text += '"';
 }
 
 std::string Indented(const Value& value, const std::string& indent) {
@@ -143,9 +154,17 @@ void* Reader::Resolve(ValueRef reference, const TypeInfo&) {
   reference.Fail("an object cannot be referred to here");
 }
 
+void Writer::Grow(std::size_t bytes) {
+  _text.resize(std::max(_length + bytes, 2 * _text.size()));
+}
+
+void Writer::Append(std::string_view text) {
+  CopyBytes(text, Extend(text.size()));
+}
+
 void Writer::Separate() {
   if (std::exchange(_needsComma, true)) {
-    _text += ',';
+    Append(',');
   }
 }
 
@@ -154,45 +173,66 @@ void Writer::Open(char bracket) {
     Fail("The data is nested too deeply to be written.");
   }
   Separate();
-  _text += bracket;
+  Append(bracket);
   _needsComma = false;
 }
 
 void Writer::Close(char bracket) {
   --_depth;
-  _text += bracket;
+  Append(bracket);
   _needsComma = true;
 }
 
 void Writer::Null() {
   Separate();
-  _text += "null";
+  Append("null");
 }
 
 void Writer::Bool(bool value) {
   Separate();
-  _text += value ? "true" : "false";
+  Append(value ? "true" : "false");
 }
 
 void Writer::Integer(std::int64_t value) {
   Separate();
   char digits[24];
-  _text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+  Append({digits, std::to_chars(digits, std::end(digits), value).ptr});
 }
 
 void Writer::Number(float value) {
   Separate();
-  AppendNumber(_text, value);
+  char room[32];
+  Append(NumberText(value, room));
 }
 
 void Writer::Number(double value) {
   Separate();
-  AppendNumber(_text, value);
+  char room[32];
+  Append(NumberText(value, room));
 }
 
 void Writer::Text(std::string_view value) {
-  Separate();
-  AppendQuoted(_text, value);
+  Quoted(value, false);
+}
+
+void Writer::Quoted(std::string_view value, bool isKey) {
+  std::string escaped;
+  if (!IsPlainText(value)) {
+    escaped = Escaped(value);
+    value = escaped;
+  }
+  // Most texts are plain, and go in with their quotes, comma and colon in one piece.
+  const bool comma = std::exchange(_needsComma, !isKey);
+  char* out = Extend(value.size() + 2 + (comma ? 1 : 0) + (isKey ? 1 : 0));
+  if (comma) {
+    *out++ = ',';
+  }
+  *out++ = '"';
+  out = CopyBytes(value, out);
+  *out++ = '"';
+  if (isKey) {
+    *out = ':';
+  }
 }
 
 void Writer::Tree(const Value& value) {
@@ -236,9 +276,7 @@ void Writer::BeginMap(std::string_view tag) {
 }
 
 void Writer::Key(std::string_view name) {
-  Text(name);
-  _text += ':';
-  _needsComma = false;
+  Quoted(name, true);
 }
 
 void Writer::EndMap() {

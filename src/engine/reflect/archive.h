@@ -60,10 +60,14 @@ enum class JsonStyle {
 class Writer {
  public:
   // Room for `expectedSize` bytes saves growing the text bit by bit.
-  explicit Writer(JsonStyle style, std::size_t expectedSize = 0) : _style(style) { _text.reserve(expectedSize); }
+  explicit Writer(JsonStyle style, std::size_t expectedSize = 0) : _style(style) { _text.resize(expectedSize); }
 
   bool IsTagged() const { return _style == JsonStyle::Tagged; }
-  std::string TakeText() { return std::move(_text); }
+  std::string TakeText() {
+    _text.resize(_length);
+    _length = 0;
+    return std::move(_text);
+  }
 
   void Null();
   void Bool(bool value);
@@ -88,9 +92,26 @@ class Writer {
   void Separate();
   void Open(char bracket);
   void Close(char bracket);
+  // A text between quotes, after a comma when one is due, and as a key followed by its colon.
+  void Quoted(std::string_view value, bool isKey);
+
+  // Makes room for `bytes` more at the end of the text, and answers where they go.
+  char* Extend(std::size_t bytes) {
+    if (_text.size() - _length < bytes) {
+      Grow(bytes);
+    }
+    char* end = _text.data() + _length;
+    _length += bytes;
+    return end;
+  }
+  void Grow(std::size_t bytes);
+  void Append(std::string_view text);
+  void Append(char c) { *Extend(1) = c; }
 
   JsonStyle _style;
+  // The first `_length` bytes are the text written so far; the rest is room for more.
   std::string _text;
+  std::size_t _length = 0;
   std::vector<bool> _listIsWrapped;
   int _depth = 0;
   bool _needsComma = false;

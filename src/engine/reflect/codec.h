@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <limits>
 #include <map>
 #include <memory>
@@ -180,6 +181,10 @@ struct MapCodec {
     for (const auto& [key, item] : source) {
       if constexpr (std::is_same_v<Key, std::string>) {
         writer.Key(key);
+      } else if constexpr (std::is_integral_v<Key> && !std::is_same_v<Key, bool>) {
+        // Its digits, as an integer is written.
+        char digits[24];
+        writer.Key({digits, std::to_chars(digits, std::end(digits), key).ptr});
       } else {
         Writer keyWriter(JsonStyle::Plain);
         keyWriter.enumsAsNames = true;

@@ -98,42 +98,9 @@ class FaultFinder {
   std::size_t _at = 0;
 };
 
-}  // namespace
-
-struct JsonDocument::Parser {
-  simdjson::dom::parser parser;
-};
-
-JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName) : _parser(std::make_unique<Parser>()) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kByteOrderMark)) {
-    text.remove_prefix(kByteOrderMark.size());
-  }
-  Element root;
-  simdjson::error_code error = _parser->parser.allocate(text.size(), kMaxDepth);
-  if (!error) {
-    error = _parser->parser.parse(simdjson::padded_string(text)).get(root);
-  }
-  if (error) {
-    const std::string_view before = text.substr(0, FaultFinder(text).Find());
-    const std::size_t column = before.size() - (before.rfind('\n') + 1) + 1;
-    Fail("{}:{}:{}: {}", sourceName, std::ranges::count(before, '\n') + 1, column, simdjson::error_message(error));
-  }
-  _root = ValueRef(Wrap(root), InternFileName(sourceName));
-}
-
-JsonDocument::~JsonDocument() = default;
-
-Value ParseJson(std::string_view text, std::string_view sourceName) {
-  return JsonDocument(text, sourceName).Root().Copy();
-}
-
-Value::Kind ParsedAccess::KindOf(ParsedValue value) {
-  if (!value.document) {
-    return Value::Kind::Null;
-  }
+Value::Kind KindOf(Element element) {
   using simdjson::dom::element_type;
-  switch (Unwrap<Element>(value).type()) {
+  switch (element.type()) {
     case element_type::OBJECT:
       return Value::Kind::Map;
     case element_type::ARRAY:
@@ -153,13 +120,46 @@ Value::Kind ParsedAccess::KindOf(ParsedValue value) {
   return Value::Kind::Null;
 }
 
+}  // namespace
+
+struct JsonDocument::Parser {
+  simdjson::dom::parser parser;
+};
+
+JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName) : _parser(std::make_unique<Parser>()) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  Element root;
+  simdjson::error_code error = _parser->parser.allocate(text.size(), kMaxDepth);
+  if (!error) {
+    // The parser reads past the end, so it copies the text into room of its own.
+    error = _parser->parser.parse(text.data(), text.size(), true).get(root);
+  }
+  if (error) {
+    const std::string_view before = text.substr(0, FaultFinder(text).Find());
+    const std::size_t column = before.size() - (before.rfind('\n') + 1) + 1;
+    Fail("{}:{}:{}: {}", sourceName, std::ranges::count(before, '\n') + 1, column, simdjson::error_message(error));
+  }
+  _root = ValueRef(Wrap(root), KindOf(root), InternFileName(sourceName));
+}
+
+JsonDocument::~JsonDocument() = default;
+
+Value ParseJson(std::string_view text, std::string_view sourceName) {
+  return JsonDocument(text, sourceName).Root().Copy();
+}
+
 ValueRef ParsedAccess::Item(ParsedValue at, const std::string* file) {
-  return {Wrap(*Unwrap<ArrayIterator>(at)), file};
+  const Element item = *Unwrap<ArrayIterator>(at);
+  return {Wrap(item), KindOf(item), file};
 }
 
 MemberRef ParsedAccess::Member(ParsedValue at, const std::string* file) {
   const auto member = Unwrap<ObjectIterator>(at);
-  return {member.key(), ValueRef(Wrap(member.value()), file)};
+  const Element value = member.value();
+  return {member.key(), ValueRef(Wrap(value), KindOf(value), file)};
 }
 
 ParsedValue ParsedAccess::NextItem(ParsedValue at) {

@@ -205,11 +205,13 @@ const std::string& TypeInfo::ShorthandName() const {
 }
 
 // Finds the fields of one object by the names of the members read into it, in a table of the names of the fields of
-// its type and its bases that the type's first read makes. A type whose hierarchy repeats a name, or is too deep, is
-// searched as FindField does it.
+// its type and its bases that the type's first read makes. A save writes the fields in their order and leaves out
+// the zeros, so the next member is first looked for among the few fields after the one found last. A type whose
+// hierarchy repeats a name, or is too deep, is searched as FindField does it.
 class TypeInfo::FieldCursor {
  public:
   static constexpr std::size_t kMostParts = 8;
+  static constexpr std::size_t kLookAhead = 4;
 
   // What the first read of a type finds out about it, kept as long as the types are.
   struct Index {
@@ -217,6 +219,8 @@ class TypeInfo::FieldCursor {
       const FieldInfo* field = nullptr;
       // The type or base that holds it, counted as WalkBasesFirst visits them.
       std::uint8_t part = 0;
+      // Its place in `ordered`.
+      std::uint32_t order = 0;
     };
 
     Index(const TypeInfo& type, void* object);
@@ -225,6 +229,8 @@ class TypeInfo::FieldCursor {
 
     // Open addressing, at most half full; empty when the type is searched the slow way.
     std::vector<Slot> slots;
+    // The fields as a save writes them, bases first.
+    std::vector<Slot> ordered;
     // Whether the type or a base has hooks around a read; most have none.
     bool beforeRead = false;
     bool afterRead = false;
@@ -252,12 +258,25 @@ class TypeInfo::FieldCursor {
     }
   }
 
-  FieldRef Find(std::string_view name) const {
+  const Index& TypeIndex() const { return _index; }
+
+  FieldRef Find(std::string_view name) {
     if (!_index.IsUsable()) {
       return _type.FindField(_object, name);
     }
-    const Index::Slot* slot = _index.Lookup(name);
-    return slot ? FieldRef(slot->field, _parts[slot->part]) : FieldRef();
+    const Index::Slot* slot = nullptr;
+    const std::size_t end = std::min(_next + kLookAhead, _index.ordered.size());
+    for (std::size_t at = _next; at < end && !slot; ++at) {
+      if (_index.ordered[at].field->name == name) {
+        slot = &_index.ordered[at];
+      }
+    }
+    slot = slot ? slot : _index.Lookup(name);
+    if (!slot) {
+      return {};
+    }
+    _next = slot->order + 1;
+    return {slot->field, _parts[slot->part]};
   }
 
  private:
@@ -272,6 +291,8 @@ class TypeInfo::FieldCursor {
   const Index& _index;
   std::array<void*, kMostParts> _parts{};
   std::size_t _partCount = 0;
+  // Where in the fields' order the next member is looked for first.
+  std::size_t _next = 0;
 };
 
 TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
@@ -279,7 +300,7 @@ TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
   std::vector<Slot> fields;
   type.WalkBasesFirst(object, [&](const TypeInfo& part, void*) {
     for (const FieldInfo& field : part._fields) {
-      fields.push_back({&field, static_cast<std::uint8_t>(parts)});
+      fields.push_back({&field, static_cast<std::uint8_t>(parts), static_cast<std::uint32_t>(fields.size())});
     }
     beforeRead = beforeRead || part._beforeRead;
     afterRead = afterRead || part._afterRead || part._afterContentRead;
@@ -304,6 +325,8 @@ TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
   }
   if (!*type._uniqueFieldNames || parts > kMostParts) {
     slots.clear();
+  } else {
+    ordered = std::move(fields);
   }
 }
 
@@ -317,7 +340,7 @@ const TypeInfo::FieldCursor::Index::Slot* TypeInfo::FieldCursor::Index::Lookup(s
   return nullptr;
 }
 
-void TypeInfo::ReadMembers(void* object, ValueRef value, Reader& reader) const {
+void TypeInfo::ReadMembers(FieldCursor& fields, void* object, ValueRef value, Reader& reader) const {
   if (value.IsNull()) {
     return;
   }
@@ -325,7 +348,6 @@ void TypeInfo::ReadMembers(void* object, ValueRef value, Reader& reader) const {
     FindField(object, ShorthandName()).Read(value, reader);
     return;
   }
-  FieldCursor fields(*this, object);
   for (const auto [name, member] : value.Members()) {
     if (name == "$type") {
       continue;
@@ -360,7 +382,8 @@ void TypeInfo::CheckBounds(const FieldInfo& field, ValueRef value) {
 }
 
 void TypeInfo::Read(void* object, ValueRef value, Reader& reader) const {
-  const FieldCursor::Index& index = FieldCursor::IndexOf(*this, object);
+  FieldCursor fields(*this, object);
+  const FieldCursor::Index& index = fields.TypeIndex();
   std::optional<Value> edited;
   if (index.beforeRead) {
     WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
@@ -369,7 +392,7 @@ void TypeInfo::Read(void* object, ValueRef value, Reader& reader) const {
       }
     });
   }
-  ReadMembers(object, edited ? ValueRef(*edited) : value, reader);
+  ReadMembers(fields, object, edited ? ValueRef(*edited) : value, reader);
   if (index.afterRead) {
     WalkBasesFirst(object, [&](const TypeInfo& type, void* part) {
       if (type._afterRead) {

@@ -170,7 +170,7 @@ class TypeInfo {
   void WalkBasesFirst(void* object, const Visit& visit) const;
   bool IsLeftOut(const FieldInfo& field, const void* value) const;
   class FieldCursor;
-  void ReadMembers(void* object, ValueRef value, Reader& reader) const;
+  void ReadMembers(FieldCursor& fields, void* object, ValueRef value, Reader& reader) const;
   static void CheckBounds(const FieldInfo& field, ValueRef value);
 
   const std::type_info* _id = nullptr;

@@ -113,7 +113,6 @@ struct ParsedValue {
 
 // How ValueRef and its ranges reach the parser's values; defined beside the parser.
 struct ParsedAccess {
-  static Value::Kind KindOf(ParsedValue value);
   static ValueRef Item(ParsedValue at, const std::string* file);
   static MemberRef Member(ParsedValue at, const std::string* file);
   static ParsedValue NextItem(ParsedValue at);
@@ -173,8 +172,8 @@ class ValueRefRange {
   std::size_t _size = 0;
 };
 
-// A look at a value without a copy of it: a node of a Value tree, or a value of a JsonDocument read in place.
-// It asks and fails as Value does, and lives no longer than the tree or the document it looks at.
+// A look at a value without a copy of it: a node of a Value tree, or a value of a JsonDocument read in place. It asks
+// and fails as Value does, and lives no longer than the tree or the document it looks at.
 class ValueRef {
  public:
   using Kind = Value::Kind;
@@ -185,7 +184,7 @@ class ValueRef {
   ValueRef() = default;
   ValueRef(const Value& value) : _tree(&value) {}
 
-  Kind GetKind() const { return _tree ? _tree->GetKind() : ParsedAccess::KindOf(_parsed); }
+  Kind GetKind() const { return _tree ? _tree->GetKind() : _kind; }
   bool IsNull() const { return GetKind() == Kind::Null; }
   bool IsText() const { return GetKind() == Kind::Text; }
   bool IsList() const { return GetKind() == Kind::List; }
@@ -218,12 +217,14 @@ class ValueRef {
   friend struct ParsedAccess;
   friend class JsonDocument;
 
-  ValueRef(ParsedValue parsed, const std::string* file) : _parsed(parsed), _file(file) {}
+  ValueRef(ParsedValue parsed, Kind kind, const std::string* file) : _parsed(parsed), _file(file), _kind(kind) {}
   [[noreturn]] void FailExpecting(std::string_view wanted) const;
 
   const Value* _tree = nullptr;
   ParsedValue _parsed;
   const std::string* _file = nullptr;
+  // A parsed value's kind, found once as it is reached.
+  Kind _kind = Kind::Null;
 };
 
 struct MemberRef {
