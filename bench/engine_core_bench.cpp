@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/figures.h"
 #include "engine/base/sandbox.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/component.h"
@@ -22,6 +23,7 @@ void FrameOf10000Objects(benchmark::State& state) {
   for (auto _ : state) {
     context.Step(1.0f / 60);
   }
+  state.counters["ms<=0.3"] = MillisecondsAnIteration();
 }
 BENCHMARK(FrameOf10000Objects)->Unit(benchmark::kMillisecond);
 
@@ -51,6 +53,7 @@ void Write14000Records(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(ToJson(kRecords));
   }
+  state.counters["ms<=25"] = MillisecondsAnIteration();
 }
 BENCHMARK(Write14000Records)->Unit(benchmark::kMillisecond);
 
@@ -59,6 +62,7 @@ void Read14000Records(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(FromJson<std::vector<TenFields>>(json));
   }
+  state.counters["ms<=50"] = MillisecondsAnIteration();
 }
 BENCHMARK(Read14000Records)->Unit(benchmark::kMillisecond);
 

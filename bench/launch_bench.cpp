@@ -101,11 +101,11 @@ void LaunchToSavedCareer(benchmark::State& state) {
     state.SetIterationTime(career->milliseconds / 1000);
     launches.push_back(career->milliseconds);
     bareWindows.push_back(window->milliseconds);
-    state.counters["resident_MB"] = career->residentMegabytes;
+    state.counters["resident_MB<=170"] = career->residentMegabytes;
   }
-  state.counters["median_ms"] = Median(launches);
+  state.counters["median_ms<=700"] = Median(launches);
   state.counters["bare_window_ms"] = Median(bareWindows);
-  state.counters["x_bare_window"] = Median(launches) / Median(bareWindows);
+  state.counters["x_bare_window<=3"] = Median(launches) / Median(bareWindows);
 }
 BENCHMARK(LaunchToSavedCareer)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/app_bootstrapper.h"
+#include "bench/figures.h"
 #include "engine/backends/window.h"
 #include "engine/base/sandbox.h"
 #include "engine/render/screen.h"
@@ -64,7 +65,7 @@ void FrameOfFullBar(benchmark::State& state) {
     milliseconds.push_back(MillisecondsSince(start));
   }
   std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["p99_ms<=2"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 BENCHMARK(FrameOfFullBar)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
@@ -86,6 +87,8 @@ void PopulateTheBar(benchmark::State& state) {
     state.SetIterationTime(MillisecondsSince(start) / 1000);
     context.Step(kFrame);
   }
+  // Within the world's 16 ms a frame.
+  state.counters["ms<=16"] = MillisecondsAnIteration();
 }
 BENCHMARK(PopulateTheBar)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -100,7 +103,7 @@ void DrawnFullBar(benchmark::State& state) {
     App().Step(2 * kFrame);
     Use<Window>().DrawNow();
   }
-  state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["fps>=30"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(DrawnFullBar)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/app_bootstrapper.h"
+#include "bench/figures.h"
 #include "engine/animation/animator.h"
 #include "engine/backends/window.h"
 #include "engine/base/sandbox.h"
@@ -46,6 +47,7 @@ void FrameOf22FiguresWithPhysics(benchmark::State& state) {
     ++frame;
     context.Step(kFrame);
   }
+  state.counters["ms<=1"] = MillisecondsAnIteration();
 }
 BENCHMARK(FrameOf22FiguresWithPhysics)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +88,9 @@ void PlayFreeKicks(benchmark::State& state, bool draws) {
     }
   }
   std::ranges::sort(milliseconds);
-  state.counters["median_frame_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["p99_frame_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  // Drawn, a frame in 33.3 ms is 30 a second; apart from drawing, the frame's work has 2 ms.
+  state.counters[draws ? "median_frame_ms<=33.3" : "median_frame_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters[draws ? "p99_frame_ms" : "p99_frame_ms<=2"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 BENCHMARK_CAPTURE(PlayFreeKicks, WithoutDrawing, false)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(PlayFreeKicks, Drawn720pLowestQuality, true)->Unit(benchmark::kMillisecond)->Iterations(1);

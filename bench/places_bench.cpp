@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/app_bootstrapper.h"
+#include "bench/figures.h"
 #include "engine/assets/assets.h"
 #include "engine/backends/window.h"
 #include "engine/base/sandbox.h"
@@ -66,8 +67,8 @@ void Visit(const std::string& place) {
   App().On(Phase::EndOfFrame).Subscribe(&App(), [] { Use<InputDevices>().Post(input_event::MouseMoved{{20, 0}}); });
 }
 
-// The 99th percentile of a frame's work at the place, without drawing.
-void FrameAt(benchmark::State& state, const char* place) {
+// The 99th percentile of a frame's work at the place, without drawing, beside the most it may take.
+void FrameAt(benchmark::State& state, const char* place, double mostMilliseconds) {
   const Sandbox sandbox;
   Context context(sandbox.Options());
   Visit(place);
@@ -78,20 +79,20 @@ void FrameAt(benchmark::State& state, const char* place) {
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters[fmt::format("p99_ms<={}", mostMilliseconds)] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
 void FrameAtHome(benchmark::State& state) {
-  FrameAt(state, "HomeScene");
+  FrameAt(state, "HomeScene", 2);
 }
 BENCHMARK(FrameAtHome)->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAt, Gym, "GymScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAt, Bar, "Bar Game Scene")->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAt, Studio, "StudioScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAt, Loft, "LoftScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAt, Cafe, "CafeScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAt, Casino, "CasinoScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAt, StadiumGate, "StadiumForecourt")->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Gym, "GymScene", 1)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Bar, "Bar Game Scene", 1)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Studio, "StudioScene", 2)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Loft, "LoftScene", 2)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Cafe, "CafeScene", 2)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, Casino, "CasinoScene", 2)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAt, StadiumGate, "StadiumForecourt", 2)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -113,8 +114,9 @@ void ClearedFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// At 1280x720; the argument is the quality level.
-void DrawFrames(benchmark::State& state) {
+// At 1280x720; the argument is the quality level. At the lowest, the frames a second stand beside the least that the
+// place must hold.
+void DrawFrames(benchmark::State& state, double leastFramesPerSecond) {
   Use<GraphicsSettings>().SetQualityLevel(static_cast<int>(state.range()));
   Use<Window>().DrawNow();
   const auto start = std::chrono::steady_clock::now();
@@ -126,7 +128,8 @@ void DrawFrames(benchmark::State& state) {
     state.counters["x_cleared_frame"] =
         MillisecondsSince(start) / static_cast<double>(state.iterations()) / clearedFrameMilliseconds;
   }
-  state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+  const std::string fps = state.range() == 0 ? fmt::format("fps>={}", leastFramesPerSecond) : "fps";
+  state.counters[fps] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
   const FramePlan plan = FramePlan::For(*Camera::Main(), {});
   std::uint64_t indices = 0;
   for (const auto* items : {&plan.opaque, &plan.transparent}) {
@@ -139,11 +142,11 @@ void DrawFrames(benchmark::State& state) {
   state.counters["shadow casters"] = plan.shadows ? static_cast<double>(plan.shadows->casters.size()) : 0;
 }
 
-void DrawnPlace(benchmark::State& state, const char* place) {
+void DrawnPlace(benchmark::State& state, const char* place, double leastFramesPerSecond) {
   const Sandbox sandbox;
   Context context(sandbox.Options());
   Visit(place);
-  DrawFrames(state);
+  DrawFrames(state, leastFramesPerSecond);
 }
 
 void DrawnFreeKick(benchmark::State& state) {
@@ -152,7 +155,7 @@ void DrawnFreeKick(benchmark::State& state) {
   Visit("HomeScene");
   Use<Console>().Execute("scenario.play shots/free_kick");
   RunFor(4s);
-  DrawFrames(state);
+  DrawFrames(state, 30);
 }
 
 // The CPU column then adds up the threads of a software rasteriser.
@@ -160,16 +163,16 @@ void LowestQuality(benchmark::internal::Benchmark* run) {
   run->Arg(0)->Iterations(120)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(ClearedFrame)->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, Home, "HomeScene")->Apply(LowestQuality)->Arg(1);
-BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, TrainingGround, "TrainingArea")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, Gym, "GymScene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, Bar, "Bar Game Scene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, Studio, "StudioScene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, Loft, "LoftScene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, Cafe, "CafeScene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, Casino, "CasinoScene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, StadiumGate, "StadiumForecourt")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Home, "HomeScene", 30)->Apply(LowestQuality)->Arg(1);
+BENCHMARK_CAPTURE(DrawnPlace, Map, "MapScene", 30)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, TrainingGround, "TrainingArea", 30)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Gym, "GymScene", 60)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Bar, "Bar Game Scene", 60)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Studio, "StudioScene", 30)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Loft, "LoftScene", 30)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Cafe, "CafeScene", 30)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, Casino, "CasinoScene", 30)->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, StadiumGate, "StadiumForecourt", 30)->Apply(LowestQuality);
 
 // The longest drawn frame while the studio's television switches channel, first to channels not seen yet and then
 // back to ones it holds.
@@ -204,13 +207,13 @@ void ZappingTelevision(benchmark::State& state) {
       longest = std::max(longest, MillisecondsSince(start));
     }
   }
-  state.counters["longest_frame_ms"] = longest;
+  state.counters["longest_frame_ms<=33"] = longest;
   state.counters["steady_longest_ms"] = steady;
 }
 BENCHMARK(ZappingTelevision)->Iterations(6)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFreeKick)->Apply(LowestQuality);
-BENCHMARK_CAPTURE(FrameAt, Shop, "ShopScene")->Iterations(3600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnPlace, Shop, "ShopScene")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(FrameAt, Shop, "ShopScene", 2)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnPlace, Shop, "ShopScene", 30)->Apply(LowestQuality);
 
 // The flat with the dearest piece of its vendor in every slot.
 void FurnishTheFlat() {
@@ -234,7 +237,7 @@ void FrameOfFurnishedFlat(benchmark::State& state) {
     milliseconds.push_back(MillisecondsSince(start));
   }
   std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["p99_ms<=2"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 BENCHMARK(FrameOfFurnishedFlat)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
@@ -242,7 +245,7 @@ void DrawnFurnishedFlat(benchmark::State& state) {
   const Sandbox sandbox;
   Context context(sandbox.Options());
   FurnishTheFlat();
-  DrawFrames(state);
+  DrawFrames(state, 30);
 }
 BENCHMARK(DrawnFurnishedFlat)->Apply(LowestQuality);
 
@@ -263,6 +266,7 @@ void SearchTheCatalogue(benchmark::State& state) {
     bar->OnValueChanged(queries[next++ % std::size(queries)]);
   }
   state.counters["matches"] = static_cast<double>(found);
+  state.counters["ms<=1"] = MillisecondsAnIteration();
 }
 BENCHMARK(SearchTheCatalogue)->Iterations(900)->Unit(benchmark::kMillisecond);
 
@@ -291,7 +295,7 @@ void FrameOfDrill(benchmark::State& state, const char* scene) {
     milliseconds.push_back(MillisecondsSince(start));
   }
   std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["p99_ms<=1"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 BENCHMARK_CAPTURE(FrameOfDrill, ShootingLevel4, "ShootingTrainingLevel4Scene")
     ->Iterations(1800)
@@ -327,7 +331,7 @@ void FrameOfFreePitch(benchmark::State& state) {
     milliseconds.push_back(MillisecondsSince(start));
   }
   std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["p99_ms<=1"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 BENCHMARK(FrameOfFreePitch)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
@@ -335,7 +339,7 @@ void DrawnDrill(benchmark::State& state, const char* scene) {
   const Sandbox sandbox;
   Context context(sandbox.Options());
   StartDrill(scene);
-  DrawFrames(state);
+  DrawFrames(state, 60);
 }
 BENCHMARK_CAPTURE(DrawnDrill, ShootingLevel1, "ShootingTrainingLevel1Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, ShootingLevel2, "ShootingTrainingLevel2Scene")->Apply(LowestQuality);
@@ -353,7 +357,7 @@ BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel1, "PositioningTrainingLevel1Scene
 BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel2, "PositioningTrainingLevel2Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel3, "PositioningTrainingLevel3Scene")->Apply(LowestQuality);
 BENCHMARK_CAPTURE(DrawnDrill, PositioningLevel4, "PositioningTrainingLevel4Scene")->Apply(LowestQuality);
-BENCHMARK_CAPTURE(DrawnPlace, FreePitch, "FreeTraining")->Apply(LowestQuality);
+BENCHMARK_CAPTURE(DrawnPlace, FreePitch, "FreeTraining", 60)->Apply(LowestQuality);
 
 // From the level panel's start on the training ground to the drill's start panel, ready for the countdown.
 void StationStartToDrill(benchmark::State& state) {
@@ -378,6 +382,7 @@ void StationStartToDrill(benchmark::State& state) {
     RunUntil([&] { return back.IsDone(); });
     RunFor(1s);
   }
+  state.counters["ms<=1000"] = MillisecondsAnIteration();
 }
 BENCHMARK(StationStartToDrill)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -421,8 +426,8 @@ class SlowestFrame {
   }
 
   void Report(benchmark::State& state) const {
-    state.counters["first_round_slowest_ms"] = _firstRound;
-    state.counters["slowest_frame_ms"] = _slowest;
+    state.counters["first_round_slowest_ms<=33"] = _firstRound;
+    state.counters["slowest_frame_ms<=33"] = _slowest;
     state.SetLabel(fmt::format("first round at {}, then at {}", _firstRoundAt, _slowestAt));
   }
 
@@ -528,8 +533,8 @@ void DrawnCustomizeStages(benchmark::State& state) {
     frames.EndRound();
   }
   frames.Report(state);
-  state.counters["celebration_fps"] = celebrationFps;
-  state.counters["boot_fps"] = bootFps;
+  state.counters["celebration_fps>=30"] = celebrationFps;
+  state.counters["boot_fps>=30"] = bootFps;
 }
 BENCHMARK(DrawnCustomizeStages)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -562,7 +567,7 @@ void ScrollingChat(benchmark::State& state) {
     const double still = average(600, 0);
     const double moving = average(600, 24);
     state.counters["still_frame_ms"] = still;
-    state.counters["scroll_extra_ms"] = moving - still;
+    state.counters["scroll_extra_ms<=1"] = moving - still;
   }
   state.counters["rows"] = chat->RowCount();
 }

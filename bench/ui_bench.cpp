@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/figures.h"
 #include "engine/assets/assets.h"
 #include "engine/base/sandbox.h"
 #include "engine/render/sprite.h"
@@ -40,8 +41,10 @@ void FrameOf300Widgets(benchmark::State& state) {
     context.Step(1.0f / 60);
     benchmark::DoNotOptimize(canvas->Draw());
   }
-  state.counters["draw calls"] = static_cast<double>(canvas->Draw().list->Batches().size());
-  state.counters["layouts"] = canvas->LayoutCount() - layoutsBefore;
+  state.counters["ms<=0.5"] = MillisecondsAnIteration();
+  state.counters["draw calls<=30"] = static_cast<double>(canvas->Draw().list->Batches().size());
+  // Nothing is laid out again while nothing changes.
+  state.counters[state.range(0) == 1 ? "layouts" : "layouts<=0"] = canvas->LayoutCount() - layoutsBefore;
 }
 BENCHMARK(FrameOf300Widgets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
