@@ -60,31 +60,42 @@ void ReportingFailure(const fs::path& path, const std::function<void()>& write) 
   }
 }
 
-// Every file is on the disk before any replaces its old one, and they replace them in order.
-void WriteTogether(const std::vector<SaveLoadManager::FileChange>& changes) {
-  std::deque<StagedFile> staged;
-  for (const SaveLoadManager::FileChange& change : changes) {
-    ReportingFailure(change.path, [&] { staged.emplace_back(change.path, change.text); });
+}  // namespace
+
+// Files written together. Each is staged as soon as its text is ready, so that the disk writes it while the next text
+// is made; every one is on the disk before any replaces its old one, and they replace them in order.
+class SaveLoadManager::Batch {
+ public:
+  void Stage(FileChange change) {
+    ReportingFailure(change.path, [&] { _staged.emplace_back(change.path, change.text); });
+    _changes.push_back(std::move(change));
   }
-  for (size_t i = 0; i < changes.size(); ++i) {
-    ReportingFailure(changes[i].path, [&] { staged[i].Flush(); });
-  }
-  // A file of each folder written to, whose flush makes all the renames into that folder last.
-  std::vector<fs::path> oneInFolder;
-  for (size_t i = 0; i < changes.size(); ++i) {
-    const fs::path& path = changes[i].path;
-    ReportingFailure(path, [&] { staged[i].Commit(BackupPathOf(path)); });
-    const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
-    if (std::ranges::none_of(oneInFolder, sameFolder)) {
-      oneInFolder.push_back(path);
+
+  std::vector<FileChange>& Changes() { return _changes; }
+
+  void Commit() {
+    for (size_t i = 0; i < _changes.size(); ++i) {
+      ReportingFailure(_changes[i].path, [&] { _staged[i].Flush(); });
+    }
+    // A file of each folder written to, whose flush makes all the renames into that folder last.
+    std::vector<fs::path> oneInFolder;
+    for (size_t i = 0; i < _changes.size(); ++i) {
+      const fs::path& path = _changes[i].path;
+      ReportingFailure(path, [&] { _staged[i].Commit(BackupPathOf(path)); });
+      const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
+      if (std::ranges::none_of(oneInFolder, sameFolder)) {
+        oneInFolder.push_back(path);
+      }
+    }
+    for (const fs::path& path : oneInFolder) {
+      ReportingFailure(path, [&] { FlushFolderOf(path); });
     }
   }
-  for (const fs::path& path : oneInFolder) {
-    ReportingFailure(path, [&] { FlushFolderOf(path); });
-  }
-}
 
-}  // namespace
+ private:
+  std::vector<FileChange> _changes;
+  std::deque<StagedFile> _staged;
+};
 
 std::string SaveFolderOf(std::string_view profileId) {
   return fmt::format("{}{}", kSaveFolderPrefix, profileId);
@@ -190,16 +201,16 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
 
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
   data->PutRightFutureStamp();
-  std::vector<FileChange> changes;
-  changes.push_back({path, WriteRoot(data, StampOf(path))});
-  Write(std::move(changes));
+  Batch batch;
+  batch.Stage({path, WriteRoot(data, StampOf(path))});
+  Write(batch);
   data->MarkSaved();
 }
 
 void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
   // Tests and playthroughs write every root anyway, to catch a change that no record was told of.
   const bool checkChanges = App().Setting(kCheckChangesSetting) == "1";
-  std::vector<FileChange> changes;
+  Batch batch;
   for (const std::shared_ptr<GameData>& root : roots) {
     const fs::path path = root->GetPath();
     const std::optional<FileStamp> onDisk = StampOf(path);
@@ -214,16 +225,17 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
     }
     std::string text = WriteRoot(root, onDisk);
     if (!Holds(path, onDisk, text)) {
-      changes.push_back({path, std::move(text)});
+      batch.Stage({path, std::move(text)});
     }
   }
-  Write(std::move(changes));
+  Write(batch);
   for (const std::shared_ptr<GameData>& root : roots) {
     root->MarkSaved();
   }
 }
 
-void SaveLoadManager::Write(std::vector<FileChange> changes) {
+void SaveLoadManager::Write(Batch& batch) {
+  std::vector<FileChange>& changes = batch.Changes();
   std::optional<std::string> manifest;
   if (_career) {
     std::vector<std::pair<fs::path, std::string>> hashes;
@@ -238,9 +250,9 @@ void SaveLoadManager::Write(std::vector<FileChange> changes) {
   }
   if (manifest) {
     // Last, so that it never speaks for a file before the file is there.
-    changes.push_back({_career->ManifestPath(), std::move(*manifest)});
+    batch.Stage({_career->ManifestPath(), std::move(*manifest)});
   }
-  WriteTogether(changes);
+  batch.Commit();
   if (manifest) {
     _career->SaveDone(written);
     changes.pop_back();

@@ -94,8 +94,9 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   // Whether the file is the one this manager last wrote there, with that text.
   bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
   void Remember(const std::filesystem::path& path, std::string text);
+  class Batch;
   // Writes the files together, and the career's manifest after them when one of them is the career's.
-  void Write(std::vector<FileChange> changes);
+  void Write(Batch& batch);
 
   std::string _currentDirectory;
   std::optional<CareerFolder> _career;
