@@ -59,13 +59,12 @@ void UIManager::Dispose() {
 }
 
 Handle<IUIElement> UIManager::GetElement(std::string_view ui) {
-  // A main screen is made from its template the first time it is asked for, which is no fault: only an id that no
-  // template has is worth a warning.
-  const UIElementData* entry = Registered(ui);
+  // A main screen is made from its template the first time it is asked for; that first lookup warns too, as the
+  // manager's lookup always does.
+  const UIElementData* entry = Lookup(ui);
   if (!entry) {
     const Handle<GameObject> original = LoadRequired<UIStorageSO>("UI/UI Storage")->GetFromID(ui);
     if (!original) {
-      LogWarning("{} is not registered!", ui);
       LogError("UI with ID {} not found in UI Storage!", ui);
       return nullptr;
     }

@@ -38,8 +38,8 @@ using UIManagerTest = GameTest;
 
 TEST_F(UIManagerTest, ASceneElementShadowsAMainOneUntilItsSceneUnloads) {
   const Handle<IUIElement> main = UI().GetElement(UIIDs::kFadePanel);
-  // Made from its template on the first request, which warns of nothing.
-  EXPECT_FALSE(WasLogged("is not registered!"));
+  // Made from its template on the first request, whose lookup warns as every miss does.
+  EXPECT_TRUE(WasLogged("FadePanel is not registered!"));
   const Handle<PlainElement> scene = Add(UIIDs::kFadePanel, UIType::Popup);
   SceneEvents().SceneUnloaded.Raise("Another");
   EXPECT_EQ(UI().GetElement<PlainElement>(UIIDs::kFadePanel), scene);
