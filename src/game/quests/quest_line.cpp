@@ -99,9 +99,15 @@ void FixedEventHandler::UpdateTime(DateTime time) {
   // Stored first, because a quest may move the clock as it starts. A clock set back must not repeat a day.
   containers->SetData(kContainer, kLastFixedEventDate, std::max(last, time.Date()));
   for (const FixedQuest& quest : _data->fixedQuest) {
-    if (quest.date.Date() > last && quest.date.Date() <= time) {
-      _runnerGenerator.StartQuest(quest.groupId, quest.questId);
+    if (quest.date.Date() <= last || quest.date.Date() > time) {
+      continue;
     }
+    // One that still runs from its last date, its moment passed over by the clock, goes on rather than run twice.
+    if (QuestHistory().IsQuestActive(quest.groupId, quest.questId)) {
+      LogInfo("The dated quest {}/{} is still running, and is not started again.", quest.groupId, quest.questId);
+      continue;
+    }
+    _runnerGenerator.StartQuest(quest.groupId, quest.questId);
   }
 }
 

@@ -280,6 +280,26 @@ TEST_F(QuestTest, AWatcherHoldsTheClockAtTheDeadlineOnlyWhileItRuns) {
   EXPECT_FALSE(GameClock()->IsTimePaused());
 }
 
+// A year's awards night that the clock jumped past still waits for its evening when the next year's falls due.
+TEST_F(QuestTest, ADatedQuestThatStillRunsIsNotStartedAgainOnItsNextDate) {
+  WriteContent("resources/Quest System/Generator/Player Timeline.yaml", R"(
+$type: PlayerQuestLineData
+fixedQuests: [{date: 2025-08-02, groupId: Test, questId: Dated}, {date: 2025-08-04, groupId: Test, questId: Dated}]
+)");
+  BootWith(R"(
+  onRequest:
+  - {id: Dated, fsm: {states: {wait: {actions: [SignalWrapperTask: {groupId: T, signal: Never}]}}}}
+)");
+  GameClock()->Unsubscribe(dynamic_cast<ITimeSubscriber*>(&FootballSystem().LeagueManager()));
+  GameClock()->PauseTime();
+  for (int day = 0; day < 5; ++day) {
+    GameClock()->PassTime(1, TimeChangeTypes::Day);
+    Frames(10);
+  }
+  EXPECT_EQ(QuestHistory().GetQuestGeneratedTimes("Test", "Dated"), 1);
+  EXPECT_EQ(FindQuestFaults(), std::vector<std::string>());
+}
+
 TEST_F(QuestTest, DatedAndPeriodicQuestsStartWithinTheirBudgetsOverAYear) {
   WriteContent("resources/instant.yaml", "{$type: StateGraph, states: {done: {}}}");
   WriteContent("resources/Quest System/Generator/Player Timeline.yaml", R"(
