@@ -135,7 +135,12 @@ repeat ROUNDS
   include steps/close_daily_rewards.inc
   console player.stat.diamond 100
   console player.stat.energy 100
-  # A purchase at the shop's food counter.
+  # A purchase at the shop's food counter. A career killed there comes back in the shop, which the teleport would
+  # build again while the script already took it for there.
+  if scene "ShopScene"
+    console player.teleport MapScene
+    until scene "MapScene" 60
+  end
   console player.teleport ShopScene
   until scene "ShopScene" 60
   include tour.inc
@@ -166,8 +171,12 @@ repeat ROUNDS
   end
   click "Done"
   until player "free"
-  # A drill to its medal.
-  include steps/start_cone_sprint.inc
+  # A drill to its medal. A day may have begun on the way, with its rewards over the drill's start.
+  console player.teleport DribblingTrainingLevel1Scene
+  until scene "DribblingTrainingLevel1Scene"
+  until text "Start"
+  include steps/close_daily_rewards.inc
+  include steps/start_drill.inc
   repeat until text "EARNED" 400
     click 640 400
     wait 0.1
