@@ -44,8 +44,8 @@ TEST_F(MoneyAppsTest, TheBankListsTheNewestOfTheLastFifteenMovementsOnTopAndFoll
     }
   }
   ASSERT_EQ(amounts.size(), 15u);
-  EXPECT_EQ(amounts.front(), "1.5K$");
-  EXPECT_EQ(amounts.back(), "700$");
+  EXPECT_EQ(amounts.front(), "$1.5K");
+  EXPECT_EQ(amounts.back(), "$700");
 }
 
 TEST_F(MoneyAppsTest, TheBudgetCountsOnlyWeeklyPlans) {
@@ -65,10 +65,10 @@ TEST_F(MoneyAppsTest, TheBudgetCountsOnlyWeeklyPlans) {
   finance.AddPlannedTransaction(plan("Gym", -80, TimeRepeatType::Monthly));
   GetPhone().OpenApp("accountingApp");
   GameObject& app = App("accountingApp");
-  EXPECT_EQ(app.Find("Totals/Income/Value")->GetComponent<Text>()->GetText(), "+1200 $");
-  EXPECT_EQ(app.Find("Totals/Expense/Value")->GetComponent<Text>()->GetText(), "-500 $");
-  EXPECT_EQ(app.Find("Totals/Left/Value")->GetComponent<Text>()->GetText(), "700 $");
-  EXPECT_EQ(Texts(*app.Find("Scroll/Column/Expenses")), (std::vector<std::string>{"RENT", "500 $"}));
+  EXPECT_EQ(app.Find("Totals/Income/Value")->GetComponent<Text>()->GetText(), "+$1,200");
+  EXPECT_EQ(app.Find("Totals/Expense/Value")->GetComponent<Text>()->GetText(), "-$500");
+  EXPECT_EQ(app.Find("Totals/Left/Value")->GetComponent<Text>()->GetText(), "$700");
+  EXPECT_EQ(Texts(*app.Find("Scroll/Column/Expenses")), (std::vector<std::string>{"RENT", "$500"}));
 }
 
 }  // namespace

@@ -11,14 +11,6 @@
 #include "game/economy/finance/finance.h"
 
 namespace hg {
-namespace {
-
-// A number as the budget writes it: no trailing zeros.
-std::string Plain(float value) {
-  return fmt::format("{:g}", value);
-}
-
-}  // namespace
 
 void MoneyRow::Describe(Type<MoneyRow>& type) {
   using Self = MoneyRow;
@@ -29,7 +21,7 @@ HG_REGISTER(MoneyRow, Component)
 
 void MoneyRow::SetPlanned(const std::string& title, float value) {
   _titleText->SetText(ToUpper(title));
-  _valueText->SetText(Plain(std::abs(value)) + " $");
+  _valueText->SetText(MoneyText(std::abs(value)));
   _valueText->SetColor(value < 0 ? _expenseColor : _incomeColor);
 }
 
@@ -37,7 +29,7 @@ void MoneyRow::SetLogged(const std::string& title, float amount, TransactionType
   _titleText->SetText(title);
   // The history keeps the payer's sign, and a shop's payment comes as a price: what went out reads as such.
   const float shown = type == TransactionType::Spend ? -std::abs(amount) : amount;
-  _valueText->SetText(ToShortCurrency(shown) + "$");
+  _valueText->SetText(ShortMoneyText(shown));
   Color color = Color::White();
   switch (type) {
     case TransactionType::Earn:
@@ -87,9 +79,9 @@ void AccountingApp::Open() {
     row->SetPlanned(Use<Localization>().Find(plan->Description).value_or(plan->Description), plan->Amount);
     (plan->Amount > 0 ? income : expense) += std::abs(plan->Amount);
   }
-  _totalIncomeText->SetText("+" + Plain(income) + " $");
-  _totalExpenseText->SetText("-" + Plain(expense) + " $");
-  _remainingText->SetText(Plain(income - expense) + " $");
+  _totalIncomeText->SetText("+" + MoneyText(income));
+  _totalExpenseText->SetText("-" + MoneyText(expense));
+  _remainingText->SetText(MoneyText(income - expense));
 }
 
 void AccountingApp::Close() {
