@@ -134,21 +134,24 @@ std::vector<RowSpan> UpdateHalvedCopies(const Bitmap& pixels, RowSpan rows, int 
   return changed;
 }
 
-std::uint64_t ContentKey(const Bitmap& picture) {
+std::uint64_t ContentKey(std::string_view bytes, std::uint64_t seed) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-  std::uint64_t key = (std::uint64_t(picture.Width()) << 32 | std::uint32_t(picture.Height())) * kMultiplier;
-  const std::size_t count = ByteCount(picture);
-  const std::uint8_t* bytes = picture.Row(0);
+  std::uint64_t key = seed * kMultiplier;
   std::size_t at = 0;
-  for (; at + 8 <= count; at += 8) {
+  for (; at + 8 <= bytes.size(); at += 8) {
     std::uint64_t word = 0;
-    std::memcpy(&word, bytes + at, 8);
+    std::memcpy(&word, bytes.data() + at, 8);
     key = (std::rotl(key, 23) ^ word) * kMultiplier;
   }
-  for (; at < count; ++at) {
-    key = (std::rotl(key, 8) ^ bytes[at]) * kMultiplier;
+  for (; at < bytes.size(); ++at) {
+    key = (std::rotl(key, 8) ^ static_cast<std::uint8_t>(bytes[at])) * kMultiplier;
   }
   return key ^ (key >> 29);
+}
+
+std::uint64_t ContentKey(const Bitmap& picture) {
+  const std::string_view pixels(reinterpret_cast<const char*>(picture.Row(0)), ByteCount(picture));
+  return ContentKey(pixels, std::uint64_t(picture.Width()) << 32 | std::uint32_t(picture.Height()));
 }
 
 MipmapCache::MipmapCache() : MipmapCache(BuildInfo::BuildFolder() / "mipmaps") {}

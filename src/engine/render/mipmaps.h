@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -21,7 +22,9 @@ RowSpan HalvingRows(RowSpan changed, int height);
 // the rows that changed in each copy.
 std::vector<RowSpan> UpdateHalvedCopies(const Bitmap& pixels, RowSpan rows, int height, std::vector<Bitmap>& copies);
 
-// 64 bits that tell one picture's size and pixels from another's.
+// 64 bits that tell one run of bytes from another, starting from `seed`.
+std::uint64_t ContentKey(std::string_view bytes, std::uint64_t seed = 0);
+// The same of a picture's size and pixels.
 std::uint64_t ContentKey(const Bitmap& picture);
 
 // Keeps the halved copies of the pictures that content ships, on disk beside the build and named by the picture's

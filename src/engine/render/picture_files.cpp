@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
+#include <fstream>
 
+#include "engine/base/build_info.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/render/mipmaps.h"
 
 namespace hg {
 namespace {
@@ -17,7 +22,75 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
   return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * (surface.h - 1 - y);
 }
 
+// The file starts with these bytes, the key and the size; the pixels follow.
+constexpr std::string_view kMagic = "HGPIXEL1";
+
+struct Header {
+  std::array<char, kMagic.size()> magic{};
+  std::uint64_t key = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+std::size_t ByteCount(const Bitmap& picture) {
+  return std::size_t{4} * picture.Width() * picture.Height();
+}
+
+// Empty for a missing, torn or other file.
+Bitmap ReadPixels(const std::filesystem::path& path, std::uint64_t key) {
+  std::ifstream file(path, std::ios::binary);
+  Header header;
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
+      std::string_view(header.magic.data(), header.magic.size()) != kMagic || header.key != key || header.width <= 0 ||
+      header.height <= 0) {
+    return {};
+  }
+  // The size is checked before anything is made of it.
+  std::error_code error;
+  const std::size_t pixelBytes = std::size_t{4} * header.width * header.height;
+  if (std::filesystem::file_size(path, error) != sizeof(header) + pixelBytes) {
+    return {};
+  }
+  Bitmap picture(header.width, header.height);
+  if (!file.read(reinterpret_cast<char*>(picture.Row(0)), static_cast<std::streamsize>(pixelBytes))) {
+    return {};
+  }
+  return picture;
+}
+
+void WritePixels(const std::filesystem::path& path, const Bitmap& picture, std::uint64_t key) {
+  Header header{.key = key, .width = picture.Width(), .height = picture.Height()};
+  std::memcpy(header.magic.data(), kMagic.data(), kMagic.size());
+  const std::array<std::string_view, 2> parts = {
+      std::string_view(reinterpret_cast<const char*>(&header), sizeof(header)),
+      std::string_view(reinterpret_cast<const char*>(picture.Row(0)), ByteCount(picture))};
+  WriteCacheFile(path, parts);
+}
+
 }  // namespace
+
+DecodedPictureCache::DecodedPictureCache() : DecodedPictureCache(BuildInfo::BuildFolder() / "pictures") {}
+
+Bitmap DecodedPictureCache::Decode(std::string_view bytes) const {
+  // A small PNG or JPEG file decodes quicker than another file opens. A drawing's file is small whatever the size it
+  // is painted at, so only the pixels tell whether it is worth keeping.
+  constexpr std::size_t kSmallFile = 32 * 1024;
+  constexpr std::size_t kWorthKeeping = 64 * 1024;
+  const bool isPhoto = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
+  if (isPhoto && bytes.size() < kSmallFile) {
+    return DecodePicture(bytes);
+  }
+  const std::uint64_t key = ContentKey(bytes, bytes.size());
+  const std::filesystem::path path = _folder / fmt::format("{:016x}.pixels", key);
+  Bitmap picture = ReadPixels(path, key);
+  if (picture.IsEmpty()) {
+    picture = DecodePicture(bytes);
+    if (ByteCount(picture) >= kWorthKeeping) {
+      WritePixels(path, picture, key);
+    }
+  }
+  return picture;
+}
 
 Bitmap DecodePicture(std::string_view bytes) {
   const OwnedSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),

@@ -9,7 +9,7 @@ namespace {
 std::shared_ptr<Sprite> Decoded(std::function<std::string()> read, std::string name) {
   auto texture = std::make_shared<Texture>([read = std::move(read), name = std::move(name)] {
     try {
-      return DecodePicture(read());
+      return Use<DecodedPictureCache>().Decode(read());
     } catch (const Error& error) {
       LogError("{}: {}", name, error.what());
       return Bitmap(1, 1);
