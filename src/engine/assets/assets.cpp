@@ -275,6 +275,12 @@ void Assets::Unload(std::string_view path) {
   }
 }
 
+void Assets::ReleaseParsedFiles() {
+  for (auto& [path, entry] : _entries) {
+    entry->parsed.reset();
+  }
+}
+
 struct AssetLoad::State final : Object {
   std::vector<std::shared_ptr<Asset>> results;
   Task<> done;

@@ -52,6 +52,9 @@ class Assets final : public Object {
   std::vector<std::shared_ptr<Asset>> LoadFile(const ContentFile& file);
   // Forgets an asset that nobody else holds, so that it is freed.
   void Unload(std::string_view path);
+  // Lets go of the parsed text of every YAML file, which its loaded assets have copied; a later load of another asset
+  // from one of them reads the file again. Not while an asset is being read.
+  void ReleaseParsedFiles();
 
   const ContentFile* FindFile(std::string_view folder, std::string_view path) const;
   // In order of path; of every folder when none is named.

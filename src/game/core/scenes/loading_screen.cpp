@@ -2,6 +2,7 @@
 
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,14 @@ class LoadingScreen final : public Component {
     type.Field("progressDescription", &LoadingScreen::_progressDescription);
     type.Field("progress", &LoadingScreen::_progress).Field("failure", &LoadingScreen::_failure);
     type.Field("failureText", &LoadingScreen::_failureText).Field("quit", &LoadingScreen::_quit);
+    type.Field("backdrop", &LoadingScreen::_backdrop);
+  }
+
+  // The picture behind covers the screen at about its own size: it needs no smaller copies.
+  void OnCreate() override {
+    if (_backdrop && _backdrop->GetSprite() && _backdrop->GetSprite()->texture) {
+      _backdrop->GetSprite()->texture->filterMode = FilterMode::Bilinear;
+    }
   }
 
   void ShowFailure(const std::string& message) {
@@ -46,6 +55,7 @@ class LoadingScreen final : public Component {
   Handle<GameObject> _failure;
   Handle<Text> _failureText;
   Handle<Button> _quit;
+  Handle<Image> _backdrop;
 };
 HG_REGISTER(LoadingScreen, Component)
 

@@ -1,5 +1,6 @@
 #include "game/world/setup/game_world.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "game/core/quest_signals.h"
@@ -61,6 +62,8 @@ Task<> GameWorldManager::ConstructWorld() {
   WorldConstructed.Raise(_worldName);
   Announce("OnConstructComplete");
   Signals().Raise(Signal::World::Constructed{_worldName});
+  // The place's assets have what they need of their files' text.
+  Use<Assets>().ReleaseParsedFiles();
 }
 
 Task<> GameWorldManager::DeconstructWorld() {
