@@ -28,14 +28,6 @@ int Whole(double value) {
   return static_cast<int>(std::trunc(value));
 }
 
-// A stat that the item leaves as it is shows no chip, rather than a "+0".
-void ShowEffect(StatEffectGUI& effect, const std::string& stat, int amount, StatEffectGUI::Comparison comparison) {
-  effect.Owner().SetActive(amount >= 1);
-  if (amount >= 1) {
-    effect.Set(stat, amount, comparison);
-  }
-}
-
 }  // namespace
 
 void VendingMachineSlotGUI::Describe(Type<VendingMachineSlotGUI>& type) {
@@ -57,9 +49,8 @@ void VendingMachineSlotGUI::Set(const SetArgs& args) {
   _nameText->SetText(args.ItemName);
   _price = std::to_string(args.Price);
   _currencyObject->SetSprite(args.IsPremiumCurrency ? _diamondSprite : _moneySprite);
-  ShowEffect(*_hungerEffectGUI, "hunger", args.Hunger, StatEffectGUI::Comparison::Positive);
-  ShowEffect(*_toiletEffectGUI, "toilet", args.Toilet, StatEffectGUI::Comparison::Negative);
-  ShowEffect(*_energyEffectGUI, "energy", args.Energy, StatEffectGUI::Comparison::Positive);
+  ShowFoodEffects({.hunger = args.Hunger, .toilet = args.Toilet, .energy = args.Energy}, *_hungerEffectGUI,
+                  *_toiletEffectGUI, *_energyEffectGUI);
   OnAmountChanged(args.Amount);
   OnMoneyChanged(args.IsEnoughMoney);
 }
@@ -159,6 +150,7 @@ void VendingMachineViewGUI::Show(std::shared_ptr<VendingMachine> machine) {
     if (!food) {
       continue;
     }
+    const FoodEffects effects = FoodEffects::Of(*data);
     const Handle<VendingMachineSlotGUI> slot = Get();
     // Named by its item, for whoever looks for one.
     slot->Owner().SetName(data->Name);
@@ -168,9 +160,9 @@ void VendingMachineViewGUI::Show(std::shared_ptr<VendingMachine> machine) {
                .Amount = item->Amount(),
                .Price = item->Price(),
                .IsPremiumCurrency = item->IsPremiumCurrency(),
-               .Hunger = Whole(food->HungerPoint),
-               .Toilet = Whole(food->ToiletPoint),
-               .Energy = Whole(food->EnergyPoint),
+               .Hunger = effects.hunger,
+               .Toilet = effects.toilet,
+               .Energy = effects.energy,
                .IsEnoughMoney = _machine->CanAfford(*item)});
   }
   Open().Forget();

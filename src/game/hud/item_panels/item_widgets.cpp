@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/items/item_data.h"
+#include "game/economy/items/item_templates.h"
 
 namespace hg {
 
@@ -36,6 +37,27 @@ void StatEffectGUI::Set(const std::string& statName, int amount, Comparison comp
 void StatEffectGUI::Clear() {
   _iconImage->SetSprite(nullptr);
   _amountText->SetText({});
+}
+
+FoodEffects FoodEffects::Of(const ItemData& item) {
+  const auto food = std::dynamic_pointer_cast<AmplifierConsumableVirtualItem>(item.VirtualItemPrefab);
+  if (!food) {
+    return {};
+  }
+  const auto whole = [](float points) { return static_cast<int>(std::trunc(points)); };
+  return {.hunger = whole(food->HungerPoint), .toilet = whole(food->ToiletPoint), .energy = whole(food->EnergyPoint)};
+}
+
+void ShowFoodEffects(const FoodEffects& effects, StatEffectGUI& hunger, StatEffectGUI& toilet, StatEffectGUI& energy) {
+  const auto show = [](StatEffectGUI& badge, const char* stat, int amount, StatEffectGUI::Comparison comparison) {
+    badge.Owner().SetActive(amount >= 1);
+    if (amount >= 1) {
+      badge.Set(stat, amount, comparison);
+    }
+  };
+  show(hunger, "hunger", effects.hunger, StatEffectGUI::Comparison::Positive);
+  show(toilet, "toilet", effects.toilet, StatEffectGUI::Comparison::Negative);
+  show(energy, "energy", effects.energy, StatEffectGUI::Comparison::Positive);
 }
 
 void HoverDescriptionGUI::Describe(Type<HoverDescriptionGUI>& type) {

@@ -42,6 +42,20 @@ class StatEffectGUI final : public Component {
   Handle<Text> _amountText;
 };
 
+// What a snack or a drink does, in whole points; all nought for anything else.
+struct FoodEffects {
+  int hunger = 0;
+  int toilet = 0;
+  int energy = 0;
+
+  static FoodEffects Of(const ItemData& item);
+  bool Any() const { return hunger >= 1 || toilet >= 1 || energy >= 1; }
+};
+
+// The badges of what a food does, one to a stat, as every screen that sells food shows them. A stat that it leaves as
+// it is shows no badge, rather than a "+0".
+void ShowFoodEffects(const FoodEffects& effects, StatEffectGUI& hunger, StatEffectGUI& toilet, StatEffectGUI& energy);
+
 // A description that follows the pointer.
 class HoverDescriptionGUI final : public Component {
  public:

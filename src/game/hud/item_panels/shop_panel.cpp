@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/shop_rules.h"
+#include "game/hud/item_panels/item_widgets.h"
 
 namespace hg {
 namespace {
@@ -25,6 +26,8 @@ std::string GetOwnInfo(const ItemData& item, const IInventoryComponent& stash) {
 void ShopItemGUI::Describe(Type<ShopItemGUI>& type) {
   type.Field("icon", &ShopItemGUI::_icon).Field("nameText", &ShopItemGUI::_nameText);
   type.Field("priceText", &ShopItemGUI::_priceText).Field("ownInfoText", &ShopItemGUI::_ownInfoText);
+  type.Field("effects", &ShopItemGUI::_effects).Field("hungerEffect", &ShopItemGUI::_hungerEffect);
+  type.Field("toiletEffect", &ShopItemGUI::_toiletEffect).Field("energyEffect", &ShopItemGUI::_energyEffect);
   type.Method("Buy", &ShopItemGUI::Buy);
 }
 HG_REGISTER(ShopItemGUI, Component)
@@ -33,6 +36,11 @@ void ShopItemGUI::Initialize(std::shared_ptr<ItemData> item, const IInventoryCom
   _itemData = std::move(item);
   _icon->SetSprite(_itemData->Icon);
   _nameText->SetText(_itemData->LocalizedDisplayName());
+  if (_effects && _hungerEffect && _toiletEffect && _energyEffect) {
+    const FoodEffects effects = FoodEffects::Of(*_itemData);
+    _effects->SetActive(effects.Any());
+    ShowFoodEffects(effects, *_hungerEffect, *_toiletEffect, *_energyEffect);
+  }
   OnBought(stash);
   OnMoneyChanged(money);
 }

@@ -9,6 +9,7 @@
 namespace hg {
 
 class Image;
+class StatEffectGUI;
 class Text;
 
 // One offer of a shop.
@@ -30,6 +31,11 @@ class ShopItemGUI final : public Component {
   Handle<Text> _nameText;
   Handle<Text> _priceText;
   Handle<Text> _ownInfoText;
+  // What a food does, as the vending machines show it; the row stays hidden for anything else.
+  Handle<GameObject> _effects;
+  Handle<StatEffectGUI> _hungerEffect;
+  Handle<StatEffectGUI> _toiletEffect;
+  Handle<StatEffectGUI> _energyEffect;
   std::shared_ptr<ItemData> _itemData;
 };
 
