@@ -1,6 +1,8 @@
+#include "engine/scene/scenes.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/time/game_clock.h"
 #include "game/phone/notifications/notification_canvas.h"
+#include "game/phone/shell/phone.h"
 #include "game/ui/ui_manager.h"
 #include "support/career_test.h"
 #include "support/ui_input.h"
@@ -72,6 +74,23 @@ TEST_F(NotificationsTest, ACardPopsUpGoesAwayAndCanBeReadAgainInTheList) {
   EXPECT_TRUE(Queue().GetListFilterByRead(false).empty());
   Tap(Key::N);
   EXPECT_FALSE(View().IsNotificationListShowing());
+}
+
+// The raised phone covers the corner where they come in: one that is up goes back, and both come once it is put away.
+TEST_F(NotificationsTest, PopUpsWaitWhileThePhoneIsUp) {
+  Phone& phone = *Use<Scenes>().FindComponent<Phone>(Search::IncludeInactive);
+  Queue().Send({.Title = "Prolog Lock", .Description = "Hi {0}", .DescriptionParams = {"first"}});
+  Wait(0.5f);
+  ASSERT_EQ(TextsIn(View().Owner()).back(), "Hi first(No Localized)");
+  phone.Show();
+  Queue().Send({.Title = "Prolog Lock", .Description = "Hi {0}", .DescriptionParams = {"second"}});
+  Wait(0.5f);
+  EXPECT_EQ(TextsIn(View().Owner()), Texts{});
+  phone.Hide();
+  Wait(0.5f);
+  const Texts shown = TextsIn(View().Owner());
+  EXPECT_EQ(std::ranges::count(shown, "Hi first(No Localized)") + std::ranges::count(shown, "Hi second(No Localized)"),
+            2);
 }
 
 TEST_F(NotificationsTest, APauseClosesTheListAndKeepsItShut) {

@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/object_pool.h"
 #include "engine/ui/rect_transform.h"
+#include "game/phone/shell/phone.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/input/inputs.h"
 
@@ -39,20 +40,21 @@ void NotificationCanvas::Show() {
   _isPaused = false;
   UnregisterFromPauseService();
   RegisterToPauseService();
+  Phone::OpenPhone().Unsubscribe(this);
+  Phone::ClosedPhone().Unsubscribe(this);
+  Phone::OpenPhone().Subscribe(this, [this] { SetUnderPhone(true); });
+  Phone::ClosedPhone().Subscribe(this, [this] { SetUnderPhone(false); });
 }
 
 void NotificationCanvas::Hide() {
   SetListShowing(false);
   // The pop-ups still up have not been read: they come again where the view shows.
-  ForgetFinishedPopUps();
-  if (const Handle<INotificationManager> queue = FindService<INotificationManager>()) {
-    for (const Handle<NotificationCard>& card : _popUps) {
-      queue->PutBack(card->Data());
-    }
-  }
-  ReturnPopUps();
+  PutBackPopUps();
   Owner().SetActive(false);
   GetInputs().Shortcuts.Notification.Performed.Unsubscribe(this);
+  Phone::OpenPhone().Unsubscribe(this);
+  Phone::ClosedPhone().Unsubscribe(this);
+  _isUnderPhone = false;
   _closeAction = nullptr;
   UnregisterFromPauseService();
 }
@@ -93,7 +95,10 @@ void NotificationCanvas::OnUpdate() {
   }
   _lastPoll = Time::Now();
   ForgetFinishedPopUps();
-  if (std::shared_ptr<NotificationData> due = Service<INotificationManager>()->Get(); due && _isListShowing) {
+  // The raised phone stands where the pop-ups come in: they wait in the queue until it is put away.
+  const bool isHeld = _isUnderPhone && !_isListShowing;
+  if (std::shared_ptr<NotificationData> due = isHeld ? nullptr : Service<INotificationManager>()->Get();
+      due && _isListShowing) {
     _notificationCardPanel->ShowNewNotification(std::move(due));
   } else if (due) {
     ShowNotification(std::move(due));
@@ -143,6 +148,23 @@ IUIElement& NotificationCanvas::ListScreen() {
 
 void NotificationCanvas::ForgetFinishedPopUps() {
   std::erase_if(_popUps, [](const Handle<NotificationCard>& card) { return !card || !card->Owner().IsActiveSelf(); });
+}
+
+void NotificationCanvas::SetUnderPhone(bool isUnder) {
+  _isUnderPhone = isUnder;
+  if (isUnder) {
+    PutBackPopUps();
+  }
+}
+
+void NotificationCanvas::PutBackPopUps() {
+  ForgetFinishedPopUps();
+  if (const Handle<INotificationManager> queue = FindService<INotificationManager>()) {
+    for (const Handle<NotificationCard>& card : _popUps) {
+      queue->PutBack(card->Data());
+    }
+  }
+  ReturnPopUps();
 }
 
 void NotificationCanvas::ReturnPopUps() {

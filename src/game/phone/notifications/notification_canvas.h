@@ -36,7 +36,11 @@ class NotificationCanvas final : public UIElement, public IPausable {
   void OnUpdate() override;
   void ShowNotification(std::shared_ptr<NotificationData> notification);
   void SetListShowing(bool showing);
+  // While the phone is up, the pop-ups already shown go back to the queue and no new one comes.
+  void SetUnderPhone(bool isUnder);
   void ForgetFinishedPopUps();
+  // Those still up, unread, back to the queue.
+  void PutBackPopUps();
   void ReturnPopUps();
   // The list is a screen of its own, which holds the input while it is open.
   IUIElement& ListScreen();
@@ -56,6 +60,7 @@ class NotificationCanvas final : public UIElement, public IPausable {
   std::int64_t _lastToggleFrame = -1;
   bool _isListShowing = false;
   bool _isPaused = false;
+  bool _isUnderPhone = false;
 };
 
 }  // namespace hg
