@@ -73,9 +73,10 @@ DecodedPictureCache::DecodedPictureCache() : DecodedPictureCache(BuildInfo::Buil
 
 Bitmap DecodedPictureCache::Decode(std::string_view bytes) const {
   // A small PNG or JPEG file decodes quicker than another file opens. A drawing's file is small whatever the size it
-  // is painted at, so only the pixels tell whether it is worth keeping.
+  // is painted at, so only the pixels tell whether it is worth keeping: content has hundreds of small drawings, whose
+  // pixels would take much of the disk for little time, and a few that cover the screen.
   constexpr std::size_t kSmallFile = 32 * 1024;
-  constexpr std::size_t kWorthKeeping = 64 * 1024;
+  constexpr std::size_t kWorthKeeping = 1024 * 1024;
   const bool isPhoto = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
   if (isPhoto && bytes.size() < kSmallFile) {
     return DecodePicture(bytes);

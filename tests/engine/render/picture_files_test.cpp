@@ -14,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A small file painted at a size worth keeping.
-constexpr std::string_view kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128">
-  <rect width="256" height="128" fill="#204080"/><circle cx="64" cy="64" r="40" fill="#F0C020"/>
+constexpr std::string_view kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="512">
+  <rect width="1024" height="512" fill="#204080"/><circle cx="64" cy="64" r="40" fill="#F0C020"/>
 </svg>)";
 
 bool SamePixels(const Bitmap& a, const Bitmap& b) {
