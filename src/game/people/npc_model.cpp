@@ -19,10 +19,20 @@
 #include "game/world/animation/anim_runner.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/interaction/interactable.h"
+#include "game/world/player/player_camera.h"
 #include "game/world/setup/world_setup.h"
 #include "game/world/utilities/ragdoll_handler.h"
 
 namespace hg {
+
+namespace {
+
+// The head bone sits where the neck meets the skull; her eyes are a little above it.
+constexpr float kFaceAboveHeadBone = 0.08f;
+// Her face stands in the upper part of the screen, clear of the conversation's panel below the middle.
+constexpr float kFaceOnScreen = 0.45f;
+
+}  // namespace
 
 void RagdollBone::Describe(Type<RagdollBone>& type) {
   type.Field("bone", &RagdollBone::Bone).Field("parent", &RagdollBone::Parent).Field("radius", &RagdollBone::Radius);
@@ -326,9 +336,13 @@ std::vector<std::shared_ptr<InteractionEvent>> NPCInteractionStation::GetAvailab
   return events;
 }
 
+// He turns to her face as the talk begins, wherever the prompt caught her.
 void NPCInteractionStation::LockPlayer() {
   if (IPlayerController* player = Player()) {
     player->StartInteraction();
+    if (const NPCModelController* model = _npc ? _npc->Model() : nullptr; model && model->HeadBone) {
+      player->GetCameraSystem().TurnEyesTo(model->HeadBone->Position() + kUp * kFaceAboveHeadBone, kFaceOnScreen);
+    }
   }
 }
 

@@ -20,6 +20,7 @@ constexpr float kArrivalSeconds = 0.5f;
 constexpr float kRestingDrag = 0.01f;
 constexpr float kViewFollowRate = 15;
 constexpr float kDollyEnd = 5;
+constexpr float kTurnSeconds = 0.35f;
 
 float SensitivitySetting() {
   const auto settings = GameSettings::Current();
@@ -84,6 +85,32 @@ void PlayerCameraControllerSystem::FaceTheWayHeFaces() {
   if (_data.targetCamera == _virtualCamera) {
     ResetLookAngles();
   }
+}
+
+void PlayerCameraControllerSystem::TurnEyesTo(Vec3 point, float aboveCentre) {
+  if (!_virtualCamera || _data.targetCamera != _virtualCamera) {
+    return;
+  }
+  GameObject& camera = _virtualCamera->Owner();
+  const Vec3 toPoint = point - camera.Position();
+  if (glm::length(toPoint) < 0.01f) {
+    return;
+  }
+  const Quat parent = camera.Parent() ? camera.Parent()->Rotation() : Quat{1, 0, 0, 0};
+  const Vec3 angles = ToEuler(glm::inverse(parent) * LookRotation(toPoint));
+  const float halfView = glm::radians(_virtualCamera->lens.fieldOfView / 2);
+  const float lower = glm::degrees(std::atan(aboveCentre * std::tan(halfView)));
+  _xRotation = Clamp(DeltaAngle(0, angles.x) + lower, _data.bottomClamp, _data.topClamp);
+  _yRotation = DeltaAngle(0, angles.y);
+  const Vec3 facing = _playerObj->LocalEuler();
+  _playerObj->SetLocalEuler({facing.x, _yRotation, facing.z});
+  const Quat from = camera.LocalRotation();
+  const Quat to = Euler(_xRotation, _yRotation, 0);
+  _turn.Kill();
+  const auto turn = [eyes = _virtualCamera, from, to](float progress) {
+    eyes->Owner().SetLocalRotation(Slerp(from, to, progress));
+  };
+  _turn = TweenBetween(_virtualCamera, 0.0f, 1.0f, kTurnSeconds, turn).SetEase(Ease::OutQuad);
 }
 
 void PlayerCameraControllerSystem::Adopt(const PlayerCameraData& data) {

@@ -61,6 +61,9 @@ class PlayerCameraControllerSystem final : public Component, public IPlayerSyste
   // The player's body was turned from outside: his own eyes look the way he now faces, level. Another camera in use
   // is left alone; the eyes take his facing when they come back.
   void FaceTheWayHeFaces();
+  // Turns his eyes to a point, and his body round with them, as he turns to someone who speaks to him. The point
+  // stands `aboveCentre` of the way from the middle of the screen to its top edge. Another camera in use is left alone.
+  void TurnEyesTo(Vec3 point, float aboveCentre = 0);
 
   void MoveCamera(const CameraMovementData& data, std::function<void()> onComplete);
   // Glides back along the last move. The caller switches cameras.
@@ -99,6 +102,7 @@ class PlayerCameraControllerSystem final : public Component, public IPlayerSyste
   Handle<TrackedDolly> _trackedDolly;
   float _cameraMoveTime = 0;
   Tween _glide;
+  Tween _turn;
 };
 
 }  // namespace hg
