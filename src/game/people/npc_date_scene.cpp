@@ -6,8 +6,10 @@
 #include "game/core/data/data_container.h"
 #include "game/core/runtime/fsm_runner.h"
 #include "game/npc/npc_world.h"
+#include "game/people/npc_controller.h"
 #include "game/people/npc_dates.h"
 #include "game/people/npc_library.h"
+#include "game/people/npc_model.h"
 #include "game/people/npc_stations.h"
 #include "game/player/effects/effect.h"
 #include "game/player/exchange_manager.h"
@@ -19,6 +21,12 @@
 #include "game/world/player/player_controller.h"
 
 namespace hg {
+
+namespace {
+
+constexpr std::string_view kKissSound = "Kiss";
+
+}  // namespace
 
 void DateInterractionLimitData::Describe(Type<DateInterractionLimitData>& type) {
   type.Field("dateLimitData", &DateInterractionLimitData::dateLimitData);
@@ -161,6 +169,15 @@ void DateKissCheckerWorker::Work(IPlayerController* player, IInteractionToWorker
     return;
   }
   UpdateDailyLimit();
+  // He turns to her for the kiss, which she answers with a sound, and her standing rises in view over her head.
+  const auto dates = FindService<IPeopleDates>();
+  const Handle<INpcController> dated = dates ? FindNpc(dates->GetDatedNpcID()) : nullptr;
+  if (const auto* npc = dynamic_cast<NPCController*>(dated.Get()); npc && npc->Model()) {
+    if (player) {
+      npc->Model()->DrawPlayersEyes(*player);
+    }
+    PlaySound(kKissSound, npc->Owner().Position());
+  }
   RunWorkers(_executableWorkers, player, interactionState);
 }
 

@@ -230,6 +230,12 @@ void NPCModelController::OnUpdate() {
   }
 }
 
+void NPCModelController::DrawPlayersEyes(IPlayerController& player) const {
+  if (HeadBone) {
+    player.GetCameraSystem().TurnEyesTo(HeadBone->Position() + kUp * kFaceAboveHeadBone, kFaceOnScreen);
+  }
+}
+
 void NPCModelController::Hit(Rigidbody* part, Vec3 force) {
   if (glm::length(force) < HitForceThreshold || !_npc) {
     return;
@@ -340,8 +346,8 @@ std::vector<std::shared_ptr<InteractionEvent>> NPCInteractionStation::GetAvailab
 void NPCInteractionStation::LockPlayer() {
   if (IPlayerController* player = Player()) {
     player->StartInteraction();
-    if (const NPCModelController* model = _npc ? _npc->Model() : nullptr; model && model->HeadBone) {
-      player->GetCameraSystem().TurnEyesTo(model->HeadBone->Position() + kUp * kFaceAboveHeadBone, kFaceOnScreen);
+    if (const NPCModelController* model = _npc ? _npc->Model() : nullptr) {
+      model->DrawPlayersEyes(*player);
     }
   }
 }

@@ -64,6 +64,8 @@ class NPCModelController final : public Component {
   void ClearHandSockets();
 
   void LookAtPlayer();
+  // Turns the player's eyes to her face, as a talk or a moment together begins.
+  void DrawPlayersEyes(IPlayerController& player) const;
   // Keeps following the player's view for that long.
   void LookAtPlayer(float duration);
   void StopLooking();
