@@ -100,7 +100,7 @@ void CharacterCanvas::Toggle() {
 // The panel covers the whole screen, so the world behind it costs nothing while it is open.
 void CharacterCanvas::SetWorldCameraOn(bool on) const {
   if (const Handle<ICameraManager> cameras = FindService<ICameraManager>()) {
-    cameras->Cam().SetEnabled(on);
+    cameras->SetWorldDrawn(on);
   }
 }
 

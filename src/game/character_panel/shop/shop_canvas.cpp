@@ -19,6 +19,7 @@
 #include "game/services/store/store_cards.h"
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/camera/camera_manager.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/player/player_hud_interface.h"
 
@@ -206,6 +207,11 @@ void ShopCanvas::Show() {
     return;
   }
   UIElement::Show();
+  // Its backdrop covers the view: the world behind it is not drawn while it is up. Over the character panel the
+  // world is off already, and the panel turns it on again.
+  if (const Handle<ICameraManager> cameras = FindService<ICameraManager>()) {
+    _hidWorld = cameras->SetWorldDrawn(false);
+  }
   _shopContent->SetTabNames();
   // Opened by Show alone, from the HUD's button, it shows the first tab's cards rather than nothing.
   if (!_shopContent->ActiveTab()) {
@@ -229,6 +235,9 @@ void ShopCanvas::Hide() {
     PlayerStatController().OnStatsUpdated.Unsubscribe(this);
   }
   UIElement::Hide();
+  if (const Handle<ICameraManager> cameras = FindService<ICameraManager>(); cameras && std::exchange(_hidWorld, false)) {
+    cameras->SetWorldDrawn(true);
+  }
   if (UI().IsElementPresent(UIIDs::kEffectCanvas)) {
     UI().OpenUI(UIIDs::kEffectCanvas);
   }

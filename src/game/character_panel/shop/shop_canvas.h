@@ -112,6 +112,8 @@ class ShopCanvas final : public UIElement, public IShopTabs {
   Handle<GameObject> _moneyText;
   Handle<GameObject> _diamondText;
   Handle<Text> _ticketText;
+  // Whether showing it switched the world off, to be switched on again at hiding.
+  bool _hidWorld = false;
 };
 
 }  // namespace hg

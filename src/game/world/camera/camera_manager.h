@@ -32,6 +32,13 @@ class ICameraManager {
   void SetBackGroundColor(Color color) const { Cam().backgroundColor = color; }
   void SetMode(CameraProjection mode) const { Cam().orthographic = mode == CameraProjection::Orthographic; }
   void SetRenderer(int index) const { Cam().rendererIndex = index; }
+  // A screen that covers the whole view switches the world off while it is up, so that the world behind it costs no
+  // frame time. Says whether the world was drawn before.
+  bool SetWorldDrawn(bool drawn) const {
+    const bool wasDrawn = Cam().IsEnabled();
+    Cam().SetEnabled(drawn);
+    return wasDrawn;
+  }
 
   virtual CameraBlend GetCameraBlend() const = 0;
   virtual void SetCameraBlend(CameraBlend blend) = 0;
