@@ -1,6 +1,7 @@
 #include "game/character_panel/shop/shop_canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
@@ -235,7 +236,8 @@ void ShopCanvas::Hide() {
     PlayerStatController().OnStatsUpdated.Unsubscribe(this);
   }
   UIElement::Hide();
-  if (const Handle<ICameraManager> cameras = FindService<ICameraManager>(); cameras && std::exchange(_hidWorld, false)) {
+  const Handle<ICameraManager> cameras = FindService<ICameraManager>();
+  if (std::exchange(_hidWorld, false) && cameras) {
     cameras->SetWorldDrawn(true);
   }
   if (UI().IsElementPresent(UIIDs::kEffectCanvas)) {
