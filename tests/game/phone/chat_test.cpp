@@ -129,5 +129,17 @@ TEST_F(ChatTest, AMessageReadByOpeningItsChatStaysReadAfterASave) {
   EXPECT_EQ(Chat("Teammate1").front().Message->Status, MessageStatus::Read);
 }
 
+TEST_F(ChatTest, TheDatingPlatformsChatsStayApartAndAPlatformWithoutChatsMakesNoMessenger) {
+  const std::unique_ptr<Messenger> dating =
+      CreateMessenger(Platform::Tinder, IMessengerComponent::kPlayer, *Service<IDataManager>());
+  ASSERT_TRUE(dating);
+  dating->AppendMessage("Teammate1", IMessengerComponent::kPlayer, Answer("Hi", std::nullopt));
+  EXPECT_EQ(dating->GetMessages("Teammate1", 0, -1).size(), 1u);
+  EXPECT_TRUE(Chat("Teammate1").empty());
+
+  EXPECT_FALSE(CreateMessenger(Platform::Instagram, IMessengerComponent::kPlayer, *Service<IDataManager>()));
+  EXPECT_TRUE(TakeError("No messenger is made for Instagram messages."));
+}
+
 }  // namespace
 }  // namespace hg

@@ -77,6 +77,7 @@ void ChatDataTable::Describe(Type<ChatDataTable>& type) {
 }
 HG_REGISTER(ChatDataTable, BaseAbstractData)
 HG_REGISTER(SMSChatDataTable, ChatDataTable)
+HG_REGISTER(TinderChatDataTable, ChatDataTable)
 HG_REGISTER(MessengerCollection, GameData)
 
 Messenger::Messenger(Platform platform, std::string owner, std::shared_ptr<ChatDataTable> table)
@@ -154,12 +155,33 @@ std::vector<std::pair<std::string, MessageKvp>> Messenger::GetPreviousMessages()
 Task<> MessengerComponent::InitializeOnGameStartAsync() {
   const Handle<IDataManager> data = Service<IDataManager>();
   co_await data->LoadData<MessengerCollection>();
-  std::shared_ptr<SMSChatDataTable> table = data->GetData<SMSChatDataTable>(ChatDataTable::kRootId);
+  _sms = CreateMessenger(Platform::SMS, kPlayer, *data);
+}
+
+namespace {
+
+template <class Table>
+std::shared_ptr<ChatDataTable> ChatsOf(IDataManager& data) {
+  std::shared_ptr<Table> table = data.GetData<Table>(ChatDataTable::kRootId);
   if (!table) {
-    table = std::make_shared<SMSChatDataTable>();
+    table = std::make_shared<Table>();
     table->RegisterSelf();
   }
-  _sms = std::make_unique<Messenger>(Platform::SMS, kPlayer, table);
+  return table;
+}
+
+}  // namespace
+
+std::unique_ptr<Messenger> CreateMessenger(Platform platform, std::string owner, IDataManager& data) {
+  switch (platform) {
+    case Platform::SMS:
+      return std::make_unique<Messenger>(platform, std::move(owner), ChatsOf<SMSChatDataTable>(data));
+    case Platform::Tinder:
+      return std::make_unique<Messenger>(platform, std::move(owner), ChatsOf<TinderChatDataTable>(data));
+    default:
+      LogError("No messenger is made for {} messages.", EnumName(platform));
+      return nullptr;
+  }
 }
 
 Messenger* MessengerComponent::GetMessenger(Platform platform) {

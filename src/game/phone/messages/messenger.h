@@ -87,6 +87,8 @@ class ChatDataTable : public BaseAbstractData {
 };
 
 class SMSChatDataTable final : public ChatDataTable {};
+// The dating platform's chats, kept apart from the SMS ones. The game makes no messenger for that platform.
+class TinderChatDataTable final : public ChatDataTable {};
 
 // Every chat of the career, in a file of its own.
 class MessengerCollection final : public GameData {
@@ -125,6 +127,12 @@ class Messenger {
   std::string _owner;
   std::shared_ptr<ChatDataTable> _table;
 };
+
+class IDataManager;
+
+// A messenger for a platform with chats of its own, over its table in the career's chats: SMS, and the dating
+// platform, for which nothing asks. Any other platform is a fault, logged, and makes none.
+std::unique_ptr<Messenger> CreateMessenger(Platform platform, std::string owner, IDataManager& data);
 
 // Carries messages between the player and the people of the town. Only the SMS messenger exists.
 class IMessengerComponent : public IManager {
