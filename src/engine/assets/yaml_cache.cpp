@@ -18,34 +18,22 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMagic = "HGTREE1\n";
 
 struct Header {
-  std::array<char, kMagic.size()> magic{};
   std::uint64_t parser = 0;
   std::uint64_t textBytes = 0;
   std::uint64_t treeBytes = 0;
   std::uint64_t treeKey = 0;
 };
 
-Header HeaderOf(std::string_view text, std::string_view tree) {
-  Header header{.parser = HashText(YamlParserBuild()),
-                .textBytes = text.size(),
-                .treeBytes = tree.size(),
-                .treeKey = HashText(tree)};
-  std::memcpy(header.magic.data(), kMagic.data(), kMagic.size());
-  return header;
-}
-
 std::optional<Value> Read(const fs::path& path, std::string_view text, const std::string* file) {
   std::ifstream stream(path, std::ios::binary);
-  Header header;
-  if (!stream.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
-      std::string_view(header.magic.data(), header.magic.size()) != kMagic ||
-      header.parser != HashText(YamlParserBuild()) || header.textBytes != text.size() ||
-      header.treeBytes > kMostFileBytes) {
+  const std::optional<Header> header = CacheFileHeader<Header>::Read(stream, kMagic);
+  if (!header || header->parser != HashText(YamlParserBuild()) || header->textBytes != text.size() ||
+      header->treeBytes > kMostFileBytes) {
     return std::nullopt;
   }
-  std::string tree(header.treeBytes, '\0');
+  std::string tree(header->treeBytes, '\0');
   if (!stream.read(tree.data(), static_cast<std::streamsize>(tree.size())) || stream.peek() != EOF ||
-      HashText(tree) != header.treeKey) {
+      HashText(tree) != header->treeKey) {
     return std::nullopt;
   }
   return UnpackValue(tree, file);
@@ -54,8 +42,11 @@ std::optional<Value> Read(const fs::path& path, std::string_view text, const std
 // A torn file fails its key, and the text is parsed again.
 void Write(const fs::path& path, std::string_view text, const Value& root) {
   const std::string tree = PackValue(root);
-  const Header header = HeaderOf(text, tree);
-  const std::string_view parts[] = {{reinterpret_cast<const char*>(&header), sizeof(header)}, tree};
+  const CacheFileHeader<Header> header(kMagic, {.parser = HashText(YamlParserBuild()),
+                                                .textBytes = text.size(),
+                                                .treeBytes = tree.size(),
+                                                .treeKey = HashText(tree)});
+  const std::string_view parts[] = {header.Bytes(), tree};
   WriteCacheFile(path, parts);
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace hg {
 
@@ -35,6 +40,34 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
 // this process, without flushing, and renames it into place, creating missing folders. A torn file is for its reader
 // to notice. It never throws, and tells whether the file was written.
 bool WriteCacheFile(const std::filesystem::path& path, std::span<const std::string_view> parts);
+
+// The start of a cache's file: eight bytes that name its kind and version, then the plain record `Fields`. Its bytes
+// go first among the parts given to WriteCacheFile.
+template <class Fields>
+class CacheFileHeader {
+  static_assert(std::is_trivially_copyable_v<Fields>);
+
+ public:
+  CacheFileHeader(std::string_view kind, const Fields& fields) : _fields(fields) {
+    std::memcpy(_kind.data(), kind.data(), std::min(kind.size(), _kind.size()));
+  }
+
+  std::string_view Bytes() const { return {reinterpret_cast<const char*>(this), sizeof(*this)}; }
+
+  // The record after the kind's bytes; nothing for a short file or one of another kind.
+  static std::optional<Fields> Read(std::istream& stream, std::string_view kind) {
+    CacheFileHeader header(std::string_view(), Fields{});
+    if (!stream.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
+        std::string_view(header._kind.data(), header._kind.size()) != kind) {
+      return std::nullopt;
+    }
+    return header._fields;
+  }
+
+ private:
+  std::array<char, 8> _kind{};
+  Fields _fields;
+};
 
 // Gives the file a second name, or else a copy under it, so that there is no moment at which `copy` is missing. Throws
 // an Error.

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMagic = "HGMIPS1\n";
 
 struct Header {
-  std::array<char, kMagic.size()> magic{};
   std::uint64_t key = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -62,10 +61,8 @@ std::size_t ByteCount(const Bitmap& picture) {
 
 std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint64_t key) {
   std::ifstream file(path, std::ios::binary);
-  Header header;
-  if (!file.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
-      std::string_view(header.magic.data(), header.magic.size()) != kMagic || header.key != key ||
-      header.width != picture.Width() || header.height != picture.Height()) {
+  const std::optional<Header> header = CacheFileHeader<Header>::Read(file, kMagic);
+  if (!header || header->key != key || header->width != picture.Width() || header->height != picture.Height()) {
     return {};
   }
   std::vector<Bitmap> copies;
@@ -79,17 +76,16 @@ std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint6
       return {};
     }
   }
-  return std::ssize(copies) == header.count ? copies : std::vector<Bitmap>{};
+  return std::ssize(copies) == header->count ? copies : std::vector<Bitmap>{};
 }
 
 // A torn file reads as too short, and the copies are made again.
 void Write(const fs::path& path, const std::vector<Bitmap>& copies, const Bitmap& picture, std::uint64_t key) {
-  Header header{.key = key,
-                .width = picture.Width(),
-                .height = picture.Height(),
-                .count = static_cast<std::int32_t>(copies.size())};
-  std::memcpy(header.magic.data(), kMagic.data(), kMagic.size());
-  std::vector<std::string_view> parts = {{reinterpret_cast<const char*>(&header), sizeof(header)}};
+  const CacheFileHeader<Header> header(kMagic, {.key = key,
+                                                .width = picture.Width(),
+                                                .height = picture.Height(),
+                                                .count = static_cast<std::int32_t>(copies.size())});
+  std::vector<std::string_view> parts = {header.Bytes()};
   for (const Bitmap& copy : copies) {
     parts.emplace_back(reinterpret_cast<const char*>(copy.Row(0)), ByteCount(copy));
   }

@@ -26,7 +26,6 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
 constexpr std::string_view kMagic = "HGPIXEL1";
 
 struct Header {
-  std::array<char, kMagic.size()> magic{};
   std::uint64_t key = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -39,19 +38,17 @@ std::size_t ByteCount(const Bitmap& picture) {
 // Empty for a missing, torn or other file.
 Bitmap ReadPixels(const std::filesystem::path& path, std::uint64_t key) {
   std::ifstream file(path, std::ios::binary);
-  Header header;
-  if (!file.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
-      std::string_view(header.magic.data(), header.magic.size()) != kMagic || header.key != key || header.width <= 0 ||
-      header.height <= 0) {
+  const std::optional<Header> header = CacheFileHeader<Header>::Read(file, kMagic);
+  if (!header || header->key != key || header->width <= 0 || header->height <= 0) {
     return {};
   }
   // The size is checked before anything is made of it.
   std::error_code error;
-  const std::size_t pixelBytes = std::size_t{4} * header.width * header.height;
-  if (std::filesystem::file_size(path, error) != sizeof(header) + pixelBytes) {
+  const std::size_t pixelBytes = std::size_t{4} * header->width * header->height;
+  if (std::filesystem::file_size(path, error) != sizeof(CacheFileHeader<Header>) + pixelBytes) {
     return {};
   }
-  Bitmap picture(header.width, header.height);
+  Bitmap picture(header->width, header->height);
   if (!file.read(reinterpret_cast<char*>(picture.Row(0)), static_cast<std::streamsize>(pixelBytes))) {
     return {};
   }
@@ -59,11 +56,9 @@ Bitmap ReadPixels(const std::filesystem::path& path, std::uint64_t key) {
 }
 
 void WritePixels(const std::filesystem::path& path, const Bitmap& picture, std::uint64_t key) {
-  Header header{.key = key, .width = picture.Width(), .height = picture.Height()};
-  std::memcpy(header.magic.data(), kMagic.data(), kMagic.size());
+  const CacheFileHeader<Header> header(kMagic, {.key = key, .width = picture.Width(), .height = picture.Height()});
   const std::array<std::string_view, 2> parts = {
-      std::string_view(reinterpret_cast<const char*>(&header), sizeof(header)),
-      std::string_view(reinterpret_cast<const char*>(picture.Row(0)), ByteCount(picture))};
+      header.Bytes(), std::string_view(reinterpret_cast<const char*>(picture.Row(0)), ByteCount(picture))};
   WriteCacheFile(path, parts);
 }
 
