@@ -56,7 +56,7 @@ class CacheFileHeader {
 
   // The record after the kind's bytes; nothing for a short file or one of another kind.
   static std::optional<Fields> Read(std::istream& stream, std::string_view kind) {
-    CacheFileHeader header(std::string_view(), Fields{});
+    CacheFileHeader header(kind, Fields{});
     if (!stream.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
         std::string_view(header._kind.data(), header._kind.size()) != kind) {
       return std::nullopt;
