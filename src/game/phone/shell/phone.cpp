@@ -397,14 +397,15 @@ void Phone::OpenApp(const std::string& appId) {
   if (std::ranges::find(_showingApps, app) != _showingApps.end()) {
     return;
   }
+  // The lens starts drawing as its app opens, which shows what it draws.
+  if (appId == kCameraApp && _photoCamera) {
+    _photoCamera->SetActive(true);
+  }
   app->Open();
   _backButton->SetActive(!app->AppData()->HideBackButton);
   _showingApps.push_back(app);
   if (app->AppData()->HaveInputField) {
     UnsubscribeInput();
-  }
-  if (appId == kCameraApp && _photoCamera) {
-    _photoCamera->SetActive(true);
   }
   _homeScreen->SetActive(false);
 }
