@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/render/render_scene.h"
@@ -18,6 +19,27 @@ namespace hg {
 HG_ENUM(CanvasSpace, Overlay, Camera, World)
 
 namespace {
+
+class ScreenLayerNames final : public Asset {
+ public:
+  static void Describe(Type<ScreenLayerNames>& type) { type.Field("names", &ScreenLayerNames::names); }
+
+  std::vector<std::string> names;
+};
+HG_REGISTER(ScreenLayerNames, Asset)
+
+struct ScreenLayers {
+  ScreenLayers() {
+    if (const auto asset = Load<ScreenLayerNames>("ScreenLayers")) {
+      names = asset->names;
+    }
+  }
+
+  // Apart by a hundred, so that a world canvas stands after every transparent material.
+  static int OrderAt(std::ptrdiff_t index) { return static_cast<int>(index + 1) * 100; }
+
+  std::vector<std::string> names;
+};
 
 constexpr Vec2 kReferenceSize{1920, 1080};
 constexpr float kFocusRingGap = 6;
@@ -62,8 +84,36 @@ void PaintFocusRing(Painter& painter, const Canvas::Node& node) {
 
 }  // namespace
 
+ScreenLayer ScreenLayer::Named(std::string_view name) {
+  const std::vector<std::string>& names = Use<ScreenLayers>().names;
+  const auto found = std::ranges::find(names, name);
+  if (found == names.end()) {
+    Fail("there is no screen layer \"{}\"", name);
+  }
+  return {ScreenLayers::OrderAt(found - names.begin())};
+}
+
+void Codec<ScreenLayer>::Read(ScreenLayer& target, ValueRef value, Reader& /*reader*/) {
+  try {
+    target = ScreenLayer::Named(value.AsText());
+  } catch (const Error& error) {
+    value.Fail(error.what());
+  }
+}
+
+void Codec<ScreenLayer>::Write(const ScreenLayer& source, Writer& writer) {
+  const std::vector<std::string>& names = Use<ScreenLayers>().names;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (ScreenLayers::OrderAt(static_cast<std::ptrdiff_t>(index)) == source.order) {
+      writer.Text(names[index]);
+      return;
+    }
+  }
+  writer.Null();
+}
+
 void Canvas::Describe(Type<Canvas>& type) {
-  type.Field("order", &Canvas::_sortOrder).Field("space", &Canvas::_space).Field("navigable", &Canvas::_navigable);
+  type.Field("order", &Canvas::_layer).Field("space", &Canvas::_space).Field("navigable", &Canvas::_navigable);
 }
 HG_REGISTER(Canvas, Component)
 
@@ -263,7 +313,7 @@ CanvasDraw Canvas::Draw() {
     }
   }
   const Mat4 toScreen = ComposeMatrix(Vec3(0), Quat(1, 0, 0, 0), Vec3(ScaleFactor(), ScaleFactor(), 1));
-  return {&_drawList, _space, isInWorld ? Owner().WorldMatrix() : toScreen, _sortOrder, Owner().Layer()};
+  return {&_drawList, _space, isInWorld ? Owner().WorldMatrix() : toScreen, _layer.order, Owner().Layer()};
 }
 
 void Canvas::DrawAhead(std::vector<Handle<GameObject>> shown) {

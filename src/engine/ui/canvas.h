@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/reflect/codec.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +19,18 @@ class Mask;
 class Painter;
 class RectTransform;
 class Selectable;
+
+// Where a canvas stands among the others: content names one of the layers that the resource "ScreenLayers" lists,
+// hindmost first, and canvases of one layer keep the order they were enabled in. In the world a canvas stands after the
+// transparent things around it, whose materials' orders are small. An unknown name is an Error.
+struct ScreenLayer {
+  int order = 0;
+
+  static ScreenLayer Named(std::string_view name);
+  bool operator==(const ScreenLayer&) const = default;
+};
+
+HG_DECLARE_CODEC(ScreenLayer);
 
 // The root of a tree of UI objects. On the screen it covers all of it, wherever it sits in the scene, and is scaled so
 // that at least 1920 by 1080 units are in view; there, world positions are screen pixels. In the world it is as large
@@ -49,8 +63,7 @@ class Canvas final : public Component {
 
   CanvasSpace Space() const { return _space; }
   void SetSpace(CanvasSpace space);
-  int SortOrder() const { return _sortOrder; }
-  void SetSortOrder(int order) { _sortOrder = order; }
+  int SortOrder() const { return _layer.order; }
   // Whether arrow keys and gamepads may move the focus here; a HUD's buttons are for the pointer alone.
   bool IsNavigable() const { return _navigable; }
 
@@ -90,7 +103,7 @@ class Canvas final : public Component {
   void Paint(Painter& painter, int index);
 
   CanvasSpace _space = CanvasSpace::Overlay;
-  int _sortOrder = 0;
+  ScreenLayer _layer;
   bool _navigable = true;
   std::optional<float> _match;
 

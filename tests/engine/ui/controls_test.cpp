@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
@@ -77,6 +78,16 @@ TEST_F(ControlsTest, AModalKeepsPointerAndFocusAndGivesTheFocusBack) {
   modal->SetActive(true);
   Click(*screen->FindDescendant("A"));
   EXPECT_EQ(clicks, "BMB");
+}
+
+TEST_F(ControlsTest, AScreenOfAHigherLayerTakesThePointerWhicheverWasShownFirst) {
+  const auto screen = Screenful(R"(
+    {template: ui/button, name: Over, Rect: {size: 200}, Canvas: {order: questions}},
+    {template: ui/button, name: Under, Rect: {size: 200}, Canvas: {order: hud}})");
+  Click(*screen->FindDescendant("Under"));
+  EXPECT_EQ(clicks, "Over");
+  EXPECT_LT(ScreenLayer::Named("hud").order, ScreenLayer::Named("phone").order);
+  EXPECT_THROW(Spawn("{Canvas: {order: nowhere}}"), Error);
 }
 
 TEST_F(ControlsTest, TheFirstEnterOnAFreshScreenShowsWhereTheFocusIsAndTheNextPressesIt) {
