@@ -158,9 +158,11 @@ void Canvas::OnEnable() {
   Use<Canvases>()._canvases.push_back(this);
 }
 
+// A canvas out of sight holds none of the pictures it drew.
 void Canvas::OnDisable() {
   std::erase(Use<Canvases>()._canvases, this);
   _nodes.clear();
+  _drawList.Clear();
 }
 
 void Canvas::FitToScreen() {

@@ -1,5 +1,6 @@
 #include "game/core/scenes/loading_screen.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
@@ -22,14 +23,22 @@ class LoadingScreen final : public Component {
     type.Field("progressDescription", &LoadingScreen::_progressDescription);
     type.Field("progress", &LoadingScreen::_progress).Field("failure", &LoadingScreen::_failure);
     type.Field("failureText", &LoadingScreen::_failureText).Field("quit", &LoadingScreen::_quit);
-    type.Field("backdrop", &LoadingScreen::_backdrop);
+    type.Field("backdrop", &LoadingScreen::_backdrop).Field("picture", &LoadingScreen::_picture);
   }
 
-  // The picture behind covers the screen at about its own size: it needs no smaller copies.
-  void OnCreate() override {
-    if (_backdrop && _backdrop->GetSprite() && _backdrop->GetSprite()->texture) {
-      _backdrop->GetSprite()->texture->filterMode = FilterMode::Bilinear;
+  // The picture behind is as large as the screen, and is held only while the screen shows. It covers the screen at
+  // about its own size: it needs no smaller copies.
+  void OnEnable() override {
+    const std::shared_ptr<Sprite> picture = Load<Sprite>(_picture);
+    if (picture && picture->texture) {
+      picture->texture->filterMode = FilterMode::Bilinear;
     }
+    _backdrop->SetSprite(picture);
+  }
+
+  void OnDisable() override {
+    _backdrop->SetSprite(nullptr);
+    Use<Assets>().Unload(_picture);
   }
 
   void ShowFailure(const std::string& message) {
@@ -56,6 +65,7 @@ class LoadingScreen final : public Component {
   Handle<Text> _failureText;
   Handle<Button> _quit;
   Handle<Image> _backdrop;
+  std::string _picture;
 };
 HG_REGISTER(LoadingScreen, Component)
 
