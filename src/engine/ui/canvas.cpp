@@ -189,12 +189,13 @@ void Canvas::UpdateLayout() {
     FitToScreen();
   }
   // Nothing reports changes to a canvas that is switched off.
-  if (!_structureDirty && !_layoutDirty && IsActiveAndEnabled()) {
+  const bool isWhole = _structureDirty || _layoutDirty || !IsActiveAndEnabled();
+  if (!isWhole && !_rectsDirty) {
     return;
   }
   _isLayingOut = true;
   const ScopeExit done([this] {
-    _isLayingOut = _structureDirty = _layoutDirty = false;
+    _isLayingOut = _structureDirty = _layoutDirty = _rectsDirty = false;
     _placementDirty = true;
   });
   if (_structureDirty && IsActiveAndEnabled()) {
@@ -205,7 +206,12 @@ void Canvas::UpdateLayout() {
   if (isOnScreen) {
     root._pivot.reset();
   }
-  LayoutPass::Run(root, isOnScreen ? std::optional(_screenSize / ScaleFactor()) : std::nullopt);
+  const std::optional<Vec2> size = isOnScreen ? std::optional(_screenSize / ScaleFactor()) : std::nullopt;
+  if (isWhole) {
+    LayoutPass::Run(root, size);
+  } else {
+    LayoutPass::Update(root, size);
+  }
   ++_layoutCount;
 }
 

@@ -75,7 +75,10 @@ class Canvas final : public Component {
   Mat4 RootMatrix() const;
 
   void MarkStructureDirty();
+  // Lays everything out again.
   void MarkLayoutDirty() { _layoutDirty = true; }
+  // Lays out again only the rectangles marked as changed, and what their sizes move (see LayoutPass).
+  void MarkRectsDirty() { _rectsDirty = true; }
   void MarkPaintDirty() { _placementDirty = true; }
 
   void UpdateLayout();
@@ -112,6 +115,7 @@ class Canvas final : public Component {
   Vec2 _screenSize{0};
   bool _structureDirty = true;
   bool _layoutDirty = true;
+  bool _rectsDirty = false;
   bool _placementDirty = true;
   bool _paintDirty = true;
   bool _isLayingOut = false;

@@ -32,7 +32,7 @@ void UiComponent::MarkPaintDirty() {
 
 void UiComponent::MarkLayoutDirty() {
   if (_paintedBy) {
-    _paintedBy->MarkLayoutDirty();
+    GetRect().MarkLayoutDirty();
   }
 }
 

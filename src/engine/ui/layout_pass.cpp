@@ -6,7 +6,20 @@
 namespace hg {
 
 void LayoutPass::Run(RectTransform& root, std::optional<Vec2> size) {
-  LayoutPass pass(root);
+  LayoutPass pass(root, true);
+  Lay(pass, size);
+}
+
+void LayoutPass::Update(RectTransform& root, std::optional<Vec2> size) {
+  LayoutPass pass(root, false);
+  if (!pass._isOpen) {
+    pass.Open();
+  }
+  Lay(pass, size);
+}
+
+void LayoutPass::Lay(LayoutPass& pass, std::optional<Vec2> size) {
+  const RectTransform& root = pass._rect;
   for (const int axis : {0, 1}) {
     pass.Measure(axis);
     pass.Assign(axis, size ? (*size)[axis] : pass.AnchoredLength(axis, root._parentArea.Size()[axis]),
@@ -15,8 +28,17 @@ void LayoutPass::Run(RectTransform& root, std::optional<Vec2> size) {
   pass.PlaceChildren();
 }
 
-LayoutPass::LayoutPass(RectTransform& rect) : _rect(rect) {
-  GameObject& object = rect.Owner();
+LayoutPass::LayoutPass(RectTransform& rect, bool isWhole)
+    : _rect(rect), _isWhole(isWhole), _preferred(rect._preferred) {
+  if (isWhole || rect._needsLayout) {
+    Open();
+  }
+}
+
+void LayoutPass::Open() {
+  _isOpen = true;
+  _rect._needsLayout = false;
+  GameObject& object = _rect.Owner();
   for (const std::shared_ptr<Component>& component : object.Components()) {
     if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->IsEnabled()) {
       _group = group;
@@ -26,7 +48,7 @@ LayoutPass::LayoutPass(RectTransform& rect) : _rect(rect) {
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (GameObject& child = object.Child(i); child.IsActiveSelf() && !child.GetComponent<Canvas>()) {
-      _children.push_back(LayoutPass(RectOf(child)));
+      _children.push_back(LayoutPass(RectOf(child), _isWhole));
     }
   }
 }
@@ -47,15 +69,20 @@ std::vector<LayoutItem> LayoutPass::Items(int axis) const {
 }
 
 void LayoutPass::Measure(int axis) {
+  // A closed rectangle's width is the same as last time, and so are both its preferred lengths.
+  if (!_isOpen) {
+    return;
+  }
   for (LayoutPass& child : _children) {
     child.Measure(axis);
   }
   if (_rect.HasOwnLength(axis) && !_rect.IsStretched(axis)) {
     _preferred[axis] = _rect._sizeDelta[axis];
-    return;
+  } else {
+    const float wanted = std::max(ContentLength(axis), _rect._minSize[axis]);
+    _preferred[axis] = _rect._maxSize[axis] > 0 ? std::min(wanted, _rect._maxSize[axis]) : wanted;
   }
-  const float wanted = std::max(ContentLength(axis), _rect._minSize[axis]);
-  _preferred[axis] = _rect._maxSize[axis] > 0 ? std::min(wanted, _rect._maxSize[axis]) : wanted;
+  _rect._preferred[axis] = _preferred[axis];
 }
 
 float LayoutPass::ContentLength(int axis) const {
@@ -86,6 +113,12 @@ float LayoutPass::AnchoredLength(int axis, float parentLength) const {
 }
 
 void LayoutPass::Assign(int axis, float length, bool keepsChildrenInside) {
+  if (!_isOpen) {
+    if (length == _rect._size[axis]) {
+      return;
+    }
+    Open();
+  }
   _rect._size[axis] = length;
   std::vector<LayoutItem> items = Items(axis);
   if (_group) {
@@ -105,6 +138,10 @@ void LayoutPass::Assign(int axis, float length, bool keepsChildrenInside) {
 }
 
 void LayoutPass::PlaceChildren() {
+  // Its parent placed a closed rectangle, and nothing inside it has moved.
+  if (!_isOpen) {
+    return;
+  }
   const Rect area = _rect.Area();
   for (LayoutPass& child : _children) {
     RectTransform& rect = child._rect;

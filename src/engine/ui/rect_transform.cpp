@@ -216,8 +216,15 @@ void RectTransform::SetScreenPosition(Vec2 screen) {
 }
 
 void RectTransform::MarkLayoutDirty() {
-  if (Canvas* canvas = FindCanvas()) {
-    canvas->MarkLayoutDirty();
+  // The way up to the canvas is what its next layout opens.
+  for (GameObject* at = &Owner(); at; at = at->Parent()) {
+    if (const Handle<RectTransform> rect = at->GetComponent<RectTransform>()) {
+      rect->_needsLayout = true;
+    }
+    if (const Handle<Canvas> canvas = at->GetComponent<Canvas>()) {
+      canvas->MarkRectsDirty();
+      return;
+    }
   }
 }
 

@@ -95,7 +95,8 @@ class RectTransform final : public Component {
   Vec2 ScreenPosition() { return LocalToScreen(Vec2(0)); }
   void SetScreenPosition(Vec2 screen);
 
-  // Asks for a new layout, for content whose preferred size has changed.
+  // Asks for a new layout, for content whose preferred size has changed or a rectangle whose own fields have. It lays
+  // out only what this rectangle's size can move.
   void MarkLayoutDirty();
   // Brings the layout up to date now.
   void RebuildLayout();
@@ -140,10 +141,12 @@ class RectTransform final : public Component {
   std::optional<float> _height;
 
   // What the last layout worked out.
+  Vec2 _preferred{0};
   Vec2 _size{0};
   Rect _parentArea;
   Vec2 _writtenPosition{0};
   std::optional<Vec2> _placedSlot;  // Only a new slot moves the object, so a tween may lead it away meanwhile.
+  bool _needsLayout = false;        // It, or a rectangle below it, has changed since.
 };
 
 // The object's rectangle. One is added if it has none; on an object that only groups others it fills the parent.

@@ -1,7 +1,13 @@
 #include "engine/ui/layout.h"
 
+#include <functional>
+
+#include "engine/assets/assets.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 #include "support/ui_input.h"
 
@@ -74,6 +80,72 @@ TEST_F(LayoutTest, APanelGrowsWithItsWrappedTextEvenWhileHidden) {
   screen->SetActive(false);
   label->SetText("Short");
   EXPECT_FLOAT_EQ(card.Height(), oneLine);
+}
+
+// The name and screen rectangle of every active object of a tree, in the tree's order.
+void CollectAreas(GameObject& object, std::vector<std::pair<std::string, Rect>>& areas) {
+  areas.emplace_back(object.Name(), RectOf(object).ScreenRect());
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).IsActiveSelf()) {
+      CollectAreas(object.Child(i), areas);
+    }
+  }
+}
+
+TEST_F(LayoutTest, ChangedContentLaysOutAsAWholeLayoutWould) {
+  using Change = std::function<void(GameObject&)>;
+  const auto text = [](std::string_view name, std::string value) {
+    return [name, value](GameObject& tree) { tree.FindDescendant(name)->GetComponent<Text>()->SetText(value); };
+  };
+  const auto sprite = [](std::string_view name, const char* icon) {
+    return [name, icon](GameObject& tree) {
+      tree.FindDescendant(name)->GetComponent<Image>()->SetSprite(icon ? Load<Sprite>(icon) : nullptr);
+    };
+  };
+  const std::pair<const char*, std::vector<Change>> cases[] = {
+      // A wrapped note grows its row and the panel and moves what lies below; the panel is then narrowed.
+      {R"({template: ui/panel, name: Panel, Rect: {anchor: topLeft, width: 600}, children: [
+          {template: ui/row, children: [{template: ui/icon, name: Pic}, {template: ui/label, name: Note}]},
+          {template: ui/row, children: [{template: ui/spacer}, {template: ui/button, name: Go}]},
+          {template: ui/label, name: Foot}]})",
+       {text("Note", "Enough words to wrap onto a second line and then onto a third one, which is a lot of words"),
+        sprite("Pic", "icon:paid"), text("Go/Label", "A much longer caption"), text("Note", "Short"),
+        [](GameObject& tree) { RectOf(*tree.FindDescendant("Panel")).SetWidth(420); }, sprite("Pic", nullptr),
+        text("Foot", "Two\nlines")}},
+      // A counter outgrows its grid's cells, which all grow with it; then it shrinks back.
+      {R"({template: ui/grid, Rect: {anchor: topLeft}, GridLayout: {columns: 3},
+          children: [{template: ui/counter, repeat: {count: 6}}]})",
+       {text("Value", "12"), text("Value", "123 456 789"), sprite("Icon", "icon:star"), text("Value", "1")}},
+      // A button of its own width stops its caption from moving anything; the label below it does not.
+      {R"({template: ui/column, Rect: {anchor: bottomLeft}, children: [
+          {template: ui/button, Rect: {width: 300}}, {template: ui/label, name: Under}]})",
+       {text("Label", "A caption far too long for the button"), text("Under", "A label longer than the button is"),
+        text("Label", "OK")}},
+  };
+  for (const auto& [tree, changes] : cases) {
+    SCOPED_TRACE(tree);
+    const auto changed = Screenful(tree);
+    const auto whole = Screenful(tree);
+    const Handle<Canvas> canvas = whole->GetComponent<Canvas>();
+    Frames();
+    for (size_t step = 0; step < changes.size(); ++step) {
+      changes[step](*changed);
+      changes[step](*whole);
+      canvas->MarkLayoutDirty();
+      std::vector<std::pair<std::string, Rect>> expected;
+      std::vector<std::pair<std::string, Rect>> actual;
+      CollectAreas(*whole, expected);
+      CollectAreas(*changed, actual);
+      ASSERT_EQ(actual.size(), expected.size());
+      for (size_t i = 0; i < actual.size(); ++i) {
+        const Rect& a = actual[i].second;
+        const Rect& e = expected[i].second;
+        EXPECT_EQ(a, e) << "after change " << step << ", " << actual[i].first << " is at " << a.x << ", " << a.y
+                        << " and " << a.width << " by " << a.height << " rather than " << e.x << ", " << e.y << " and "
+                        << e.width << " by " << e.height;
+      }
+    }
+  }
 }
 
 TEST_F(LayoutTest, MovesAreKeptAndLayNothingOutAgain) {
