@@ -34,6 +34,7 @@ void NotificationView::Describe(Type<NotificationView>& type) {
   using Self = NotificationView;
   type.Namespace("PhoneSystem").Field("icon", &Self::_icon).Field("iconObject", &Self::_iconObject);
   type.Field("title", &Self::_title).Field("message", &Self::_message);
+  type.Method("Hide", &Self::Hide);
 }
 HG_REGISTER(NotificationView, Component)
 
