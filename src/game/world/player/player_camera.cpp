@@ -68,9 +68,16 @@ void PlayerCameraControllerSystem::DisableSystem() {
 }
 
 void PlayerCameraControllerSystem::SetCamera(const PlayerCameraData& data) {
+  const bool easesBack = _isTurnedToSomeone && _data.targetCamera == _virtualCamera;
+  const Quat from = easesBack ? _virtualCamera->Owner().LocalRotation() : Quat{1, 0, 0, 0};
   Adopt(data);
   if (data.targetCamera == _virtualCamera) {
     ResetLookAngles();
+    if (easesBack) {
+      const Quat to = _virtualCamera->Owner().LocalRotation();
+      _virtualCamera->Owner().SetLocalRotation(from);
+      TurnEyes(to);
+    }
   }
   EnableSystem();
 }
@@ -104,8 +111,12 @@ void PlayerCameraControllerSystem::TurnEyesTo(Vec3 point, float aboveCentre) {
   _yRotation = DeltaAngle(0, angles.y);
   const Vec3 facing = _playerObj->LocalEuler();
   _playerObj->SetLocalEuler({facing.x, _yRotation, facing.z});
-  const Quat from = camera.LocalRotation();
-  const Quat to = Euler(_xRotation, _yRotation, 0);
+  TurnEyes(Euler(_xRotation, _yRotation, 0));
+  _isTurnedToSomeone = true;
+}
+
+void PlayerCameraControllerSystem::TurnEyes(Quat to) {
+  const Quat from = _virtualCamera->Owner().LocalRotation();
   _turn.Kill();
   const auto turn = [eyes = _virtualCamera, from, to](float progress) {
     eyes->Owner().SetLocalRotation(Slerp(from, to, progress));
@@ -131,6 +142,7 @@ Task<> PlayerCameraControllerSystem::EnableSoon() {
 }
 
 void PlayerCameraControllerSystem::ResetLookAngles() {
+  _isTurnedToSomeone = false;
   const Vec3 facing = _playerObj->LocalEuler();
   _xRotation = DeltaAngle(0, facing.x);
   _yRotation = DeltaAngle(0, facing.y);

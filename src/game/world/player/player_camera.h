@@ -54,7 +54,8 @@ class PlayerCameraControllerSystem final : public Component, public IPlayerSyste
   void UnlockSystem() override { _isLocked = false; }
   bool Enabled() const { return _isOn; }
 
-  // Cuts to the set-up and switches the look on.
+  // Cuts to the set-up and switches the look on. Eyes that were turned to someone, as in a talk, ease back to the way
+  // he faces instead of jumping there.
   void SetCamera(const PlayerCameraData& data);
   // The same on arrival in a place, where the look comes on half a second later.
   void InitCamera(const PlayerCameraData& data);
@@ -75,6 +76,7 @@ class PlayerCameraControllerSystem final : public Component, public IPlayerSyste
   void Adopt(const PlayerCameraData& data);
   Task<> EnableSoon();
   void ResetLookAngles();
+  void TurnEyes(Quat to);
   Vec2 ReadDrag() const;
   void FreeLook(Vec2 drag);
   void LockOnLook(Vec2 drag);
@@ -103,6 +105,8 @@ class PlayerCameraControllerSystem final : public Component, public IPlayerSyste
   float _cameraMoveTime = 0;
   Tween _glide;
   Tween _turn;
+  // His eyes were turned to someone, and have not been set to his facing since.
+  bool _isTurnedToSomeone = false;
 };
 
 }  // namespace hg
