@@ -402,6 +402,13 @@ void NPCIndicatorUI::CheckIndicatorState() {
   dialogue->DialogEnded.Unsubscribe(this);
   dialogue->DialogStarted.Subscribe(this, &NPCIndicatorUI::Hide);
   dialogue->DialogEnded.Subscribe(this, &NPCIndicatorUI::CheckIndicatorState);
+  // Nor does it float over her head while they talk freely.
+  if (NPCAIDialogController* talk = _npcController->AiDialogController()) {
+    talk->DialogStarted.Unsubscribe(this);
+    talk->DialogEnded.Unsubscribe(this);
+    talk->DialogStarted.Subscribe(this, &NPCIndicatorUI::Hide);
+    talk->DialogEnded.Subscribe(this, &NPCIndicatorUI::CheckIndicatorState);
+  }
   NPCActionController* actions = _npcController->ActionController();
   actions->OnActionSequenceStarted.Unsubscribe(this);
   actions->OnActionSequenceEnded.Unsubscribe(this);

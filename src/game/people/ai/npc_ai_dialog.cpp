@@ -90,6 +90,7 @@ void NPCAIDialogController::StartConversation() {
   window->Show();
   window->SetController(*this);
   window->DialogueStarted();
+  DialogStarted.Raise();
   // Bound to the career too: an answer after the career was left finds nothing to touch.
   hg::Run(CareerScope(), Open(_conversation));
 }

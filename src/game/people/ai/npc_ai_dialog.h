@@ -45,6 +45,7 @@ class NPCAIDialogController final : public Component {
   std::vector<DialogNetwork::DialogEntry> GetHistory();
   const std::vector<DialogNetwork::DialogEntry>& DialogEntries() const { return _dialogEntries; }
 
+  Event<> DialogStarted;
   Event<> DialogEnded;
 
  private:
