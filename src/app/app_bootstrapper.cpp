@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "engine/assets/assets.h"
+#include "game/core/save_check.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/hud/developer/command_line_processor.h"
@@ -27,8 +28,9 @@ Task<> Start() {
   co_await gameManager.ApplicationInit();
   AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
-  // The start-up sequence rests a fifth of a second on the loading screen before it starts the career.
-  co_await Delay(200ms);
+  // The start-up sequence rests a fifth of a second on the loading screen before it starts the career, and reads that
+  // career meanwhile.
+  co_await WhenAll({Delay(200ms), ReadSavedCareerAhead()});
   gameManager.StartGame();
 }
 

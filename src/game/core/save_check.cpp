@@ -5,6 +5,21 @@
 #include "game/core/signals.h"
 
 namespace hg {
+namespace {
+
+bool IsCareer(const std::string& folder) {
+  return ProfileIdOf(folder) && Service<ISaveLoadManager>()->IsSaveValid(folder);
+}
+
+}  // namespace
+
+Task<> ReadSavedCareerAhead() {
+  const Handle<ISaveLoadManager> storage = Service<ISaveLoadManager>();
+  const std::vector<std::string> folders = storage->GetAllSaves();
+  if (const auto career = std::ranges::find_if(folders, IsCareer); career != folders.end()) {
+    co_await storage->ReadAhead(*career);
+  }
+}
 
 void SaveLoadControl() {
   const Handle<ISaveLoadManager> storage = Service<ISaveLoadManager>();
@@ -14,7 +29,7 @@ void SaveLoadControl() {
     if (!profileId) {
       continue;
     }
-    if (storage->IsSaveValid(folder)) {
+    if (IsCareer(folder)) {
       Signals().Raise(LoadGameButtonPressed{*profileId});
       return;
     }

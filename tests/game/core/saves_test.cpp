@@ -540,6 +540,18 @@ TEST_F(SavesTest, StartUpLoadsTheFirstRealCareerEvenWithoutItsProfile) {
   EXPECT_EQ(Service<ISaveLoadManager>()->GetAllSaves(), (std::vector<std::string>{"Save backups", "Save_2"}));
 }
 
+// Start-up reads the career while it rests; what it read must not come back once the career has been saved again.
+TEST_F(SavesTest, ACareerReadAtStartUpAndLoadedAgainComesBackFromItsLastSave) {
+  SaveMark(1);
+  Relaunch();
+  EXPECT_EQ(Mark(), 1);
+  SaveMark(2);
+  SwitchCareer(0);
+  EXPECT_EQ(Mark(), 2);
+  Relaunch();
+  EXPECT_EQ(Mark(), 2);
+}
+
 TEST_F(SavesTest, ACareerThatCannotBeLoadedLeadsToTheMenuAndKeepsItsFiles) {
   SaveMark(1);
   const std::string sound = ReadFile(General());

@@ -179,6 +179,16 @@ std::optional<std::string> CareerFolder::TakeText(const fs::path& path) {
   return std::nullopt;
 }
 
+std::vector<std::pair<fs::path, std::string_view>> CareerFolder::UntakenTexts() const {
+  std::vector<std::pair<fs::path, std::string_view>> texts;
+  for (const auto& [name, text] : _texts) {
+    if (text) {
+      texts.emplace_back(_folder / name, *text);
+    }
+  }
+  return texts;
+}
+
 bool CareerFolder::Verified(const std::string& name) const {
   const auto verified = _verified.find(name);
   return verified != _verified.end() && StampOf(_folder / name) == verified->second;

@@ -5,6 +5,7 @@
 
 #include "engine/base/context.h"
 #include "engine/base/text.h"
+#include "engine/base/time.h"
 #include "engine/reflect/json.h"
 #include "game/core/signals.h"
 
@@ -124,7 +125,66 @@ void SaveLoadManager::SetCurrentDirectory(std::string directoryName) {
   fs::create_directories(folder);
   _currentDirectory = std::move(directoryName);
   _career.reset();
-  _career.emplace(folder);
+  const bool openedAhead = _ahead && _ahead->directory == _currentDirectory && (_ahead->career || _ahead->failure);
+  if (!openedAhead) {
+    _ahead.reset();
+    _career.emplace(folder);
+    return;
+  }
+  // Taken as it was found then, failure and all: nothing has written to the folder since.
+  if (const std::exception_ptr failure = _ahead->failure) {
+    _ahead.reset();
+    std::rethrow_exception(failure);
+  }
+  _career = std::exchange(_ahead->career, std::nullopt);
+}
+
+Task<> SaveLoadManager::ReadAhead(std::string directoryName) {
+  _ahead.emplace();
+  _ahead->directory = directoryName;
+  try {
+    _ahead->career.emplace(App().DataFolder() / directoryName);
+  } catch (const std::exception&) {
+    // Told when the career is chosen, as it would have been without reading ahead.
+    _ahead->failure = std::current_exception();
+    co_return;
+  }
+  // Most of a frame is left to the screen that is showing meanwhile.
+  constexpr double kSecondsAFrame = 0.008;
+  std::optional<DateTime> frameStart;
+  for (const auto& [path, text] : _ahead->career->UntakenTexts()) {
+    if (!frameStart || (Time::UtcNow() - *frameStart).TotalSeconds() >= kSecondsAFrame) {
+      co_await NextFrame();
+      // The career may have been chosen, or another one opened, meanwhile.
+      if (!_ahead || _ahead->directory != directoryName || !_ahead->career) {
+        co_return;
+      }
+      frameStart = Time::UtcNow();
+    }
+    try {
+      _ahead->roots[path.string()] = ReadRoot(text, path, TypeOf<GameData>());
+    } catch (const std::exception&) {
+      // Load reads it again, and says what is wrong with it.
+    }
+  }
+}
+
+std::shared_ptr<GameData> SaveLoadManager::TakeReadAhead(const fs::path& path, const TypeInfo& type) {
+  if (!_ahead || !_career || !_career->Speaks(path)) {
+    return nullptr;
+  }
+  const auto found = _ahead->roots.find(path.string());
+  if (found == _ahead->roots.end()) {
+    return nullptr;
+  }
+  std::shared_ptr<GameData> root = std::move(found->second);
+  _ahead->roots.erase(found);
+  if (!InstanceOf(*root).type->IsA(type)) {
+    return nullptr;
+  }
+  // It was read from the text of the chosen save.
+  _career->TakeText(path);
+  return root;
 }
 
 bool SaveLoadManager::CameBackFromEarlierSave() const {
@@ -177,6 +237,9 @@ bool SaveLoadManager::Delete(const fs::path& path) {
 Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeInfo* type) {
   // Lets the loading screen move, and every career manager start before any has its root.
   co_await NextFrame();
+  if (std::shared_ptr<GameData> root = TakeReadAhead(path, *type)) {
+    co_return root;
+  }
   if (_career && _career->Speaks(path)) {
     // The career folder has chosen its save already, each file checked against it.
     const std::optional<std::string> text = _career->TakeText(path);

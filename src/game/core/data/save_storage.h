@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ class ISaveLoadManager : public IManager {
   virtual void SetCurrentDirectory(std::string directoryName) = 0;
   // The career's last save was not whole, so it came back from the one before.
   virtual bool CameBackFromEarlierSave() const = 0;
+  // Opens a career's folder and reads its roots ahead, a few a frame, so that the SetCurrentDirectory and the loads
+  // that follow cost little. What cannot be read ahead is left for them to report as they would have.
+  virtual Task<> ReadAhead(std::string directoryName) = 0;
 
   // The names of the data folder's folders that start with "Save", sorted.
   virtual std::vector<std::string> GetAllSaves() const = 0;
@@ -69,6 +73,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   const std::string& CurrentLoadedGameDirectory() const override { return _currentDirectory; }
   void SetCurrentDirectory(std::string directoryName) override;
   bool CameBackFromEarlierSave() const override;
+  Task<> ReadAhead(std::string directoryName) override;
   std::vector<std::string> GetAllSaves() const override;
   bool IsSaveValid(std::string_view saveFolder) const override;
   bool Delete(const std::filesystem::path& path) override;
@@ -90,6 +95,8 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
     FileStamp stamp;
   };
 
+  // The root read ahead from the chosen save's text of that file, if it is of the type; each is handed out once.
+  std::shared_ptr<GameData> TakeReadAhead(const std::filesystem::path& path, const TypeInfo& type);
   bool IsAsWritten(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk) const;
   // Whether the file is the one this manager last wrote there, with that text.
   bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
@@ -98,8 +105,17 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   // Writes the files together, and the career's manifest after them when one of them is the career's.
   void Write(Batch& batch);
 
+  // A career folder opened ahead of SetCurrentDirectory, or what opening it threw, and the roots read ahead from it.
+  struct Ahead {
+    std::string directory;
+    std::optional<CareerFolder> career;
+    std::exception_ptr failure;
+    std::unordered_map<std::string, std::shared_ptr<GameData>> roots;
+  };
+
   std::string _currentDirectory;
   std::optional<CareerFolder> _career;
+  std::optional<Ahead> _ahead;
   // What each file was last given, and how it was left, by path.
   std::unordered_map<std::string, WrittenFile> _written;
 };
