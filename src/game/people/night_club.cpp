@@ -181,7 +181,8 @@ void StopSocialScoreIncreaseRoutineWorker::Work(IPlayerController* /*player*/, I
 void SpendMoneyWorker::Describe(Type<SpendMoneyWorker>& type) {
   type.Field("spendInRoutine", &SpendMoneyWorker::_spendInRoutine)
       .Field("spendInterval", &SpendMoneyWorker::_spendInterval);
-  type.Field("moneyToSpend", &SpendMoneyWorker::_moneyToSpend);
+  type.Field("moneyToSpend", &SpendMoneyWorker::_moneyToSpend).Field("topic", &SpendMoneyWorker::_topic);
+  type.Field("description", &SpendMoneyWorker::_description);
   type.Method("StopSpending", &SpendMoneyWorker::StopSpending);
 }
 HG_REGISTER(SpendMoneyWorker, Component, IStateWorker)
@@ -197,8 +198,7 @@ void SpendMoneyWorker::Work(IPlayerController* /*player*/, IInteractionToWorker*
 }
 
 void SpendMoneyWorker::SpendOnce() const {
-  Service<IFinanceManager>()->TrySpendMoney(
-      {.Topic = TransactionTopic::Social, .Amount = _moneyToSpend, .Description = "Spend Money To Night Club Dancer"});
+  Service<IFinanceManager>()->TrySpendMoney({.Topic = _topic, .Amount = _moneyToSpend, .Description = _description});
 }
 
 Task<> SpendMoneyWorker::Spend() {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/wired_event.h"
 #include "game/core/time/game_clock.h"
+#include "game/economy/finance/money_log.h"
 #include "game/world/interaction/interaction.h"
 #include "game/world/player/player_interface.h"
 #include "game/world/setup/game_world.h"
@@ -80,7 +81,8 @@ class StopSocialScoreIncreaseRoutineWorker final : public Component, public ISta
   Handle<IncreaseSocialScoreRoutineWorker> _increaseSocialScoreRoutineWorker;
 };
 
-// Pays for the evening, once or every interval. Too little money skips a payment and goes on.
+// Pays for the evening, once or every interval. Too little money skips a payment and goes on. The bank names the
+// payment by its description, the dancer's unless a station names its own, such as the kitchen's groceries.
 class SpendMoneyWorker final : public Component, public IStateWorker {
  public:
   static void Describe(Type<SpendMoneyWorker>& type);
@@ -96,6 +98,8 @@ class SpendMoneyWorker final : public Component, public IStateWorker {
   bool _spendInRoutine = false;
   float _spendInterval = 2;
   float _moneyToSpend = 10;
+  TransactionTopic _topic = TransactionTopic::Social;
+  std::string _description = "Spend Money To Night Club Dancer";
   bool _isSpending = false;
   Scope _routine;
 };
