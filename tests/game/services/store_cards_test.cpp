@@ -125,17 +125,17 @@ TEST_F(StoreCardsTest, EachKindOfCardShowsWhatItsProductIs) {
   const auto ticket = CardOf<TicketStoreProduct>("store/ticket_card", "endlessticket");
   EXPECT_EQ(TextsIn(Part(*ticket, "Body/Amount")), Texts{"Roll of tickets"});
 
-  // The cannon boots raise shooting by 6 and technique by 2, and nothing else.
+  // The cannon boots raise shooting by 10 and technique by 2, and nothing else.
   const auto boots = CardOf<CleatsStoreProduct>("store/cleats_card", "shoes_cannon");
   const auto row = [&boots](const char* stat) -> GameObject& {
     return Part(*boots, fmt::format("Body/Extra/{}", stat));
   };
   EXPECT_FALSE(row("Positioning").IsActiveSelf());
   EXPECT_FALSE(row("Dribbling").IsActiveSelf());
-  EXPECT_EQ(TextsIn(row("Shooting")), Texts{"Shooting:6"});
+  EXPECT_EQ(TextsIn(row("Shooting")), Texts{"Shooting:10"});
   EXPECT_EQ(TextsIn(row("Technique")), Texts{"Technique:2"});
-  EXPECT_FLOAT_EQ(row("Shooting").FindDescendant("Bar/Fill")->GetComponent<Image>()->FillAmount(), 0.3f);
-  EXPECT_EQ(PriceOf(*boots), "<sprite=\"emoji:💵\"> 6000") << "the boots cost money, not diamonds";
+  EXPECT_FLOAT_EQ(row("Shooting").FindDescendant("Bar/Fill")->GetComponent<Image>()->FillAmount(), 0.5f);
+  EXPECT_EQ(PriceOf(*boots), "<sprite=\"emoji:💵\"> 2000") << "the boots cost money, not diamonds";
 }
 
 TEST_F(StoreCardsTest, APackPlacesItsElementsByTheirCountAndASubscriptionCardWidens) {
