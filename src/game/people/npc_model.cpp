@@ -400,14 +400,13 @@ void NPCIndicatorUI::CheckIndicatorState() {
   NPCDialogController* dialogue = _npcController->DialogController();
   dialogue->DialogStarted.Unsubscribe(this);
   dialogue->DialogEnded.Unsubscribe(this);
-  dialogue->DialogStarted.Subscribe(this, &NPCIndicatorUI::Hide);
-  dialogue->DialogEnded.Subscribe(this, &NPCIndicatorUI::CheckIndicatorState);
-  // Nor does it float over her head while they talk freely.
+  dialogue->DialogStarted.Subscribe(this, &NPCIndicatorUI::StartTalk);
+  dialogue->DialogEnded.Subscribe(this, &NPCIndicatorUI::EndTalk);
   if (NPCAIDialogController* talk = _npcController->AiDialogController()) {
     talk->DialogStarted.Unsubscribe(this);
     talk->DialogEnded.Unsubscribe(this);
-    talk->DialogStarted.Subscribe(this, &NPCIndicatorUI::Hide);
-    talk->DialogEnded.Subscribe(this, &NPCIndicatorUI::CheckIndicatorState);
+    talk->DialogStarted.Subscribe(this, &NPCIndicatorUI::StartTalk);
+    talk->DialogEnded.Subscribe(this, &NPCIndicatorUI::EndTalk);
   }
   NPCActionController* actions = _npcController->ActionController();
   actions->OnActionSequenceStarted.Unsubscribe(this);
@@ -453,7 +452,20 @@ void NPCIndicatorUI::ChangeState(int indicatorType) {
   }
 }
 
+void NPCIndicatorUI::StartTalk() {
+  _isTalking = true;
+  Hide();
+}
+
+void NPCIndicatorUI::EndTalk() {
+  _isTalking = false;
+  CheckIndicatorState();
+}
+
 void NPCIndicatorUI::Show() {
+  if (_isTalking) {
+    return;
+  }
   _shown = true;
   if (_icons) {
     _icons->SetActive(true);

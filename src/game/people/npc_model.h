@@ -165,6 +165,9 @@ class NPCIndicatorUI final : public Component {
   void OnLateUpdate() override;
   void Show();
   void Hide();
+  // While they talk it stays off his head, also when his standing changes on the way.
+  void StartTalk();
+  void EndTalk();
   void ChangeState(int indicatorType);
 
   Handle<NPCController> _npcController;
@@ -175,6 +178,7 @@ class NPCIndicatorUI final : public Component {
   Handle<GameObject> _conversationIndicator;
   Handle<GameObject> _questIndicator;
   bool _shown = false;
+  bool _isTalking = false;
 };
 
 }  // namespace hg
