@@ -11,7 +11,7 @@
 namespace hg::gl {
 namespace {
 
-enum TextureUnit { kPictureUnit, kShadowUnit, kLogoUnit, kDigitsUnit };
+enum TextureUnit { kPictureUnit, kShadowUnit, kLogoUnit, kDigitsUnit, kCoverageUnit };
 
 // A material's properties under its renderer's overrides.
 struct Properties {
@@ -92,6 +92,8 @@ SceneRenderer::SceneRenderer()
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   glPolygonOffset(1, 1);
+  // Rows of one-byte pixels are packed without padding.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 const Target& SceneRenderer::DrawScreen() {
@@ -387,13 +389,22 @@ void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, con
       }
       continue;
     }
+    // Coverage alone reads as a picture of white: only a batch of both needs the second texture.
+    const std::shared_ptr<Texture>& picture = batch.texture ? batch.texture : batch.coverage;
+    const bool isMixed = batch.texture && batch.coverage;
     const std::string switches =
-        fmt::format("{}{}", batch.texture ? "#define TEXTURED\n" : "", batch.clip ? "#define CLIPPED\n" : "");
+        fmt::format("{}{}{}", picture ? "#define TEXTURED\n" : "", isMixed ? "#define COVERAGE\n" : "",
+                    batch.clip ? "#define CLIPPED\n" : "");
     Program& program = _resources.ProgramFor(FlatShader(), switches);
     program.Use();
     program.Set("uToClip", toClip * canvas.transform);
-    if (batch.texture) {
-      _resources.BindTexture(kPictureUnit, batch.texture, WrapMode::Clamp);
+    if (picture) {
+      _resources.BindTexture(kPictureUnit, picture, WrapMode::Clamp);
+    }
+    if (isMixed) {
+      program.Set("uCoverage", int{kCoverageUnit});
+      _resources.BindTexture(kCoverageUnit, batch.coverage, WrapMode::Clamp);
+      glActiveTexture(GL_TEXTURE0);
     }
     if (batch.clip) {
       program.Set("uClip", Vec4(batch.clip->Min(), batch.clip->Max()));

@@ -1,5 +1,6 @@
 #include "engine/backends/gl_resources.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/base/context.h"
@@ -27,8 +28,12 @@ void AttachShader(GLuint program, GLenum kind, const std::string& switches, std:
   }
 }
 
-// Filtering straight alpha would give every edge a dark fringe.
+// Filtering straight alpha would give every edge a dark fringe. Coverage is white, and its one byte stands for all
+// four channels (SampleCoverage).
 Bitmap Premultiplied(Bitmap pixels) {
+  if (pixels.Format() == PixelFormat::Coverage) {
+    return pixels;
+  }
   const std::uint8_t* end = pixels.Row(pixels.Height());
   for (std::uint8_t* pixel = pixels.Row(0); pixel != end; pixel += 4) {
     for (int channel = 0; pixel[3] != 255 && channel < 3; ++channel) {
@@ -38,14 +43,30 @@ Bitmap Premultiplied(Bitmap pixels) {
   return pixels;
 }
 
+GLenum ChannelsOf(PixelFormat format) {
+  return format == PixelFormat::Coverage ? GL_RED : GL_RGBA;
+}
+
 void Upload(const Bitmap& premultiplied, int level = 0) {
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, premultiplied.Width(), premultiplied.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, premultiplied.Row(0));
+  const bool isCoverage = premultiplied.Format() == PixelFormat::Coverage;
+  glTexImage2D(GL_TEXTURE_2D, level, isCoverage ? GL_R8 : GL_RGBA8, premultiplied.Width(), premultiplied.Height(), 0,
+               ChannelsOf(premultiplied.Format()), GL_UNSIGNED_BYTE, premultiplied.Row(0));
 }
 
 // `first` points at the first of the premultiplied rows.
-void UploadRows(int level, int width, RowSpan rows, const std::uint8_t* first) {
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.first, width, rows.Count(), GL_RGBA, GL_UNSIGNED_BYTE, first);
+void UploadRows(int level, int width, RowSpan rows, PixelFormat format, const std::uint8_t* first) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.first, width, rows.Count(), ChannelsOf(format), GL_UNSIGNED_BYTE,
+                  first);
+}
+
+// A texture of coverage is read as premultiplied white: its one channel gives all four.
+void SampleCoverage(bool isCoverage) {
+  constexpr std::array<GLenum, 4> kSwizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                            GL_TEXTURE_SWIZZLE_A};
+  constexpr std::array<GLint, 4> kOwnChannels{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+  for (std::size_t i = 0; i < kSwizzles.size(); ++i) {
+    glTexParameteri(GL_TEXTURE_2D, kSwizzles[i], isCoverage ? GL_RED : kOwnChannels[i]);
+  }
 }
 
 // Sends only the rows that changed, so that one more glyph does not cost a whole atlas, and makes again the rows of
@@ -55,15 +76,16 @@ void UploadChanges(const Bitmap& pixels, RowSpan changed, std::vector<Bitmap>& h
     return;
   }
   const RowSpan read = halvedCopies.empty() ? changed : HalvingRows(changed, pixels.Height());
-  Bitmap rows(pixels.Width(), read.Count());
-  std::memcpy(rows.Row(0), pixels.Row(read.first), std::size_t{4} * pixels.Width() * read.Count());
+  Bitmap rows(pixels.Width(), read.Count(), pixels.Format());
+  std::memcpy(rows.Row(0), pixels.Row(read.first),
+              static_cast<std::size_t>(pixels.BytesPerPixel()) * pixels.Width() * read.Count());
   rows = Premultiplied(std::move(rows));
-  UploadRows(0, pixels.Width(), read, rows.Row(0));
+  UploadRows(0, pixels.Width(), read, pixels.Format(), rows.Row(0));
   const std::vector<RowSpan> spans = UpdateHalvedCopies(rows, changed, pixels.Height(), halvedCopies);
   for (std::size_t level = 0; level < spans.size(); ++level) {
     if (!spans[level].IsEmpty()) {
       const Bitmap& copy = halvedCopies[level];
-      UploadRows(static_cast<int>(level) + 1, copy.Width(), spans[level], copy.Row(spans[level].first));
+      UploadRows(static_cast<int>(level) + 1, copy.Width(), spans[level], copy.Format(), copy.Row(spans[level].first));
     }
   }
 }
@@ -267,6 +289,7 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
     } else {
       const Bitmap premultiplied = Premultiplied(pixels.IsEmpty() ? Bitmap(1, 1) : pixels);
       Upload(premultiplied);
+      SampleCoverage(premultiplied.Format() == PixelFormat::Coverage);
       stored.halvedCopies.clear();
       if (isMipmapped) {
         // The pictures that content ships keep their halved copies on disk. Those painted while the game runs keep

@@ -257,6 +257,7 @@ void main() {
 
 constexpr std::string_view kFlatFragment = R"(
 uniform sampler2D uPicture;
+uniform sampler2D uCoverage;
 uniform vec4 uClip;
 in vec4 vUvOffset;
 in vec4 vColor;
@@ -284,7 +285,12 @@ void main() {
   float paint = vBox.z;
   float field = clamp((texel.a - vEdges.w) / max(fwidth(texel.a), 1e-4) + 0.5, 0.0, 1.0);
   vec4 grey = vec4(vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), texel.a);
-  float mask = paint < 0.5 ? 1.0 : paint < 3.5 ? texel.a : field;
+#ifdef COVERAGE
+  float covered = paint == 3.0 ? texture(uCoverage, vUvOffset.xy, -0.7).a : texel.a;
+#else
+  float covered = texel.a;
+#endif
+  float mask = paint < 0.5 ? 1.0 : paint < 3.5 ? covered : field;
   color *= paint == 1.0 ? texel : paint == 2.0 ? grey : vec4(mask);
 #endif
 #ifdef CLIPPED

@@ -18,7 +18,8 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const 
 
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const FlatVertex> vertices,
                             std::span<const std::uint32_t> indices) {
-  BatchFor(texture).indexCount += static_cast<std::uint32_t>(indices.size());
+  const bool isCoverage = !vertices.empty() && vertices.front().paint == Paint::Coverage;
+  BatchFor(texture, isCoverage).indexCount += static_cast<std::uint32_t>(indices.size());
   const auto base = static_cast<std::uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
   for (const std::uint32_t index : indices) {
@@ -30,19 +31,23 @@ void DrawList::BlurBackdrop() {
   _batches.emplace_back().blursBackdrop = true;
 }
 
-DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture) {
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage) {
+  const auto slotOf = [isCoverage](Batch& batch) -> std::shared_ptr<Texture>& {
+    return isCoverage ? batch.coverage : batch.texture;
+  };
   if (!_batches.empty()) {
     Batch& last = _batches.back();
-    const bool sharesTexture = !texture || !last.texture || last.texture == texture;
+    std::shared_ptr<Texture>& slot = slotOf(last);
+    const bool sharesTexture = !texture || !slot || slot == texture;
     if (!last.blursBackdrop && sharesTexture && last.clip == _clip) {
       if (texture) {
-        last.texture = texture;
+        slot = texture;
       }
       return last;
     }
   }
   Batch& batch = _batches.emplace_back();
-  batch.texture = texture;
+  slotOf(batch) = texture;
   batch.clip = _clip;
   batch.firstIndex = static_cast<std::uint32_t>(_indices.size());
   return batch;

@@ -39,12 +39,13 @@ struct FlatVertex {
   Paint paint = Paint::Solid;
 };
 
-// The triangles of one canvas in painting order. Neighbours that share a texture and a clip
-// rectangle are drawn with one call.
+// The triangles of one canvas in painting order. Neighbours that share their textures and a clip
+// rectangle are drawn with one call: one texture of pictures and one of coverage, for letters.
 class DrawList {
  public:
   struct Batch {
     std::shared_ptr<Texture> texture;
+    std::shared_ptr<Texture> coverage;  // what vertices painted with Paint::Coverage read
     std::optional<Rect> clip;
     bool blursBackdrop = false;
     std::uint32_t firstIndex = 0;
@@ -69,7 +70,7 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
-  Batch& BatchFor(const std::shared_ptr<Texture>& texture);
+  Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage);
 
   std::vector<FlatVertex> _vertices;
   std::vector<std::uint32_t> _indices;

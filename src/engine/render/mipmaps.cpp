@@ -33,19 +33,20 @@ void HalveRows(const Bitmap& picture, int first, int height, Bitmap& half, RowSp
     const std::uint8_t* below = picture.Row(std::min(2 * y, lastY) - first);
     const std::uint8_t* above = picture.Row(std::min(2 * y + 1, lastY) - first);
     std::uint8_t* out = half.Row(y);
+    const int channels = picture.BytesPerPixel();
     for (int x = 0; x < half.Width(); ++x) {
-      const int left = 4 * std::min(2 * x, lastX);
-      const int right = 4 * std::min(2 * x + 1, lastX);
-      for (int channel = 0; channel < 4; ++channel) {
+      const int left = channels * std::min(2 * x, lastX);
+      const int right = channels * std::min(2 * x + 1, lastX);
+      for (int channel = 0; channel < channels; ++channel) {
         const int sum = below[left + channel] + below[right + channel] + above[left + channel] + above[right + channel];
-        out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+        out[channels * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
       }
     }
   }
 }
 
 Bitmap Halved(const Bitmap& picture) {
-  Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1));
+  Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1), picture.Format());
   HalveRows(picture, 0, picture.Height(), half, {0, half.Height()});
   return half;
 }
@@ -56,7 +57,7 @@ RowSpan HalvedSpan(RowSpan rows, int halfHeight) {
 }
 
 std::size_t ByteCount(const Bitmap& picture) {
-  return std::size_t{4} * picture.Width() * picture.Height();
+  return static_cast<std::size_t>(picture.BytesPerPixel()) * picture.Width() * picture.Height();
 }
 
 std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint64_t key) {
@@ -71,7 +72,7 @@ std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint6
   while (width > 1 || height > 1) {
     width = std::max(width / 2, 1);
     height = std::max(height / 2, 1);
-    Bitmap& copy = copies.emplace_back(width, height);
+    Bitmap& copy = copies.emplace_back(width, height, picture.Format());
     if (!file.read(reinterpret_cast<char*>(copy.Row(0)), static_cast<std::streamsize>(ByteCount(copy)))) {
       return {};
     }

@@ -35,11 +35,20 @@ Bitmap::Bitmap(int width, int height, Color fill)
   }
 }
 
+Bitmap::Bitmap(int width, int height, PixelFormat format)
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _format(format),
+      _bytes(static_cast<std::size_t>(BytesPerPixel()) * _width * _height) {}
+
 Color Bitmap::GetPixel(int x, int y) const {
   if (IsEmpty()) {
     return Color::Clear();
   }
-  const std::uint8_t* pixel = Row(Clamp(y, 0, _height - 1)) + 4 * Clamp(x, 0, _width - 1);
+  const std::uint8_t* pixel = Row(Clamp(y, 0, _height - 1)) + BytesPerPixel() * Clamp(x, 0, _width - 1);
+  if (_format == PixelFormat::Coverage) {
+    return Color::White().WithAlpha(pixel[0] / 255.0f);
+  }
   return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
@@ -47,7 +56,11 @@ void Bitmap::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) {
     return;
   }
-  std::uint8_t* pixel = Row(y) + 4 * x;
+  std::uint8_t* pixel = Row(y) + BytesPerPixel() * x;
+  if (_format == PixelFormat::Coverage) {
+    pixel[0] = ToByte(color.a);
+    return;
+  }
   pixel[0] = ToByte(color.r);
   pixel[1] = ToByte(color.g);
   pixel[2] = ToByte(color.b);

@@ -17,18 +17,26 @@ inline std::uint8_t ToByte(float share) {
   return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
 }
 
-// 8-bit RGBA pixels with straight alpha. Row 0 is the bottom one.
+// How a pixel is kept: four bytes of colour and alpha, or the one byte of coverage that letters need, white of that
+// alpha.
+enum class PixelFormat { Rgba, Coverage };
+
+// 8-bit RGBA pixels with straight alpha, or coverage alone. Row 0 is the bottom one.
 class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = {0, 0, 0, 0});
+  // Clear.
+  Bitmap(int width, int height, PixelFormat format);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
   bool IsEmpty() const { return _bytes.empty(); }
+  PixelFormat Format() const { return _format; }
+  int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
 
-  std::uint8_t* Row(int y) { return _bytes.data() + std::ptrdiff_t{4} * _width * y; }
-  const std::uint8_t* Row(int y) const { return _bytes.data() + std::ptrdiff_t{4} * _width * y; }
+  std::uint8_t* Row(int y) { return _bytes.data() + std::ptrdiff_t{BytesPerPixel()} * _width * y; }
+  const std::uint8_t* Row(int y) const { return _bytes.data() + std::ptrdiff_t{BytesPerPixel()} * _width * y; }
 
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
@@ -40,6 +48,7 @@ class Bitmap {
  private:
   int _width = 0;
   int _height = 0;
+  PixelFormat _format = PixelFormat::Rgba;
   std::vector<std::uint8_t> _bytes;
 };
 

@@ -176,7 +176,8 @@ void Painter::Glyph(GlyphId glyph, Vec2 pen, float size, Color color, float outl
   }
   const Paint colored = _greyscale ? Paint::GreyPicture : Paint::Picture;
   const Rect area = Rect::At(pen + entry.area.Min() * unitsPerTexel, entry.area.Size() * unitsPerTexel);
-  Emit(_atlas.Page(), MakeQuad(area, entry.uv, color, glyph.face == FontFace::Emoji ? colored : Paint::Coverage));
+  Emit(_atlas.PageOf(glyph),
+       MakeQuad(area, entry.uv, color, glyph.face == FontFace::Emoji ? colored : Paint::Coverage));
 }
 
 Color Painter::Shade(Color color) const {

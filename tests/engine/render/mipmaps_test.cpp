@@ -51,6 +51,16 @@ TEST(MipmapsTest, EachCopyHalvesTheOneBeforeDownToOnePixel) {
   const std::vector<Bitmap> copies = HalvedCopies(picture);
   const std::uint8_t* average = copies.at(0).Row(0);
   EXPECT_EQ(std::vector<int>(average, average + 4), (std::vector<int>{128, 128, 128, 191}));
+
+  // Coverage halves its one byte alone.
+  Bitmap coverage(2, 2, PixelFormat::Coverage);
+  coverage.SetPixel(0, 0, Color::White());
+  coverage.SetPixel(1, 1, Color::White().WithAlpha(0.5f));
+  const std::vector<Bitmap> halved = HalvedCopies(coverage);
+  ASSERT_EQ(halved.size(), 1u);
+  EXPECT_EQ(halved[0].Format(), PixelFormat::Coverage);
+  EXPECT_EQ(int(halved[0].Row(0)[0]), 96);
+  EXPECT_EQ(halved[0].GetPixel(0, 0), Color::White().WithAlpha(96 / 255.0f));
 }
 
 bool SamePixels(const Bitmap& a, const Bitmap& b) {

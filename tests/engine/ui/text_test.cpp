@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/theme.h"
 #include "support/engine_test.h"
@@ -56,6 +57,31 @@ TEST_F(TextTest, IconsAndFlagsLoadAsSpritesByName) {
   EXPECT_TRUE(Load<Sprite>("icon:sports_soccer"));
   EXPECT_FALSE(Load<Sprite>("icon:no_such_icon"));
   EXPECT_FALSE(Load<Sprite>("emoji:ab"));
+}
+
+// Letters and icons keep a byte a pixel; emoji keep their colours, on a page of their own.
+TEST_F(TextTest, LettersArePackedAsCoverageAndEmojiInColour) {
+  GlyphAtlas atlas(FilterMode::Bilinear);
+  const std::vector<ShapedGlyph> glyphs = Use<FontLibrary>().Shape(U"A⚽", FontFace::Bold);
+  ASSERT_EQ(glyphs.size(), 2u);
+  const GlyphId letter = glyphs[0].id;
+  const GlyphId emoji = glyphs[1].id;
+  ASSERT_EQ(emoji.face, FontFace::Emoji);
+
+  const GlyphAtlas::Entry drawn = atlas.Find(letter, {.em = 32});
+  const std::shared_ptr<Texture> letters = atlas.PageOf(letter);
+  EXPECT_EQ(letters->Pixels().Format(), PixelFormat::Coverage);
+  const Vec2 middle = drawn.uv.Min() + drawn.uv.Size() / 2.0f;
+  const Color inked =
+      letters->Pixels().GetPixel(int(middle.x * float(letters->Width())), int(middle.y * float(letters->Height())));
+  EXPECT_EQ(inked.WithAlpha(1), Color::White());
+
+  atlas.Find(emoji, {.em = 32});
+  const std::shared_ptr<Texture> colours = atlas.PageOf(emoji);
+  EXPECT_NE(colours, letters);
+  EXPECT_EQ(colours->Pixels().Format(), PixelFormat::Rgba);
+  EXPECT_EQ(atlas.Find(letter, {.em = 32}).uv.Min(), drawn.uv.Min()) << "found again, not packed twice";
+  EXPECT_EQ(atlas.PageOf(letter), letters);
 }
 
 }  // namespace

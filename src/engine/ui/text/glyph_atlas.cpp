@@ -9,9 +9,9 @@
 namespace hg {
 namespace {
 
-// Most careers get by with a small page, so a large one is made only once that has run full.
+// Most careers get by with a small page, so a large one is made only once that has run full. Emoji are few.
 constexpr int kSmallPageSize = 1024;
-constexpr int kLargePageSize = 2048;
+constexpr int kSmallColorPageSize = 512;
 constexpr int kScreenGutter = 1;
 constexpr int kWorldGutter = 6;  // Keeps neighbours apart in the smaller mipmaps.
 
@@ -24,57 +24,71 @@ uint64_t KeyOf(GlyphId glyph, const GlyphRaster& raster) {
 }  // namespace
 
 GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph, const GlyphRaster& raster) {
+  Sheet& sheet = SheetOf(glyph);
   const uint64_t key = KeyOf(glyph, raster);
-  if (const auto found = _entries.find(key); found != _entries.end()) {
+  if (const auto found = sheet.entries.find(key); found != sheet.entries.end()) {
     return found->second;
   }
   Vec2 corner(0);
   const Bitmap pixels = Use<FontLibrary>().Rasterize(glyph, raster, corner);
-  const Entry entry = Pack(pixels, corner);
-  _entries.emplace(key, entry);
+  const Entry entry = Pack(sheet, pixels, corner);
+  sheet.entries.emplace(key, entry);
   return entry;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Pack(const Bitmap& pixels, Vec2 corner) {
+GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corner) const {
   if (pixels.IsEmpty()) {
     return {};
   }
-  if (!_page) {
-    StartPage();
+  if (!sheet.page) {
+    StartPage(sheet);
   }
   const int gutter = _filter == FilterMode::Trilinear ? kWorldGutter : kScreenGutter;
   const int width = pixels.Width() + 2 * gutter;
   const int height = pixels.Height() + 2 * gutter;
-  if (_shelfX + width > _page->Width()) {
-    _shelfX = 0;
-    _shelfY += std::exchange(_shelfHeight, 0);
+  if (sheet.shelfX + width > sheet.page->Width()) {
+    sheet.shelfX = 0;
+    sheet.shelfY += std::exchange(sheet.shelfHeight, 0);
   }
-  if (_shelfY + height > _page->Height()) {
-    StartPage();
+  if (sheet.shelfY + height > sheet.page->Height()) {
+    StartPage(sheet);
   }
 
-  Bitmap& page = _page->Edit({_shelfY + gutter, _shelfY + gutter + pixels.Height()});
+  const int left = sheet.shelfX + gutter;
+  const int bottom = sheet.shelfY + gutter;
+  Bitmap& page = sheet.page->Edit({bottom, bottom + pixels.Height()});
   for (int y = 0; y < pixels.Height(); ++y) {
-    std::copy_n(pixels.Row(y), 4 * pixels.Width(), page.Row(_shelfY + gutter + y) + 4 * (_shelfX + gutter));
+    const std::uint8_t* from = pixels.Row(y);
+    std::uint8_t* to = page.Row(bottom + y) + page.BytesPerPixel() * left;
+    if (sheet.format == PixelFormat::Rgba) {
+      std::copy_n(from, 4 * pixels.Width(), to);
+    } else {
+      // A rasterized letter is white: its alpha is all there is.
+      for (int x = 0; x < pixels.Width(); ++x) {
+        to[x] = from[4 * x + 3];
+      }
+    }
   }
   // The quad takes in the gutter, so that the edge of a turned or scaled glyph is filtered too.
   const Vec2 size(width, height);
   const Vec2 pageSize(page.Width(), page.Height());
   const Entry entry{Rect::At(corner - Vec2(gutter), size),
-                    Rect::At(Vec2(_shelfX, _shelfY) / pageSize, size / pageSize)};
-  _shelfX += width;
-  _shelfHeight = std::max(_shelfHeight, height);
+                    Rect::At(Vec2(sheet.shelfX, sheet.shelfY) / pageSize, size / pageSize)};
+  sheet.shelfX += width;
+  sheet.shelfHeight = std::max(sheet.shelfHeight, height);
   return entry;
 }
 
-void GlyphAtlas::StartPage() {
-  const int size = _page && _filter != FilterMode::Trilinear ? kLargePageSize : kSmallPageSize;
-  _page = std::make_shared<Texture>(Bitmap(size, size));
-  _page->filterMode = _filter;
-  _entries.clear();
-  _shelfX = 0;
-  _shelfY = 0;
-  _shelfHeight = 0;
+// A full page of screen text is followed by one twice as large.
+void GlyphAtlas::StartPage(Sheet& sheet) const {
+  const int small = sheet.format == PixelFormat::Rgba ? kSmallColorPageSize : kSmallPageSize;
+  const int size = sheet.page && _filter != FilterMode::Trilinear ? 2 * small : small;
+  sheet.page = std::make_shared<Texture>(Bitmap(size, size, sheet.format));
+  sheet.page->filterMode = _filter;
+  sheet.entries.clear();
+  sheet.shelfX = 0;
+  sheet.shelfY = 0;
+  sheet.shelfHeight = 0;
 }
 
 }  // namespace hg

@@ -10,7 +10,8 @@
 
 namespace hg {
 
-// Packs glyphs into one texture as they are first drawn, so that letters and icons share a draw call.
+// Packs glyphs into textures as they are first drawn, so that letters and icons share a draw call. Letters and icons
+// are coverage alone, a byte a pixel; emoji have colours of their own and a page of their own.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -20,21 +21,29 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(FilterMode filter) : _filter(filter) {}
 
-  // The entry lies on the current Page(). When a page is full a fresh one takes its place; draw lists that were made
-  // earlier keep the old one alive.
+  // The entry lies on the current PageOf(glyph). When a page is full a fresh one takes its place; draw lists that were
+  // made earlier keep the old one alive.
   Entry Find(GlyphId glyph, const GlyphRaster& raster);
-  const std::shared_ptr<Texture>& Page() const { return _page; }
+  const std::shared_ptr<Texture>& PageOf(GlyphId glyph) const { return SheetOf(glyph).page; }
 
  private:
-  Entry Pack(const Bitmap& pixels, Vec2 corner);
-  void StartPage();
+  struct Sheet {
+    PixelFormat format;
+    std::shared_ptr<Texture> page;
+    std::unordered_map<uint64_t, Entry> entries;
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+  };
+
+  Sheet& SheetOf(GlyphId glyph) { return glyph.face == FontFace::Emoji ? _colors : _coverage; }
+  const Sheet& SheetOf(GlyphId glyph) const { return glyph.face == FontFace::Emoji ? _colors : _coverage; }
+  Entry Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corner) const;
+  void StartPage(Sheet& sheet) const;
 
   FilterMode _filter;
-  std::shared_ptr<Texture> _page;
-  std::unordered_map<uint64_t, Entry> _entries;
-  int _shelfX = 0;
-  int _shelfY = 0;
-  int _shelfHeight = 0;
+  Sheet _coverage{PixelFormat::Coverage};
+  Sheet _colors{PixelFormat::Rgba};
 };
 
 // Text on the screen is drawn pixel for pixel; text in the world is seen from any distance and needs mipmaps.
