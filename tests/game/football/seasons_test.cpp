@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -430,6 +431,46 @@ TEST_F(SeasonsTest, AMatchThatIsDueAtLoadIsPlayedOnceTheWorldIsThere) {
   EXPECT_TRUE(IsIn("BaseFootballGameplay"));
   Signals().Raise(OnExitMatch{Win(0, 6)});
   EXPECT_FALSE(GameClock()->IsTimePaused());
+}
+
+// The stadium may be left by another way than its own exit: a place asked for while it still loads, as after a load on
+// a match day, or once he is in it. The match is then settled without him, once, and the clock goes on.
+TEST_F(SeasonsTest, AStadiumLeftByAnyOtherWayEndsItsMatchAndTheClockRunsAgain) {
+  namespace fs = std::filesystem;
+  Service<IDataManager>()->SaveAllData();
+  const fs::path career = DataFolder() / "Save_0";
+  const fs::path fresh = DataFolder() / "fresh";
+  fs::copy(career, fresh);
+  for (const bool whileLoading : {true, false}) {
+    SCOPED_TRACE(whileLoading ? "asked for while the stadium loads" : "asked for in the stadium");
+    fs::remove_all(career);
+    fs::copy(fresh, career);
+    Relaunch();
+    GoTo(kFirstKickOff.AddHours(-1));
+    bool stadiumAsked = false;
+    Scope watch;
+    Service<IWorldSetupManager>()->OnSceneLoadTriggered.Subscribe(
+        &watch, [&](const std::string& setup) { stadiumAsked = stadiumAsked || setup == "BaseFootballGameplay"; });
+    GameClock()->SetTime(kFirstKickOff);
+    ASSERT_TRUE(RunUntil([&] { return stadiumAsked; }));
+    watch.Reset();
+    if (!whileLoading) {
+      ASSERT_TRUE(RunUntil([] { return IsIn("BaseFootballGameplay"); }));
+      Settle();
+    }
+    Await(Service<IWorldSetupManager>()->LoadSetupImmediate("MapScene", true));
+    Settle();
+
+    EXPECT_TRUE(IsIn("MapScene"));
+    EXPECT_FALSE(GameClock()->IsTimePaused());
+    EXPECT_GE(GameTime(), kFirstKickOff.AddHours(4));
+    EXPECT_EQ(PlayerLeague()->BasicHistory->PlayedBy("TR-06"), 1);
+    EXPECT_EQ(PlayerLeague()->PlayerMatchHistory.value_or(PlayerMatchHistory()).PlayedMatchCount, 0);
+    EXPECT_EQ(FindCareerFaults(), std::vector<std::string>());
+    const DateTime before = GameTime();
+    Wait(2);
+    EXPECT_GT(GameTime(), before);
+  }
 }
 
 TEST_F(SeasonsTest, ADoubledResultIsRepairedFromTheHistoryOnLoad) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "game/core/platform.h"
+#include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/items/inventory.h"
@@ -190,18 +192,37 @@ Task<> PlayerLeagueLogic::PlayInStadium(LeagueMatchSchedule fixture) {
   _isPlayerSubstituted = MatchSubstitutionConfig::Load()->IsPlayerBenched();
   Use<MatchSchedule>().MatchData = RequestFor(fixture, _playerTeam);
   GameClock()->PauseTime();
-  const ScopeExit leave(this, [this] {
+  const Handle<IWorldSetupManager> setups = Service<IWorldSetupManager>();
+  const ScopeExit leave(this, [this, setups] {
     Signals().UnsubscribeFrom<OnMatchFinished>(this);
     Signals().UnsubscribeFrom<OnExitMatch>(this);
+    Use<Scenes>().SceneUnloaded.Unsubscribe(this);
+    if (setups) {
+      setups->OnSceneLoadTriggered.Unsubscribe(this);
+    }
     GameClock()->ResumeTime();
     GameClock()->RestartTimeSpeed();
   });
-  if (!co_await Service<IWorldSetupManager>()->LoadSetupImmediate("BaseFootballGameplay", true)) {
+  const auto lastAskedFor = std::make_shared<std::string>();
+  setups->OnSceneLoadTriggered.Subscribe(this, [lastAskedFor](const std::string& setup) { *lastAskedFor = setup; });
+  if (!co_await setups->LoadSetupImmediate(SceneIDs::kStadiumScene, true)) {
     Fail("the stadium did not load.");
   }
   const CompletionSource<> left;
   Signals().SubscribeTo<OnMatchFinished>(this, &PlayerLeagueLogic::OnPlayerMatchFinished);
   Signals().SubscribeTo<OnExitMatch>(this, [left] { left.SetResult(); });
+  // The match also ends when the stadium goes by any other way, such as a place asked for while it loaded: then he
+  // missed the final whistle and the match is settled without him. An injury that ends his career leaves for its
+  // last screen instead, and the career goes with it.
+  const std::string stadium = setups->GetSetupData(SceneIDs::kStadiumScene)->sceneName;
+  Use<Scenes>().SceneUnloaded.Subscribe(this, [left, stadium, lastAskedFor](const std::string& scene) {
+    if (scene == stadium && *lastAskedFor != SceneIDs::kPrologueEndScene) {
+      left.SetResult();
+    }
+  });
+  if (!Use<Scenes>().Find(stadium)) {
+    left.SetResult();
+  }
   SkipToMatchEndTime(fixture);
   co_await left.GetTask();
 }
