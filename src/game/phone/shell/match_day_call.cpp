@@ -42,7 +42,8 @@ void MatchDayCall::UpdateTime(DateTime time) {
       teamId.empty() ? nullptr
                      : FootballSystem().LeagueManager().GetLeagueRunner(PlayerStat<LeagueStat>().ModifiedValue());
   const std::optional<LeagueMatchSchedule> fixture = runner ? runner->GetNextMatchData(teamId) : std::nullopt;
-  if (!fixture) {
+  // An injured player is not asked to play, so the coach has nothing to ring him about.
+  if (!fixture || PlayerStat<InjuredStat>().ModifiedValue()) {
     return;
   }
   const DateTime kickOff = fixture->GetDate();
