@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kPixelsPerDegree = 2.5f;
 constexpr float kWalkingSeconds = 20;
+// A call may take the player out of his walk for a while; he walks on after it.
+constexpr float kInterruptionSeconds = 15;
 constexpr float kEyeHeight = 1.66f;
 
 // What `mark` remembers.
@@ -68,6 +70,10 @@ bool WalkAlong(Driver& driver, const std::vector<Vec3>& corners) {
         if (!FindPlayer()) {
           return true;
         }
+        if (!HasControl()) {
+          holdForward(false);
+          return false;
+        }
         while (corner != corners.end() && glm::length(Flat(*corner - FindPlayer()->Owner().Position())) < 0.15f) {
           ++corner;
         }
@@ -76,7 +82,7 @@ bool WalkAlong(Driver& driver, const std::vector<Vec3>& corners) {
         }
         return corner == corners.end();
       },
-      kWalkingSeconds);
+      kWalkingSeconds + kInterruptionSeconds);
   holdForward(false);
   return corner == corners.end();
 }
@@ -275,10 +281,19 @@ bool TryApproach(Driver& driver, Handle<InteracableBase> wanted) {
   if (way.empty() || !WalkAlong(driver, way)) {
     return false;
   }
-  for (int frame = 0; frame < 60 && HasControl(); ++frame) {
-    SteerTowards(collider->WorldCenter());
-    driver.Frames(1);
-  }
+  int steered = 0;
+  driver.WaitUntil(
+      [&] {
+        if (!collider || steered == 60) {
+          return true;
+        }
+        if (HasControl()) {
+          SteerTowards(collider->WorldCenter());
+          ++steered;
+        }
+        return false;
+      },
+      1 + kInterruptionSeconds);
   return wanted && Target() == wanted;
 }
 

@@ -30,19 +30,21 @@ wait 1
 check career
 SCRIPT
 
-# A career killed before its first save is offered the tour again, in whichever place it arrives.
-cat >"$work/tour.inc" <<'SCRIPT'
+# On arrival anywhere: a career killed before its first save is offered the tour again, and a day that began on the
+# way greets him with its rewards.
+cat >"$work/arrive.inc" <<'SCRIPT'
 wait 2
 if text "NEW IN TOWN" on top
   click "I KNOW MY WAY"
   until no text "NEW IN TOWN" 2
 end
+include steps/close_daily_rewards.inc
 SCRIPT
 
 # Each arrival saves, and so does each new day.
 cat >"$work/days.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
-include tour.inc
+include arrive.inc
 repeat ROUNDS
   include steps/close_daily_rewards.inc
   console player.teleport MapScene
@@ -130,9 +132,11 @@ SCRIPT
 # standing with her.
 cat >"$work/town.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
-include tour.inc
+include arrive.inc
 repeat ROUNDS
   include steps/close_daily_rewards.inc
+  # Injured, he is not asked to play: a match day would take him to the stadium from wherever he is.
+  console player.stat.injury true
   console player.stat.diamond 100
   console player.stat.energy 100
   # A purchase at the shop's food counter. A career killed there comes back in the shop, which the teleport would
@@ -143,7 +147,12 @@ repeat ROUNDS
   end
   console player.teleport ShopScene
   until scene "ShopScene" 60
-  include tour.inc
+  include arrive.inc
+  # Once a year a boot maker's offer comes up just after he walks in, until it is answered.
+  wait 1
+  if text "NOT NOW" on top
+    click "NOT NOW"
+  end
   until player "free"
   approach Counters/Food
   mouse leftButton
@@ -154,7 +163,7 @@ repeat ROUNDS
   # A workout, which saves its best score at its end.
   console player.teleport GymScene
   until scene "GymScene" 60
-  include tour.inc
+  include arrive.inc
   until player "free"
   console player.stat.energy 100
   approach Treadmill
@@ -187,7 +196,7 @@ repeat ROUNDS
   # A new lamp at home.
   console player.teleport HomeScene
   until scene "HomeScene" 60
-  include tour.inc
+  include arrive.inc
   until player "free"
   key y
   until text "Decorating"
@@ -205,7 +214,7 @@ repeat ROUNDS
   # A date: asked out at the bar, an evening on the couch at home.
   console player.teleport "Bar Game Scene"
   until scene "Bar Game Scene" 60
-  include tour.inc
+  include arrive.inc
   until player "free"
   console npc.score DateA 25
   approach date_a/Body
@@ -215,7 +224,7 @@ repeat ROUNDS
   until player "free" 5
   console player.teleport HomeScene
   until scene "HomeScene" 60
-  include tour.inc
+  include arrive.inc
   until player "free"
   approach DateCouch
   mouse leftButton
