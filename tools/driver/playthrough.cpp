@@ -4,6 +4,7 @@
 
 #include "app/app_bootstrapper.h"
 #include "driver/player_steps.h"
+#include "driver/saved_records.h"
 #include "engine/backends/command_line.h"
 #include "engine/backends/window.h"
 #include "engine/base/build_info.h"
@@ -241,6 +242,7 @@ void Playthrough::Launch() {
   _logCursor = 0;
   _context = std::make_unique<Context>(_options);
   ListenFromLaunch();
+  WatchQuestsAsTheyLoad();
   OpenLog();
   _context->Logged.Subscribe(_context.get(), [this](LogLevel level, std::string_view text) { OnLogged(level, text); });
   StartApplication().Forget();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -12,13 +13,19 @@
 #include "game/core/data/career_folder.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/save_storage.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/core/signals.h"
+#include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory_service.h"
 #include "game/economy/items/item_data.h"
 #include "game/people/npc_library.h"
 #include "game/phone/messages/messenger.h"
+#include "game/player/player_system.h"
+#include "game/quests/quest_records.h"
 #include "game/shops/home_decoration.h"
 #include "game/shops/item_placement.h"
 #include "game/training/high_scores.h"
+#include "game/world/setup/game_world.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
@@ -251,6 +258,116 @@ std::pair<Lines, Lines> BestScores(LastSave& save) {
   return {Sorted(std::move(live)), Sorted(std::move(kept))};
 }
 
+template <class Currency>
+void AddCurrency(const char* name, IStatProvider* saved, Lines& live, Lines& kept) {
+  live.push_back(fmt::format("{} {:.2f}", name, PlayerStat<Currency>().BaseValue()));
+  for (const std::shared_ptr<IStat>& stat : saved ? saved->Stats() : StatList()) {
+    if (const auto* currency = dynamic_cast<const Currency*>(stat.get())) {
+      kept.push_back(fmt::format("{} {:.2f}", name, currency->BaseValue()));
+    }
+  }
+}
+
+std::string BankLine(const MoneyTransactionLog& log) {
+  return fmt::format("{} {} {} {:.2f} {} {}", log.Date.ToIso(), EnumName(log.TransactionType),
+                     EnumName(log.TransactionTopic), log.Amount, log.Description, Join(log.ItemIds, "+"));
+}
+
+// His money, diamonds and tickets, and each line of the bank history.
+std::pair<Lines, Lines> Money(LastSave& save) {
+  Lines live;
+  Lines kept;
+  const std::shared_ptr<IStatProvider> stats = save.Record<IStatProvider>(RootIDs::kInGameGeneralData, "PlayerStats");
+  AddCurrency<MoneyStat>("money", stats.get(), live, kept);
+  AddCurrency<DiamondStat>("diamonds", stats.get(), live, kept);
+  AddCurrency<TicketStat>("tickets", stats.get(), live, kept);
+  for (const MoneyTransactionLog& log : Service<IFinanceManager>()->GetMoneyTransactionLogs(
+           TransactionTopic::All, std::numeric_limits<int>::max(), 0, TransactionType::All)) {
+    live.push_back(BankLine(log));
+  }
+  // The history's container is the economy's own; its logs are read as the plain records they are.
+  if (const auto history = save.Custom<CustomDataContainer>("MoneyTransactionLogData")) {
+    const Value saved = ToValue(history);
+    for (const MoneyTransactionLog& log : FromValue<std::vector<MoneyTransactionLog>>(ValueRef(saved).At("Logs"))) {
+      kept.push_back(BankLine(log));
+    }
+  }
+  return {Sorted(std::move(live)), Sorted(std::move(kept))};
+}
+
+// The running quests and the history of each quest. A quest that the leagues start while the career loads is new, and
+// so is the start that the history counts for it.
+std::pair<Lines, Lines> QuestRecords(LastSave& save) {
+  const std::string runnersKey = SimpleName(typeid(QuestRunnerData));
+  const std::string historyKey = SimpleName(typeid(QuestHistoryData));
+  const auto savedRunners = save.Record<QuestRunnerData>(QuestManagerData::kId, runnersKey);
+  const auto savedHistory = save.Record<QuestHistoryData>(QuestManagerData::kId, historyKey);
+  const auto loadedRunners = Service<IDataManager>()->GetData<QuestRunnerData>(QuestManagerData::kId, runnersKey);
+  const std::uint64_t firstNew = savedRunners ? savedRunners->nextRunnerId : 1;
+  Lines live;
+  Lines kept;
+  std::map<std::string, int> newStarts;
+  const auto addRunners = [firstNew, &newStarts](const QuestRunnerData* runners, Lines& lines) {
+    for (const QuestRunnerDataEntry& entry :
+         runners ? runners->runnerDataEntries : std::vector<QuestRunnerDataEntry>()) {
+      const std::string quest = entry.groupsId + "/" + entry.questId;
+      if (entry.runnerId >= firstNew) {
+        ++newStarts[quest];
+      } else {
+        lines.push_back(fmt::format("{} running as #{}: {}", quest, entry.runnerId, entry.blackboard));
+      }
+    }
+  };
+  addRunners(loadedRunners.get(), live);
+  addRunners(savedRunners.get(), kept);
+  const auto addHistory = [](const QuestHistoryData* history, const std::map<std::string, int>& fresh, Lines& lines) {
+    for (const QuestHistoryDataEntry& entry : history ? history->Entries() : std::vector<QuestHistoryDataEntry>()) {
+      const std::string quest = entry.groupId + "/" + entry.questId;
+      const auto started = fresh.find(quest);
+      const int starts = entry.generatedTimes - (started == fresh.end() ? 0 : started->second);
+      if (starts > 0 || entry.completedTime > 0) {
+        lines.push_back(fmt::format("{} started {} times, completed {}", quest, starts, entry.completedTime));
+      }
+    }
+  };
+  addHistory(&QuestHistory(), newStarts, live);
+  addHistory(savedHistory.get(), {}, kept);
+  return {Sorted(std::move(live)), Sorted(std::move(kept))};
+}
+
+// The quests as they loaded and as their last whole save held them, taken as the first place is built, before the
+// saved quests run again: from then on a quest may end or start, and a restart counts as a start.
+class QuestsAsLoaded final : public Object {
+ public:
+  QuestsAsLoaded() {
+    Signals().SubscribeTo<Signal::World::Constructed>(this, &QuestsAsLoaded::OnWorldConstructed, kBeforeTheQuests);
+    Signals().SubscribeTo<OnExitedGame>(this, [this] { taken.reset(); });
+  }
+
+  std::optional<std::pair<Lines, Lines>> taken;
+
+ private:
+  static constexpr float kBeforeTheQuests = 1;
+
+  void OnWorldConstructed() {
+    const std::string world = Service<IWorldSetupManager>()->CurrMainWorldId();
+    if (taken || world.empty() || world == SceneIDs::kMainMenuScene || world == SceneIDs::kTeamSelectionScene ||
+        !Service<IDataManager>()->FindGameData(QuestManagerData::kId)) {
+      return;
+    }
+    LastSave save;
+    taken = QuestRecords(save);
+  }
+};
+
+std::pair<Lines, Lines> Quests(LastSave& /*save*/) {
+  const std::optional<std::pair<Lines, Lines>>& taken = Use<QuestsAsLoaded>().taken;
+  if (!taken) {
+    Fail("The career's quests were not seen as they loaded.");
+  }
+  return *taken;
+}
+
 // What one side has that the other has not, in as many copies as it has more of them.
 Lines Missing(const Lines& from, const Lines& in) {
   Lines missing;
@@ -280,16 +397,22 @@ void CheckNoContainerTwice(LastSave& save, std::vector<std::string>& faults) {
 
 }  // namespace
 
+void WatchQuestsAsTheyLoad() {
+  Use<QuestsAsLoaded>();
+}
+
 std::vector<std::string> FindChangesSinceLastSave() {
   LastSave save;
   std::vector<std::string> faults;
   CheckNoContainerTwice(save, faults);
   using Kind = std::pair<Lines, Lines> (*)(LastSave&);
-  for (const auto& [name, kind] : {std::pair<const char*, Kind>{"stash", Stash},
+  for (const auto& [name, kind] : {std::pair<const char*, Kind>{"money", Money},
+                                   {"stash", Stash},
                                    {"placements", Placements},
                                    {"relationships", Relationships},
                                    {"chats", Chats},
-                                   {"best scores", BestScores}}) {
+                                   {"best scores", BestScores},
+                                   {"quests", Quests}}) {
     const auto [live, kept] = kind(save);
     const Lines lost = Missing(kept, live);
     const Lines gained = Missing(live, kept);
