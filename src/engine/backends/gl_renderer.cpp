@@ -393,8 +393,7 @@ void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, con
     const std::shared_ptr<Texture>& picture = batch.texture ? batch.texture : batch.coverage;
     const bool isMixed = batch.texture && batch.coverage;
     const std::string switches =
-        fmt::format("{}{}{}", picture ? "#define TEXTURED\n" : "", isMixed ? "#define COVERAGE\n" : "",
-                    batch.clip ? "#define CLIPPED\n" : "");
+        fmt::format("{}{}", picture ? "#define TEXTURED\n" : "", isMixed ? "#define COVERAGE\n" : "");
     Program& program = _resources.ProgramFor(FlatShader(), switches);
     program.Use();
     program.Set("uToClip", toClip * canvas.transform);
@@ -406,9 +405,10 @@ void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, con
       _resources.BindTexture(kCoverageUnit, batch.coverage, WrapMode::Clamp);
       glActiveTexture(GL_TEXTURE0);
     }
-    if (batch.clip) {
-      program.Set("uClip", Vec4(batch.clip->Min(), batch.clip->Max()));
-    }
+    // Every batch is clipped, most to all there is: a program of its own would cost more than the test.
+    constexpr float kEverywhere = 1e30f;
+    program.Set("uClip", batch.clip ? Vec4(batch.clip->Min(), batch.clip->Max())
+                                    : Vec4(-kEverywhere, -kEverywhere, kEverywhere, kEverywhere));
     Buffers::Draw(batch.firstIndex, batch.indexCount);
   }
 }

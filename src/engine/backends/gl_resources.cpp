@@ -11,7 +11,7 @@
 namespace hg::gl {
 namespace {
 
-void AttachShader(GLuint program, GLenum kind, const std::string& switches, std::string_view body) {
+GLuint AttachShader(GLuint program, GLenum kind, const std::string& switches, std::string_view body) {
   const std::string text = fmt::format("#version 300 es\n{}precision highp float;\n{}", switches, body);
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(kind);
@@ -26,6 +26,7 @@ void AttachShader(GLuint program, GLenum kind, const std::string& switches, std:
     glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
     Fail("A shader does not compile: {}", log);
   }
+  return shader;
 }
 
 // Filtering straight alpha would give every edge a dark fringe. Coverage is white, and its one byte stands for all
@@ -104,9 +105,13 @@ void SetSampling(FilterMode filter, WrapMode wrap) {
 }  // namespace
 
 Program::Program(ShaderSource source, const std::string& switches) : _id(glCreateProgram()) {
-  AttachShader(_id, GL_VERTEX_SHADER, switches, source.vertex);
-  AttachShader(_id, GL_FRAGMENT_SHADER, switches, source.fragment);
+  const std::array shaders{AttachShader(_id, GL_VERTEX_SHADER, switches, source.vertex),
+                           AttachShader(_id, GL_FRAGMENT_SHADER, switches, source.fragment)};
   glLinkProgram(_id);
+  // Linked, the program needs them no more: detached, they are deleted with what their compiling kept.
+  for (const GLuint shader : shaders) {
+    glDetachShader(_id, shader);
+  }
   GLint linked = 0;
   glGetProgramiv(_id, GL_LINK_STATUS, &linked);
   if (!linked) {

@@ -293,9 +293,7 @@ void main() {
   float mask = paint < 0.5 ? 1.0 : paint < 3.5 ? covered : field;
   color *= paint == 1.0 ? texel : paint == 2.0 ? grey : vec4(mask);
 #endif
-#ifdef CLIPPED
   if (any(lessThan(vCanvas, uClip.xy)) || any(greaterThan(vCanvas, uClip.zw))) color = vec4(0.0);
-#endif
   oColor = color;
 }
 )";
