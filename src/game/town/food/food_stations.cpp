@@ -10,7 +10,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/sprite_library.h"
-#include "game/core/helpers/text_format.h"
 #include "game/core/time/game_clock.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/services/ads/ads.h"
@@ -318,9 +317,8 @@ void OrderInfoPanel::OpenOrderInfo(const Order& order) {
   if (order.PreparingTime != 0 && !_infoItems.empty()) {
     _infoItems.back()->FillTime(static_cast<float>(order.PreparingTime));
   }
-  // Money is written as everywhere else in the game, the dollar sign first; diamonds have their icon beside the number.
   const bool inMoney = order.CurrencyType.GetType() == &TypeOf<MoneyStat>();
-  _moneyText->SetText(inMoney ? MoneyText(order.money) : std::to_string(order.money));
+  _moneyText->SetText(fmt::format("{} {}", order.money, inMoney ? "$" : ""));
 }
 
 void MenuItemUI::Describe(Type<MenuItemUI>& type) {
