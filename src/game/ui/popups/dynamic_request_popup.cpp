@@ -40,9 +40,11 @@ void DynamicRequestPopup::Describe(Type<DynamicRequestPopup>& type) {
 }
 HG_REGISTER(DynamicRequestPopup, UIElement)
 
+// A question holds the game, its clock too, until it is answered.
 DynamicRequestPopup::DynamicRequestPopup()
-    : UIElement(UIIDs::kDynamicRequestPopup, UIType::Popup,
-                {.inputGroup = ActionMapGroups::kUIPanelGroup, .pauses = true, .freesPointer = true}) {}
+    : UIElement(
+          UIIDs::kDynamicRequestPopup, UIType::Popup,
+          {.inputGroup = ActionMapGroups::kUIPanelGroup, .stopsClock = true, .pauses = true, .freesPointer = true}) {}
 
 void DynamicRequestPopup::Initialize() {
   _buttonPool = Pool<DynamicRequestPopupButton>([this] {
