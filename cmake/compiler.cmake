@@ -14,6 +14,9 @@ set(WARNING_FLAGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field
 add_link_options(-fuse-ld=mold -pthread)
 
 if(HOMEGROWN_MODE STREQUAL "release")
+  # Identical functions whose addresses nobody compares are kept once, and code that nothing reaches is left out: the
+  # smaller program has fewer pages to bring into memory.
+  add_link_options(-Wl,--icf=safe -Wl,--gc-sections)
   set(engine_FLAGS ${common_flags} -O2)
   set(game_FLAGS ${common_flags} -O2)
   set(test_FLAGS ${common_flags} -O0)
