@@ -234,7 +234,7 @@ void PersonalServiceCard::Initialize(PersonalServiceType kind, const PersonalSer
   std::string rewards;
   for (const std::shared_ptr<EffectBase>& effect : offer.Effects) {
     if (const auto* raise = dynamic_cast<const SalaryIncreaseEffect*>(effect.get())) {
-      rewards += fmt::format("{}  <b>{:g}%</b>\n", Translate("UIMobilePort/Tablet/PersonalServices/SalaryIncrease"),
+      rewards += fmt::format("{}  <b>%{:g}</b>\n", Translate("UIMobilePort/Tablet/PersonalServices/SalaryIncrease"),
                              raise->EffectPercentage * 100);
     }
   }

@@ -314,7 +314,7 @@ void PackElement::Initialize(const PackElementData& data, int currentCount, int 
     _discountGameObject->SetLocalScale(Vec3(totalCount < 2 ? 2.0f : 1.0f));
   }
   if (_discountText) {
-    _discountText->SetText(fmt::format("{}%", data.discountValue));
+    _discountText->SetText(fmt::format("%{}", data.discountValue));
   }
   if (setPosition) {
     SizeCompensator(totalCount > 1 ? ProductSizeType::Small : ProductSizeType::Big);
