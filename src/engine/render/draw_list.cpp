@@ -31,6 +31,23 @@ void DrawList::BlurBackdrop() {
   _batches.emplace_back().blursBackdrop = true;
 }
 
+void DrawList::Append(const DrawList& other) {
+  const auto base = static_cast<std::uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+  for (const Batch& batch : other._batches) {
+    if (batch.blursBackdrop) {
+      BlurBackdrop();
+      continue;
+    }
+    const bool isCoverage = batch.coverage != nullptr;
+    BatchFor(isCoverage ? batch.coverage : batch.texture, isCoverage).indexCount += batch.indexCount;
+    const auto first = other._indices.begin() + batch.firstIndex;
+    for (auto index = first; index != first + batch.indexCount; ++index) {
+      _indices.push_back(base + *index);
+    }
+  }
+}
+
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage) {
   const auto slotOf = [isCoverage](Batch& batch) -> std::shared_ptr<Texture>& {
     return isCoverage ? batch.coverage : batch.texture;
@@ -38,7 +55,8 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, boo
   if (!_batches.empty()) {
     Batch& last = _batches.back();
     std::shared_ptr<Texture>& slot = slotOf(last);
-    const bool sharesTexture = !texture || !slot || slot == texture;
+    const bool isAlone = !(isCoverage ? last.texture : last.coverage);
+    const bool sharesTexture = _isForAppending ? slot == texture && isAlone : !texture || !slot || slot == texture;
     if (!last.blursBackdrop && sharesTexture && last.clip == _clip) {
       if (texture) {
         slot = texture;

@@ -43,6 +43,10 @@ struct FlatVertex {
 // rectangle are drawn with one call: one texture of pictures and one of coverage, for letters.
 class DrawList {
  public:
+  // A list that is only appended to others keeps each run of one texture in a batch of its own, so that appending it
+  // batches what it holds just as drawing it into the other list would.
+  explicit DrawList(bool isForAppending = false) : _isForAppending(isForAppending) {}
+
   struct Batch {
     std::shared_ptr<Texture> texture;
     std::shared_ptr<Texture> coverage;  // what vertices painted with Paint::Coverage read
@@ -64,6 +68,8 @@ class DrawList {
 
   // Blurs everything that is on the screen so far. Overlay canvases only.
   void BlurBackdrop();
+  // Adds what another list holds, under this list's clip rectangle, as if it were drawn here.
+  void Append(const DrawList& other);
 
   const std::vector<FlatVertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
@@ -76,6 +82,7 @@ class DrawList {
   std::vector<std::uint32_t> _indices;
   std::vector<Batch> _batches;
   std::optional<Rect> _clip;
+  bool _isForAppending;
 };
 
 enum class CanvasSpace {

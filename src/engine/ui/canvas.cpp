@@ -209,6 +209,7 @@ void Canvas::UpdateLayout() {
   const std::optional<Vec2> size = isOnScreen ? std::optional(_screenSize / ScaleFactor()) : std::nullopt;
   if (isWhole) {
     LayoutPass::Run(root, size);
+    _paintGeneration = ++Use<Canvases>()._paintGenerations;
   } else {
     LayoutPass::Update(root, size);
   }
@@ -352,24 +353,43 @@ void Canvas::Paint(Painter& painter, int index) {
   if (node.opacity <= 0) {
     return;
   }
-  const auto begin = [&](Color wash) {
-    _drawList.SetClip(node.clip);
-    painter.Begin({node.toCanvas, node.opacity, node.isDimmed ? Theme::Current().disabledWash : wash});
-  };
-
   if (!node.clip || node.clip->Overlaps(BoundsOf(node.toCanvas, node.area))) {
     for (Graphic* graphic : node.graphics) {
-      begin(node.selectable ? node.selectable->Wash() : Color::Clear());
-      graphic->Paint(painter, node.area);
+      PaintGraphic(painter, *graphic, node);
     }
   }
   for (int child = index + 1; child < node.end; child = _nodes[child].end) {
     Paint(painter, child);
   }
   if (node.mask) {
-    begin(Color::Clear());
+    _drawList.SetClip(node.clip);
+    painter.Begin({node.toCanvas, node.opacity, node.isDimmed ? Theme::Current().disabledWash : Color::Clear()});
     node.mask->PaintOverlay(painter, node.area);
   }
+}
+
+void Canvas::PaintGraphic(Painter& painter, Graphic& graphic, const Node& node) {
+  const Color wash = node.selectable ? node.selectable->Wash() : Color::Clear();
+  const Painter::Placement placement{node.toCanvas, node.opacity, node.isDimmed ? Theme::Current().disabledWash : wash};
+  std::unique_ptr<PaintedGraphic>& painted = graphic._painted;
+  const bool isDue = std::exchange(graphic._isPaintDue, false);
+  if (!painted || isDue || painted->generation != _paintGeneration || painted->placement != placement ||
+      painted->area != node.area) {
+    if (!painted) {
+      painted = std::make_unique<PaintedGraphic>();
+    }
+    painted->placement = placement;
+    painted->area = node.area;
+    painted->generation = 0;
+    painted->list.Clear();
+    painter.Into(painted->list);
+    const ScopeExit back([&painter, this] { painter.Into(_drawList); });
+    painter.Begin(placement);
+    graphic.Paint(painter, node.area);
+    painted->generation = _paintGeneration;
+  }
+  _drawList.SetClip(node.clip);
+  _drawList.Append(painted->list);
 }
 
 Canvases::Canvases() {

@@ -104,6 +104,7 @@ class Canvas final : public Component {
   void Place();
   bool TakeMoves();
   void Paint(Painter& painter, int index);
+  void PaintGraphic(Painter& painter, Graphic& graphic, const Node& node);
 
   CanvasSpace _space = CanvasSpace::Overlay;
   ScreenLayer _layer;
@@ -120,6 +121,7 @@ class Canvas final : public Component {
   bool _paintDirty = true;
   bool _isLayingOut = false;
   int _layoutCount = 0;
+  int _paintGeneration = 0;  // What its graphics painted in an older one is painted again.
 };
 
 // Every enabled canvas: Use<Canvases>().
@@ -138,6 +140,7 @@ class Canvases final : public Object {
   void AddDraws(std::vector<CanvasDraw>& draws);
 
   std::vector<Handle<Canvas>> _canvases;
+  int _paintGenerations = 0;  // Shared, so that a graphic that moves to another canvas paints again there.
 };
 
 }  // namespace hg

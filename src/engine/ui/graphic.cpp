@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/rect_transform.h"
 
 namespace hg {
@@ -25,12 +26,14 @@ void UiComponent::OnDisable() {
 }
 
 void UiComponent::MarkPaintDirty() {
+  _isPaintDue = true;
   if (_paintedBy) {
     _paintedBy->MarkPaintDirty();
   }
 }
 
 void UiComponent::MarkLayoutDirty() {
+  _isPaintDue = true;
   if (_paintedBy) {
     GetRect().MarkLayoutDirty();
   }
@@ -41,6 +44,14 @@ void Graphic::Describe(Type<Graphic>& type) {
   type.Method("SetColor", &Graphic::SetColor).Method("SetAlpha", &Graphic::SetAlpha);
 }
 HG_REGISTER(Graphic, UiComponent)
+
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
+
+void Graphic::OnDisable() {
+  UiComponent::OnDisable();
+  _painted.reset();
+}
 
 void Graphic::SetColor(Color color) {
   _color = color;

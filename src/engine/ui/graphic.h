@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -8,6 +10,7 @@ namespace hg {
 class Canvas;
 class Painter;
 class RectTransform;
+struct PaintedGraphic;
 
 // Base of the components that a canvas keeps track of.
 class UiComponent : public Component {
@@ -24,12 +27,15 @@ class UiComponent : public Component {
   friend class Canvas;
 
   Handle<Canvas> _paintedBy;
+  bool _isPaintDue = true;  // It has changed since it was last painted.
 };
 
 // Something drawn in its object's rectangle. Derive from it to draw a shape of your own.
 class Graphic : public UiComponent {
  public:
   static void Describe(Type<Graphic>& type);
+  Graphic();
+  ~Graphic() override;
 
   virtual Color GetColor() const { return _color; }
   virtual void SetColor(Color color);
@@ -44,9 +50,16 @@ class Graphic : public UiComponent {
   // Refines a hit inside the rectangle.
   virtual bool Covers(const Rect& /*area*/, Vec2 /*local*/) const { return true; }
 
+ protected:
+  void OnDisable() override;
+
  private:
+  friend class Canvas;
+
   Color _color{1, 1, 1, 1};
   bool _catchesPointer = false;
+  // What it painted last. It holds the pictures it drew, so it goes when the graphic is out of sight.
+  std::unique_ptr<PaintedGraphic> _painted;
 };
 
 // Fades, disables or lets the pointer through everything on and below its object. A group that is faded out

@@ -52,7 +52,7 @@ std::vector<FlatVertex> KeepSide(const std::vector<FlatVertex>& polygon, Vec2 no
 }  // namespace
 
 Painter::Painter(DrawList& list, float pixelsPerUnit, bool isInWorld)
-    : _list(list),
+    : _list(&list),
       _atlas(isInWorld ? Use<GlyphAtlases>().world : Use<GlyphAtlases>().screen),
       _pixelsPerUnit(pixelsPerUnit),
       _isInWorld(isInWorld) {}
@@ -208,7 +208,7 @@ void Painter::Emit(const std::shared_ptr<Texture>& texture, Quad quad) {
     for (FlatVertex& vertex : quad) {
       vertex.position = ToCanvas(vertex.position);
     }
-    _list.AddQuad(texture, quad);
+    _list->AddQuad(texture, quad);
   }
 }
 
@@ -236,7 +236,7 @@ void Painter::EmitCut(const std::shared_ptr<Texture>& texture, Polygon polygon, 
   for (FlatVertex& vertex : polygon) {
     vertex.position = ToCanvas(vertex.position);
   }
-  _list.AddTriangles(texture, polygon, fan);
+  _list->AddTriangles(texture, polygon, fan);
 }
 
 }  // namespace hg

@@ -30,12 +30,16 @@ class Painter {
     Mat4 toCanvas{1};
     float opacity = 1;
     Color wash = Color::Clear();  // Mixed into every colour, by as much as its alpha.
+
+    bool operator==(const Placement&) const = default;
   };
 
   // A world canvas is not drawn pixel for pixel, so its `pixelsPerUnit` only sets how fine its glyphs are.
   Painter(DrawList& list, float pixelsPerUnit, bool isInWorld);
 
   void Begin(const Placement& placement);
+  // Draws into another list from now on.
+  void Into(DrawList& list) { _list = &list; }
   void SetGreyscale(bool greyscale) { _greyscale = greyscale; }
 
   // These keep only a part of what is drawn until the next Begin. Degrees run anticlockwise from the x axis.
@@ -48,7 +52,7 @@ class Painter {
   void Line(Vec2 from, Vec2 to, float width, Color color);
   void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color);
   void Glyph(GlyphId glyph, Vec2 pen, float size, Color color, float outline = 0);
-  void BlurBackdrop() { _list.BlurBackdrop(); }
+  void BlurBackdrop() { _list->BlurBackdrop(); }
 
  private:
   using Quad = std::array<FlatVertex, 4>;
@@ -67,7 +71,7 @@ class Painter {
   void EmitCut(const std::shared_ptr<Texture>& texture, Polygon polygon, std::span<const Edge> edges);
   Vec2 ToCanvas(Vec2 point) const { return _origin + _right * point.x + _up * point.y; }
 
-  DrawList& _list;
+  DrawList* _list;
   GlyphAtlas& _atlas;
   float _pixelsPerUnit;
   bool _isInWorld;
@@ -82,6 +86,14 @@ class Painter {
   Color _wash = Color::Clear();
   bool _greyscale = false;
   std::vector<std::vector<Edge>> _cuts;  // Convex regions; none means no cutting.
+};
+
+// What a graphic drew last and where, drawn again as it was while neither it nor its place on the canvas changes.
+struct PaintedGraphic {
+  Painter::Placement placement;
+  Rect area;
+  int generation = 0;  // The canvas's, which starts a new one when it lays everything out again.
+  DrawList list{true};
 };
 
 }  // namespace hg

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 #include "support/ui_input.h"
@@ -145,6 +146,50 @@ TEST_F(LayoutTest, ChangedContentLaysOutAsAWholeLayoutWould) {
                         << e.width << " by " << e.height;
       }
     }
+  }
+}
+
+// What a canvas draws, in a form to compare: each vertex's place, picture, colour and paint, and each batch.
+std::vector<std::string> Drawing(Canvas& canvas) {
+  const DrawList& list = *canvas.Draw().list;
+  std::vector<std::string> lines;
+  for (const FlatVertex& v : list.Vertices()) {
+    lines.push_back(fmt::format("{} {} {} {} {} {} {} {} {} {} {}", v.position.x, v.position.y, v.uv.x, v.uv.y,
+                                v.color.r, v.color.g, v.color.b, v.color.a, v.box.offset.x, v.box.offset.y,
+                                static_cast<int>(v.paint)));
+  }
+  lines.push_back(fmt::format("indices {}", fmt::join(list.Indices(), " ")));
+  for (const DrawList::Batch& batch : list.Batches()) {
+    lines.push_back(fmt::format("batch {} {} {}", static_cast<const void*>(batch.texture.get()), batch.firstIndex,
+                                batch.indexCount));
+  }
+  return lines;
+}
+
+TEST_F(LayoutTest, WhatIsPaintedAgainMatchesAWholeRepaint) {
+  const auto screen = Screenful(R"({template: ui/column, children: [
+    {template: ui/counter, name: Money, set: {Icon: {Image: "icon:paid"}, Value: {Text: {text: "100"}}}},
+    {template: ui/button, name: Go, set: {Icon: {Image: "icon:home"}, Label: {Text: {text: "Home"}}}},
+    {template: ui/card, name: Faded, CanvasGroup: {}, children: [{template: ui/label, Text: {text: "Note 🔥"}}]},
+    {template: ui/chip, set: {Label: {Text: {text: "Chip"}}}}]})");
+  const Handle<Canvas> canvas = screen->GetComponent<Canvas>();
+  const std::function<void()> changes[] = {
+      [&] { screen->FindDescendant("Value")->GetComponent<Text>()->SetText("12 345"); },
+      [&] { screen->FindDescendant("Go/Label")->GetComponent<Text>()->SetColor(Color(1, 0, 0, 1)); },
+      [&] { screen->FindDescendant("Faded")->GetComponent<CanvasGroup>()->SetAlpha(0.5f); },
+      [&] { screen->FindDescendant("Go")->GetComponent<Selectable>()->SetInteractable(false); },
+      [&] { screen->FindDescendant("Money/Icon")->GetComponent<Image>()->SetSprite(Load<Sprite>("emoji:🍕")); },
+      [&] {
+        screen->FindDescendant("Go")->SetLocalPosition(screen->FindDescendant("Go")->LocalPosition() + Vec3(0, 30, 0));
+      },
+  };
+  Drawing(*canvas);
+  for (size_t step = 0; step < std::size(changes); ++step) {
+    SCOPED_TRACE(step);
+    changes[step]();
+    const std::vector<std::string> repainted = Drawing(*canvas);
+    canvas->MarkLayoutDirty();
+    EXPECT_EQ(repainted, Drawing(*canvas));
   }
 }
 
