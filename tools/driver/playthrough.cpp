@@ -13,6 +13,8 @@
 #include "engine/base/time.h"
 #include "engine/reflect/value.h"
 #include "engine/scene/scenes.h"
+#include "game/core/scenes/loading_screen.h"
+#include "game/world/setup/game_world.h"
 
 namespace hg {
 namespace {
@@ -32,9 +34,19 @@ bool IsSceneLoaded(const std::string& name) {
   return Use<Scenes>().Find(name);
 }
 
+// The place's world is constructed and the loading screen has gone: he can be seen there and can play.
+bool IsPlaceReady(const std::string& name) {
+  if (LoadingSceneManager::IsShowing()) {
+    return false;
+  }
+  return std::ranges::any_of(Use<Scenes>().FindComponents<GameWorldManager>(),
+                             [&name](const auto& world) { return world->GetName() == name && world->IsConstructed(); });
+}
+
 }  // namespace
 
 HG_AT_STARTUP(Steps::AddProbe("scene", IsSceneLoaded), Steps::AddReport("Scenes", LoadedScenes))
+HG_AT_STARTUP(Steps::AddProbe("place", IsPlaceReady))
 
 bool Playthrough::Play(const std::vector<Statement>& script) {
   try {

@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/scenes/loading_screen.h"
 #include "game/radial/radial_selection.h"
 #include "game/ui/ui_element.h"
 #include "steps.h"
@@ -43,10 +44,21 @@ void AddSights(Canvas& canvas, std::vector<Sight>& sights) {
   }
 }
 
+// In drawing order. Nothing behind the loading screen can be seen.
+std::vector<Handle<Canvas>> SeenCanvases() {
+  std::vector<Handle<Canvas>> canvases = Use<Canvases>().InDrawOrder();
+  if (const GameObject* loading = LoadingSceneManager::ShownCanvas()) {
+    const auto shown =
+        std::ranges::find(canvases, loading, [](const Handle<Canvas>& canvas) { return &canvas->Owner(); });
+    canvases.erase(canvases.begin(), shown == canvases.end() ? canvases.begin() : shown);
+  }
+  return canvases;
+}
+
 // The topmost first.
 std::vector<Sight> Sights() {
   std::vector<Sight> sights;
-  for (const Handle<Canvas>& canvas : Use<Canvases>().InDrawOrder()) {
+  for (const Handle<Canvas>& canvas : SeenCanvases()) {
     AddSights(*canvas, sights);
   }
   std::ranges::reverse(sights);
@@ -68,7 +80,7 @@ bool StopsThePointer(const Canvas::Node& node) {
 // What the screen on top shows: the topmost canvas with a control in sight or that stops the pointer everywhere.
 // Toasts, prompts and the world's labels are neither.
 std::vector<Sight> TopScreenSights() {
-  const std::vector<Handle<Canvas>> canvases = Use<Canvases>().InDrawOrder();
+  const std::vector<Handle<Canvas>> canvases = SeenCanvases();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     std::vector<Sight> sights;
     AddSights(**canvas, sights);

@@ -23,7 +23,8 @@ TEST_F(LoadingScreenTest, HoldsItsPictureOnlyWhileItShows) {
     EXPECT_EQ(picture.lock()->filterMode, FilterMode::Bilinear);
 
     SceneEvents().SceneLoadEnded.Raise(true);
-    Frames();
+    // It goes once a whole frame has run with nothing holding it.
+    Frames(2);
     EXPECT_FALSE(LoadingSceneManager::IsShowing());
     EXPECT_FALSE(backdrop->GetSprite());
     EXPECT_TRUE(picture.expired());

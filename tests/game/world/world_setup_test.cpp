@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/game_flow.h"
+#include "game/core/scenes/loading_screen.h"
 #include "game/core/signals.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/camera/camera_manager.h"
@@ -94,6 +95,17 @@ TEST_F(WorldSetupTest, AWorldIsBuiltThreeSystemsAFrameAndAnnouncedAfterwards) {
   EXPECT_EQ(perFrame, (std::vector{3, 3, 4, 3, 1}));
 }
 
+// Its first frame without the screen shows the new place whole, and nothing of the one before.
+TEST_F(WorldSetupTest, TheLoadingScreenCoversAPlaceUntilItIsBuiltAndHasRunAFrame) {
+  GoTo("Park", false);
+  Use<Journal>() = {};
+  Setups().LoadSetup("Flat", false).Forget();
+  ASSERT_TRUE(RunUntil(&LoadingSceneManager::IsShowing));
+  ASSERT_TRUE(RunUntil([] { return !LoadingSceneManager::IsShowing(); }));
+  EXPECT_EQ(Phases(), "DIIIIIIICCCCCCC");
+  EXPECT_LT(Use<Journal>().operationsByFrame.rbegin()->first, Time::FrameCount());
+}
+
 TEST_F(WorldSetupTest, AFailingSystemDoesNotStopTheOthers) {
   WriteContent("scenes/Park.yaml", R"(
 objects:
@@ -180,6 +192,7 @@ TEST_F(WorldSetupTest, LeavingTheCareerInMidConstructionStopsItAndDropsWaitingRe
   EXPECT_EQ(Phases(), "IIIIIIICCCDDDDDDD");
   EXPECT_EQ(Setups().CurrMainWorldId(), "TeamSelectionScene");
   EXPECT_FALSE(IsLoaded("Flat"));
+  EXPECT_FALSE(LoadingSceneManager::IsShowing()) << "the world cut short holds the screen no longer";
 }
 
 TEST_F(WorldSetupTest, AnAdditivePlaceComesAndGoesBesideTheMainOne) {

@@ -1,5 +1,7 @@
 #include "game/core/scenes/loading_screen.h"
 
+#include <vector>
+
 #include "engine/assets/assets.h"
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
@@ -73,17 +75,37 @@ struct LoadingState {
   Handle<GameObject> canvas;
   // Owns the subscriptions that hide the screen.
   Scope showing;
+  // A load or a save has ended since the screen was shown.
+  bool hasEnded = false;
+  // Nothing held the screen at the last frame's end.
+  bool wasReady = false;
+  // The scenes that are still setting themselves up.
+  std::vector<Lifeline> holds;
 };
 
 LoadingState& State() {
   return Use<LoadingState>();
 }
 
-void HideUnlessSaving() {
-  if (!SaveEvents().IsSaving) {
-    State().showing.Reset();
-    State().canvas->SetActive(false);
+// At the end of each frame's updates. The screen goes once a whole frame has run with nothing holding it, so that
+// what the new place sets up on its first frame, such as the pointer's capture and its prompts, is there when the
+// place is first seen.
+void DropEndedHolds() {
+  std::erase_if(State().holds, [](const Lifeline& hold) { return !hold.IsAlive(); });
+}
+
+void HideWhenReady() {
+  LoadingState& state = State();
+  DropEndedHolds();
+  const bool isReady = state.hasEnded && state.holds.empty() && !SaveEvents().IsSaving;
+  if (std::exchange(state.wasReady, isReady) && isReady) {
+    state.showing.Reset();
+    state.canvas->SetActive(false);
   }
+}
+
+void OnEnded() {
+  State().hasEnded = true;
 }
 
 }  // namespace
@@ -101,6 +123,10 @@ bool LoadingSceneManager::IsShowing() {
   return State().canvas && State().canvas->IsActiveSelf();
 }
 
+GameObject* LoadingSceneManager::ShownCanvas() {
+  return IsShowing() ? State().canvas.Get() : nullptr;
+}
+
 void LoadingSceneManager::Show() {
   if (!State().canvas || IsShowing()) {
     return;
@@ -109,10 +135,14 @@ void LoadingSceneManager::Show() {
     Use<Scenes>().SetActive(*scene);
   }
   State().canvas->SetActive(true);
+  State().hasEnded = false;
+  State().wasReady = false;
   UpdateProgress("Loading...", 0);
-  SaveEvents().SaveCompleted.Subscribe(&State().showing, HideUnlessSaving);
-  SceneEvents().SceneLoadEnded.Subscribe(&State().showing, HideUnlessSaving);
-  SceneEvents().SceneGroupLoaded.Subscribe(&State().showing, HideUnlessSaving);
+  SaveEvents().SaveCompleted.Subscribe(&State().showing, OnEnded);
+  SceneEvents().SceneLoadEnded.Subscribe(&State().showing, OnEnded);
+  SceneEvents().SceneGroupLoaded.Subscribe(&State().showing, OnEnded);
+  // The cameras, the layout and the drawing of the frame that hides it come after the late updates.
+  App().On(Phase::LateUpdate).Subscribe(&State().showing, HideWhenReady);
 }
 
 void LoadingSceneManager::ShowFailure(const std::string& message) {
@@ -123,6 +153,11 @@ void LoadingSceneManager::ShowFailure(const std::string& message) {
   State().showing.Reset();
   State().canvas->SetActive(true);
   State().canvas->GetComponent<LoadingScreen>()->ShowFailure(message);
+}
+
+void LoadingSceneManager::HoldUntilReady(const Object& owner) {
+  DropEndedHolds();
+  State().holds.push_back(owner.Life());
 }
 
 void LoadingSceneManager::UpdateProgress(const std::string& description, float progress) {

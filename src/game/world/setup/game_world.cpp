@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/lock_system.h"
+#include "game/core/scenes/loading_screen.h"
 #include "game/core/services.h"
 #include "game/core/signals.h"
 #include "game/world/setup/world_setup.h"
@@ -23,6 +24,7 @@ void GameWorldManager::Describe(Type<GameWorldManager>& type) {
 HG_REGISTER(GameWorldManager, Component)
 
 void GameWorldManager::OnCreate() {
+  LoadingSceneManager::HoldUntilReady(_loadingHold);
   hg::Run(_phases, Arrive());
 }
 
@@ -30,6 +32,8 @@ Task<> GameWorldManager::Arrive() {
   co_await Init();
   if (const auto setups = Service<IWorldSetupManager>(); setups && !_isLeaving) {
     setups->OnWorldSceneLoad(this).Forget();
+  } else {
+    _loadingHold.Reset();
   }
 }
 
@@ -62,6 +66,7 @@ Task<> GameWorldManager::ConstructWorld() {
   WorldConstructed.Raise(_worldName);
   Announce("OnConstructComplete");
   Signals().Raise(Signal::World::Constructed{_worldName});
+  _loadingHold.Reset();
   // The place's assets have what they need of their files' text.
   Use<Assets>().ReleaseParsedFiles();
 }
@@ -79,6 +84,7 @@ Task<> GameWorldManager::DeconstructWorld() {
 void GameWorldManager::DeconstructWorldAtOnce() {
   _isLeaving = true;
   _phases.Reset();
+  _loadingHold.Reset();
   const bool begins = _isConstructed;
   if (begins) {
     BeginDeconstruction();

@@ -59,7 +59,7 @@ class IGameWorld {
 };
 
 // Every place's scene has one. It takes the scene's world systems through their three phases, a few in each frame,
-// and announces every phase on the signal bus and to the quests.
+// and announces every phase on the signal bus and to the quests. The loading screen stays up until it is constructed.
 class GameWorldManager final : public Component, public IGameWorld {
  public:
   static void Describe(Type<GameWorldManager>& type);
@@ -70,6 +70,8 @@ class GameWorldManager final : public Component, public IGameWorld {
   Task<> ConstructWorld() override;
   Task<> DeconstructWorld() override;
   void DeconstructWorldAtOnce() override;
+  // Constructed, with no phase under way.
+  bool IsConstructed() const { return _isConstructed && !_phaseGate.IsHeld(); }
 
   WiredEvent<std::string> WorldInitialized;
   WiredEvent<std::string> WorldConstructed;
@@ -97,7 +99,8 @@ class GameWorldManager final : public Component, public IGameWorld {
   std::vector<Handle<IWorldSystemToGameWorld>> _worldSystems;
   std::deque<std::function<void()>> _queue;
   Gate _phaseGate;
-  Scope _phases;  // Owns initialisation and construction, which leaving the career cuts short.
+  Scope _phases;       // Owns initialisation and construction, which leaving the career cuts short.
+  Scope _loadingHold;  // Keeps the loading screen up from the scene's load until the world is constructed.
   bool _isLeaving = false;
   bool _isConstructed = false;
   bool _isDeconstructing = false;
