@@ -13,7 +13,10 @@ void TutorialMessagePanel::Describe(Type<TutorialMessagePanel>& type) {
 }
 HG_REGISTER(TutorialMessagePanel, UIElement)
 
-TutorialMessagePanel::TutorialMessagePanel() : UIElement(UIIDs::kTutorialPopupUI, UIType::Popup) {}
+// A tip waits for its button: the pointer is free to press it, and a gamepad's focus is on it.
+TutorialMessagePanel::TutorialMessagePanel()
+    : UIElement(UIIDs::kTutorialPopupUI, UIType::Popup,
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
 
 void TutorialMessagePanel::MessageTextUpdate(std::string newMessage) {
   if (_tutorialMessageText) {
