@@ -4,6 +4,7 @@
 #include "engine/reflect/json.h"
 #include "game/football/football_system.h"
 #include "game/football/match_rules/match_stats.h"
+#include "game/football/match_rules/rule_generators.h"
 #include "game/football/match_rules/score_table.h"
 #include "game/match/rules/match_data_generator.h"
 #include "game/player/player_system.h"
@@ -120,6 +121,36 @@ TEST_F(RuleGeneratorTest, ATiredPlayerHasNoScenarioBeforeHeComesOnAndFewerChance
     tired += chances(rules);
   }
   EXPECT_LT(tired * 2, fresh);
+}
+
+// What he puts on at the stadium plans his chances again only when it takes his positioning past a threshold; the
+// goals and the minute a tired player comes on stay as they were drawn, and a match written in content is left alone.
+TEST_F(RuleGeneratorTest, HisChancesArePlannedAgainOnlyWhenHisPositioningCrossesAThreshold) {
+  PlayerStat<MatchConditionStat>().SetBaseValue(30);
+  for (int i = 0; i < 50; ++i) {
+    PlayerStat<PositioningStat>().SetBaseValue(50);
+    MatchRules rules = StatBaseRuleGenerator().GetMatchRules(Club("h", 60), Club("a", 60), "h");
+    const MatchRules drawn = rules;
+    PlayerStat<PositioningStat>().SetBaseValue(58);
+    ASSERT_FALSE(ReplanPlayerScenarios(rules));
+    ASSERT_EQ(rules.PlayerScenarioMarkers.size(), drawn.PlayerScenarioMarkers.size());
+
+    PlayerStat<PositioningStat>().SetBaseValue(95);
+    ASSERT_TRUE(ReplanPlayerScenarios(rules));
+    ASSERT_EQ(rules.AllyScoreTimes, drawn.AllyScoreTimes);
+    ASSERT_EQ(rules.OpponentScoreTimes, drawn.OpponentScoreTimes);
+    ASSERT_EQ(rules.PlayerScenarioMarkers.back().ScenarioId, "Substitute");
+    const float comesOn = rules.PlayerScenarioMarkers.back().Time;
+    ASSERT_EQ(comesOn, drawn.PlayerScenarioMarkers.back().Time);
+    ASSERT_GE(rules.PlayerScenarioMarkers.size(), 2u);
+    for (const PlayerScenarioMarker& marker : rules.PlayerScenarioMarkers) {
+      ASSERT_TRUE(marker.ScenarioId == "Substitute" || marker.Time > comesOn);
+    }
+    ASSERT_FALSE(ReplanPlayerScenarios(rules));
+  }
+  MatchRules written{.PlayerScenarioMarkers = {{20, MatchScenarioDifficulty::Easy, "penalty"}}};
+  EXPECT_FALSE(ReplanPlayerScenarios(written));
+  EXPECT_EQ(written.PlayerScenarioMarkers.size(), 1u);
 }
 
 TEST_F(RuleGeneratorTest, ARandomOpponentIsARivalAndThereMayBeNone) {

@@ -14,6 +14,7 @@
 #include "game/match/stadium/match_scene_manager.h"
 #include "game/match/stadium/narration.h"
 #include "game/player/player_system.h"
+#include "game/player/stats/modifiers.h"
 #include "game/world/audio/game_audio_source.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
@@ -133,6 +134,38 @@ TEST_F(StadiumTest, ATiredPlayerStartsOnTheBenchAndComesOn) {
   ASSERT_TRUE(PlayUntil([] { return !Find("MatchUIController", "Bench")->IsActiveSelf(); }));
   EXPECT_GT(manager->GetMatch().MatchStats.CurrentTime, 45);
   EXPECT_EQ(manager->GetMatch().MatchStats.PlayerStats->TotalScenarioCount, 0);
+  ASSERT_TRUE(PlayUntil(HasLeft));
+  ExpectTheCareerGoesOn();
+}
+
+// Boots or a boost put on at the pre-match screen count in the match they were chosen for, and so does what he
+// ate before kick-off: the match day's hours pass at the final whistle.
+TEST_F(StadiumTest, WhatHePutsOnBeforeKickOffHoldsInTheMatch) {
+  const auto chances = [](const MatchRules& rules) {
+    return std::ranges::count_if(rules.PlayerScenarioMarkers, [](const PlayerScenarioMarker& marker) {
+      return marker.Difficulty != MatchScenarioDifficulty::None;
+    });
+  };
+  PlayerStat<PositioningStat>().SetBaseValue(50);
+  Arrive();
+  const MatchRules& rules = manager->GetMatchData().MatchRules;
+  const std::vector<float> goals = rules.AllyScoreTimes;
+  const std::vector<float> conceded = rules.OpponentScoreTimes;
+  ASSERT_LE(chances(rules), 3);
+  EXPECT_LT(GameTime(), kFirstKickOff.AddHours(1));
+
+  PlayerStat<PositioningStat>().AddModifier(
+      MakeModifier<FloatStatModifier>(TypeOf<PositioningStat>(), ModifierOperationType::CumulativeAdd, 45, "boots"));
+  Press("PreMatch", "KickOff");
+  Frames(2);
+  EXPECT_GE(chances(rules), 4);
+  EXPECT_EQ(rules.AllyScoreTimes, goals);
+  EXPECT_EQ(rules.OpponentScoreTimes, conceded);
+
+  ASSERT_TRUE(PlayUntil([this] { return manager->GetMatch().MatchStats.CurrentTime > 60; }));
+  EXPECT_LT(GameTime(), kFirstKickOff.AddHours(1));
+  ASSERT_TRUE(PlayUntil(IsOver));
+  EXPECT_GE(GameTime(), kFirstKickOff.AddHours(4));
   ASSERT_TRUE(PlayUntil(HasLeft));
   ExpectTheCareerGoesOn();
 }

@@ -223,7 +223,10 @@ Task<> PlayerLeagueLogic::PlayInStadium(LeagueMatchSchedule fixture) {
   if (!Use<Scenes>().Find(stadium)) {
     left.SetResult();
   }
-  SkipToMatchEndTime(fixture);
+  // Taken up, so that a career saved on the way is not sent to this match again; the match day's hours pass at the
+  // final whistle, so that what he ate or put on before kick-off still holds in the match.
+  _league.PlayerMatchLastUpdate = fixture.Date.AddHours(kMatchDayHours);
+  _league.UpdateData();
   co_await left.GetTask();
 }
 
@@ -240,6 +243,7 @@ void PlayerLeagueLogic::OnPlayerMatchFinished(const OnMatchFinished& signal) {
   const MatchStats& stats = *signal.MatchStats;
   const MatchPlayerStats& player = *stats.PlayerStats;
   const LeagueMatchSchedule& fixture = _playerMatches.front();
+  SkipToMatchEndTime(fixture);
   MatchHistory result = ResultOf(fixture, stats.HomeTeamStats.Score, stats.AwayTeamStats.Score);
   result.PlayerHistory = {player.GoalsScored, 1, player.ShootOnTarget, player.ShootOffTarget, player.Rating};
   // The result first: a reward that fails must not lose it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct MatchRules {
   std::vector<float> AllyScoreTimes;
   std::vector<float> OpponentScoreTimes;
   std::vector<PlayerScenarioMarker> PlayerScenarioMarkers;
+  // The positioning his scenarios were planned for, when his stats planned them rather than content.
+  std::optional<float> PlannedPositioning;
 };
 
 // What the stadium is asked to play. The player's own club comes from his team stat.

@@ -1,6 +1,8 @@
 #include "game/football/match_rules/rule_generators.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
@@ -29,6 +31,8 @@ class EventTimes {
     return time;
   }
 
+  void Take(const std::vector<float>& times) { _taken.insert(_taken.end(), times.begin(), times.end()); }
+
   std::vector<float> Draw(int count) {
     std::vector<float> times(std::max(count, 0));
     std::ranges::generate(times, [this] { return Draw(); });
@@ -54,9 +58,16 @@ MatchRules EmptyRules(float duration, Vec2 gaps, int importantPositions) {
   return {duration, gaps, importantPositions, {}, {}, {}};
 }
 
+// The place of the first threshold above his positioning; the last place when none is.
+std::size_t ThresholdOf(float positioning, const MatchPositionConfig& config) {
+  const auto& thresholds = config.PositionThresholdList;
+  const auto above = std::ranges::find_if(
+      thresholds, [positioning](const auto& entry) { return static_cast<float>(entry.first) > positioning; });
+  return static_cast<std::size_t>(std::distance(thresholds.begin(), above));
+}
+
 // Without times.
-std::vector<PlayerScenarioMarker> CalculatePlayerScenarioMarkers() {
-  const float positioning = PlayerStat<PositioningStat>().ModifiedValue();
+std::vector<PlayerScenarioMarker> CalculatePlayerScenarioMarkers(float positioning) {
   const std::shared_ptr<MatchPositionConfig> config = MatchPositionConfig::Load();
   std::vector<PlayerScenarioMarker> markers;
   for (const auto& [threshold, counts] : config->PositionThresholdList) {
@@ -73,19 +84,33 @@ std::vector<PlayerScenarioMarker> CalculatePlayerScenarioMarkers() {
   return markers;
 }
 
+// Gives each planned scenario a minute of its own, apart from the goals.
+void TimePlayerScenarios(MatchRules& rules, std::vector<PlayerScenarioMarker> markers) {
+  EventTimes times(rules);
+  times.Take(rules.AllyScoreTimes);
+  times.Take(rules.OpponentScoreTimes);
+  for (PlayerScenarioMarker& marker : markers) {
+    marker.Time = times.Draw();
+  }
+  rules.PlayerScenarioMarkers = std::move(markers);
+}
+
 // A player who starts on the bench misses the chances that fall before he comes on, as a starter would not, but has
 // at least one once he is on.
-void AddSubstitution(MatchRules& rules, const SubstitutionTimeData& window) {
+void KeepBehindSubstitution(std::vector<PlayerScenarioMarker>& markers, float comesOn, float matchDuration) {
   constexpr float kFirstTouchDelay = 0.1f;
   constexpr float kLeastGap = 0.01f;
-  const auto comesOn = static_cast<float>(Rng().Range(window.MinimumSubTime, window.MaximumSubTime));
-  std::vector<PlayerScenarioMarker>& markers = rules.PlayerScenarioMarkers;
   const auto isBefore = [comesOn](const PlayerScenarioMarker& marker) { return marker.Time <= comesOn; };
   if (!markers.empty() && std::ranges::all_of(markers, isBefore)) {
-    markers.front().Time = EventTimes(comesOn + kFirstTouchDelay, rules.MatchDuration, kLeastGap).Draw();
+    markers.front().Time = EventTimes(comesOn + kFirstTouchDelay, matchDuration, kLeastGap).Draw();
   }
   std::erase_if(markers, isBefore);
   markers.push_back({comesOn, MatchScenarioDifficulty::None, PlayerScenarioMarker::kSubstitute});
+}
+
+void AddSubstitution(MatchRules& rules, const SubstitutionTimeData& window) {
+  const auto comesOn = static_cast<float>(Rng().Range(window.MinimumSubTime, window.MaximumSubTime));
+  KeepBehindSubstitution(rules.PlayerScenarioMarkers, comesOn, rules.MatchDuration);
 }
 
 }  // namespace
@@ -116,15 +141,32 @@ MatchRules StatBaseRuleGenerator::GetMatchRules(const TeamData& homeTeam, const 
   if (playerTeamId == awayTeam.Id) {
     std::swap(rules.AllyScoreTimes, rules.OpponentScoreTimes);
   }
-  rules.PlayerScenarioMarkers = CalculatePlayerScenarioMarkers();
-  for (PlayerScenarioMarker& marker : rules.PlayerScenarioMarkers) {
-    marker.Time = times.Draw();
-  }
+  rules.PlannedPositioning = PlayerStat<PositioningStat>().ModifiedValue();
+  TimePlayerScenarios(rules, CalculatePlayerScenarioMarkers(*rules.PlannedPositioning));
   const std::shared_ptr<MatchSubstitutionConfig> substitution = MatchSubstitutionConfig::Load();
   if (substitution->IsPlayerBenched()) {
     AddSubstitution(rules, substitution->SubstitutionTimeData);
   }
   return rules;
+}
+
+bool ReplanPlayerScenarios(MatchRules& rules) {
+  const float positioning = PlayerStat<PositioningStat>().ModifiedValue();
+  const std::shared_ptr<MatchPositionConfig> config = MatchPositionConfig::Load();
+  if (!rules.PlannedPositioning ||
+      ThresholdOf(positioning, *config) == ThresholdOf(*rules.PlannedPositioning, *config)) {
+    return false;
+  }
+  std::vector<PlayerScenarioMarker>& markers = rules.PlayerScenarioMarkers;
+  const auto substitute =
+      std::ranges::find(markers, PlayerScenarioMarker::kSubstitute, &PlayerScenarioMarker::ScenarioId);
+  const std::optional<float> comesOn = substitute == markers.end() ? std::nullopt : std::optional(substitute->Time);
+  TimePlayerScenarios(rules, CalculatePlayerScenarioMarkers(positioning));
+  if (comesOn) {
+    KeepBehindSubstitution(markers, *comesOn, rules.MatchDuration);
+  }
+  rules.PlannedPositioning = positioning;
+  return true;
 }
 
 void RandomRuleGenerator::Describe(Type<RandomRuleGenerator>& type) {

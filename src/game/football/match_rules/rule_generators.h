@@ -32,6 +32,10 @@ class StatBaseRuleGenerator final : public MatchRuleGenerator {
   float HomeTeamAdvantage = 3;
 };
 
+// Plans his scenarios again when what he put on since the rules were made, boots or a boost, takes his positioning
+// past a threshold of the plan. The goals and the minute he comes on stay. False when nothing changed.
+bool ReplanPlayerScenarios(MatchRules& rules);
+
 // Takes no notice of who plays.
 class RandomRuleGenerator final : public MatchRuleGenerator {
  public:

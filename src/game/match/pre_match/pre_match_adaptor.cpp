@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/reflect/type.h"
+#include "game/football/match_rules/rule_generators.h"
 #include "game/match/pre_match/pre_match_ui.h"
 #include "game/match/stadium/match_engine_manager.h"
 #include "game/services/watch_to_earn/watch_to_earn.h"
@@ -31,11 +32,14 @@ std::vector<std::shared_ptr<PreMatchModifierStat>> PreMatchAdaptor::GetActivePre
 
 void PreMatchAdaptor::OnPanelClosed() {
   MatchRules& rules = MatchEngineManager::Current()->GetMatchData().MatchRules;
-  for (const auto& chance : GetPreMatchDatas<PreMatchChance>()) {
-    chance->PreMatchGive(rules);
-  }
   for (const auto& effects : GetActivePreMatchDatasOfWatchToEarn()) {
     effects->PreMatchGive(rules);
+  }
+  // The boots and boosts he chose here count as his positioning had been this when the match was planned; the
+  // chances bought come on top.
+  ReplanPlayerScenarios(rules);
+  for (const auto& chance : GetPreMatchDatas<PreMatchChance>()) {
+    chance->PreMatchGive(rules);
   }
   _onClosed();
 }

@@ -118,6 +118,8 @@ class SetMatchDataTask final : public SavableActionTaskBase {
     match->MatchRules = _generator->GetMatchRules(*home, *away, PlayerTeamId());
     if (Get(_hasEarlyPosition)) {
       BringFirstScenarioForward(match->MatchRules.PlayerScenarioMarkers);
+      // The story wants this early chance whatever he wears to the match.
+      match->MatchRules.PlannedPositioning.reset();
     }
     Use<MatchSchedule>().MatchData = match;
     End();
