@@ -125,12 +125,12 @@ TEST_F(StoreCardsTest, EachKindOfCardShowsWhatItsProductIs) {
   const auto ticket = CardOf<TicketStoreProduct>("store/ticket_card", "endlessticket");
   EXPECT_EQ(TextsIn(Part(*ticket, "Body/Amount")), Texts{"Roll of tickets"});
 
-  // The cannon boots raise shooting by 10 and technique by 2, and nothing else.
+  // The cannon boots raise shooting by 10, positioning by 20 and technique by 2, and nothing else.
   const auto boots = CardOf<CleatsStoreProduct>("store/cleats_card", "shoes_cannon");
   const auto row = [&boots](const char* stat) -> GameObject& {
     return Part(*boots, fmt::format("Body/Extra/{}", stat));
   };
-  EXPECT_FALSE(row("Positioning").IsActiveSelf());
+  EXPECT_EQ(TextsIn(row("Positioning")), Texts{"Positioning:20"});
   EXPECT_FALSE(row("Dribbling").IsActiveSelf());
   EXPECT_EQ(TextsIn(row("Shooting")), Texts{"Shooting:10"});
   EXPECT_EQ(TextsIn(row("Technique")), Texts{"Technique:2"});
