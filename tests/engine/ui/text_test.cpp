@@ -59,9 +59,10 @@ TEST_F(TextTest, IconsAndFlagsLoadAsSpritesByName) {
   EXPECT_FALSE(Load<Sprite>("emoji:ab"));
 }
 
-// Letters and icons keep a byte a pixel; emoji keep their colours, on a page of their own.
+// In the world, letters and icons keep a byte a pixel and emoji keep their colours, on a page of their own; on the
+// screen both share one page.
 TEST_F(TextTest, LettersArePackedAsCoverageAndEmojiInColour) {
-  GlyphAtlas atlas(FilterMode::Bilinear);
+  GlyphAtlas atlas(FilterMode::Trilinear, PixelFormat::Coverage);
   const std::vector<ShapedGlyph> glyphs = Use<FontLibrary>().Shape(U"A⚽", FontFace::Bold);
   ASSERT_EQ(glyphs.size(), 2u);
   const GlyphId letter = glyphs[0].id;
@@ -82,6 +83,12 @@ TEST_F(TextTest, LettersArePackedAsCoverageAndEmojiInColour) {
   EXPECT_EQ(colours->Pixels().Format(), PixelFormat::Rgba);
   EXPECT_EQ(atlas.Find(letter, {.em = 32}).uv.Min(), drawn.uv.Min()) << "found again, not packed twice";
   EXPECT_EQ(atlas.PageOf(letter), letters);
+
+  GlyphAtlas screen(FilterMode::Bilinear, PixelFormat::Rgba);
+  screen.Find(letter, {.em = 32});
+  screen.Find(emoji, {.em = 32});
+  EXPECT_EQ(screen.PageOf(letter), screen.PageOf(emoji));
+  EXPECT_EQ(screen.PageOf(letter)->Pixels().Format(), PixelFormat::Rgba);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corn
 
 // A full page of screen text is followed by one twice as large.
 void GlyphAtlas::StartPage(Sheet& sheet) const {
-  const int small = sheet.format == PixelFormat::Rgba ? kSmallColorPageSize : kSmallPageSize;
+  const bool isEmojiAlone = sheet.format == PixelFormat::Rgba && _letters != PixelFormat::Rgba;
+  const int small = isEmojiAlone ? kSmallColorPageSize : kSmallPageSize;
   const int size = sheet.page && _filter != FilterMode::Trilinear ? 2 * small : small;
   sheet.page = std::make_shared<Texture>(Bitmap(size, size, sheet.format));
   sheet.page->filterMode = _filter;

@@ -10,8 +10,8 @@
 
 namespace hg {
 
-// Packs glyphs into textures as they are first drawn, so that letters and icons share a draw call. Letters and icons
-// are coverage alone, a byte a pixel; emoji have colours of their own and a page of their own.
+// Packs glyphs into textures as they are first drawn, so that letters and icons share a draw call. Kept as coverage
+// alone, a byte a pixel, letters and icons leave emoji, which have colours of their own, a page of their own.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -19,7 +19,7 @@ class GlyphAtlas {
     Rect uv;
   };
 
-  explicit GlyphAtlas(FilterMode filter) : _filter(filter) {}
+  GlyphAtlas(FilterMode filter, PixelFormat letters) : _filter(filter), _letters(letters) {}
 
   // The entry lies on the current PageOf(glyph). When a page is full a fresh one takes its place; draw lists that were
   // made earlier keep the old one alive.
@@ -36,20 +36,23 @@ class GlyphAtlas {
     int shelfHeight = 0;
   };
 
-  Sheet& SheetOf(GlyphId glyph) { return glyph.face == FontFace::Emoji ? _colors : _coverage; }
-  const Sheet& SheetOf(GlyphId glyph) const { return glyph.face == FontFace::Emoji ? _colors : _coverage; }
+  bool IsInColor(GlyphId glyph) const { return glyph.face == FontFace::Emoji || _letters == PixelFormat::Rgba; }
+  Sheet& SheetOf(GlyphId glyph) { return IsInColor(glyph) ? _colors : _coverage; }
+  const Sheet& SheetOf(GlyphId glyph) const { return IsInColor(glyph) ? _colors : _coverage; }
   Entry Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corner) const;
   void StartPage(Sheet& sheet) const;
 
   FilterMode _filter;
+  PixelFormat _letters;
   Sheet _coverage{PixelFormat::Coverage};
   Sheet _colors{PixelFormat::Rgba};
 };
 
-// Text on the screen is drawn pixel for pixel; text in the world is seen from any distance and needs mipmaps.
+// Text on the screen is drawn pixel for pixel, its emoji in the same draw call as its letters, which costs a software
+// rasterizer the least. Text in the world is seen from any distance and needs mipmaps, which coverage keeps small.
 struct GlyphAtlases {
-  GlyphAtlas screen{FilterMode::Bilinear};
-  GlyphAtlas world{FilterMode::Trilinear};
+  GlyphAtlas screen{FilterMode::Bilinear, PixelFormat::Rgba};
+  GlyphAtlas world{FilterMode::Trilinear, PixelFormat::Coverage};
 };
 
 }  // namespace hg
