@@ -2,9 +2,9 @@
 # Kills the game at random moments of playing and saving, in four careers of the small world at once: one that walks
 # about and sleeps (the daily save and the saves on arrival), one that plays its matches (the save after a match), one
 # that lives through its season's end and the transfer window, and one that spends its days in town: a purchase, a
-# workout, a drill, a new lamp and a date. After each kill the career must load as it was
-# saved: its stash, placements, relationships, chats and best scores as its last whole save held them (the driver's
-# `check save`), and its records must agree with one another (`check career`).
+# workout, a drill, a new lamp and a date. After each kill the career must load as it was saved: its money and bank
+# history, stash, placements, relationships, chats, best scores and quests as its last whole save held them (the
+# driver's `check save`), and its records must agree with one another (`check career`).
 # Usage: ./dev soak kills [ROUNDS]
 set -euo pipefail
 
