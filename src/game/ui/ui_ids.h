@@ -33,6 +33,7 @@ struct UIIDs {
   static constexpr char kMobileSettingsCanvas[] = "MobileSettingsCanvas";
   static constexpr char kMobileTrainingSelectionPanel[] = "MobileTrainingSelectionPanel";
   static constexpr char kNewsFlashCanvas[] = "NewsFlashCanvas";
+  static constexpr char kNotificationCanvas[] = "NotificationCanvas";
   static constexpr char kNoAdsPopUP[] = "NoAdsPopUP";
   static constexpr char kOfflineEarningPopUp[] = "OfflineEarningPopUp";
   static constexpr char kPauseCanvas[] = "PauseCanvas";

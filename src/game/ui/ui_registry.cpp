@@ -247,13 +247,16 @@ void UIManager::UpdateHud() {
   if (isWanted && !_isHudHiddenForScreens && hud && hud->Element->IsVisible()) {
     _isHudHiddenForScreens = true;
     hud->Element->Hide();
-    // The reminders go with the HUD, so that nothing of the town's errands stands over such a screen.
+    // The reminders and the notifications' bell go with the HUD, so that nothing of the town's errands stands over
+    // such a screen. Notifications that fall due meanwhile wait in their queue.
     _hidRemindersForScreens = PutAway(UIIDs::kReminderUIController);
+    _hidNotificationsForScreens = PutAway(UIIDs::kNotificationCanvas);
   } else if (!isWanted && std::exchange(_isHudHiddenForScreens, false)) {
     if (hud && !hud->Element->IsVisible()) {
       hud->Element->Show();
     }
     BringBack(UIIDs::kReminderUIController, std::exchange(_hidRemindersForScreens, false));
+    BringBack(UIIDs::kNotificationCanvas, std::exchange(_hidNotificationsForScreens, false));
   }
 }
 

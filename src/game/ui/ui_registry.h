@@ -81,6 +81,7 @@ class UIManager final : public Object, public IUIManager {
   std::vector<const IUIElement*> _upUnderNewWorld;
   bool _isHudHiddenForScreens = false;
   bool _hidRemindersForScreens = false;
+  bool _hidNotificationsForScreens = false;
 
   Registry _mainUIs;
   Registry _sceneUIs;

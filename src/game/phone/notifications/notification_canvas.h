@@ -6,6 +6,7 @@
 #include "game/core/runtime/pause_service.h"
 #include "game/phone/notifications/notification_cards.h"
 #include "game/ui/ui_element.h"
+#include "game/ui/ui_ids.h"
 #include "game/world/input/input_manager.h"
 
 namespace hg {
@@ -15,7 +16,7 @@ class InputAction;
 // Pops up each notification as it falls due, and opens the history on the player's shortcut or at a click on the bell.
 class NotificationCanvas final : public UIElement, public IPausable {
  public:
-  static constexpr char kId[] = "NotificationCanvas";
+  static constexpr const char* kId = UIIDs::kNotificationCanvas;
 
   static void Describe(Type<NotificationCanvas>& type);
   NotificationCanvas();
