@@ -185,6 +185,10 @@ void KickOffPackButton::SetEnabledButton() {
   }
   campaign.TimerUpdated.Unsubscribe(&_constructed);
   campaign.TimerUpdated.Subscribe(&_constructed, [this](const std::string& text) { OnTimerUpdated(text); });
+  // The time left shows from the place's first frame, not from the timer's next second.
+  if (runs) {
+    OnTimerUpdated(campaign.GetRemainingTimeString());
+  }
 }
 
 void KickOffPackButton::OnTimerUpdated(const std::string& text) {
