@@ -10,6 +10,7 @@
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
+#include "engine/base/work_thread.h"
 
 namespace hg {
 namespace {
@@ -198,7 +199,39 @@ StagedFile::StagedFile(fs::path path, std::string_view text) : _path(std::move(p
   }
 }
 
+StagedFile::StagedFile(fs::path path, std::string_view text, WorkThread& thread) : _path(std::move(path)) {
+  try {
+    fs::create_directories(FolderOf(_path));
+    BeforeStep(TemporaryFor(_path));
+  } catch (const std::exception& error) {
+    Discard();
+    throw Error(error.what());
+  }
+  _staging = thread.Run([this, text] {
+    const OpenFile file(TemporaryFor(_path), O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(text);
+    file.StartWriting();
+  });
+}
+
+StagedFile::~StagedFile() {
+  if (_staging.valid()) {
+    _staging.wait();
+  }
+  Discard();
+}
+
 void StagedFile::Flush() {
+  if (_staging.valid()) {
+    try {
+      _staging.get();
+    } catch (const std::exception& error) {
+      _failure = std::make_exception_ptr(Error(error.what()));
+    }
+  }
+  if (_failure) {
+    std::rethrow_exception(_failure);
+  }
   if (!_flushed) {
     OpenFile(TemporaryFor(_path), O_WRONLY).Flush();
     _flushed = true;

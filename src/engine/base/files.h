@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <istream>
 #include <optional>
 #include <span>
@@ -95,9 +97,13 @@ void SetAside(const std::filesystem::path& path);
 class StagedFile {
  public:
   StagedFile(std::filesystem::path path, std::string_view text);
+  // Writes the text and starts the disk on it on the given thread, so that this part overlaps what the caller does
+  // next. The text must stay as it is until Flush has answered or the file is gone; Flush and Commit wait for the
+  // thread and throw what failed there.
+  StagedFile(std::filesystem::path path, std::string_view text, class WorkThread& thread);
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
-  ~StagedFile() { Discard(); }
+  ~StagedFile();
 
   // Puts the text on the disk, if Commit has not yet. Flushing every file of a batch before committing any lets the
   // disk write them together, and a full disk still changes none of them.
@@ -111,6 +117,10 @@ class StagedFile {
 
   std::filesystem::path _path;
   bool _flushed = false;
+  // The thread's writing, until Flush has waited for it.
+  std::future<void> _staging;
+  // A failed flush is not tried again: the disk reports a lost write only once.
+  std::exception_ptr _failure;
 };
 
 // Flushes the folder that holds `path`, so that the names last given in it are on the disk. Throws an Error.

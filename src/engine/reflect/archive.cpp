@@ -216,11 +216,14 @@ void Writer::Text(std::string_view value) {
 }
 
 void Writer::Quoted(std::string_view value, bool isKey) {
-  std::string escaped;
-  if (!IsPlainText(value)) {
-    escaped = Escaped(value);
-    value = escaped;
+  if (IsPlainText(value)) {
+    QuotedPlain(value, isKey);
+  } else {
+    QuotedPlain(Escaped(value), isKey);
   }
+}
+
+void Writer::QuotedPlain(std::string_view value, bool isKey) {
   // Most texts are plain, and go in with their quotes, comma and colon in one piece.
   const bool comma = std::exchange(_needsComma, !isKey);
   char* out = Extend(value.size() + 2 + (comma ? 1 : 0) + (isKey ? 1 : 0));
@@ -270,8 +273,8 @@ void Writer::BeginMap(std::string_view tag) {
   Open('{');
   const bool asked = std::exchange(_tagNext, false);
   if (!tag.empty() && (IsTagged() || asked)) {
-    Key("$type");
-    Text(tag);
+    PlainKey("$type");
+    PlainText(tag);
   }
 }
 
@@ -287,7 +290,7 @@ void Writer::BeginList(std::string_view tag) {
   _listIsWrapped.push_back(IsTagged() && !tag.empty());
   if (_listIsWrapped.back()) {
     BeginMap(tag);
-    Key("$values");
+    PlainKey("$values");
   }
   Open('[');
 }

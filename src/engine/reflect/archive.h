@@ -77,7 +77,12 @@ class Writer {
   void Text(std::string_view value);
   void Tree(const Value& value);
 
-  // The tag is written in the tagged style, or when TagNextMap asked for it.
+  // Text and keys that the program spells itself, such as a field's name or a colour's hex digits: printable ASCII
+  // with no quote or backslash, which goes in as it stands, unchecked.
+  void PlainText(std::string_view value) { QuotedPlain(value, false); }
+  void PlainKey(std::string_view name) { QuotedPlain(name, true); }
+
+  // The tag is written in the tagged style, or when TagNextMap asked for it. It is plain text.
   void BeginMap(std::string_view tag = {});
   void Key(std::string_view name);
   void EndMap();
@@ -94,6 +99,7 @@ class Writer {
   void Close(char bracket);
   // A text between quotes, after a comma when one is due, and as a key followed by its colon.
   void Quoted(std::string_view value, bool isKey);
+  void QuotedPlain(std::string_view value, bool isKey);
 
   // Makes room for `bytes` more at the end of the text, and answers where they go.
   char* Extend(std::size_t bytes) {

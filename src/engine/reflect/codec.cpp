@@ -55,7 +55,7 @@ void WriteComponents(const float* components, std::initializer_list<const char*>
                      Writer& writer) {
   writer.BeginMap(tag);
   for (const char* name : names) {
-    writer.Key(name);
+    writer.PlainKey(name);
     writer.Number(*components++);
   }
   writer.EndMap();

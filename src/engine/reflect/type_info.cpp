@@ -446,7 +446,7 @@ void TypeInfo::Write(const void* object, Writer& writer) const {
       }
       WithValue(field, part, [&](const void* value) {
         if (!writer.IsTagged() || !IsLeftOut(field, value)) {
-          writer.Key(field.name);
+          writer.PlainKey(field.name);
           writer.enumsAsNames = field.writtenAsName;
           field.type->write(value, writer);
         }

@@ -6,6 +6,7 @@
 #include "engine/base/context.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
+#include "engine/base/work_thread.h"
 #include "engine/reflect/json.h"
 #include "game/core/signals.h"
 
@@ -63,16 +64,31 @@ void ReportingFailure(const fs::path& path, const std::function<void()>& write) 
 
 }  // namespace
 
-// Files written together. Each is staged as soon as its text is ready, so that the disk writes it while the next text
-// is made; every one is on the disk before any replaces its old one, and they replace them in order.
+// Files written together. Each goes to a thread of its own as soon as its text is ready, which writes it and starts the
+// disk on it while the next text is made; every one is flushed before any replaces its old one, and they replace them
+// in order.
 class SaveLoadManager::Batch {
  public:
   void Stage(FileChange change) {
-    ReportingFailure(change.path, [&] { _staged.emplace_back(change.path, change.text); });
-    _changes.push_back(std::move(change));
+    // That thread reads the text where it lies, which a deque leaves in place as more are added.
+    const FileChange& staged = _changes.emplace_back(std::move(change));
+    ReportingFailure(staged.path, [&] { _staged.emplace_back(staged.path, staged.text, _worker); });
+    // The manifest's hash of the text is made there as well, after the writing.
+    std::string& hash = _hashes.emplace_back();
+    _hashing.push_back(_worker.Run([&hash, &staged] { hash = ManifestHashOf(staged.text); }));
   }
 
-  std::vector<FileChange>& Changes() { return _changes; }
+  std::deque<FileChange>& Changes() { return _changes; }
+
+  // The ManifestHashOf each text, in the order they were staged.
+  const std::deque<std::string>& Hashes() {
+    for (std::future<void>& hashing : _hashing) {
+      if (hashing.valid()) {
+        hashing.get();
+      }
+    }
+    return _hashes;
+  }
 
   void Commit() {
     for (size_t i = 0; i < _changes.size(); ++i) {
@@ -94,8 +110,12 @@ class SaveLoadManager::Batch {
   }
 
  private:
-  std::vector<FileChange> _changes;
+  std::deque<FileChange> _changes;
+  std::deque<std::string> _hashes;
+  // Before the files and what it is still to do, so that it outlives each one's writing.
+  WorkThread _worker;
   std::deque<StagedFile> _staged;
+  std::deque<std::future<void>> _hashing;
 };
 
 std::string SaveFolderOf(std::string_view profileId) {
@@ -298,12 +318,12 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
 }
 
 void SaveLoadManager::Write(Batch& batch) {
-  std::vector<FileChange>& changes = batch.Changes();
+  std::deque<FileChange>& changes = batch.Changes();
   std::optional<std::string> manifest;
   if (_career) {
     std::vector<std::pair<fs::path, std::string>> hashes;
-    for (const FileChange& change : changes) {
-      hashes.emplace_back(change.path, ManifestHashOf(change.text));
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      hashes.emplace_back(changes[i].path, batch.Hashes()[i]);
     }
     ReportingFailure(_career->ManifestPath(), [&] { manifest = _career->BeginSave(hashes); });
   }

@@ -135,7 +135,7 @@ void Codec<std::vector<HexColor>>::Read(std::vector<HexColor>& target, ValueRef 
 }
 
 void Codec<HexColor>::Write(const HexColor& source, Writer& writer) {
-  writer.Text(source.ToHex());
+  writer.PlainText(source.ToHex());
 }
 
 }  // namespace hg
