@@ -76,6 +76,10 @@ class OrderedMap {
     _entries.clear();
     _index.clear();
   }
+  void reserve(std::size_t count) {
+    _entries.reserve(count);
+    _index.reserve(count);
+  }
 
   bool contains(const Key& key) const { return _index.contains(key); }
   std::size_t size() const { return _entries.size(); }

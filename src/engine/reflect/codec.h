@@ -114,6 +114,14 @@ Instance MostDerived(const T& object) {
   }
 }
 
+// Room for `more` items beyond those there, in a container that can make it.
+template <class Container>
+void Reserve(Container& target, std::size_t more) {
+  if constexpr (requires { target.reserve(more); }) {
+    target.reserve(target.size() + more);
+  }
+}
+
 template <class List, class Item>
 struct ListCodec {
   static std::string Name() { return "List<" + Codec<Item>::Name() + ">"; }
@@ -121,9 +129,11 @@ struct ListCodec {
     if (reader.IsContent() || value.IsNull()) {
       target.clear();
     }
-    for (const ValueRef written : ListItems(value)) {
+    const ValueRef::ItemRange written = ListItems(value);
+    Reserve(target, written.size());
+    for (const ValueRef each : written) {
       Item item{};
-      Codec<Item>::Read(item, written, reader);
+      Codec<Item>::Read(item, each, reader);
       target.insert(target.end(), std::move(item));
     }
   }
@@ -153,7 +163,9 @@ struct MapCodec {
     if (reader.IsContent() || value.IsNull()) {
       target.clear();
     }
-    for (const MemberRef member : MapMembers(value)) {
+    const ValueRef::MemberRange members = MapMembers(value);
+    Reserve(target, members.size());
+    for (const MemberRef member : members) {
       if (member.first == "$type") {
         continue;
       }

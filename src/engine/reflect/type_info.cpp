@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -54,6 +55,29 @@ void ChangeValue(const FieldInfo& field, void* object, const Change& change) {
       field.set(object, value);
     }
   });
+}
+
+// Whether two names are the same, compared in a few words rather than by a call, as suits the short names of fields.
+bool SameName(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) {
+    return false;
+  }
+  const auto word = [](std::string_view text, std::size_t at, auto bytes) {
+    decltype(bytes) value;
+    std::memcpy(&value, text.data() + at, sizeof(value));
+    return value;
+  };
+  if (size >= 8 && size <= 16) {
+    // Two words that overlap when the name is shorter than both.
+    return word(a, 0, std::uint64_t()) == word(b, 0, std::uint64_t()) &&
+           word(a, size - 8, std::uint64_t()) == word(b, size - 8, std::uint64_t());
+  }
+  if (size >= 4 && size < 8) {
+    return word(a, 0, std::uint32_t()) == word(b, 0, std::uint32_t()) &&
+           word(a, size - 4, std::uint32_t()) == word(b, size - 4, std::uint32_t());
+  }
+  return a == b;
 }
 
 }  // namespace
@@ -217,6 +241,12 @@ class TypeInfo::FieldCursor {
   struct Index {
     struct Slot {
       const FieldInfo* field = nullptr;
+      // The field's name, type and place, reached without a detour through the field.
+      std::string_view name;
+      const ValueType* type = nullptr;
+      std::ptrdiff_t offset = 0;
+      // A saved data member without bounds, as nearly every saved field is, which is read where it lies.
+      bool inPlace = false;
       // The type or base that holds it, counted as WalkBasesFirst visits them.
       std::uint8_t part = 0;
       // Its place in `ordered`.
@@ -264,20 +294,31 @@ class TypeInfo::FieldCursor {
     if (!_index.IsUsable()) {
       return _type.FindField(_object, name);
     }
+    const Index::Slot* slot = FindSlot(name);
+    return slot ? RefOf(*slot) : FieldRef();
+  }
+
+  // Null when there is no such field, or when the type is searched the slow way.
+  const Index::Slot* FindSlot(std::string_view name) {
+    if (!_index.IsUsable()) {
+      return nullptr;
+    }
     const Index::Slot* slot = nullptr;
     const std::size_t end = std::min(_next + kLookAhead, _index.ordered.size());
     for (std::size_t at = _next; at < end && !slot; ++at) {
-      if (_index.ordered[at].field->name == name) {
+      if (SameName(_index.ordered[at].name, name)) {
         slot = &_index.ordered[at];
       }
     }
     slot = slot ? slot : _index.Lookup(name);
-    if (!slot) {
-      return {};
+    if (slot) {
+      _next = slot->order + 1;
     }
-    _next = slot->order + 1;
-    return {slot->field, _parts[slot->part]};
+    return slot;
   }
+
+  FieldRef RefOf(const Index::Slot& slot) const { return {slot.field, _parts[slot.part]}; }
+  void* AddressOf(const Index::Slot& slot) const { return static_cast<std::byte*>(_parts[slot.part]) + slot.offset; }
 
  private:
   static std::size_t Hash(std::string_view name) {
@@ -300,7 +341,13 @@ TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
   std::vector<Slot> fields;
   type.WalkBasesFirst(object, [&](const TypeInfo& part, void*) {
     for (const FieldInfo& field : part._fields) {
-      fields.push_back({&field, static_cast<std::uint8_t>(parts), static_cast<std::uint32_t>(fields.size())});
+      fields.push_back({.field = &field,
+                        .name = field.name,
+                        .type = field.type,
+                        .offset = field.offset,
+                        .inPlace = !field.get && field.saved && !field.within && !field.longest,
+                        .part = static_cast<std::uint8_t>(parts),
+                        .order = static_cast<std::uint32_t>(fields.size())});
     }
     beforeRead = beforeRead || part._beforeRead;
     afterRead = afterRead || part._afterRead || part._afterContentRead;
@@ -333,7 +380,7 @@ TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
 const TypeInfo::FieldCursor::Index::Slot* TypeInfo::FieldCursor::Index::Lookup(std::string_view name) const {
   const std::size_t mask = slots.size() - 1;
   for (std::size_t at = Hash(name) & mask; slots[at].field; at = (at + 1) & mask) {
-    if (slots[at].field->name == name) {
+    if (SameName(slots[at].name, name)) {
       return &slots[at];
     }
   }
@@ -352,7 +399,12 @@ void TypeInfo::ReadMembers(FieldCursor& fields, void* object, ValueRef value, Re
     if (name == "$type") {
       continue;
     }
-    const FieldRef field = fields.Find(name);
+    const FieldCursor::Index::Slot* slot = fields.FindSlot(name);
+    if (slot && slot->inPlace) {
+      reader.InMember(name, [&] { slot->type->read(fields.AddressOf(*slot), member, reader); });
+      continue;
+    }
+    const FieldRef field = slot ? fields.RefOf(*slot) : fields.Find(name);
     if (field && (field.Info().saved || reader.IsContent())) {
       reader.InMember(name, [&] {
         if (field.Info().within || field.Info().longest) {
