@@ -199,6 +199,21 @@ TEST_F(PeopleTest, AnActionUsedUpOnOneDayIsOfferedAgainOnTheSameDayOfTheNextMont
   EXPECT_TRUE(giftOffered(today.AddDays(-1)));
 }
 
+// An action that ends after another has taken its place leaves that one running to its own end.
+TEST_F(PeopleTest, ALateExitOfAReplacedActionLeavesTheRunningOneToFinish) {
+  NPCActionController& actions = *Standing("Neighbour").ActionController();
+  const std::shared_ptr<BaseNPCAction> chat = actions.InitializeCopyAction(GiftAction());
+  const std::shared_ptr<BaseNPCAction> gift = actions.InitializeCopyAction(GiftAction());
+  int giftExits = 0;
+  actions.StartAction(*chat, {});
+  actions.StartAction(*gift, [&giftExits] { ++giftExits; });
+  chat->Exit();
+  EXPECT_TRUE(actions.IsActionActive());
+  ASSERT_TRUE(RunUntil([&giftExits] { return giftExits == 1; }, 15));
+  EXPECT_FALSE(gift->IsRunning());
+  EXPECT_FALSE(actions.IsActionActive());
+}
+
 TEST_F(PeopleTest, QuestBranchesAreChosenByTheirExchangeOrderAndReachTheirNpcAlsoWhenAddedLater) {
   const auto branch = [](std::string id, float priority, bool available) {
     auto made = std::make_shared<SimpleDialogBranch>();

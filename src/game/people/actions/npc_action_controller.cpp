@@ -204,8 +204,11 @@ void NPCActionController::OnUpdate() {
   }
 }
 
-void NPCActionController::ExitCurrentAction() {
-  if (_currentAction && _currentAction->ParentAction) {
+void NPCActionController::ExitCurrentAction(const BaseNPCAction& exiting) {
+  if (&exiting != _currentAction) {
+    return;
+  }
+  if (_currentAction->ParentAction) {
     _currentAction = _currentAction->ParentAction;
     return;
   }
@@ -224,7 +227,9 @@ void NPCActionController::ExitFromActionSelection() {
   if (const std::function<void()> exit = std::exchange(_stationExit, nullptr)) {
     exit();
   }
-  ExitCurrentAction();
+  if (_currentAction) {
+    ExitCurrentAction(*_currentAction);
+  }
   CloseActiveRadialMenu();
   _activeWheel = nullptr;
   ChangePlayerHUDVisibility(true);

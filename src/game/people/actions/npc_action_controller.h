@@ -42,7 +42,8 @@ class NPCActionController final : public Component {
   void CloseActiveRadialMenu();
 
   void StartAction(BaseNPCAction& action, std::function<void()> exitCallback);
-  void ExitCurrentAction();
+  // Only the running action's own exit hands the controller back; a late exit of one that has been replaced does not.
+  void ExitCurrentAction(const BaseNPCAction& exiting);
   void ExitFromActionSelection();
 
   int GetSequenceCounter(const BaseNPCAction& action);

@@ -111,7 +111,7 @@ void BaseNPCAction::Start(std::function<void()> exitCallback) {
 void BaseNPCAction::Exit() {
   _runner->UpdateActionUsageTime(*this);
   OnExit();
-  _runner->ExitCurrentAction();
+  _runner->ExitCurrentAction(*this);
   if (const std::function<void()> callback = _exitCallback) {
     callback();
   }
