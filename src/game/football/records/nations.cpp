@@ -47,6 +47,8 @@ int NationExtensions::GetCountryIndex(CountryCode code) {
 
 std::string NationExtensions::GetNationName(CountryCode code) {
   const int index = GetCountryIndex(code);
+  // Every code of the enumeration has its name above, and stored codes are parsed with a fallback, so only a value
+  // cast from outside the enumeration by mistake comes here: it is refused as the error it is, which the caller logs.
   if (index < 0) {
     Fail("Country code {0} is not implemented.", static_cast<int>(code));
   }
