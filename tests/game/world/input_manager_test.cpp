@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_devices.h"
+#include "engine/ui/graphic.h"
 #include "game/world/input/input_group_stack.h"
 #include "game/world/input/key_prompts.h"
 #include "support/engine_test.h"
@@ -96,6 +97,21 @@ TEST_F(InputManagerTest, EveryPromptableBindingHasAPictureForItsDevice) {
     }
   }
   EXPECT_EQ(Input().GetBinding("Player", "Move", InputScheme::Gamepad), "LS");
+}
+
+// A prompt's key made while a finger plays is hidden from its first frame, not only from the next update.
+TEST_F(InputManagerTest, AKeyPictureShowsOnlyForItsDevicesFromItsFirstFrame) {
+  const auto alphaOfNewKey = [&] {
+    const Handle<GameObject> key = Spawn("ShownForDevices: [Keyboard, Mouse]");
+    const Handle<CanvasGroup> group = key->GetComponent<CanvasGroup>();
+    return group ? group->Alpha() : -1.0f;
+  };
+  Press(Key::W);
+  EXPECT_EQ(alphaOfNewKey(), 1);
+  Use<InputDevices>().Post(input_event::Finger{.id = 0, .position = {40, 40}, .down = true});
+  Frames(2);
+  EXPECT_EQ(Use<InputDevices>().LastUsedDevice(), DeviceKind::Touchscreen);
+  EXPECT_EQ(alphaOfNewKey(), 0);
 }
 
 }  // namespace

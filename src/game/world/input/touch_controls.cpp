@@ -169,7 +169,7 @@ void ShownForDevices::Describe(Type<ShownForDevices>& type) {
 }
 HG_REGISTER(ShownForDevices, Component)
 
-void ShownForDevices::OnUpdate() {
+void ShownForDevices::Apply() {
   const InputDevices& input = Use<InputDevices>();
   const bool isShown =
       std::ranges::count(_devices, input.LastUsedDevice()) > 0 && (!_onlyWhileCaptured || input.IsPointerCaptured());

@@ -105,7 +105,10 @@ class ShownForDevices final : public Component {
   static void Describe(Type<ShownForDevices>& type);
 
  private:
-  void OnUpdate() override;
+  // Also on enabling, so that a prompt made or reused between two updates never shows the wrong device's picture.
+  void OnEnable() override { Apply(); }
+  void OnUpdate() override { Apply(); }
+  void Apply();
 
   std::vector<DeviceKind> _devices;
   bool _onlyWhileCaptured = false;  // Hides it whenever the pointer is free.
