@@ -176,6 +176,14 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+void SyncDiskOf(const std::filesystem::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    syncfs(descriptor);
+    close(descriptor);
+  }
+}
+
 // The least that a save of these files costs: their bytes written afresh, each file flushed, no more.
 class PlainWrites {
  public:
@@ -228,6 +236,10 @@ void SaveEverythingAtSeasonEnd(benchmark::State& state) {
     Service<IDataManager>()->SaveAllData();
     saving += MillisecondsSince(start);
     state.PauseTiming();
+    // The old backups that the save lets go of are freed meanwhile, on the same disk, whose record of it the plain
+    // writes' first flush would otherwise write out.
+    FreedLater::WaitForAll();
+    SyncDiskOf(App().DataFolder());
     const auto plainStart = std::chrono::steady_clock::now();
     limit.Write();
     writing += MillisecondsSince(plainStart);

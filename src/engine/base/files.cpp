@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
@@ -79,6 +83,19 @@ void BeforeStep(const fs::path& path) {
       before(path);
     }
   }
+}
+
+// The threads on which FreedLater closes its files, which may outlast everything else.
+struct ThreadsLettingGo {
+  std::mutex mutex;
+  std::condition_variable done;
+  int running = 0;
+};
+
+ThreadsLettingGo& LettingGo() {
+  // Never destroyed, since a thread may still use it as the process ends.
+  static auto* threads = new ThreadsLettingGo;
+  return *threads;
 }
 
 fs::path TemporaryFor(fs::path path) {
@@ -253,6 +270,45 @@ void StagedFile::Commit(const fs::path& backup) {
 
 void FlushFolderOf(const fs::path& path) {
   OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
+}
+
+FreedLater::~FreedLater() {
+  if (_descriptors.empty()) {
+    return;
+  }
+  ThreadsLettingGo& threads = LettingGo();
+  const auto closeAll = [&threads](const std::vector<int>& descriptors) {
+    for (const int descriptor : descriptors) {
+      close(descriptor);
+    }
+    const std::scoped_lock lock(threads.mutex);
+    --threads.running;
+    threads.done.notify_all();
+  };
+  {
+    const std::scoped_lock lock(threads.mutex);
+    ++threads.running;
+  }
+  try {
+    // Nothing waits for it, not even the end of the process, which closes whatever is left.
+    std::thread(closeAll, _descriptors).detach();
+  } catch (const std::system_error&) {
+    closeAll(_descriptors);
+  }
+}
+
+void FreedLater::WaitForAll() {
+  ThreadsLettingGo& threads = LettingGo();
+  std::unique_lock lock(threads.mutex);
+  threads.done.wait(lock, [&threads] { return threads.running == 0; });
+}
+
+void FreedLater::Hold(const fs::path& path) {
+  // Without opening it for reading, so that a FIFO or a device in its place holds nothing up.
+  const int descriptor = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor >= 0) {
+    _descriptors.push_back(descriptor);
+  }
 }
 
 void StagedFile::Discard() const {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace hg {
 
@@ -125,5 +126,24 @@ class StagedFile {
 
 // Flushes the folder that holds `path`, so that the names last given in it are on the disk. Throws an Error.
 void FlushFolderOf(const std::filesystem::path& path);
+
+// Files whose last name is about to be replaced, held open until this goes and then let go of on a thread of its own.
+// The disk frees a file's blocks only when its last name and its last open descriptor are gone, which for a save's old
+// backups takes longer than the rest of the save; this way no one waits for it.
+class FreedLater {
+ public:
+  FreedLater() = default;
+  FreedLater(const FreedLater&) = delete;
+  FreedLater& operator=(const FreedLater&) = delete;
+  ~FreedLater();
+
+  // Holds whatever has that name now, if anything; a link is held as a link.
+  void Hold(const std::filesystem::path& path);
+  // Waits until every file let go of so far is closed, for a measurement that must not share the disk with them.
+  static void WaitForAll();
+
+ private:
+  std::vector<int> _descriptors;
+};
 
 }  // namespace hg

@@ -96,8 +96,11 @@ class SaveLoadManager::Batch {
     }
     // A file of each folder written to, whose flush makes all the renames into that folder last.
     std::vector<fs::path> oneInFolder;
+    // Each commit gives the old backup's name to the file it replaces, which leaves the old backup with none.
+    FreedLater oldBackups;
     for (size_t i = 0; i < _changes.size(); ++i) {
       const fs::path& path = _changes[i].path;
+      oldBackups.Hold(BackupPathOf(path));
       ReportingFailure(path, [&] { _staged[i].Commit(BackupPathOf(path)); });
       const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
       if (std::ranges::none_of(oneInFolder, sameFolder)) {
