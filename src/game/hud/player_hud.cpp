@@ -10,6 +10,7 @@
 #include "game/hud/stat_counter.h"
 #include "game/player/player_system.h"
 #include "game/ui/ui_ids.h"
+#include "game/ui/ui_manager.h"
 
 namespace hg {
 namespace {
@@ -102,6 +103,10 @@ void PlayerHUDCanvas::HideCanvasGroupWithoutInput() {
   _fade = TweenFade(_content, 0, kFadeSeconds).OnComplete([content = _content] { content->Owner().SetActive(false); });
 }
 
+float PlayerHUDCanvas::ContentAlpha() const {
+  return IsVisible() && _content->Owner().IsActiveSelf() ? _content->Alpha() : 1;
+}
+
 void PlayerHUDCanvas::UpdateTime(DateTime /*time*/) {
   ShowClock();
 }
@@ -167,6 +172,19 @@ float PlayerHUDCanvas::CalculateFootballLevel() {
 
 float PlayerHUDCanvas::CalculateFitnessLevel() {
   return RoundedMean<FitnessStat, PowerStat, StaminaStat>();
+}
+
+HG_REGISTER(FadesWithHud, Component)
+
+void FadesWithHud::OnLateUpdate() {
+  // The HUD belongs to a place's player, so that each place has its own.
+  if (!_hud && UI().IsElementPresent(UIIDs::kPlayerHUD)) {
+    _hud = UI().GetElement<PlayerHUDCanvas>(UIIDs::kPlayerHUD);
+  }
+  if (!_group) {
+    _group = Owner().GetOrAddComponent<CanvasGroup>();
+  }
+  _group->SetAlpha(_hud ? _hud->ContentAlpha() : 1);
 }
 
 }  // namespace hg

@@ -29,6 +29,8 @@ class PlayerHUDCanvas final : public UIElement, public IPlayerHUD, public ITimeS
   void Hide() override;
   // Fades the content out and leaves the object active.
   void HideCanvasGroupWithoutInput();
+  // How strongly the content shows as it fades in or out: 1 once it is in, and while the HUD is hidden.
+  float ContentAlpha() const;
   void DestroyUI() override {}
   void UpdateTime(DateTime time) override;
 
@@ -76,6 +78,17 @@ class PlayerHUDCanvas final : public UIElement, public IPlayerHUD, public ITimeS
   Counter _borrowedDiamond;
   Tween _fade;
   bool _isInitialized = false;
+};
+
+// On a canvas that stands beside the HUD, such as the reminders or the notifications' bell: it fades in and out with
+// the HUD's content, so that it does not stand at full strength over a HUD that is still faint. Without a HUD it
+// shows whole.
+class FadesWithHud final : public Component {
+ private:
+  void OnLateUpdate() override;
+
+  Handle<PlayerHUDCanvas> _hud;
+  Handle<CanvasGroup> _group;
 };
 
 }  // namespace hg

@@ -94,6 +94,30 @@ TEST_F(HudTest, BorrowedCountersAreFilledAndTheHudCatchesUpAfterwards) {
   EXPECT_EQ(Counter("Money"), "999");
 }
 
+// The reminders and the notifications' bell are canvases of their own, which come back with the HUD as it fades in.
+TEST_F(HudTest, TheRemindersAndTheBellFadeInWithTheHud) {
+  const Handle<PlayerHUDCanvas> hud = UI().GetElement<PlayerHUDCanvas>(UIIDs::kPlayerHUD);
+  const auto alphaOf = [](std::string_view screen, std::string_view part) {
+    return UI().GetElement(screen).As<Component>()->Owner().FindDescendant(part)->GetComponent<CanvasGroup>()->Alpha();
+  };
+  const auto alphas = [&] {
+    return std::vector{alphaOf(UIIDs::kReminderUIController, "Groups"), alphaOf(UIIDs::kNotificationCanvas, "Bell")};
+  };
+  UI().OpenUI(UIIDs::kReminderUIController);
+  UI().OpenUI(UIIDs::kNotificationCanvas);
+  hud->Hide();
+  Frames();
+  EXPECT_EQ(alphas(), std::vector<float>(2, 1)) << "without the HUD they show whole";
+  hud->Show();
+  Wait(0.2f);
+  const float halfway = hud->ContentAlpha();
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 1);
+  EXPECT_EQ(alphas(), std::vector<float>(2, halfway));
+  Wait(0.5f);
+  EXPECT_EQ(alphas(), std::vector<float>(2, 1));
+}
+
 TEST_F(HudTest, TheDialIsPulledBackToTheMorningAndWorksAgainAtTheSameHour) {
   for (int opening = 0; opening < 2; ++opening) {
     UI().OpenUI(UIIDs::kTimeSkipPanel);
