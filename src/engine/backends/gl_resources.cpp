@@ -2,17 +2,19 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 
+#include "engine/base/build_info.h"
 #include "engine/base/context.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/render/mipmaps.h"
 #include "engine/render/screen.h"
 
 namespace hg::gl {
 namespace {
 
-GLuint AttachShader(GLuint program, GLenum kind, const std::string& switches, std::string_view body) {
-  const std::string text = fmt::format("#version 300 es\n{}precision highp float;\n{}", switches, body);
+GLuint AttachShader(GLuint program, GLenum kind, const std::string& text) {
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &start, nullptr);
@@ -27,6 +29,16 @@ GLuint AttachShader(GLuint program, GLenum kind, const std::string& switches, st
     Fail("A shader does not compile: {}", log);
   }
   return shader;
+}
+
+std::string ShaderText(const std::string& switches, std::string_view body) {
+  return fmt::format("#version 300 es\n{}precision highp float;\n{}", switches, body);
+}
+
+bool IsLinked(GLuint program) {
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  return linked != 0;
 }
 
 // Filtering straight alpha would give every edge a dark fringe. Coverage is white, and its one byte stands for all
@@ -104,21 +116,24 @@ void SetSampling(FilterMode filter, WrapMode wrap) {
 
 }  // namespace
 
-Program::Program(ShaderSource source, const std::string& switches) : _id(glCreateProgram()) {
-  const std::array shaders{AttachShader(_id, GL_VERTEX_SHADER, switches, source.vertex),
-                           AttachShader(_id, GL_FRAGMENT_SHADER, switches, source.fragment)};
+Program::Program(ShaderSource source, const std::string& switches, const ProgramCache& cache) : _id(glCreateProgram()) {
+  const std::uint64_t key = cache.KeyOf(source, switches);
+  if (cache.Load(_id, key)) {
+    return;
+  }
+  const std::array shaders{AttachShader(_id, GL_VERTEX_SHADER, ShaderText(switches, source.vertex)),
+                           AttachShader(_id, GL_FRAGMENT_SHADER, ShaderText(switches, source.fragment))};
   glLinkProgram(_id);
   // Linked, the program needs them no more: detached, they are deleted with what their compiling kept.
   for (const GLuint shader : shaders) {
     glDetachShader(_id, shader);
   }
-  GLint linked = 0;
-  glGetProgramiv(_id, GL_LINK_STATUS, &linked);
-  if (!linked) {
+  if (!IsLinked(_id)) {
     char log[2048] = {};
     glGetProgramInfoLog(_id, sizeof(log), nullptr, log);
     Fail("A shader does not link: {}", log);
   }
+  cache.Store(_id, key);
 }
 
 Program::~Program() {
@@ -143,6 +158,79 @@ GLint Program::Find(const char* name) {
     entry->second = glGetUniformLocation(_id, name);
   }
   return entry->second;
+}
+
+namespace {
+
+constexpr std::string_view kProgramMagic = "HGPROG01";
+
+struct ProgramHeader {
+  std::uint64_t key = 0;
+  // Of the binary's bytes: a driver is not asked to link a damaged one.
+  std::uint64_t sum = 0;
+  std::uint32_t format = 0;
+  std::uint32_t size = 0;
+};
+
+}  // namespace
+
+ProgramCache::ProgramCache() : ProgramCache(BuildInfo::BuildFolder() / "programs") {}
+
+ProgramCache::ProgramCache(std::filesystem::path folder) : _folder(std::move(folder)) {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  _canKeep = formats > 0;
+  // A driver of another make or version links only what it compiled itself.
+  for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    _driver += text ? text : "";
+    _driver += '\n';
+  }
+}
+
+std::uint64_t ProgramCache::KeyOf(ShaderSource source, std::string_view switches) const {
+  return ContentKey(switches, ContentKey(source.fragment, ContentKey(source.vertex, ContentKey(_driver))));
+}
+
+bool ProgramCache::Load(GLuint program, std::uint64_t key) const {
+  if (!_canKeep) {
+    return false;
+  }
+  std::ifstream file(PathOf(key), std::ios::binary);
+  const std::optional<ProgramHeader> header = CacheFileHeader<ProgramHeader>::Read(file, kProgramMagic);
+  if (!header || header->key != key) {
+    return false;
+  }
+  std::string binary(header->size, '\0');
+  if (!file.read(binary.data(), static_cast<std::streamsize>(binary.size())) || ContentKey(binary) != header->sum) {
+    return false;
+  }
+  glProgramBinary(program, header->format, binary.data(), static_cast<GLsizei>(binary.size()));
+  // A refused binary leaves the program as if never linked, and it is compiled as usual.
+  return IsLinked(program);
+}
+
+void ProgramCache::Store(GLuint program, std::uint64_t key) const {
+  GLint size = 0;
+  if (_canKeep) {
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &size);
+  }
+  if (size <= 0) {
+    return;
+  }
+  std::string binary(static_cast<std::size_t>(size), '\0');
+  GLenum format = 0;
+  glGetProgramBinary(program, size, &size, &format, binary.data());
+  binary.resize(static_cast<std::size_t>(std::max(size, 0)));
+  const CacheFileHeader<ProgramHeader> header(
+      kProgramMagic,
+      {.key = key, .sum = ContentKey(binary), .format = format, .size = static_cast<std::uint32_t>(binary.size())});
+  const std::array<std::string_view, 2> parts{header.Bytes(), binary};
+  WriteCacheFile(PathOf(key), parts);
+}
+
+std::filesystem::path ProgramCache::PathOf(std::uint64_t key) const {
+  return _folder / fmt::format("{:016x}.program", key);
 }
 
 Buffers::Buffers() {
@@ -245,7 +333,7 @@ Bitmap Target::Read() const {
 Program& Resources::ProgramFor(ShaderSource source, const std::string& switches) {
   std::unique_ptr<Program>& program = _programs[{source.vertex.data(), switches}];
   if (!program) {
-    program = std::make_unique<Program>(source, switches);
+    program = std::make_unique<Program>(source, switches, _programCache);
   }
   return *program;
 }

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
@@ -22,10 +23,32 @@ class NonCopyable {
   NonCopyable& operator=(const NonCopyable&) = delete;
 };
 
+// Linked programs as the driver gives them back, on disk beside the build and named by their sources and the driver,
+// so that later starts link them from there. The driver's compiler then never starts, which spares its memory as well
+// as its time. A file that cannot be read or written, or that the driver refuses, only costs compiling again.
+class ProgramCache {
+ public:
+  // Asks the current context's driver what it is.
+  ProgramCache();
+  explicit ProgramCache(std::filesystem::path folder);
+
+  std::uint64_t KeyOf(ShaderSource source, std::string_view switches) const;
+  // Whether the program is linked from the file of that key.
+  bool Load(GLuint program, std::uint64_t key) const;
+  void Store(GLuint program, std::uint64_t key) const;
+
+ private:
+  std::filesystem::path PathOf(std::uint64_t key) const;
+
+  std::filesystem::path _folder;
+  std::string _driver;
+  bool _canKeep = false;
+};
+
 class Program : NonCopyable {
  public:
   // Throws an Error with the compiler's message.
-  Program(ShaderSource source, const std::string& switches);
+  Program(ShaderSource source, const std::string& switches, const ProgramCache& cache);
   ~Program();
 
   void Use() const { glUseProgram(_id); }
@@ -127,6 +150,7 @@ class Resources : NonCopyable {
     std::unique_ptr<Target> target;
   };
 
+  ProgramCache _programCache;
   std::map<std::pair<const char*, std::string>, std::unique_ptr<Program>> _programs;
   std::unordered_map<const MeshGeometry*, StoredMesh> _meshes;
   std::unordered_map<const Texture*, StoredTexture> _textures;

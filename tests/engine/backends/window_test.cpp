@@ -1,5 +1,7 @@
 #include "engine/backends/window.h"
 
+#include "engine/backends/gl_resources.h"
+
 #include <SDL2/SDL.h>
 
 #include "engine/base/files.h"
@@ -116,6 +118,35 @@ TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTim
   Use<WarmUp>().AddPictures(kept->Life(), {icon, nullptr});
   Frames();
   EXPECT_EQ(paints, 2);
+}
+
+TEST_F(WindowTest, AProgramIsLinkedFromItsFileOnceCompiledAndADamagedFileIsCompiledAgain) {
+  const std::filesystem::path folder = DataFolder() / "programs";
+  const gl::ProgramCache cache(folder);
+  const std::string switches = "#define TEXTURED\n";
+  const auto fileCount = [&] { return std::distance(std::filesystem::directory_iterator(folder), {}); };
+  gl::Program compiled(FlatShader(), switches, cache);
+  ASSERT_EQ(fileCount(), 1);
+  const std::filesystem::path file = std::filesystem::directory_iterator(folder)->path();
+  const std::string binary = ReadFile(file);
+
+  const auto linksFromFile = [&] {
+    const GLuint program = glCreateProgram();
+    const bool linked = cache.Load(program, cache.KeyOf(FlatShader(), switches));
+    glDeleteProgram(program);
+    return linked;
+  };
+  EXPECT_TRUE(linksFromFile());
+  std::string flipped = binary;
+  flipped[flipped.size() / 2] ^= 1;
+  for (const std::string& damage : {binary.substr(0, binary.size() / 2), std::string(binary.size(), 'x'), flipped}) {
+    WriteFileAtomically(file, damage);
+    EXPECT_FALSE(linksFromFile());
+    gl::Program again(FlatShader(), switches, cache);
+    EXPECT_EQ(ReadFile(file), binary) << "compiled again and kept";
+  }
+  gl::Program other(FlatShader(), "", cache);
+  EXPECT_EQ(fileCount(), 2);
 }
 
 TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {
