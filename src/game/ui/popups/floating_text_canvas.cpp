@@ -9,7 +9,7 @@
 namespace hg {
 namespace {
 
-constexpr float kBackgroundAlpha = 0.8f;
+constexpr float kBackgroundAlpha = 0.95f;
 constexpr float kBackgroundFadeIn = 0.2f;
 constexpr float kTextFadeIn = 0.5f;
 constexpr float kStay = 1;
