@@ -278,6 +278,12 @@ float BoxCoverage() {
   return vBox.x > 0.0 ? coverage : 1.0;
 }
 
+#ifdef PLAIN
+// A whole picture, unclipped: the colour times the picture, which is all that the rest comes to for it.
+void main() {
+  oColor = vColor * texture(uPicture, vUvOffset.xy, -0.7);
+}
+#else
 void main() {
   vec4 color = vColor * BoxCoverage();
 #ifdef TEXTURED
@@ -296,6 +302,7 @@ void main() {
   if (any(lessThan(vCanvas, uClip.xy)) || any(greaterThan(vCanvas, uClip.zw))) color = vec4(0.0);
   oColor = color;
 }
+#endif
 )";
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hg {
@@ -19,7 +20,11 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const 
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const FlatVertex> vertices,
                             std::span<const std::uint32_t> indices) {
   const bool isCoverage = !vertices.empty() && vertices.front().paint == Paint::Coverage;
-  BatchFor(texture, isCoverage).indexCount += static_cast<std::uint32_t>(indices.size());
+  const bool isPlainPicture = std::ranges::all_of(
+      vertices, [](const FlatVertex& vertex) { return vertex.paint == Paint::Picture && vertex.box.halfSize.x <= 0; });
+  Batch& batch = BatchFor(texture, isCoverage, isPlainPicture);
+  batch.indexCount += static_cast<std::uint32_t>(indices.size());
+  batch.isPlainPicture = batch.isPlainPicture && isPlainPicture;
   const auto base = static_cast<std::uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
   for (const std::uint32_t index : indices) {
@@ -40,7 +45,9 @@ void DrawList::Append(const DrawList& other) {
       continue;
     }
     const bool isCoverage = batch.coverage != nullptr;
-    BatchFor(isCoverage ? batch.coverage : batch.texture, isCoverage).indexCount += batch.indexCount;
+    Batch& joined = BatchFor(isCoverage ? batch.coverage : batch.texture, isCoverage, batch.isPlainPicture);
+    joined.indexCount += batch.indexCount;
+    joined.isPlainPicture = joined.isPlainPicture && batch.isPlainPicture;
     const auto first = other._indices.begin() + batch.firstIndex;
     for (auto index = first; index != first + batch.indexCount; ++index) {
       _indices.push_back(base + *index);
@@ -48,7 +55,7 @@ void DrawList::Append(const DrawList& other) {
   }
 }
 
-DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage) {
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage, bool isPlainPicture) {
   const auto slotOf = [isCoverage](Batch& batch) -> std::shared_ptr<Texture>& {
     return isCoverage ? batch.coverage : batch.texture;
   };
@@ -57,7 +64,10 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, boo
     std::shared_ptr<Texture>& slot = slotOf(last);
     const bool isAlone = !(isCoverage ? last.texture : last.coverage);
     const bool sharesTexture = _isForAppending ? slot == texture && isAlone : !texture || !slot || slot == texture;
-    if (!last.blursBackdrop && sharesTexture && last.clip == _clip) {
+    // What a list draws first is most often a backdrop as large as the screen: it keeps a batch of its own while it
+    // is plain, and the plainest program.
+    const bool keepsPlain = _batches.size() == 1 && last.isPlainPicture && !isPlainPicture;
+    if (!last.blursBackdrop && sharesTexture && last.clip == _clip && !keepsPlain) {
       if (texture) {
         slot = texture;
       }

@@ -52,6 +52,8 @@ class DrawList {
     std::shared_ptr<Texture> coverage;  // what vertices painted with Paint::Coverage read
     std::optional<Rect> clip;
     bool blursBackdrop = false;
+    // Every vertex shows its picture whole, without a box to cut it to: such a batch needs the least of programs.
+    bool isPlainPicture = true;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
   };
@@ -76,7 +78,7 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
-  Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage);
+  Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage, bool isPlainPicture);
 
   std::vector<FlatVertex> _vertices;
   std::vector<std::uint32_t> _indices;

@@ -79,6 +79,54 @@ children:
   EXPECT_NEAR(Use<Screen>().Capture().GetPixel(29, 64).r, 0.4f, 0.2f);
 }
 
+// A backdrop, drawn first, takes the plainest program unless something clips it; a label over it looks the same.
+TEST_F(WindowTest, ABackdropDrawnByABatchOfItsOwnLooksAsItDoesWithTheWholeProgram) {
+  Bitmap pixels(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      pixels.SetPixel(x, y, Color(x / 15.0f, y / 15.0f, 0.5f, x < 8 ? 1.0f : 0.5f));
+    }
+  }
+  const auto backdrop = std::make_shared<Texture>(std::move(pixels));
+  backdrop->filterMode = FilterMode::Bilinear;
+  const auto quad = [](Rect area, Paint paint, RoundedBox box = {}) {
+    std::array<FlatVertex, 4> corners;
+    const std::array shares{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      corners[i] = {.position = area.Min() + area.Size() * shares[i], .uv = shares[i], .paint = paint};
+      corners[i].box = box;
+    }
+    return corners;
+  };
+  const auto screenful = [&](std::optional<Rect> clip) {
+    DrawList list;
+    list.SetClip(clip);
+    list.AddQuad(backdrop, quad(Rect::At(Vec2(0), Vec2(128)), Paint::Picture));
+    list.AddQuad(nullptr, quad(Rect::At(Vec2(32), Vec2(64)), Paint::Solid, {.halfSize = Vec2(32), .radius = 12}));
+    return list;
+  };
+  const DrawList plain = screenful(std::nullopt);
+  const DrawList clipped = screenful(Rect::At(Vec2(-1), Vec2(130)));
+  ASSERT_EQ(plain.Batches().size(), 2u);
+  EXPECT_TRUE(plain.Batches()[0].isPlainPicture);
+  EXPECT_FALSE(plain.Batches()[1].isPlainPicture) << "a rounded box is cut";
+  ASSERT_EQ(clipped.Batches().size(), 2u);
+
+  const auto capture = [](const DrawList& list) {
+    Scope drawing;
+    Use<RenderScene>().CollectingCanvases.Subscribe(&drawing, [&](auto& all) { all.push_back({&list}); });
+    return Use<Screen>().Capture();
+  };
+  const Bitmap expected = capture(clipped);
+  const Bitmap actual = capture(plain);
+  for (int y = 0; y < 128; y += 3) {
+    for (int x = 0; x < 128; x += 3) {
+      ASSERT_LT(Difference(actual.GetPixel(x, y), expected.GetPixel(x, y)), 0.01f) << x << ", " << y;
+    }
+  }
+  EXPECT_LT(Difference(actual.GetPixel(64, 64), Color::White()), 0.01f) << "the box over the backdrop";
+}
+
 TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTimeToSpare) {
   Spawn("Camera: {clear: SolidColor}");
   int paints = 0;

@@ -160,8 +160,8 @@ std::vector<std::string> Drawing(Canvas& canvas) {
   }
   lines.push_back(fmt::format("indices {}", fmt::join(list.Indices(), " ")));
   for (const DrawList::Batch& batch : list.Batches()) {
-    lines.push_back(fmt::format("batch {} {} {}", static_cast<const void*>(batch.texture.get()), batch.firstIndex,
-                                batch.indexCount));
+    lines.push_back(fmt::format("batch {} {} {} {}", static_cast<const void*>(batch.texture.get()), batch.firstIndex,
+                                batch.indexCount, batch.isPlainPicture));
   }
   return lines;
 }
