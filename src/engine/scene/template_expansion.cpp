@@ -14,6 +14,7 @@ namespace {
 struct Expansions {
   std::map<std::string, Value> done;
   std::set<std::string> inProgress;
+  int keepers = 0;
 };
 
 // A map whose single key names a type stands for a record of that type.
@@ -172,6 +173,17 @@ const Value& ExpandedTemplate(const std::string& path, ValueRef user) {
     object["name"] = path.substr(path.rfind('/') + 1);
   }
   return expansions.done[path] = std::move(object);
+}
+
+KeptExpansions::KeptExpansions() {
+  ++Use<Expansions>().keepers;
+}
+
+KeptExpansions::~KeptExpansions() {
+  Expansions& expansions = Use<Expansions>();
+  if (--expansions.keepers == 0) {
+    expansions.done.clear();
+  }
 }
 
 }  // namespace hg

@@ -49,6 +49,7 @@ std::vector<std::unique_ptr<GameObject>> TreeBuilder::BuildScene(const Value& fi
       value.Fail(fmt::format("a scene has no key \"{}\"", key));
     }
   }
+  const KeptExpansions kept;
   // One temporary parent lets references cross between the scene's top-level objects.
   const Value description = Value::Map{{"name", "Scene"}, {"children", ExpandObjects(file.At("objects"))}};
   TreeBuilder builder;
@@ -65,6 +66,7 @@ GameObject& TreeBuilder::Template(const std::string& path, ValueRef user) {
   if (const auto found = roots.find(path); found != roots.end()) {
     return *found->second;
   }
+  const KeptExpansions expansions;
   TreeBuilder builder;
   std::unique_ptr<GameObject> root = builder.Create(ExpandedTemplate(path, user), 0);
   // Kept before its fields are read, so that templates may refer to each other.
