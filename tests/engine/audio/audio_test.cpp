@@ -49,6 +49,12 @@ TEST_F(AudioTest, ARecipeHasItsPitchPeakAndLengthAlsoThroughAWavFile) {
   EXPECT_NEAR(cycles, 440, 2);
   EXPECT_NEAR(std::ranges::max(samples), 0.5f, 0.01f);
   EXPECT_FLOAT_EQ(clip->Length(), 1);
+
+  // The file is read again when the clip is played: damaged since, it plays as silence and says so.
+  WriteContent("sounds/recorded.wav", "RIFF1234WAVEfmt ");
+  EXPECT_EQ(std::ranges::max(clip->Render().values), 0);
+  EXPECT_TRUE(TakeError("sounds/recorded.wav can no longer be played"));
+  EXPECT_FLOAT_EQ(clip->Length(), 1);
 }
 
 TEST_F(AudioTest, BrokenSoundsAreErrors) {
