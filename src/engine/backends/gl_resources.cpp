@@ -103,6 +103,19 @@ void UploadChanges(const Bitmap& pixels, RowSpan changed, std::vector<Bitmap>& h
   }
 }
 
+// A picture that only the device keeps starts clear, and takes each patch as it comes.
+void LayPatches(Texture& texture, bool isNew) {
+  if (isNew) {
+    Upload(Bitmap(texture.Width(), texture.Height(), texture.Format()));
+    SampleCoverage(texture.Format() == PixelFormat::Coverage);
+  }
+  for (Patch& patch : texture.TakePatches()) {
+    const Bitmap pixels = Premultiplied(std::move(patch.pixels));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, pixels.Width(), pixels.Height(),
+                    ChannelsOf(pixels.Format()), GL_UNSIGNED_BYTE, pixels.Row(0));
+  }
+}
+
 void SetSampling(FilterMode filter, WrapMode wrap) {
   const GLint near = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   const bool isCheap = Use<GraphicsSettings>().anisotropicFiltering == 0;
@@ -372,7 +385,11 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
     glGenTextures(1, &stored.id);
   }
   glBindTexture(GL_TEXTURE_2D, stored.id);
-  if (stored.source.expired() || stored.revision != texture->Revision()) {
+  if (texture->IsDeviceKept() && (stored.source.expired() || stored.revision != texture->Revision())) {
+    LayPatches(*texture, stored.source.expired());
+    stored.source = texture;
+    stored.revision = texture->Revision();
+  } else if (stored.source.expired() || stored.revision != texture->Revision()) {
     const Bitmap& pixels = texture->Pixels();
     const RowSpan changed = texture->TakeChangedRows();
     const bool isMipmapped = texture->filterMode == FilterMode::Trilinear;

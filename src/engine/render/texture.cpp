@@ -1,6 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/base/error.h"
 
 namespace hg {
 namespace {
@@ -107,9 +110,20 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::DeviceKept(Vec2i size, PixelFormat format) {
+  auto texture = std::make_shared<Texture>();
+  texture->_keptSize = glm::max(size, 1);
+  texture->_keptFormat = format;
+  texture->filterMode = FilterMode::Bilinear;
+  return texture;
+}
+
 int Texture::Width() const {
   if (IsRenderTarget()) {
     return _targetSize.x;
+  }
+  if (IsDeviceKept()) {
+    return _keptSize.x;
   }
   return _paint && !_painted && _releasedSize.x > 0 ? _releasedSize.x : Pixels().Width();
 }
@@ -117,6 +131,9 @@ int Texture::Width() const {
 int Texture::Height() const {
   if (IsRenderTarget()) {
     return _targetSize.y;
+  }
+  if (IsDeviceKept()) {
+    return _keptSize.y;
   }
   return _paint && !_painted && _releasedSize.y > 0 ? _releasedSize.y : Pixels().Height();
 }
@@ -139,6 +156,26 @@ Bitmap& Texture::Edit(RowSpan rows) {
   ++_revision;
   _changedRows = _changedRows.With({std::max(rows.first, 0), std::min(rows.end, _pixels.Height())});
   return _pixels;
+}
+
+void Texture::Lay(Patch patch) {
+  const Bitmap& piece = patch.pixels;
+  const Vec2i end = patch.corner + Vec2i(piece.Width(), piece.Height());
+  if (glm::any(glm::lessThan(patch.corner, Vec2i(0))) || end.x > Width() || end.y > Height() ||
+      piece.Format() != Format()) {
+    Fail("A patch of {}x{} at {}, {} does not fit a picture of {}x{}.", piece.Width(), piece.Height(), patch.corner.x,
+         patch.corner.y, Width(), Height());
+  }
+  if (IsDeviceKept()) {
+    ++_revision;
+    _patches.push_back(std::move(patch));
+    return;
+  }
+  Bitmap& pixels = Edit({patch.corner.y, patch.corner.y + piece.Height()});
+  const std::size_t rowBytes = std::size_t(piece.BytesPerPixel()) * piece.Width();
+  for (int y = 0; y < piece.Height(); ++y) {
+    std::copy_n(piece.Row(y), rowBytes, pixels.Row(patch.corner.y + y) + pixels.BytesPerPixel() * patch.corner.x);
+  }
 }
 
 void Texture::ReleasePixels() const {

@@ -63,6 +63,12 @@ struct RowSpan {
   RowSpan With(RowSpan other) const;
 };
 
+// Pixels to lay over a picture's own, their first one at the picture's column and row `corner`.
+struct Patch {
+  Vec2i corner{0};
+  Bitmap pixels;
+};
+
 enum class FilterMode { Point, Bilinear, Trilinear };
 HG_ENUM(FilterMode, Point, Bilinear, Trilinear)
 enum class WrapMode { Repeat, Clamp };
@@ -78,6 +84,9 @@ class Texture {
 
   // A texture for a camera to draw into.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
+  // A clear picture that only the graphics device keeps, changed by the patches laid on it, as an atlas's pages are:
+  // a copy of its pixels here would cost as much memory again. It has no mipmaps, and its Pixels() are empty.
+  static std::shared_ptr<Texture> DeviceKept(Vec2i size, PixelFormat format);
 
   int Width() const;
   int Height() const;
@@ -88,8 +97,14 @@ class Texture {
   Bitmap& Edit(RowSpan rows);
   // The rows changed since the graphics device last took them; it takes them.
   RowSpan TakeChangedRows() { return std::exchange(_changedRows, {}); }
+  // Lays the patch's pixels, of the picture's format, over the picture's own: at once on those kept here, and on those
+  // that the device keeps when it takes the patches laid since it last did.
+  void Lay(Patch patch);
+  std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
   bool IsRenderTarget() const { return _targetSize.x > 0; }
+  bool IsDeviceKept() const { return _keptSize.x > 0; }
+  PixelFormat Format() const { return IsDeviceKept() ? _keptFormat : Pixels().Format(); }
   int Revision() const { return _revision; }
   // Lets go of the pixels of a lazy texture marked `repaintable` that was never edited, keeping its size, once the
   // graphics device has them. A texture whose pixels are asked for again keeps them from then on.
@@ -110,6 +125,9 @@ class Texture {
   int _revision = 0;
   RowSpan _changedRows;
   Vec2i _targetSize{0};
+  Vec2i _keptSize{0};
+  PixelFormat _keptFormat = PixelFormat::Rgba;
+  std::vector<Patch> _patches;
 };
 
 }  // namespace hg

@@ -197,6 +197,34 @@ TEST_F(WindowTest, AProgramIsLinkedFromItsFileOnceCompiledAndADamagedFileIsCompi
   EXPECT_EQ(fileCount(), 2);
 }
 
+TEST_F(WindowTest, APictureThatOnlyTheDeviceKeepsShowsEveryPatchLaidOnItAndIsClearElsewhere) {
+  const auto page = Texture::DeviceKept({64, 64}, PixelFormat::Coverage);
+  const auto corner = [](Vec2 share) {
+    return FlatVertex{.position = share * 128.0f, .uv = share, .paint = Paint::Picture};
+  };
+  DrawList list;
+  list.AddQuad(page, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](auto& all) { all.push_back({&list}); });
+  const auto square = [](Color color) {
+    Bitmap pixels(8, 8, PixelFormat::Coverage);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        pixels.SetPixel(x, y, color);
+      }
+    }
+    return pixels;
+  };
+  page->Lay({{0, 0}, square(Color::White())});
+  EXPECT_EQ(Use<Screen>().Capture().GetPixel(8, 8), Color::White());
+  // Laid after the device has the page: only the patch is sent.
+  page->Lay({{32, 16}, square(Color::White().WithAlpha(0.5f))});
+  const Bitmap picture = Use<Screen>().Capture();
+  EXPECT_EQ(picture.GetPixel(8, 8), Color::White());
+  EXPECT_NEAR(picture.GetPixel(72, 40).r, 0.5f, 0.01f);
+  EXPECT_EQ(picture.GetPixel(40, 72), Color::Black()) << "clear where nothing was laid";
+  EXPECT_NE(FailureOf([&] { page->Lay({{60, 0}, square(Color::White())}); }), "");
+}
+
 TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {
   // A player's window, which never settles for the off-screen driver.
   options.headless = false;

@@ -88,7 +88,9 @@ TEST_F(TextTest, LettersArePackedAsCoverageAndEmojiInColour) {
   screen.Find(letter, {.em = 32});
   screen.Find(emoji, {.em = 32});
   EXPECT_EQ(screen.PageOf(letter), screen.PageOf(emoji));
-  EXPECT_EQ(screen.PageOf(letter)->Pixels().Format(), PixelFormat::Rgba);
+  EXPECT_EQ(screen.PageOf(letter)->Format(), PixelFormat::Rgba);
+  EXPECT_TRUE(screen.PageOf(letter)->Pixels().IsEmpty()) << "only the graphics device keeps a page of screen text";
+  EXPECT_EQ(screen.PageOf(letter)->TakePatches().size(), 2u);
 }
 
 }  // namespace

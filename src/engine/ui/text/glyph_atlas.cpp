@@ -54,12 +54,11 @@ GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corn
     StartPage(sheet);
   }
 
-  const int left = sheet.shelfX + gutter;
-  const int bottom = sheet.shelfY + gutter;
-  Bitmap& page = sheet.page->Edit({bottom, bottom + pixels.Height()});
+  // The glyph in its gutter, which stays clear.
+  Bitmap cell(width, height, sheet.format);
   for (int y = 0; y < pixels.Height(); ++y) {
     const std::uint8_t* from = pixels.Row(y);
-    std::uint8_t* to = page.Row(bottom + y) + page.BytesPerPixel() * left;
+    std::uint8_t* to = cell.Row(gutter + y) + cell.BytesPerPixel() * gutter;
     if (sheet.format == PixelFormat::Rgba) {
       std::copy_n(from, 4 * pixels.Width(), to);
     } else {
@@ -69,9 +68,10 @@ GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corn
       }
     }
   }
+  sheet.page->Lay({{sheet.shelfX, sheet.shelfY}, std::move(cell)});
   // The quad takes in the gutter, so that the edge of a turned or scaled glyph is filtered too.
   const Vec2 size(width, height);
-  const Vec2 pageSize(page.Width(), page.Height());
+  const Vec2 pageSize(sheet.page->Width(), sheet.page->Height());
   const Entry entry{Rect::At(corner - Vec2(gutter), size),
                     Rect::At(Vec2(sheet.shelfX, sheet.shelfY) / pageSize, size / pageSize)};
   sheet.shelfX += width;
@@ -79,12 +79,15 @@ GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corn
   return entry;
 }
 
-// A full page of screen text is followed by one twice as large.
+// A full page of screen text is followed by one twice as large. Only the graphics device keeps a page of screen text;
+// a page in the world keeps its pixels here too, which its mipmaps are made from.
 void GlyphAtlas::StartPage(Sheet& sheet) const {
   const bool isEmojiAlone = sheet.format == PixelFormat::Rgba && _letters != PixelFormat::Rgba;
   const int small = isEmojiAlone ? kSmallColorPageSize : kSmallPageSize;
-  const int size = sheet.page && _filter != FilterMode::Trilinear ? 2 * small : small;
-  sheet.page = std::make_shared<Texture>(Bitmap(size, size, sheet.format));
+  const bool isMipmapped = _filter == FilterMode::Trilinear;
+  const int size = sheet.page && !isMipmapped ? 2 * small : small;
+  sheet.page = isMipmapped ? std::make_shared<Texture>(Bitmap(size, size, sheet.format))
+                           : Texture::DeviceKept({size, size}, sheet.format);
   sheet.page->filterMode = _filter;
   sheet.entries.clear();
   sheet.shelfX = 0;
