@@ -36,6 +36,12 @@ Bitmap Paint(Vec2i size, const std::vector<SpriteLayer>& layers) {
     const Vec2 centre = layer.area.Center() * Vec2(size);
     picture.Draw(source, Rect::FromCorners(centre - extent / 2.0f, centre + extent / 2.0f), layer.color, layer.masked);
   }
+  // Painted into this picture, a layer that was painted for it alone lets go of its pixels again.
+  for (const SpriteLayer& layer : layers) {
+    if (layer.sprite && layer.sprite->texture) {
+      layer.sprite->texture->ReleasePixels();
+    }
+  }
   return picture;
 }
 

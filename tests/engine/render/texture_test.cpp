@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.h"
+
 namespace hg {
 namespace {
 
@@ -35,6 +37,20 @@ TEST(TextureTest, OnlyARepaintablePictureLetsGoOfItsPixelsAndOnlyUntilTheyAreAsk
   EXPECT_EQ(kept.Pixels().Width(), 4);
   EXPECT_EQ(edited.Pixels().GetPixel(0, 0), Color::Black());
   EXPECT_EQ(paints, 4);
+}
+
+TEST(TextureTest, ALayerPaintedForAComposedPictureAloneLetsGoOfItsPixelsOnceItIsIn) {
+  int paints = 0;
+  auto layer = std::make_shared<Texture>([&paints] {
+    ++paints;
+    return Bitmap(2, 2, Color::White());
+  });
+  layer->repaintable = true;
+  const auto composed = Sprite::Compose({4, 4}, {SpriteLayer{.sprite = std::make_shared<Sprite>(layer)}});
+  EXPECT_EQ(composed->texture->Pixels().GetPixel(1, 1), Color::White());
+  EXPECT_EQ(layer->Width(), 2);
+  layer->Pixels();
+  EXPECT_EQ(paints, 2) << "painted again when it is asked for";
 }
 
 TEST(TextureTest, TheDeviceTakesTheRowsChangedSinceItLastLooked) {
