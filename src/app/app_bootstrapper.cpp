@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/render/warm_up.h"
 #include "game/core/save_check.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
@@ -12,6 +13,12 @@
 namespace hg {
 
 namespace {
+
+// Once the career is read, what is left of the rest has time to spare for the warm-up.
+Task<> ReadCareerThenWarmUp() {
+  co_await ReadSavedCareerAhead();
+  Use<WarmUp>().Resume();
+}
 
 Task<> Start() {
   QualityResolver::Initialize();
@@ -30,7 +37,8 @@ Task<> Start() {
   co_await gameManager.InitializeGameManager();
   // The start-up sequence rests a fifth of a second on the loading screen before it starts the career, and reads that
   // career meanwhile.
-  co_await WhenAll({Delay(200ms), ReadSavedCareerAhead()});
+  co_await WhenAll({Delay(200ms), ReadCareerThenWarmUp()});
+  Use<WarmUp>().Pause();
   gameManager.StartGame();
 }
 

@@ -97,6 +97,30 @@ SceneRenderer::SceneRenderer()
 }
 
 const Target& SceneRenderer::DrawScreen() {
+  BeginFrame();
+  return DrawOnScreenPicture();
+}
+
+void SceneRenderer::Present() {
+  BeginFrame();
+  const bool blurs = std::ranges::any_of(_canvases, [](const CanvasDraw& canvas) {
+    return std::ranges::any_of(canvas.list->Batches(), &DrawList::Batch::blursBackdrop);
+  });
+  if (ShownCamera() || blurs) {
+    const Target& picture = DrawOnScreenPicture();
+    picture.CopyTo(0, picture.Size());
+    return;
+  }
+  // Nothing reads the picture back, as a blur would: the screens are drawn straight into the window.
+  const Vec2i size = Use<Screen>().Size();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+  Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
+  DrawScreenCanvases(CanvasSpace::Camera, LayerMask::All(), size, nullptr);
+  DrawScreenCanvases(CanvasSpace::Overlay, LayerMask::All(), size, nullptr);
+}
+
+void SceneRenderer::BeginFrame() {
   _resources.FreeUnused();
   CollectCanvases();
   for (const Camera* camera : Use<RenderScene>().cameras) {
@@ -104,8 +128,11 @@ const Target& SceneRenderer::DrawScreen() {
       DrawCamera(*camera, _resources.TargetOf(camera->targetTexture), _textureWorkspace);
     }
   }
+}
+
+const Target& SceneRenderer::DrawOnScreenPicture() {
   const Target& screen = Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size());
-  if (const Handle<Camera> main = Camera::Main()) {
+  if (const Handle<Camera> main = ShownCamera()) {
     DrawCamera(*main, screen, _screenWorkspace);
   } else {
     screen.Bind();
@@ -114,6 +141,13 @@ const Target& SceneRenderer::DrawScreen() {
   }
   DrawScreenCanvases(CanvasSpace::Overlay, LayerMask::All(), screen);
   return screen;
+}
+
+// A world with nothing in it shows only its sky, which an opaque screen hides; a world that holds something is drawn
+// all the same, since its first drawing readies what it shows once the screen goes.
+Handle<Camera> SceneRenderer::ShownCamera() const {
+  const bool isHidden = _isCovered && Use<RenderScene>().renderers.empty();
+  return isHidden ? nullptr : Camera::Main();
 }
 
 const Target& SceneRenderer::DrawToTexture(const Camera& camera) {
@@ -126,6 +160,13 @@ const Target& SceneRenderer::DrawToTexture(const Camera& camera) {
 // On the screen's own picture, which the next frame clears: what a piece makes fits the screen, as the blur's steps
 // must, and is there for the frame that first shows it.
 void SceneRenderer::DrawAhead() {
+  // Frames that show only screens go without the screen's picture: it is made, and its first copy to the window
+  // readied, on the first frame with time to spare rather than on the first frame of a place. That is this frame's
+  // piece.
+  if (!_screen && !Use<WarmUp>().IsPaused()) {
+    Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size()).CopyCornerTo(0);
+    return;
+  }
   const std::optional<WarmUp::Piece> piece = Use<WarmUp>().TakeNext();
   if (!piece) {
     return;
@@ -147,6 +188,34 @@ void SceneRenderer::CollectCanvases() {
   _canvases.clear();
   Use<RenderScene>().CollectingCanvases.Raise(_canvases);
   std::ranges::stable_sort(_canvases, {}, &CanvasDraw::sortOrder);
+  DropHiddenCanvases();
+}
+
+// Screens are drawn over the cameras' pictures, and those of the overlay over all of them: an opaque one hides
+// everything drawn before it.
+void SceneRenderer::DropHiddenCanvases() {
+  _isCovered = false;
+  for (const CanvasSpace space : {CanvasSpace::Overlay, CanvasSpace::Camera}) {
+    std::size_t top = _canvases.size();
+    for (std::size_t i = 0; i < _canvases.size(); ++i) {
+      if (_canvases[i].space == space && _canvases[i].isOpaque) {
+        top = i;
+      }
+    }
+    if (top == _canvases.size()) {
+      continue;
+    }
+    std::vector<CanvasDraw> shown;
+    for (std::size_t i = 0; i < _canvases.size(); ++i) {
+      const CanvasSpace own = _canvases[i].space;
+      if ((own != space || i >= top) && !(space == CanvasSpace::Overlay && own == CanvasSpace::Camera)) {
+        shown.push_back(_canvases[i]);
+      }
+    }
+    _canvases = std::move(shown);
+    _isCovered = true;
+    return;
+  }
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, const Target& output, Workspace& workspace) {
@@ -358,13 +427,16 @@ void SceneRenderer::DrawTriangles(Program& program, const DrawItem& item, bool t
 }
 
 void SceneRenderer::DrawScreenCanvases(CanvasSpace space, LayerMask layers, const Target& target) {
-  const Vec2 size = target.Size();
   target.Bind();
+  DrawScreenCanvases(space, layers, target.Size(), &target);
+}
+
+void SceneRenderer::DrawScreenCanvases(CanvasSpace space, LayerMask layers, Vec2 size, const Target* backdrop) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   for (const CanvasDraw& canvas : _canvases) {
     if (canvas.space == space && layers.Contains(canvas.layer)) {
-      DrawCanvas(canvas, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e4f, 1e4f), &target);
+      DrawCanvas(canvas, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e4f, 1e4f), backdrop);
     }
   }
 }

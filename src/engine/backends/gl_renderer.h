@@ -16,6 +16,8 @@ class SceneRenderer {
 
   // Every camera with a target texture, then the main one, then the overlay canvases.
   const Target& DrawScreen();
+  // The same into the window. Screens alone are drawn straight into it; a camera's picture is copied there.
+  void Present();
   const Target& DrawToTexture(const Camera& camera);
   // The next piece of the warm-up, drawn where nobody sees it.
   void DrawAhead();
@@ -30,7 +32,11 @@ class SceneRenderer {
     std::size_t shadowSignature = 0;
   };
 
+  void BeginFrame();
+  const Target& DrawOnScreenPicture();
+  Handle<Camera> ShownCamera() const;
   void CollectCanvases();
+  void DropHiddenCanvases();
   void DrawCamera(const Camera& camera, const Target& output, Workspace& workspace);
   void DrawScene(const Camera& camera, const Target& target, Workspace& workspace);
   void DrawShadows(const ShadowPlan& plan, Workspace& workspace);
@@ -40,6 +46,7 @@ class SceneRenderer {
   void SetKit(Program& program, const DrawItem& item);
   void DrawTriangles(Program& program, const DrawItem& item, bool twoSided);
   void DrawScreenCanvases(CanvasSpace space, LayerMask layers, const Target& target);
+  void DrawScreenCanvases(CanvasSpace space, LayerMask layers, Vec2 size, const Target* backdrop);
   void DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, const Target* backdrop);
   void DrawSoft(const FramePlan& plan, const Target& target, Workspace& workspace);
   // Each level halves the picture once more before it is doubled back.
@@ -53,6 +60,8 @@ class SceneRenderer {
   Workspace _screenWorkspace;
   Workspace _textureWorkspace;
   std::vector<CanvasDraw> _canvases;
+  // An opaque screen hides the cameras' pictures this frame.
+  bool _isCovered = false;
   // The programs that already have the present camera's uniforms.
   std::vector<const Program*> _prepared;
   std::shared_ptr<Texture> _clearTexture;

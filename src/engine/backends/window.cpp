@@ -171,8 +171,7 @@ void Window::OnEvent(const SDL_Event& event) {
 }
 
 void Window::Present() {
-  const gl::Target& picture = _renderer->DrawScreen();
-  picture.CopyTo(0, picture.Size());
+  _renderer->Present();
   SDL_GL_SwapWindow(_window);
 }
 

@@ -100,6 +100,7 @@ struct CanvasDraw {
   Mat4 transform{1};
   int sortOrder = 0;  // higher is on top; ties keep the order they were added in
   int layer = 0;
+  bool isOpaque = false;  // a screen that lets nothing through: what is drawn before it is not drawn
 };
 
 }  // namespace hg

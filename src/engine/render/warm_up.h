@@ -27,6 +27,7 @@ class WarmUp final : public Object {
   // Nothing is taken until the game resumes it, once it can be played; it pauses it again while a place loads.
   void Pause() { _isPaused = true; }
   void Resume() { _isPaused = false; }
+  bool IsPaused() const { return _isPaused; }
 
   // The oldest piece whose owner still stands, or nothing while paused. The renderer takes one a frame.
   std::optional<Piece> TakeNext();

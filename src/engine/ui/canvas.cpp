@@ -114,6 +114,7 @@ void Codec<ScreenLayer>::Write(const ScreenLayer& source, Writer& writer) {
 
 void Canvas::Describe(Type<Canvas>& type) {
   type.Field("order", &Canvas::_layer).Field("space", &Canvas::_space).Field("navigable", &Canvas::_navigable);
+  type.Field("opaque", &Canvas::_isOpaque);
 }
 HG_REGISTER(Canvas, Component)
 
@@ -322,7 +323,7 @@ CanvasDraw Canvas::Draw() {
     }
   }
   const Mat4 toScreen = ComposeMatrix(Vec3(0), Quat(1, 0, 0, 0), Vec3(ScaleFactor(), ScaleFactor(), 1));
-  return {&_drawList, _space, isInWorld ? Owner().WorldMatrix() : toScreen, _layer.order, Owner().Layer()};
+  return {&_drawList, _space, isInWorld ? Owner().WorldMatrix() : toScreen, _layer.order, Owner().Layer(), _isOpaque};
 }
 
 void Canvas::DrawAhead(std::vector<Handle<GameObject>> shown) {

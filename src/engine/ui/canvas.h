@@ -109,6 +109,8 @@ class Canvas final : public Component {
   CanvasSpace _space = CanvasSpace::Overlay;
   ScreenLayer _layer;
   bool _navigable = true;
+  // Its backdrop covers the screen and lets nothing through: nothing beneath it is drawn.
+  bool _isOpaque = false;
   std::optional<float> _match;
 
   std::vector<Node> _nodes;

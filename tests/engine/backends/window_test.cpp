@@ -127,6 +127,35 @@ TEST_F(WindowTest, ABackdropDrawnByABatchOfItsOwnLooksAsItDoesWithTheWholeProgra
   EXPECT_LT(Difference(actual.GetPixel(64, 64), Color::White()), 0.01f) << "the box over the backdrop";
 }
 
+// The screen on top is marked opaque but lets half through, so that what is drawn beneath it shows.
+TEST_F(WindowTest, AnOpaqueScreenHidesTheScreensBeneathItAndAWorldWithNothingInIt) {
+  const auto quad = [](Color color) {
+    std::array<FlatVertex, 4> corners;
+    const std::array shares{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      corners[i] = {.position = shares[i] * 128.0f, .color = color};
+    }
+    return corners;
+  };
+  DrawList beneath;
+  beneath.AddQuad(nullptr, quad({1, 0, 0, 1}));
+  DrawList above;
+  above.AddQuad(nullptr, quad({1, 1, 1, 0.5f}));
+  bool isOpaque = false;
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](std::vector<CanvasDraw>& all) {
+    all.push_back({.list = &above, .sortOrder = 2, .isOpaque = isOpaque});
+    all.push_back({.list = &beneath, .space = CanvasSpace::Camera, .sortOrder = 1});
+  });
+  Spawn(R"(Camera: {clear: SolidColor, backgroundColor: "#00FF00"})");
+  const auto shown = [] { return Use<Screen>().Capture().GetPixel(64, 64); };
+  EXPECT_LT(Difference(shown(), {1, 0.5f, 0.5f, 1}), 0.02f);
+
+  isOpaque = true;
+  EXPECT_LT(Difference(shown(), {0.5f, 0.5f, 0.5f, 1}), 0.02f) << "neither the red screen nor the sky";
+  Spawn("{position: [0, 0, -50], MeshRenderer: {mesh: {shapes: [{shape: Quad, size: 1}]}}}");
+  EXPECT_LT(Difference(shown(), {0.5f, 1, 0.5f, 1}), 0.02f) << "a world being readied is drawn, the screen still not";
+}
+
 TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTimeToSpare) {
   Spawn("Camera: {clear: SolidColor}");
   int paints = 0;
@@ -149,6 +178,8 @@ TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTim
   EXPECT_EQ(paints, 0) << "a place that loads has no time to spare";
 
   Use<WarmUp>().Resume();
+  Frames();
+  EXPECT_EQ(paints, 0) << "the picture that cameras draw on is made first";
   Frames();
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(Use<WarmUp>().Count(), 0u) << "the canvas that went is not drawn";
