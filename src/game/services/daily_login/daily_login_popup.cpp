@@ -4,6 +4,7 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -80,6 +81,7 @@ void DailyLoginReward::UpdateClaimButtonState() {
   const bool claimable = !claimed && manager->CanDailyLoginRewardBeClaimed(_dayIdx);
   if (_collectButton) {
     _collectButton->SetInteractable(!claimed);
+    ShowLocked(!claimed && !claimable);
   }
   if (_collectedObject) {
     _collectedObject->SetActive(claimed);
@@ -97,6 +99,17 @@ void DailyLoginReward::UpdateClaimButtonState() {
     StartClaimableAnimation();
   } else {
     StopClaimableAnimation();
+  }
+}
+
+// A day that is not due yet has a quieter button than the day that can be claimed, though its press does nothing all
+// the same.
+void DailyLoginReward::ShowLocked(bool locked) {
+  if (const Handle<Image> face = _collectButton->Owner().GetComponent<Image>()) {
+    face->SetStyle(locked ? "secondary" : "primary");
+  }
+  if (const Handle<Text> label = _collectButton->Owner().GetComponentInChildren<Text>()) {
+    label->SetStyle(locked ? "button" : "buttonDark");
   }
 }
 

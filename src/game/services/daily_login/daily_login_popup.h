@@ -30,6 +30,7 @@ class DailyLoginReward final : public Component {
   void SetTitleText();
   void SetUI();
   void UpdateClaimButtonState();
+  void ShowLocked(bool locked);
   void StartClaimableAnimation();
   void StopClaimableAnimation();
   void CollectButtonListener();
