@@ -3,8 +3,10 @@
 #include "app/app_bootstrapper.h"
 #include "engine/backends/command_line.h"
 #include "engine/backends/window.h"
+#include "engine/base/heap.h"
 
 int main(int argc, char** argv) {
+  hg::ReturnLargeBlocksToTheSystem();
   try {
     hg::ContextOptions options = hg::PlayerOptions();
     if (const std::optional<int> exitCode = hg::ParseCommandLine({argv + 1, argv + argc}, options)) {
