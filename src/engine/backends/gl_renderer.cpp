@@ -106,10 +106,21 @@ void SceneRenderer::Present() {
   const bool blurs = std::ranges::any_of(_canvases, [](const CanvasDraw& canvas) {
     return std::ranges::any_of(canvas.list->Batches(), &DrawList::Batch::blursBackdrop);
   });
-  if (ShownCamera() || blurs) {
+  const Handle<Camera> main = ShownCamera();
+  if (blurs || (main && !_isCovered)) {
     const Target& picture = DrawOnScreenPicture();
     picture.CopyTo(0, picture.Size());
     return;
+  }
+  if (main) {
+    // Beneath an opaque screen a world is drawn only to ready what it shows, its meshes, pictures, programs and
+    // shadows: every draw is made, but cut to one pixel.
+    _isReadying = true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    DrawCamera(*main, Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size()), _screenWorkspace);
+    glDisable(GL_SCISSOR_TEST);
+    _isReadying = false;
   }
   // Nothing reads the picture back, as a blur would: the screens are drawn straight into the window.
   const Vec2i size = Use<Screen>().Size();
@@ -314,6 +325,8 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
   const Target& map = Target::Ensure(workspace.shadowMap, Target::Kind::Shadow, Vec2i(plan.mapSize));
   const std::size_t signature = SignatureOf(plan);
   if (signature != std::exchange(workspace.shadowSignature, signature)) {
+    // Whole, also for a world that is only being readied: it stands until something in it moves.
+    glDisable(GL_SCISSOR_TEST);
     map.Bind();
     Clear({}, GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -325,6 +338,7 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
       DrawTriangles(program, caster, caster.material->twoSided);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    Switch(GL_SCISSOR_TEST, _isReadying);
   }
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, map.TextureId());

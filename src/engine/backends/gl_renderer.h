@@ -16,7 +16,8 @@ class SceneRenderer {
 
   // Every camera with a target texture, then the main one, then the overlay canvases.
   const Target& DrawScreen();
-  // The same into the window. Screens alone are drawn straight into it; a camera's picture is copied there.
+  // The same into the window. Screens alone are drawn straight into it, also over a world beneath an opaque one;
+  // a camera's picture is copied there.
   void Present();
   const Target& DrawToTexture(const Camera& camera);
   // The next piece of the warm-up, drawn where nobody sees it.
@@ -62,6 +63,8 @@ class SceneRenderer {
   std::vector<CanvasDraw> _canvases;
   // An opaque screen hides the cameras' pictures this frame.
   bool _isCovered = false;
+  // The camera beneath it is drawn only for what its drawing readies.
+  bool _isReadying = false;
   // The programs that already have the present camera's uniforms.
   std::vector<const Program*> _prepared;
   std::shared_ptr<Texture> _clearTexture;

@@ -1,5 +1,7 @@
 #include "engine/backends/window.h"
 
+#include "engine/backends/gl_renderer.h"
+
 #include "engine/backends/gl_resources.h"
 
 #include <SDL2/SDL.h>
@@ -154,6 +156,40 @@ TEST_F(WindowTest, AnOpaqueScreenHidesTheScreensBeneathItAndAWorldWithNothingInI
   EXPECT_LT(Difference(shown(), {0.5f, 0.5f, 0.5f, 1}), 0.02f) << "neither the red screen nor the sky";
   Spawn("{position: [0, 0, -50], MeshRenderer: {mesh: {shapes: [{shape: Quad, size: 1}]}}}");
   EXPECT_LT(Difference(shown(), {0.5f, 1, 0.5f, 1}), 0.02f) << "a world being readied is drawn, the screen still not";
+}
+
+// The window gets the screen alone; the world is drawn only to ready it, and its shadows stand whole once the screen
+// goes.
+TEST_F(WindowTest, BeneathAnOpaqueScreenTheWorldIsReadiedForTheFrameThatShowsIt) {
+  Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 4}}");
+  Spawn("{rotation: [45, 90, 0], Light: {shadowRadius: 8}}");
+  Spawn(
+      R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}, {at: [0, 2, 0], color: "#FF0000"}]}})");
+  std::array<FlatVertex, 4> corners;
+  const std::array shares{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    corners[i] = {.position = shares[i] * 128.0f, .color = {0, 0, 1, 1}};
+  }
+  DrawList loading;
+  loading.AddQuad(nullptr, corners);
+  bool isLoading = true;
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](std::vector<CanvasDraw>& all) {
+    if (isLoading) {
+      all.push_back({.list = &loading, .isOpaque = true});
+    }
+  });
+
+  gl::SceneRenderer renderer;
+  renderer.Present();
+  std::array<std::uint8_t, 4> shown{};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(64, 64, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+  EXPECT_EQ(shown[2], 255);
+  EXPECT_EQ(shown[0], 0);
+
+  isLoading = false;
+  const Bitmap picture = renderer.DrawScreen().Read();
+  EXPECT_LT(picture.GetPixel(96, 64).g, picture.GetPixel(32, 64).g - 0.1f) << "the shadow behind the box";
 }
 
 TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTimeToSpare) {
