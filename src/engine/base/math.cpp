@@ -289,16 +289,20 @@ Vec3 Color::ToHSV() const {
 }
 
 std::string Color::ToHex(bool withAlpha) const {
+  char room[8];
+  return std::string(HexDigits(room, withAlpha));
+}
+
+std::string_view Color::HexDigits(std::span<char, 8> room, bool withAlpha) const {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
   const float levels[] = {r, g, b, a};
   const std::size_t channels = withAlpha ? 4 : 3;
-  char hex[8];
   for (std::size_t i = 0; i < channels; ++i) {
     const int level = RoundToInt(Clamp01(levels[i]) * 255);
-    hex[2 * i] = kDigits[level / 16];
-    hex[2 * i + 1] = kDigits[level % 16];
+    room[2 * i] = kDigits[level / 16];
+    room[2 * i + 1] = kDigits[level % 16];
   }
-  return std::string(hex, 2 * channels);
+  return {room.data(), 2 * channels};
 }
 
 bool Rect::Contains(Vec2 point) const {

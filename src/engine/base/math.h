@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,8 @@ struct Color {
 
   // Upper-case digits without "#".
   std::string ToHex(bool withAlpha = false) const;
+  // The same digits in `room`, for a caller that writes many.
+  std::string_view HexDigits(std::span<char, 8> room, bool withAlpha = false) const;
   // Hue, saturation and value from 0 to 1; the alpha is 1.
   static Color FromHSV(float hue, float saturation, float value);
   // Hue, saturation and value from 0 to 1.

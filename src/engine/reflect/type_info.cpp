@@ -466,21 +466,20 @@ bool TypeInfo::IsLeftOut(const FieldInfo& field, const void* value) const {
   if (!field.zeroKept) {
     return true;
   }
-  if (!_bornZero) {
-    _bornZero.emplace();
+  std::call_once(_bornZeroFound, [this] {
     if (const std::shared_ptr<void> fresh = CanCreate() ? Create() : nullptr) {
       WalkBasesFirst(fresh.get(), [this](const TypeInfo& type, void* part) {
         for (const FieldInfo& other : type._fields) {
           WithValue(other, part, [&](const void* born) {
             if (other.type->isZero(born)) {
-              _bornZero->push_back(&other);
+              _bornZero.push_back(&other);
             }
           });
         }
       });
     }
-  }
-  return std::ranges::find(*_bornZero, &field) != _bornZero->end();
+  });
+  return std::ranges::find(_bornZero, &field) != _bornZero.end();
 }
 
 void TypeInfo::Write(const void* object, Writer& writer) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -183,8 +184,10 @@ class TypeInfo {
   std::vector<MethodInfo> _methods;
   std::string _shorthand;
   bool _mayBeMissing = false;
-  // The fields that are zero in a newly constructed object, found at the first save of one that keeps its zero.
-  mutable std::optional<std::vector<const FieldInfo*>> _bornZero;
+  // The fields that are zero in a newly constructed object, found at the first save of one that keeps its zero, by
+  // whichever thread writes it.
+  mutable std::vector<const FieldInfo*> _bornZero;
+  mutable std::once_flag _bornZeroFound;
   // Whether no two fields of the type and its bases share a name, found at the first read.
   mutable std::optional<bool> _uniqueFieldNames;
   std::shared_ptr<void> (*_create)() = nullptr;

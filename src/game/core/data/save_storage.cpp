@@ -1,7 +1,9 @@
 #include "game/core/data/save_storage.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <functional>
 
 #include "engine/base/context.h"
 #include "engine/base/text.h"
@@ -16,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSaveFolderPrefix = "Save_";
+// The most threads that make a save's texts, the caller's among them. The career's largest root takes about as long as
+// all the others together.
+constexpr std::size_t kTextThreads = 3;
 
 std::shared_ptr<GameData> ReadRoot(std::string_view text, const fs::path& path, const TypeInfo& type) {
   auto root = FromJson<std::shared_ptr<GameData>>(text, path.filename().string());
@@ -65,30 +70,21 @@ void ReportingFailure(const fs::path& path, const std::function<void()>& write) 
 }  // namespace
 
 // Files written together. Each goes to a thread of its own as soon as its text is ready, which writes it and starts the
-// disk on it while the next text is made; every one is flushed before any replaces its old one, and they replace them
+// disk on it while later texts are made; every one is flushed before any replaces its old one, and they replace them
 // in order.
 class SaveLoadManager::Batch {
  public:
-  void Stage(FileChange change) {
+  // With the ManifestHashOf the text, which the manifest itself needs none of.
+  void Stage(FileChange change, std::string hash) {
     // That thread reads the text where it lies, which a deque leaves in place as more are added.
     const FileChange& staged = _changes.emplace_back(std::move(change));
+    _hashes.push_back(std::move(hash));
     ReportingFailure(staged.path, [&] { _staged.emplace_back(staged.path, staged.text, _worker); });
-    // The manifest's hash of the text is made there as well, after the writing.
-    std::string& hash = _hashes.emplace_back();
-    _hashing.push_back(_worker.Run([&hash, &staged] { hash = ManifestHashOf(staged.text); }));
   }
 
   std::deque<FileChange>& Changes() { return _changes; }
-
-  // The ManifestHashOf each text, in the order they were staged.
-  const std::deque<std::string>& Hashes() {
-    for (std::future<void>& hashing : _hashing) {
-      if (hashing.valid()) {
-        hashing.get();
-      }
-    }
-    return _hashes;
-  }
+  // In the order the files were staged.
+  const std::deque<std::string>& Hashes() const { return _hashes; }
 
   void Commit() {
     for (size_t i = 0; i < _changes.size(); ++i) {
@@ -115,10 +111,24 @@ class SaveLoadManager::Batch {
  private:
   std::deque<FileChange> _changes;
   std::deque<std::string> _hashes;
-  // Before the files and what it is still to do, so that it outlives each one's writing.
+  // Before the files, so that it outlives each one's writing.
   WorkThread _worker;
   std::deque<StagedFile> _staged;
-  std::deque<std::future<void>> _hashing;
+};
+
+// A root to be written, and what its text turned out to be, made on one of a few threads.
+struct SaveLoadManager::RootText {
+  std::shared_ptr<GameData> root;
+  fs::path path;
+  std::optional<FileStamp> onDisk;
+  // No record said it had changed, and its file is the one last written: it is written out only to check that.
+  bool unchanged = false;
+  std::string text;
+  // Whether the file still holds that text; if not, the ManifestHashOf it.
+  bool holds = false;
+  std::string hash;
+  // Until another thread has made it.
+  std::future<void> made;
 };
 
 std::string SaveFolderOf(std::string_view profileId) {
@@ -288,7 +298,9 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
   data->PutRightFutureStamp();
   Batch batch;
-  batch.Stage({path, WriteRoot(data, StampOf(path))});
+  std::string text = WriteRoot(data, StampOf(path));
+  std::string hash = ManifestHashOf(text);
+  batch.Stage({path, std::move(text)}, std::move(hash));
   Write(batch);
   data->MarkSaved();
 }
@@ -296,27 +308,72 @@ void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path
 void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
   // Tests and playthroughs write every root anyway, to catch a change that no record was told of.
   const bool checkChanges = App().Setting(kCheckChangesSetting) == "1";
-  Batch batch;
+  std::vector<RootText> texts;
   for (const std::shared_ptr<GameData>& root : roots) {
-    const fs::path path = root->GetPath();
+    fs::path path = root->GetPath();
     const std::optional<FileStamp> onDisk = StampOf(path);
     root->PutRightFutureStamp();
     // Only a root that knows of a change is written out again, unless its file is not the one last written.
-    if (!root->HasUnsavedChanges() && IsAsWritten(path, onDisk)) {
-      if (checkChanges && !Holds(path, onDisk, WriteRoot(root, onDisk))) {
-        LogError("{} changed without a record of it saying so, and would not have been saved.", root->GetId());
-      } else {
-        continue;
-      }
-    }
-    std::string text = WriteRoot(root, onDisk);
-    if (!Holds(path, onDisk, text)) {
-      batch.Stage({path, std::move(text)});
+    const bool unchanged = !root->HasUnsavedChanges() && IsAsWritten(path, onDisk);
+    if (!unchanged || checkChanges) {
+      texts.push_back({.root = root, .path = std::move(path), .onDisk = onDisk, .unchanged = unchanged});
     }
   }
+  Batch batch;
+  MakeTexts(texts, [&](RootText& made) {
+    if (made.holds) {
+      return;
+    }
+    if (made.unchanged) {
+      LogError("{} changed without a record of it saying so, and would not have been saved.", made.root->GetId());
+    }
+    batch.Stage({std::move(made.path), std::move(made.text)}, std::move(made.hash));
+  });
   Write(batch);
   for (const std::shared_ptr<GameData>& root : roots) {
     root->MarkSaved();
+  }
+}
+
+void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::function<void(RootText&)>& take) const {
+  // The roots share nothing, and nothing changes them while they are written.
+  const auto make = [this](RootText& pending) {
+    pending.text = WriteRoot(pending.root, pending.onDisk);
+    pending.holds = Holds(pending.path, pending.onDisk, pending.text);
+    if (!pending.holds) {
+      pending.hash = ManifestHashOf(pending.text);
+    }
+  };
+  // The largest first, each to the thread with the least to write so far: the caller's is the last, so that it is
+  // soon free to take the texts in order as they come.
+  std::vector<RootText*> largestFirst;
+  for (RootText& pending : texts) {
+    largestFirst.push_back(&pending);
+  }
+  const auto expectedSize = [](const RootText* pending) { return pending->onDisk ? pending->onDisk->size : 0; };
+  std::ranges::stable_sort(largestFirst, std::greater{}, expectedSize);
+  std::array<std::int64_t, kTextThreads> load{};
+  std::vector<RootText*> own;
+  // After what their tasks use, so that they finish those first.
+  std::array<WorkThread, kTextThreads - 1> helpers;
+  for (RootText* pending : largestFirst) {
+    const std::size_t least = std::ranges::min_element(load) - load.begin();
+    // Even an empty file's root takes some writing.
+    load[least] += expectedSize(pending) + 1;
+    if (least < helpers.size()) {
+      pending->made = helpers[least].Run([&make, pending] { make(*pending); });
+    } else {
+      own.push_back(pending);
+    }
+  }
+  for (RootText* pending : own) {
+    make(*pending);
+  }
+  for (RootText& pending : texts) {
+    if (pending.made.valid()) {
+      pending.made.get();
+    }
+    take(pending);
   }
 }
 
@@ -336,7 +393,7 @@ void SaveLoadManager::Write(Batch& batch) {
   }
   if (manifest) {
     // Last, so that it never speaks for a file before the file is there.
-    batch.Stage({_career->ManifestPath(), std::move(*manifest)});
+    batch.Stage({_career->ManifestPath(), std::move(*manifest)}, {});
   }
   batch.Commit();
   if (manifest) {

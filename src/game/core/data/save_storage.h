@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,10 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
   void Remember(const std::filesystem::path& path, std::string text);
   class Batch;
+  struct RootText;
+  // Makes the texts on a few threads, and hands each to `take` in the order given, as soon as the caller's own share of
+  // them is made, and it and those before it are.
+  void MakeTexts(std::vector<RootText>& texts, const std::function<void(RootText&)>& take) const;
   // Writes the files together, and the career's manifest after them when one of them is the career's.
   void Write(Batch& batch);
 

@@ -135,7 +135,8 @@ void Codec<std::vector<HexColor>>::Read(std::vector<HexColor>& target, ValueRef 
 }
 
 void Codec<HexColor>::Write(const HexColor& source, Writer& writer) {
-  writer.PlainText(source.ToHex());
+  char room[8];
+  writer.PlainText(source.HexDigits(room));
 }
 
 }  // namespace hg
