@@ -1,6 +1,7 @@
 #include "game/match/skip_to_match.h"
 
 #include "engine/reflect/type.h"
+#include "game/core/scenes/loading_screen.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
 #include "game/player/effects/timed_effects.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr char kSkipTypeEffectID[] = "SkipTypeEffect";
 constexpr int kDaysAhead = 7;
+// The match's load begins a few frames after the clock reaches its kick-off.
+constexpr float kSecondsToTheLoad = 3;
 
 }  // namespace
 
@@ -48,6 +51,9 @@ void SkipToMatchHandler::GoToNormalMatchAccept() {
     GoToNormalMatchReject();
     return;
   }
+  // The hours pass behind the loading screen, which the stadium's load then takes over: the map does not show the
+  // clock running on, his needs refilled and the notifications they bring before it goes.
+  LoadingSceneManager::ShowBeforeLoad(kSecondsToTheLoad);
   std::vector<std::pair<Handle<FloatStat>, float>> afterwards;
   for (const StatChangeData& change : statChangeData) {
     if (const auto stat = PlayerStatController().GetStat(change.statType).As<FloatStat>()) {

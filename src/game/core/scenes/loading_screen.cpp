@@ -6,6 +6,7 @@
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -81,6 +82,8 @@ struct LoadingState {
   bool wasReady = false;
   // The scenes that are still setting themselves up.
   std::vector<Lifeline> holds;
+  // How long a screen shown before its load waits for the load to begin.
+  Tween waitForLoad;
 };
 
 LoadingState& State() {
@@ -100,6 +103,7 @@ void HideWhenReady() {
   const bool isReady = state.hasEnded && state.holds.empty() && !SaveEvents().IsSaving;
   if (std::exchange(state.wasReady, isReady) && isReady) {
     state.showing.Reset();
+    state.waitForLoad.Kill();
     state.canvas->SetActive(false);
   }
 }
@@ -143,6 +147,16 @@ void LoadingSceneManager::Show() {
   SceneEvents().SceneGroupLoaded.Subscribe(&State().showing, OnEnded);
   // The cameras, the layout and the drawing of the frame that hides it come after the late updates.
   App().On(Phase::LateUpdate).Subscribe(&State().showing, HideWhenReady);
+}
+
+void LoadingSceneManager::ShowBeforeLoad(float seconds) {
+  if (!State().canvas || IsShowing()) {
+    return;
+  }
+  Show();
+  State().waitForLoad.Kill();
+  State().waitForLoad = DelayedCall(State().canvas, seconds, OnEnded);
+  SceneEvents().SceneLoadStarted.Subscribe(&State().showing, [](bool) { State().waitForLoad.Kill(); });
 }
 
 void LoadingSceneManager::ShowFailure(const std::string& message) {

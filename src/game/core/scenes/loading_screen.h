@@ -16,6 +16,9 @@ class LoadingSceneManager {
   // Creates the canvas, once, and loads the empty scene that is active while the screen shows.
   static Task<> Initialize();
   static void Show();
+  // Shows it now for a load that is about to be asked for, so that what changes on the way, such as the hours that a
+  // skip to a match passes, happens behind it. If no load has begun within `seconds`, it goes again.
+  static void ShowBeforeLoad(float seconds);
   static bool IsShowing();
   // The screen's canvas while it shows, which hides everything drawn before it; null otherwise.
   static GameObject* ShownCanvas();
