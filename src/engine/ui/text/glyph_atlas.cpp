@@ -9,9 +9,11 @@
 namespace hg {
 namespace {
 
-// Most careers get by with a small page, so a large one is made only once that has run full. Emoji are few.
+// Most careers get by with a small page, so a large one is made only once that has run full. Emoji are few, and so
+// are the letters in the world: signs, shirts and screens.
 constexpr int kSmallPageSize = 1024;
 constexpr int kSmallColorPageSize = 512;
+constexpr int kWorldPageSize = 512;
 constexpr int kScreenGutter = 1;
 constexpr int kWorldGutter = 6;  // Keeps neighbours apart in the smaller mipmaps.
 
@@ -83,8 +85,8 @@ GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corn
 // a page in the world keeps its pixels here too, which its mipmaps are made from.
 void GlyphAtlas::StartPage(Sheet& sheet) const {
   const bool isEmojiAlone = sheet.format == PixelFormat::Rgba && _letters != PixelFormat::Rgba;
-  const int small = isEmojiAlone ? kSmallColorPageSize : kSmallPageSize;
   const bool isMipmapped = _filter == FilterMode::Trilinear;
+  const int small = isEmojiAlone ? kSmallColorPageSize : (isMipmapped ? kWorldPageSize : kSmallPageSize);
   const int size = sheet.page && !isMipmapped ? 2 * small : small;
   sheet.page = isMipmapped ? std::make_shared<Texture>(Bitmap(size, size, sheet.format))
                            : Texture::DeviceKept({size, size}, sheet.format);
