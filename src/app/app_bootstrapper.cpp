@@ -14,10 +14,11 @@ namespace hg {
 
 namespace {
 
-// Once the career is read, what is left of the rest has time to spare for the warm-up.
-Task<> ReadCareerThenWarmUp() {
+// Once the career is read, what is left of the rest has time to spare for what the home's first frame would ask of the
+// graphics device; the screens' warm-up waits for the home, as it would take longer than the rest has left.
+Task<> ReadCareerThenReadyTheDevice() {
   co_await ReadSavedCareerAhead();
-  Use<WarmUp>().Resume();
+  Use<WarmUp>().ReadyTheDevice();
 }
 
 Task<> Start() {
@@ -37,8 +38,7 @@ Task<> Start() {
   co_await gameManager.InitializeGameManager();
   // The start-up sequence rests a fifth of a second on the loading screen before it starts the career, and reads that
   // career meanwhile.
-  co_await WhenAll({Delay(200ms), ReadCareerThenWarmUp()});
-  Use<WarmUp>().Pause();
+  co_await WhenAll({Delay(200ms), ReadCareerThenReadyTheDevice()});
   gameManager.StartGame();
 }
 

@@ -174,7 +174,7 @@ void SceneRenderer::DrawAhead() {
   // Frames that show only screens go without the screen's picture: it is made, and its first copy to the window
   // readied, on the first frame with time to spare rather than on the first frame of a place. That is this frame's
   // piece.
-  if (!_screen && !Use<WarmUp>().IsPaused()) {
+  if (!_screen && Use<WarmUp>().IsDeviceWanted()) {
     Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size()).CopyCornerTo(0);
     return;
   }

@@ -28,6 +28,10 @@ class WarmUp final : public Object {
   void Pause() { _isPaused = true; }
   void Resume() { _isPaused = false; }
   bool IsPaused() const { return _isPaused; }
+  // Asks for what any drawing of a world needs of the graphics device on the next frame, without the pieces: for a
+  // moment with a little time to spare.
+  void ReadyTheDevice() { _isDeviceWanted = true; }
+  bool IsDeviceWanted() const { return _isDeviceWanted || !_isPaused; }
 
   // The oldest piece whose owner still stands, or nothing while paused. The renderer takes one a frame.
   std::optional<Piece> TakeNext();
@@ -42,6 +46,7 @@ class WarmUp final : public Object {
 
   std::deque<Entry> _pieces;
   bool _isPaused = true;
+  bool _isDeviceWanted = false;
 };
 
 }  // namespace hg
