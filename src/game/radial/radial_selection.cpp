@@ -223,6 +223,9 @@ void RadialSelection::Activate(RadialButton& button) {
 
 void RadialSelection::Press() {
   if (!_activeSegment->Unlocked()) {
+    if (const Handle<Selection> choice = _activeSegment->GetSelection()) {
+      choice->Data.ExplainLock();
+    }
     return;
   }
   if (_selectedSegment && _selectedSegment != _activeSegment) {

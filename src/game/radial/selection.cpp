@@ -13,9 +13,16 @@ void SelectionData::ConfirmSelection() const {
   }
 }
 
+void SelectionData::ExplainLock() const {
+  if (const std::function<void()> callback = LockedCallback) {
+    callback();
+  }
+}
+
 void SelectionData::Dispose() {
   Source = nullptr;
   UnlockedCheck = nullptr;
+  LockedCallback = nullptr;
   SelectedCallback = nullptr;
 }
 

@@ -17,6 +17,8 @@ struct PriceBlock;
 struct SelectionData {
   bool IsUnlocked() const { return !UnlockedCheck || UnlockedCheck(); }
   void ConfirmSelection() const;
+  // Says why a locked choice cannot be taken, when the player presses it.
+  void ExplainLock() const;
   // Lets go of the source and the callbacks.
   void Dispose();
 
@@ -26,6 +28,7 @@ struct SelectionData {
   std::shared_ptr<Sprite> Image = nullptr;
   std::function<void()> SelectedCallback = nullptr;
   std::function<bool()> UnlockedCheck = nullptr;
+  std::function<void()> LockedCallback = nullptr;
   std::shared_ptr<PriceBlock> Price = nullptr;
   // What the choice stands for.
   Handle<Object> Source = nullptr;

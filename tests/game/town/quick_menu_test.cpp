@@ -50,12 +50,17 @@ TEST_F(QuickMenuTest, ConditionsOverruleTheEntrysOwnLock) {
       {"lockConditions: [{CheckForBoughtItemCondition: shoes_maestro}]", true},
       {"lockConditions: [CheckForDateCondition, PrologLockCondition]", true},
   };
+  const auto told = [] {
+    return std::ranges::count(Service<INotificationManager>()->GetList(false), "Prolog Lock", &NotificationData::Title);
+  };
+  Handle<IRadialMenuItem> entry;
   for (const auto& [fields, locked] : cases) {
-    const auto entry = Spawn(fmt::format("RadialMenuItemRegistrar: {{{}}}", fields))->GetComponent<IRadialMenuItem>();
+    entry = Spawn(fmt::format("RadialMenuItemRegistrar: {{{}}}", fields))->GetComponent<IRadialMenuItem>();
     EXPECT_EQ(entry->IsLockedWithConditions(), locked) << fields;
   }
-  EXPECT_EQ(
-      std::ranges::count(Service<INotificationManager>()->GetList(false), "Prolog Lock", &NotificationData::Title), 1);
+  EXPECT_EQ(told(), 0) << "a lock that is only asked, as the wheel draws its slices, says nothing";
+  entry->ExplainLock();
+  EXPECT_EQ(told(), 1) << "pressed, it says why";
 }
 
 }  // namespace

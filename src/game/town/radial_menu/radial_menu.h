@@ -21,6 +21,8 @@ class IRadialMenuItem {
   virtual std::shared_ptr<Sprite> Icon() const = 0;
   virtual bool IsLocked() const = 0;
   virtual bool IsLockedWithConditions() { return IsLocked(); }
+  // Says why it is locked, when the player presses it anyway.
+  virtual void ExplainLock() {}
   virtual void Use() = 0;
 
   void RegisterToRadialMenuManager();
@@ -30,7 +32,10 @@ class IRadialMenuItem {
 class IRadialItemLockCondition {
  public:
   virtual ~IRadialItemLockCondition() = default;
+  // Asked whenever the menu is drawn, so it says nothing.
   virtual bool IsLocked() = 0;
+  // Says why, when the player presses the entry that it locks.
+  virtual void ExplainLock() {}
 };
 
 // The town's wheel of shortcuts, which pauses the game while it is open.

@@ -31,6 +31,13 @@ class RadialMenuItemRegistrar final : public Component, public IRadialMenuItem {
     return _lockConditions.empty() ? _isLocked
                                    : std::ranges::any_of(_lockConditions, &IRadialItemLockCondition::IsLocked);
   }
+  void ExplainLock() override {
+    for (const std::shared_ptr<IRadialItemLockCondition>& condition : _lockConditions) {
+      if (condition->IsLocked()) {
+        condition->ExplainLock();
+      }
+    }
+  }
   void Use() override { _onUse.Raise(); }
 
  private:
@@ -85,18 +92,15 @@ class FewEffectsLockCondition final : public IRadialItemLockCondition {
 };
 HG_REGISTER(FewEffectsLockCondition, IRadialItemLockCondition)
 
-// Locked during the prologue, and says so each time it is asked.
+// Locked during the prologue, and says so when the entry is pressed.
 class PrologLockCondition final : public IRadialItemLockCondition {
  public:
-  bool IsLocked() override {
-    if (!GameClock()->IsPrologueTime()) {
-      return false;
-    }
+  bool IsLocked() override { return GameClock()->IsPrologueTime(); }
+  void ExplainLock() override {
     Service<INotificationManager>()->Send({.Title = "Prolog Lock",
                                            .Description = "Schedule will Open at 1.8.2025",
                                            .Date = GameTime(),
                                            .Type = NotificationType::Warning});
-    return true;
   }
 };
 HG_REGISTER(PrologLockCondition, IRadialItemLockCondition)

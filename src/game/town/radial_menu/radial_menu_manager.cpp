@@ -57,6 +57,7 @@ void RadialMenuManager::OpenRadialMenu() {
                        .Image = item->Icon(),
                        .SelectedCallback = Bind(item.Get(), &IRadialMenuItem::Use),
                        .UnlockedCheck = [item] { return item && !item->IsLockedWithConditions(); },
+                       .LockedCallback = Bind(item.Get(), &IRadialMenuItem::ExplainLock),
                        .Source = this});
   }
   if (choices.empty() || IsOpen()) {
