@@ -112,7 +112,8 @@ void Assets::Rescan() {
       const std::string relative = item.path().lexically_relative(root).replace_extension().string();
       const std::size_t slash = relative.find('/');
       if (item.is_regular_file() && slash != std::string::npos) {
-        files[relative] = {relative.substr(0, slash), relative.substr(slash + 1), item.path().extension(), item.path()};
+        files[relative] = {relative.substr(0, slash), relative.substr(slash + 1), item.path().extension(),
+                           item.path().string()};
       }
     }
   }

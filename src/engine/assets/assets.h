@@ -20,7 +20,8 @@ struct ContentFile {
   std::string folder;
   std::string path;
   std::string extension;
-  std::filesystem::path location;
+  // Kept as text: a path of its own would also keep each of its parts, and the game knows thousands of files.
+  std::string location;
 
   std::string DisplayName() const { return folder + "/" + path + extension; }
   std::string ReadBytes() const;

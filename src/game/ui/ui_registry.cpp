@@ -25,7 +25,7 @@ Handle<GameObject> UIStorageSO::GetFromID(std::string_view id) const {
   // The file that is named after the id is tried first, which usually spares reading the others.
   const std::string plainId = ReplaceAll(id, "_", "");
   std::ranges::stable_partition(files, [&plainId](const ContentFile* file) {
-    return EqualsIgnoreCase(ReplaceAll(file->location.stem().string(), "_", ""), plainId);
+    return EqualsIgnoreCase(ReplaceAll(std::filesystem::path(file->location).stem().string(), "_", ""), plainId);
   });
   for (const ContentFile* file : files) {
     Handle<GameObject> original;
