@@ -238,7 +238,7 @@ StagedFile::~StagedFile() {
   Discard();
 }
 
-void StagedFile::Flush() {
+void StagedFile::Written() {
   if (_staging.valid()) {
     try {
       _staging.get();
@@ -249,6 +249,10 @@ void StagedFile::Flush() {
   if (_failure) {
     std::rethrow_exception(_failure);
   }
+}
+
+void StagedFile::Flush() {
+  Written();
   if (!_flushed) {
     OpenFile(TemporaryFor(_path), O_WRONLY).Flush();
     _flushed = true;

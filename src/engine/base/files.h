@@ -106,6 +106,9 @@ class StagedFile {
   StagedFile& operator=(const StagedFile&) = delete;
   ~StagedFile();
 
+  // Waits until the text is written and the disk has started on it, and throws what failed. Waiting for every file of a
+  // batch before flushing any lets one flush of the disk's record of them take them all.
+  void Written();
   // Puts the text on the disk, if Commit has not yet. Flushing every file of a batch before committing any lets the
   // disk write them together, and a full disk still changes none of them.
   void Flush();

@@ -298,7 +298,11 @@ std::string_view Color::HexDigits(std::span<char, 8> room, bool withAlpha) const
   const float levels[] = {r, g, b, a};
   const std::size_t channels = withAlpha ? 4 : 3;
   for (std::size_t i = 0; i < channels; ++i) {
-    const int level = RoundToInt(Clamp01(levels[i]) * 255);
+    // Half to even, as RoundToInt rounds, without its call for each of many colours.
+    const float scaled = Clamp01(levels[i]) * 255;
+    int level = static_cast<int>(scaled);
+    const float fraction = scaled - static_cast<float>(level);
+    level += fraction > 0.5f || (fraction == 0.5f && level % 2 == 1) ? 1 : 0;
     room[2 * i] = kDigits[level / 16];
     room[2 * i + 1] = kDigits[level % 16];
   }

@@ -533,8 +533,9 @@ void TypeInfo::Copy(void* target, const void* source, Copier& copier) const {
 bool TypeInfo::IsZero(const void* object) const {
   bool zero = true;
   WalkBasesFirst(const_cast<void*>(object), [&](const TypeInfo& type, void* part) {
-    for (const FieldInfo& field : type._fields) {
-      WithValue(field, part, [&](const void* value) { zero = zero && field.type->isZero(value); });
+    // A property's value is made to be looked at, which is not needed once one field is not zero.
+    for (auto field = type._fields.begin(); zero && field != type._fields.end(); ++field) {
+      WithValue(*field, part, [&](const void* value) { zero = field->type->isZero(value); });
     }
   });
   return zero;

@@ -88,6 +88,9 @@ class SaveLoadManager::Batch {
 
   void Commit() {
     for (size_t i = 0; i < _changes.size(); ++i) {
+      ReportingFailure(_changes[i].path, [&] { _staged[i].Written(); });
+    }
+    for (size_t i = 0; i < _changes.size(); ++i) {
       ReportingFailure(_changes[i].path, [&] { _staged[i].Flush(); });
     }
     // A file of each folder written to, whose flush makes all the renames into that folder last.
