@@ -3,6 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/guid.h"
+#include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -71,6 +72,17 @@ TEST(MathTest, EulerAnglesTurnAboutZThenXThenY) {
   EXPECT_LT(glm::distance(ToEuler(Euler(-20, 200, -30)), Vec3(340, 200, 330)), 1e-3f);
   EXPECT_LT(Angle(Euler(ToEuler(Euler(90, 40, 10))), Euler(90, 40, 10)), 0.1f);
   EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
+}
+
+TEST(MathTest, AColoursHexDigitsRoundAsRoundToIntDoes) {
+  // Every level, the halves between them, and a little beyond either end.
+  for (int step = -20; step <= 2 * 255 * 4 + 20; ++step) {
+    const float level = static_cast<float>(step) / (2 * 255 * 4);
+    const int expected = RoundToInt(Clamp01(level) * 255);
+    const Color color{level, 0, 1};
+    char room[8];
+    EXPECT_EQ(color.HexDigits(room), fmt::format("{:02X}00FF", expected)) << level;
+  }
 }
 
 TEST(RandomTest, IntegerRangesExcludeTheirTop) {

@@ -21,6 +21,8 @@ constexpr std::string_view kSaveFolderPrefix = "Save_";
 // The most threads that make a save's texts, the caller's among them. The career's largest root takes about as long as
 // all the others together.
 constexpr std::size_t kTextThreads = 3;
+// A root whose last file was smaller is made by the caller: starting a thread for it would cost more than it saves.
+constexpr std::int64_t kWorthAThread = 64 << 10;
 
 std::shared_ptr<GameData> ReadRoot(std::string_view text, const fs::path& path, const TypeInfo& type) {
   auto root = FromJson<std::shared_ptr<GameData>>(text, path.filename().string());
@@ -347,8 +349,8 @@ void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::functio
       pending.hash = ManifestHashOf(pending.text);
     }
   };
-  // The largest first, each to the thread with the least to write so far: the caller's is the last, so that it is
-  // soon free to take the texts in order as they come.
+  // The largest first, each to the thread with the least to write so far, and the small ones to the caller's: it is
+  // the last, so that it is soon free to take the texts in order as they come.
   std::vector<RootText*> largestFirst;
   for (RootText& pending : texts) {
     largestFirst.push_back(&pending);
@@ -360,7 +362,8 @@ void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::functio
   // After what their tasks use, so that they finish those first.
   std::array<WorkThread, kTextThreads - 1> helpers;
   for (RootText* pending : largestFirst) {
-    const std::size_t least = std::ranges::min_element(load) - load.begin();
+    const auto leastLoaded = static_cast<std::size_t>(std::ranges::min_element(load) - load.begin());
+    const std::size_t least = expectedSize(pending) < kWorthAThread ? helpers.size() : leastLoaded;
     // Even an empty file's root takes some writing.
     load[least] += expectedSize(pending) + 1;
     if (least < helpers.size()) {
