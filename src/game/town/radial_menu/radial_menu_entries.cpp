@@ -1,6 +1,7 @@
 // The quick-menu entries and lock conditions that content can put in a scene.
 
 #include "engine/assets/assets.h"
+#include "engine/localization/localization.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wired_event.h"
@@ -11,6 +12,7 @@
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/town/radial_menu/radial_menu.h"
+#include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {
 namespace {
@@ -89,6 +91,7 @@ class FewEffectsLockCondition final : public IRadialItemLockCondition {
     const auto isShown = [](const auto& effect) { return !effect->HideUI; };
     return std::ranges::count_if(PlayerEffectController().Effects(), isShown) < 2;
   }
+  void ExplainLock() override { ShowToast(Translate("UI/Radial/FewEffects")); }
 };
 HG_REGISTER(FewEffectsLockCondition, IRadialItemLockCondition)
 
