@@ -49,6 +49,11 @@ Rect Intersection(const Rect& a, const Rect& b) {
   return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
+bool Holds(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.Min(), inner.Min())) &&
+         glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+}
+
 bool HandlesPointer(const GameObject& object) {
   return std::ranges::any_of(object.Components(), [](const std::shared_ptr<Component>& component) {
     Component* pointer = component.get();
@@ -393,6 +398,12 @@ void Canvas::PaintGraphic(Painter& painter, Graphic& graphic, const Node& node) 
   _drawList.Append(painted->list);
 }
 
+bool HidesNothing(std::span<const ShownArea> shown, const Rect& screen) {
+  return std::ranges::none_of(shown, [&screen](const ShownArea& area) {
+    return area.screen.Overlaps(screen) && !(area.isSurface && Holds(area.screen, screen));
+  });
+}
+
 Canvases::Canvases() {
   App().On(Phase::Layout).Subscribe(this, &Canvases::UpdateLayouts);
   Use<RenderScene>().CollectingCanvases.Subscribe(this, &Canvases::AddDraws);
@@ -404,6 +415,35 @@ std::vector<Handle<Canvas>> Canvases::InDrawOrder() const {
     return std::pair(canvas->Space() == CanvasSpace::Overlay, canvas->SortOrder());
   });
   return canvases;
+}
+
+std::vector<ShownArea> Canvases::ShownBeneath(const Canvas& canvas) const {
+  std::vector<ShownArea> shown;
+  for (const Handle<Canvas>& beneath : InDrawOrder()) {
+    if (beneath.Get() == &canvas) {
+      break;
+    }
+    if (beneath->Space() != CanvasSpace::Overlay) {
+      continue;
+    }
+    if (beneath->IsOpaque()) {
+      shown.clear();
+    }
+    const float scale = beneath->ScaleFactor();
+    for (const Canvas::Node& node : beneath->Nodes()) {
+      const Rect bounds = BoundsOf(node.toCanvas, node.area);
+      const Rect visible = node.clip ? Intersection(bounds, *node.clip) : bounds;
+      if (node.opacity <= 0 || visible.width <= 0 || visible.height <= 0) {
+        continue;
+      }
+      for (const Graphic* graphic : node.graphics) {
+        if (graphic->Alpha() > 0) {
+          shown.push_back({Rect::At(visible.Min() * scale, visible.Size() * scale), graphic->IsSurface()});
+        }
+      }
+    }
+  }
+  return shown;
 }
 
 GameObject* Canvases::HitTest(Vec2 screen) const {

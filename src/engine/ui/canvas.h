@@ -66,6 +66,8 @@ class Canvas final : public Component {
   int SortOrder() const { return _layer.order; }
   // Whether arrow keys and gamepads may move the focus here; a HUD's buttons are for the pointer alone.
   bool IsNavigable() const { return _navigable; }
+  // Its backdrop covers the screen and lets nothing through.
+  bool IsOpaque() const { return _isOpaque; }
 
   // Screen pixels to the unit.
   float ScaleFactor() const;
@@ -126,6 +128,16 @@ class Canvas final : public Component {
   int _paintGeneration = 0;  // What its graphics painted in an older one is painted again.
 };
 
+// A graphic's place on the screen, in pixels from the bottom left corner, as far as it is not clipped away.
+struct ShownArea {
+  Rect screen;
+  bool isSurface = true;  // See Graphic::IsSurface.
+};
+
+// Whether a rectangle of the screen leaves everything in sight: it touches no text nor picture, but for a surface that
+// holds it whole.
+bool HidesNothing(std::span<const ShownArea> shown, const Rect& screen);
+
 // Every enabled canvas: Use<Canvases>().
 class Canvases final : public Object {
  public:
@@ -134,6 +146,8 @@ class Canvases final : public Object {
   // Hindmost first.
   std::vector<Handle<Canvas>> InDrawOrder() const;
   GameObject* HitTest(Vec2 screen) const;
+  // What the screen's canvases drawn before this one show, but for what is transparent.
+  std::vector<ShownArea> ShownBeneath(const Canvas& canvas) const;
 
  private:
   friend class Canvas;

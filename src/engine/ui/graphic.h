@@ -49,6 +49,8 @@ class Graphic : public UiComponent {
   virtual void Paint(Painter& painter, const Rect& area) = 0;
   // Refines a hit inside the rectangle.
   virtual bool Covers(const Rect& /*area*/, Vec2 /*local*/) const { return true; }
+  // Whether something drawn over it where it is plain hides nothing, as over a panel's background.
+  virtual bool IsSurface() const { return true; }
 
  protected:
   void OnDisable() override;

@@ -56,6 +56,7 @@ class Text : public Graphic, public ILayoutContent {
   float CharacterX(int character);
 
   void Paint(Painter& painter, const Rect& area) override;
+  bool IsSurface() const override { return false; }
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
 

@@ -90,6 +90,32 @@ TEST_F(ControlsTest, AScreenOfAHigherLayerTakesThePointerWhicheverWasShownFirst)
   EXPECT_THROW(Spawn("{Canvas: {order: nowhere}}"), Error);
 }
 
+TEST_F(ControlsTest, WhatTheScreensBeneathShowIsHiddenOnlyWherePlainPanelsHoldTheRectangleWhole) {
+  const auto screen = Screenful(R"(
+    {name: Popup, Canvas: {order: hud}, children: [{name: Panel, Rect: {size: [600, 400]}, Image: {}, children: [
+      {template: ui/label, name: Title, Rect: {anchor: top, margin: 20}, Text: {text: Match day}},
+      {name: Clear, Rect: {anchor: bottom, size: [200, 60]}, Image: {color: clear}}]}]},
+    {name: Toasts, Canvas: {order: questions}})");
+  const Rect panel = RectOf(*screen->FindDescendant("Panel")).ScreenRect();
+  const Rect title = RectOf(*screen->FindDescendant("Title")).ScreenRect();
+  const std::vector<ShownArea> shown =
+      Use<Canvases>().ShownBeneath(*screen->FindDescendant("Toasts")->GetComponent<Canvas>());
+  const Vec2 size(100, 40);
+  const struct {
+    Rect place;
+    bool hidesNothing;
+  } cases[] = {
+      {Rect::At(panel.Center() - size / 2.0f, size), true},
+      {Rect::At(title.Center() - size / 2.0f, size), false},
+      {Rect::At(panel.Min() - size / 2.0f, size), false},
+      {Rect::At(panel.Max() + Vec2(10), size), true},
+      {Rect::At(Vec2(panel.Center().x, panel.y) - Vec2(50, 0), size), true},
+  };
+  for (const auto& [place, hidesNothing] : cases) {
+    EXPECT_EQ(HidesNothing(shown, place), hidesNothing) << place.x << ", " << place.y;
+  }
+}
+
 TEST_F(ControlsTest, TheFirstEnterOnAFreshScreenShowsWhereTheFocusIsAndTheNextPressesIt) {
   const auto screen =
       Screenful("{template: ui/row, children: [{template: ui/button, name: A}, {template: ui/button, name: B}]}");

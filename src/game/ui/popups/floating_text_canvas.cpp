@@ -1,7 +1,10 @@
 #include "game/ui/popups/floating_text_canvas.h"
 
+#include "engine/base/context.h"
 #include "engine/reflect/type.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/ui/ui_manager.h"
@@ -14,6 +17,8 @@ constexpr float kBackgroundFadeIn = 0.2f;
 constexpr float kTextFadeIn = 0.5f;
 constexpr float kStay = 1;
 constexpr float kFadeOut = 1;
+// How far apart, in canvas units, the places are that it tries when it would hide something.
+constexpr float kClearStep = 8;
 
 Tween FadeInAndOut(Handle<Graphic> graphic, float alpha, float fadeInSeconds) {
   return Sequence(graphic)
@@ -33,12 +38,14 @@ FloatingTextCanvas::FloatingTextCanvas() : UIElement(UIIDs::kFloatingTextCanvas,
 
 void FloatingTextCanvas::ApplyData(std::string message) {
   _messageText->SetText(std::move(message));
+  StandClear();
 }
 
 void FloatingTextCanvas::Show() {
   StopFades();
   _isVisible = true;
   UIElement::Show();
+  StandClear();
   _bgAnim = FadeInAndOut(_bg, kBackgroundAlpha, kBackgroundFadeIn);
   _textAnim = FadeInAndOut(_messageText, 1, kTextFadeIn).OnComplete(Bind(this, &FloatingTextCanvas::Hide));
 }
@@ -54,6 +61,41 @@ void FloatingTextCanvas::HideOnRegister() {
   StopFades();
   _isVisible = false;
   UIElement::HideOnRegister();
+}
+
+// It stands where content puts it unless that hides something that the screens beneath show, as an open popup's row
+// does: then it stands at the nearest place above or below that hides nothing, over a panel only where it is plain.
+// Where there is none it keeps its own place.
+void FloatingTextCanvas::StandClear() {
+  RectTransform& toast = RectOf(*_bg);
+  const Vec2 home = _home.has_value() ? *_home : *(_home = toast.AnchoredPosition());
+  toast.SetAnchoredPosition(home);
+  const Canvas* canvas = toast.FindCanvas();
+  if (!canvas || !Owner().IsActiveInHierarchy()) {
+    return;
+  }
+  _placedOver = Use<Canvases>().InDrawOrder();
+  const std::vector<ShownArea> shown = Use<Canvases>().ShownBeneath(*canvas);
+  const Rect screen = RectOf(Owner()).ScreenRect();
+  const Rect first = toast.ScreenRect();
+  const float scale = canvas->ScaleFactor();
+  for (float distance = 0; distance < screen.height; distance += kClearStep * scale) {
+    for (const float rise : {distance, -distance}) {
+      const Rect place = Rect::At(first.Min() + Vec2(0, rise), first.Size());
+      const bool onScreen = place.y >= screen.y && place.Max().y <= screen.Max().y;
+      if (onScreen && HidesNothing(shown, place)) {
+        toast.SetAnchoredPosition(home + Vec2(0, rise / scale));
+        return;
+      }
+    }
+  }
+}
+
+// A screen that opens or closes beneath it while it shows, as a panel that it stood clear of, moves it again.
+void FloatingTextCanvas::OnUpdate() {
+  if (Use<Canvases>().InDrawOrder() != _placedOver) {
+    StandClear();
+  }
 }
 
 void FloatingTextCanvas::StopFades() {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/base/math.h"
 #include "engine/tween/tween.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
 
+class Canvas;
 class Image;
 class Text;
 
@@ -21,9 +25,11 @@ class FloatingTextCanvas final : public UIElement {
   void Show() override;
   void Hide() override;
   void HideOnRegister() override;
+  void OnUpdate() override;
   bool IsVisible() const override { return _isVisible; }
 
  private:
+  void StandClear();
   void StopFades();
 
   Handle<Image> _bg;
@@ -31,6 +37,8 @@ class FloatingTextCanvas final : public UIElement {
   Tween _bgAnim;
   Tween _textAnim;
   bool _isVisible = false;
+  std::optional<Vec2> _home;                // Where content puts it.
+  std::vector<Handle<Canvas>> _placedOver;  // The screens it last found its place among.
 };
 
 // Opens the toast with a message that is already translated.
