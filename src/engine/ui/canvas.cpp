@@ -291,13 +291,18 @@ void Canvas::Place() {
     node.opacity = parent ? parent->opacity : 1;
     node.catchesPointer = !parent || parent->catchesPointer;
     node.clip = parent ? parent->clip : std::nullopt;
+    node.hidesCut = parent && parent->hidesCut;
     if (parent && parent->mask) {
       const Rect window = BoundsOf(parent->toCanvas, parent->area);
       node.clip = node.clip ? Intersection(*node.clip, window) : window;
+      node.hidesCut |= parent->mask->ShowsOnlyWhole();
     }
     if (node.group) {
       node.opacity *= node.group->Alpha();
       node.catchesPointer &= node.group->CatchesPointer() && node.group->Alpha() > 0;
+    }
+    if (node.hidesCut && !node.graphics.empty() && !Holds(*node.clip, BoundsOf(node.toCanvas, node.area))) {
+      node.opacity = 0;
     }
     node.isDimmed = (parent && parent->isDimmed) || (node.selectable && node.selectable->IsDimmed());
   }

@@ -57,6 +57,7 @@ class Canvas final : public Component {
     float opacity = 1;
     bool catchesPointer = true;
     bool isDimmed = false;
+    bool hidesCut = false;  // Below a mask that shows only what it holds whole.
   };
 
   static void Describe(Type<Canvas>& type);

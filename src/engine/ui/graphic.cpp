@@ -86,6 +86,9 @@ void CanvasGroup::SetCatchesPointer(bool catches) {
   MarkPaintDirty();
 }
 
+void Mask::Describe(Type<Mask>& type) {
+  type.Field("onlyWhole", &Mask::_showsOnlyWhole);
+}
 HG_REGISTER(Mask, UiComponent)
 
 }  // namespace hg

@@ -86,8 +86,15 @@ class CanvasGroup final : public UiComponent {
 // Clips everything below its object to the object's rectangle.
 class Mask : public UiComponent {
  public:
+  static void Describe(Type<Mask>& type);
+
   // Drawn over the clipped children.
   virtual void PaintOverlay(Painter& /*painter*/, const Rect& /*area*/) {}
+  // Whether it hides each picture and text below it that it would cut, rather than showing a sliver of it.
+  bool ShowsOnlyWhole() const { return _showsOnlyWhole; }
+
+ private:
+  bool _showsOnlyWhole = false;
 };
 
 }  // namespace hg

@@ -116,6 +116,18 @@ TEST_F(ControlsTest, WhatTheScreensBeneathShowIsHiddenOnlyWherePlainPanelsHoldTh
   }
 }
 
+TEST_F(ControlsTest, AMaskThatShowsOnlyWholeThingsHidesTheOneItWouldCut) {
+  const auto screen = Screenful(R"({name: Window, Rect: {size: [100, 100]}, Mask: {onlyWhole: true}, children: [
+    {template: ui/column, Rect: topBar, children: [{name: Line, repeat: {count: 3}, Rect: {height: 40}, Image: {}}]}]})");
+  std::vector<float> opacities;
+  for (const Canvas::Node& node : screen->GetComponent<Canvas>()->Nodes()) {
+    if (node.object->Name() == "Line") {
+      opacities.push_back(node.opacity);
+    }
+  }
+  EXPECT_EQ(opacities, (std::vector<float>{1, 1, 0}));
+}
+
 TEST_F(ControlsTest, TheFirstEnterOnAFreshScreenShowsWhereTheFocusIsAndTheNextPressesIt) {
   const auto screen =
       Screenful("{template: ui/row, children: [{template: ui/button, name: A}, {template: ui/button, name: B}]}");
