@@ -102,7 +102,10 @@ HG_REGISTER(CasinoTable, UIElement)
 
 CasinoTable::CasinoTable()
     : UIElement("CasinoTable", UIType::Panel,
-                {.holdsPlayer = true, .inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
+                {.holdsPlayer = true,
+                 .inputGroup = ActionMapGroups::kUIPanelGroup,
+                 .stopsClock = true,
+                 .freesPointer = true}) {}
 
 void CasinoTable::Show() {
   UIElement::Show();

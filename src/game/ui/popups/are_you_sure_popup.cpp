@@ -34,7 +34,8 @@ void AreYouSurePopUp::Describe(Type<AreYouSurePopUp>& type) {
 }
 HG_REGISTER(AreYouSurePopUp, UIElement)
 
-AreYouSurePopUp::AreYouSurePopUp() : UIElement(UIIDs::kAreYouSurePopUp, UIType::Popup) {}
+// A question holds the clock until it is answered, so that nothing comes by while he thinks it over.
+AreYouSurePopUp::AreYouSurePopUp() : UIElement(UIIDs::kAreYouSurePopUp, UIType::Popup, {.stopsClock = true}) {}
 
 void AreYouSurePopUp::ApplyData(const Caption& message, const Caption& cancel, const Caption& cont,
                                 std::function<void()> cancelAction, std::function<void()> continueAction) {
