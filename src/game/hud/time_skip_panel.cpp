@@ -42,6 +42,7 @@ HG_REGISTER(TimeSkipUIPanel, UIElement)
 TimeSkipUIPanel::TimeSkipUIPanel()
     : UIElement(UIIDs::kTimeSkipPanel, UIType::Panel,
                 {.inputGroup = ActionMapGroups::kTimeSkipPanelGroup,
+                 .hidesHud = true,
                  .stopsClock = true,
                  .pauses = true,
                  .freesPointer = true}) {}
