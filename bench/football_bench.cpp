@@ -256,7 +256,12 @@ BENCHMARK(SaveEverythingAtSeasonEnd)->Unit(benchmark::kMillisecond);
 void ReadAllRootsAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
-  const std::vector<std::string> texts = career.WriteRoots();
+  // Each text with the room after it that ReadFile leaves, as a load has them.
+  std::vector<std::string> texts;
+  for (const std::string& written : career.WriteRoots()) {
+    texts.emplace_back().reserve(written.size() + kReadAheadBytes);
+    texts.back() = written;
+  }
   std::vector<simdjson::padded_string> padded(texts.begin(), texts.end());
   simdjson::dom::parser parser;
   double reading = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -39,6 +40,7 @@ class OpenFile {
       Fail("{} is not a regular file.", _path.string());
     }
     std::string text;
+    text.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), mostBytes) + kReadAheadBytes);
     char buffer[1 << 16];
     while (const std::size_t count = Check(read(_descriptor, buffer, sizeof(buffer)), "read")) {
       text.append(buffer, count);

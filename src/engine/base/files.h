@@ -27,6 +27,10 @@ struct DiskSteps {
 // The most that ReadFile reads unless told otherwise: far more than any save or content file holds.
 inline constexpr std::size_t kMostFileBytes = std::size_t{256} << 20;
 
+// The spare capacity that ReadFile leaves after a file's bytes, so that a parser that reads a little way past the end
+// of a text, as JsonDocument's does, can read it where it lies rather than copy it first.
+inline constexpr std::size_t kReadAheadBytes = 64;
+
 // Reads a regular file of at most `mostBytes`. Anything else, such as a device, a FIFO, a folder or a link that loops,
 // is an Error that names the file, and so is a larger file.
 std::string ReadFile(const std::filesystem::path& path, std::size_t mostBytes = kMostFileBytes);

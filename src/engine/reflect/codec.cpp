@@ -311,9 +311,11 @@ Created ReadNew(const TypeInfo& declared, ValueRef value, Reader& reader) {
   if (!type->CanCreate()) {
     value.Fail(fmt::format("a {} cannot be created; name one of its kinds", type->Name()));
   }
-  const std::shared_ptr<void> object = type->Create();
+  std::shared_ptr<void> object = type->Create();
   type->Read(object.get(), fields, reader);
-  return {object, type->Cast(object.get(), declared)};
+  void* part = type->Cast(object.get(), declared);
+  // Moved rather than shared, which would count the object's owners up and down again.
+  return {std::move(object), part};
 }
 
 Created CopyNew(const TypeInfo& declared, Instance source, Copier& copier) {

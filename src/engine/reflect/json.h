@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,12 @@ T FromValue(ValueRef value, Reader::Source source = Reader::Source::Json) {
 // Reads straight from the parser's values, without a tree between.
 template <class T>
 T FromJson(std::string_view text, std::string_view sourceName = "JSON") {
+  const JsonDocument document(text, sourceName);
+  return FromValue<T>(document.Root());
+}
+// A string's text is parsed where it lies when the string has room after it, as a file's text that ReadFile gives has.
+template <class T, std::same_as<std::string> Text>
+T FromJson(const Text& text, std::string_view sourceName = "JSON") {
   const JsonDocument document(text, sourceName);
   return FromValue<T>(document.Root());
 }

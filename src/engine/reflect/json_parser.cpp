@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/reflect/value.h"
 
@@ -12,23 +13,22 @@ namespace hg {
 namespace {
 
 constexpr std::size_t kMaxDepth = 128;
+static_assert(kReadAheadBytes >= simdjson::SIMDJSON_PADDING, "A file's text must have the room that the parser reads");
 
 using Element = simdjson::dom::element;
-using ArrayIterator = simdjson::dom::array::iterator;
-using ObjectIterator = simdjson::dom::object::iterator;
+using TapeType = simdjson::internal::tape_type;
 
-// The parser's values and positions are a document and an index into its tape, which ParsedValue keeps as they are.
-template <class Parsed>
-Parsed Unwrap(ParsedValue value) {
-  static_assert(sizeof(Parsed) == sizeof(ParsedValue) && std::is_trivially_copyable_v<Parsed>);
-  return std::bit_cast<Parsed>(value);
+// ValueRef reads the parser's tape where it lies: a parser that lays it out otherwise must not build.
+constexpr bool SameTag(TapeType type, parsed::Tag tag) {
+  return static_cast<char>(type) == tag;
 }
-
-template <class Parsed>
-ParsedValue Wrap(Parsed parsed) {
-  static_assert(sizeof(Parsed) == sizeof(ParsedValue) && std::is_trivially_copyable_v<Parsed>);
-  return std::bit_cast<ParsedValue>(parsed);
-}
+static_assert(SameTag(TapeType::START_OBJECT, parsed::kMap) && SameTag(TapeType::START_ARRAY, parsed::kList) &&
+              SameTag(TapeType::STRING, parsed::kText) && SameTag(TapeType::INT64, parsed::kInteger) &&
+              SameTag(TapeType::UINT64, parsed::kUnsigned) && SameTag(TapeType::DOUBLE, parsed::kDouble) &&
+              SameTag(TapeType::TRUE_VALUE, parsed::kTrue) && SameTag(TapeType::FALSE_VALUE, parsed::kFalse) &&
+              SameTag(TapeType::NULL_VALUE, parsed::kNull));
+static_assert(simdjson::internal::JSON_VALUE_MASK == 0x00FFFFFFFFFFFFFF &&
+              simdjson::internal::JSON_COUNT_MASK == 0xFFFFFF);
 
 // The fast parser does not say where it gave up. This walks a rejected text to the first byte that cannot be JSON.
 class FaultFinder {
@@ -98,35 +98,15 @@ class FaultFinder {
   std::size_t _at = 0;
 };
 
-Value::Kind KindOf(Element element) {
-  using simdjson::dom::element_type;
-  switch (element.type()) {
-    case element_type::OBJECT:
-      return Value::Kind::Map;
-    case element_type::ARRAY:
-      return Value::Kind::List;
-    case element_type::STRING:
-      return Value::Kind::Text;
-    case element_type::INT64:
-      return Value::Kind::Integer;
-    case element_type::UINT64:
-    case element_type::DOUBLE:
-      return Value::Kind::Number;
-    case element_type::BOOL:
-      return Value::Kind::Bool;
-    case element_type::NULL_VALUE:
-      break;
-  }
-  return Value::Kind::Null;
-}
-
 }  // namespace
 
 struct JsonDocument::Parser {
   simdjson::dom::parser parser;
+  ParsedDocument document;
 };
 
-JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName) : _parser(std::make_unique<Parser>()) {
+JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName, std::size_t room)
+    : _parser(std::make_unique<Parser>()) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) {
     text.remove_prefix(kByteOrderMark.size());
@@ -134,15 +114,20 @@ JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName) :
   Element root;
   simdjson::error_code error = _parser->parser.allocate(text.size(), kMaxDepth);
   if (!error) {
-    // The parser reads past the end, so it copies the text into room of its own.
-    error = _parser->parser.parse(text.data(), text.size(), true).get(root);
+    // The parser reads a little past the end, so it copies a text without room for that into room of its own.
+    error = _parser->parser.parse(text.data(), text.size(), room < simdjson::SIMDJSON_PADDING).get(root);
   }
   if (error) {
     const std::string_view before = text.substr(0, FaultFinder(text).Find());
     const std::size_t column = before.size() - (before.rfind('\n') + 1) + 1;
     Fail("{}:{}:{}: {}", sourceName, std::ranges::count(before, '\n') + 1, column, simdjson::error_message(error));
   }
-  _root = ValueRef(Wrap(root), KindOf(root), InternFileName(sourceName));
+  // The tape's first word marks its start; the root value follows.
+  const simdjson::dom::document& parsed = _parser->parser.doc;
+  _parser->document = {.tape = parsed.tape.get(),
+                       .texts = reinterpret_cast<const char*>(parsed.string_buf.get()),
+                       .file = InternFileName(sourceName)};
+  _root = ValueRef(parsed.tape.get() + 1, &_parser->document);
 }
 
 JsonDocument::~JsonDocument() = default;
@@ -151,41 +136,25 @@ Value ParseJson(std::string_view text, std::string_view sourceName) {
   return JsonDocument(text, sourceName).Root().Copy();
 }
 
-ValueRef ParsedAccess::Item(ParsedValue at, const std::string* file) {
-  const Element item = *Unwrap<ArrayIterator>(at);
-  return {Wrap(item), KindOf(item), file};
-}
-
-MemberRef ParsedAccess::Member(ParsedValue at, const std::string* file) {
-  const auto member = Unwrap<ObjectIterator>(at);
-  const Element value = member.value();
-  return {member.key(), ValueRef(Wrap(value), KindOf(value), file)};
-}
-
-ParsedValue ParsedAccess::NextItem(ParsedValue at) {
-  return Wrap(++Unwrap<ArrayIterator>(at));
-}
-
-ParsedValue ParsedAccess::NextMember(ParsedValue at) {
-  return Wrap(++Unwrap<ObjectIterator>(at));
-}
-
-bool ValueRef::AsBool() const {
-  if (_tree) {
-    return _tree->AsBool();
+std::size_t parsed::CountOf(const ParsedDocument& document, const std::uint64_t* word) {
+  std::size_t count = 0;
+  const bool isMap = TagOf(word) == kMap;
+  for (const std::uint64_t* at = First(word); at != Closing(document, word); ++count) {
+    at = After(document, isMap ? at + 1 : at);
   }
-  if (GetKind() != Kind::Bool) {
-    FailExpecting("true or false");
-  }
-  return Unwrap<Element>(_parsed).get_bool().value_unsafe();
+  return count;
 }
 
-std::int64_t ValueRef::AsInteger() const {
-  if (_tree) {
-    return _tree->AsInteger();
+bool ValueRef::OtherBool() const {
+  if (Tree()) {
+    return Tree()->AsBool();
   }
-  if (GetKind() == Kind::Integer) {
-    return Unwrap<Element>(_parsed).get_int64().value_unsafe();
+  FailExpecting("true or false");
+}
+
+std::int64_t ValueRef::OtherInteger() const {
+  if (Tree()) {
+    return Tree()->AsInteger();
   }
   if (!IsNumber() || AsNumber() != std::trunc(AsNumber()) || std::abs(AsNumber()) > 9e18) {
     FailExpecting("a whole number");
@@ -193,17 +162,14 @@ std::int64_t ValueRef::AsInteger() const {
   return static_cast<std::int64_t>(AsNumber());
 }
 
-double ValueRef::AsNumber() const {
-  if (_tree) {
-    return _tree->AsNumber();
+double ValueRef::OtherNumber() const {
+  if (Tree()) {
+    return Tree()->AsNumber();
   }
-  const Element element = Unwrap<Element>(_parsed);
-  switch (GetKind()) {
-    case Kind::Integer:
-      return static_cast<double>(element.get_int64().value_unsafe());
-    case Kind::Number:
-      return element.get_double().value_unsafe();
-    case Kind::Text:
+  switch (_document ? Tag() : parsed::kNull) {
+    case parsed::kUnsigned:
+      return static_cast<double>(parsed::NumberOf<std::uint64_t>(Word()));
+    case parsed::kText:
       // JSON has no literals for these, so they travel as text.
       if (const std::string_view text = AsText(); text == "NaN" || text == "Infinity" || text == "-Infinity") {
         return *ParseNumber(text);
@@ -215,43 +181,32 @@ double ValueRef::AsNumber() const {
   FailExpecting("a number");
 }
 
-std::string_view ValueRef::AsText() const {
-  if (_tree) {
-    return _tree->AsText();
+std::string_view ValueRef::OtherText() const {
+  if (Tree()) {
+    return Tree()->AsText();
   }
-  if (GetKind() != Kind::Text) {
-    FailExpecting("text");
-  }
-  return Unwrap<Element>(_parsed).get_string().value_unsafe();
+  FailExpecting("text");
 }
 
-ValueRef::ItemRange ValueRef::Items() const {
-  if (_tree) {
-    const Value::List& items = _tree->Items();
-    return {items.data(), items.data() + items.size(), items.size()};
-  }
-  if (GetKind() != Kind::List) {
+ValueRef::ItemRange ValueRef::OtherItems() const {
+  if (!Tree()) {
     FailExpecting("a list");
   }
-  const simdjson::dom::array list = Unwrap<Element>(_parsed).get_array().value_unsafe();
-  return {{Wrap(list.begin()), _file}, {Wrap(list.end()), _file}, list.size()};
+  const Value::List& items = Tree()->Items();
+  return {items.data(), items.data() + items.size(), items.size()};
 }
 
-ValueRef::MemberRange ValueRef::Members() const {
-  if (_tree) {
-    const Value::Map& members = _tree->Members();
-    return {members.data(), members.data() + members.size(), members.size()};
-  }
-  if (GetKind() != Kind::Map) {
+ValueRef::MemberRange ValueRef::OtherMembers() const {
+  if (!Tree()) {
     FailExpecting("a map");
   }
-  const simdjson::dom::object map = Unwrap<Element>(_parsed).get_object().value_unsafe();
-  return {{Wrap(map.begin()), _file}, {Wrap(map.end()), _file}, map.size()};
+  const Value::Map& members = Tree()->Members();
+  return {members.data(), members.data() + members.size(), members.size()};
 }
 
 std::optional<ValueRef> ValueRef::Find(std::string_view key) const {
-  if (_tree) {
-    const Value* member = _tree->Find(key);
+  if (Tree()) {
+    const Value* member = Tree()->Find(key);
     return member ? std::optional<ValueRef>(*member) : std::nullopt;
   }
   if (GetKind() == Kind::Map) {
@@ -273,8 +228,8 @@ ValueRef ValueRef::At(std::string_view key) const {
 }
 
 Value ValueRef::Copy() const {
-  if (_tree) {
-    return *_tree;
+  if (Tree()) {
+    return *Tree();
   }
   Value value;
   switch (GetKind()) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -103,21 +105,79 @@ std::string Expecting(std::string_view wanted, Value::Kind found, std::string_vi
 class ValueRef;
 struct MemberRef;
 
-// A value that JsonDocument's parser holds, kept opaque so that only the parser sees the parser's own types.
-struct ParsedValue {
-  const void* document = nullptr;
-  std::size_t index = 0;
-
-  bool operator==(const ParsedValue&) const = default;
+// How a JsonDocument's parser lays out what it read: a tape of words, one a value and two for a number, whose top
+// byte tells the kind. A map or a list starts with the count of what it holds in the next 24 bits (a full count
+// means "at least that many") and the place on the tape after its end in the low 32; a text holds where it lies
+// among the document's texts, each of which starts with its length in 4 bytes. Read where it lies, it needs no copy.
+struct ParsedDocument {
+  const std::uint64_t* tape = nullptr;
+  const char* texts = nullptr;
+  const std::string* file = nullptr;
 };
 
-// How ValueRef and its ranges reach the parser's values; defined beside the parser.
-struct ParsedAccess {
-  static ValueRef Item(ParsedValue at, const std::string* file);
-  static MemberRef Member(ParsedValue at, const std::string* file);
-  static ParsedValue NextItem(ParsedValue at);
-  static ParsedValue NextMember(ParsedValue at);
+namespace parsed {
+
+enum Tag : char {
+  kMap = '{',
+  kList = '[',
+  kText = '"',
+  kInteger = 'l',
+  kUnsigned = 'u',
+  kDouble = 'd',
+  kTrue = 't',
+  kFalse = 'f',
+  kNull = 'n',
 };
+
+inline char TagOf(const std::uint64_t* word) {
+  return static_cast<char>(*word >> 56);
+}
+
+// The word of a number, after its tag.
+template <class Number>
+Number NumberOf(const std::uint64_t* word) {
+  return std::bit_cast<Number>(word[1]);
+}
+
+inline std::string_view TextOf(const ParsedDocument& document, const std::uint64_t* word) {
+  const char* text = document.texts + (*word & 0x00FFFFFFFFFFFFFF);
+  std::uint32_t length;
+  std::memcpy(&length, text, sizeof(length));
+  return {text + sizeof(length), length};
+}
+
+// The word after a value, and after whatever a map or a list holds.
+inline const std::uint64_t* After(const ParsedDocument& document, const std::uint64_t* word) {
+  switch (TagOf(word)) {
+    case kMap:
+    case kList:
+      return document.tape + static_cast<std::uint32_t>(*word);
+    case kInteger:
+    case kUnsigned:
+    case kDouble:
+      return word + 2;
+    default:
+      return word + 1;
+  }
+}
+
+// The first word within a map or a list, and its closing word.
+inline const std::uint64_t* First(const std::uint64_t* word) {
+  return word + 1;
+}
+inline const std::uint64_t* Closing(const ParsedDocument& document, const std::uint64_t* word) {
+  return After(document, word) - 1;
+}
+
+// How many items or members a list or a map holds; counted when there are too many for the tape to say.
+std::size_t CountOf(const ParsedDocument& document, const std::uint64_t* word);
+inline std::size_t SizeOf(const ParsedDocument& document, const std::uint64_t* word) {
+  constexpr std::uint64_t kFullCount = 0xFFFFFF;
+  const std::uint64_t count = (*word >> 32) & kFullCount;
+  return count == kFullCount ? CountOf(document, word) : count;
+}
+
+}  // namespace parsed
 
 // The items of a list, or the members of a map, as ValueRefs.
 template <class Element, class TreeElement>
@@ -129,17 +189,18 @@ class ValueRefRange {
     using difference_type = std::ptrdiff_t;
 
     iterator() = default;
-    iterator(const TreeElement* tree) : _tree(tree) {}
-    iterator(ParsedValue parsed, const std::string* file) : _parsed(parsed), _file(file) {}
+    iterator(const TreeElement* tree) : _at(tree) {}
+    iterator(const std::uint64_t* word, const ParsedDocument* document) : _at(word), _document(document) {}
 
     Element operator*() const;
     iterator& operator++() {
-      if (_tree) {
-        ++_tree;
+      if (!_document) {
+        _at = static_cast<const TreeElement*>(_at) + 1;
       } else if constexpr (std::is_same_v<TreeElement, Value>) {
-        _parsed = ParsedAccess::NextItem(_parsed);
+        _at = parsed::After(*_document, Word());
       } else {
-        _parsed = ParsedAccess::NextMember(_parsed);
+        // A member is its key's text, then its value.
+        _at = parsed::After(*_document, Word() + 1);
       }
       return *this;
     }
@@ -148,12 +209,14 @@ class ValueRefRange {
       ++*this;
       return before;
     }
-    bool operator==(const iterator& other) const { return _tree == other._tree && _parsed == other._parsed; }
+    bool operator==(const iterator& other) const { return _at == other._at; }
 
    private:
-    const TreeElement* _tree = nullptr;
-    ParsedValue _parsed;
-    const std::string* _file = nullptr;
+    const std::uint64_t* Word() const { return static_cast<const std::uint64_t*>(_at); }
+
+    // A tree's element, or a word on a document's tape.
+    const void* _at = nullptr;
+    const ParsedDocument* _document = nullptr;
   };
 
   ValueRefRange() = default;
@@ -173,7 +236,8 @@ class ValueRefRange {
 };
 
 // A look at a value without a copy of it: a node of a Value tree, or a value of a JsonDocument read in place. It asks
-// and fails as Value does, and lives no longer than the tree or the document it looks at.
+// and fails as Value does, and lives no longer than the tree or the document it looks at. It is two words, so that
+// it is passed in registers; a document's values are read where they lie, without a call.
 class ValueRef {
  public:
   using Kind = Value::Kind;
@@ -182,49 +246,134 @@ class ValueRef {
 
   // Null.
   ValueRef() = default;
-  ValueRef(const Value& value) : _tree(&value) {}
+  ValueRef(const Value& value) : _at(&value) {}
+  // A value on a document's tape, as the document and its ranges give them.
+  ValueRef(const std::uint64_t* word, const ParsedDocument* document) : _at(word), _document(document) {}
 
-  Kind GetKind() const { return _tree ? _tree->GetKind() : _kind; }
+  Kind GetKind() const {
+    if (_document) {
+      return ParsedKind();
+    }
+    return _at ? Node().GetKind() : Kind::Null;
+  }
   bool IsNull() const { return GetKind() == Kind::Null; }
   bool IsText() const { return GetKind() == Kind::Text; }
   bool IsList() const { return GetKind() == Kind::List; }
   bool IsMap() const { return GetKind() == Kind::Map; }
-  bool IsBool() const { return _tree ? _tree->IsBool() : GetKind() == Kind::Bool; }
-  bool IsNumber() const { return _tree ? _tree->IsNumber() : GetKind() == Kind::Integer || GetKind() == Kind::Number; }
+  bool IsBool() const {
+    if (_document) {
+      return GetKind() == Kind::Bool;
+    }
+    return _at && Node().IsBool();
+  }
+  bool IsNumber() const {
+    if (_document) {
+      return GetKind() == Kind::Integer || GetKind() == Kind::Number;
+    }
+    return _at && Node().IsNumber();
+  }
 
-  bool AsBool() const;
-  std::int64_t AsInteger() const;
-  double AsNumber() const;
+  bool AsBool() const {
+    if (_document && (Tag() == parsed::kTrue || Tag() == parsed::kFalse)) {
+      return Tag() == parsed::kTrue;
+    }
+    return OtherBool();
+  }
+  std::int64_t AsInteger() const {
+    if (_document && Tag() == parsed::kInteger) {
+      return parsed::NumberOf<std::int64_t>(Word());
+    }
+    return OtherInteger();
+  }
+  double AsNumber() const {
+    if (_document && Tag() == parsed::kDouble) {
+      return parsed::NumberOf<double>(Word());
+    }
+    if (_document && Tag() == parsed::kInteger) {
+      return static_cast<double>(parsed::NumberOf<std::int64_t>(Word()));
+    }
+    return OtherNumber();
+  }
   float AsFloat() const { return static_cast<float>(AsNumber()); }
-  std::string_view AsText() const;
-  ItemRange Items() const;
-  MemberRange Members() const;
+  std::string_view AsText() const {
+    if (_document && Tag() == parsed::kText) {
+      return parsed::TextOf(*_document, Word());
+    }
+    return OtherText();
+  }
+  ItemRange Items() const {
+    if (_document && Tag() == parsed::kList) {
+      return {{parsed::First(Word()), _document},
+              {parsed::Closing(*_document, Word()), _document},
+              parsed::SizeOf(*_document, Word())};
+    }
+    return OtherItems();
+  }
+  MemberRange Members() const {
+    if (_document && Tag() == parsed::kMap) {
+      return {{parsed::First(Word()), _document},
+              {parsed::Closing(*_document, Word()), _document},
+              parsed::SizeOf(*_document, Word())};
+    }
+    return OtherMembers();
+  }
 
   // Empty when this is not a map or lacks the key.
   std::optional<ValueRef> Find(std::string_view key) const;
   // A missing member is an Error.
   ValueRef At(std::string_view key) const;
   // The tree looked at, or null for a value of a document.
-  const Value* Tree() const { return _tree; }
+  const Value* Tree() const { return _document ? nullptr : static_cast<const Value*>(_at); }
   // A tree of its own, with the same places.
   Value Copy() const;
 
-  SourceLocation Location() const { return _tree ? _tree->Location() : SourceLocation{_file, 0}; }
+  SourceLocation Location() const {
+    if (_document) {
+      return {_document->file, 0};
+    }
+    return _at ? Node().Location() : SourceLocation();
+  }
   std::string Placed(std::string_view message) const;
   [[noreturn]] void Fail(std::string_view message) const;
 
  private:
-  friend struct ParsedAccess;
-  friend class JsonDocument;
+  const Value& Node() const { return *static_cast<const Value*>(_at); }
+  const std::uint64_t* Word() const { return static_cast<const std::uint64_t*>(_at); }
+  char Tag() const { return parsed::TagOf(Word()); }
+  Kind ParsedKind() const {
+    switch (Tag()) {
+      case parsed::kMap:
+        return Kind::Map;
+      case parsed::kList:
+        return Kind::List;
+      case parsed::kText:
+        return Kind::Text;
+      case parsed::kInteger:
+        return Kind::Integer;
+      case parsed::kUnsigned:
+      case parsed::kDouble:
+        return Kind::Number;
+      case parsed::kTrue:
+      case parsed::kFalse:
+        return Kind::Bool;
+      default:
+        return Kind::Null;
+    }
+  }
 
-  ValueRef(ParsedValue parsed, Kind kind, const std::string* file) : _parsed(parsed), _file(file), _kind(kind) {}
+  // A tree's value, a document's of another kind than asked, or a failure.
+  bool OtherBool() const;
+  std::int64_t OtherInteger() const;
+  double OtherNumber() const;
+  std::string_view OtherText() const;
+  ItemRange OtherItems() const;
+  MemberRange OtherMembers() const;
   [[noreturn]] void FailExpecting(std::string_view wanted) const;
 
-  const Value* _tree = nullptr;
-  ParsedValue _parsed;
-  const std::string* _file = nullptr;
-  // A parsed value's kind, found once as it is reached.
-  Kind _kind = Kind::Null;
+  // A node of a tree, or a word on a document's tape; null for null.
+  const void* _at = nullptr;
+  // The document that `_at` lies in; null for a tree.
+  const ParsedDocument* _document = nullptr;
 };
 
 struct MemberRef {
@@ -235,9 +384,13 @@ struct MemberRef {
 template <class Element, class TreeElement>
 Element ValueRefRange<Element, TreeElement>::iterator::operator*() const {
   if constexpr (std::is_same_v<TreeElement, Value>) {
-    return _tree ? ValueRef(*_tree) : ParsedAccess::Item(_parsed, _file);
+    return _document ? ValueRef(Word(), _document) : ValueRef(*static_cast<const Value*>(_at));
   } else {
-    return _tree ? MemberRef{_tree->first, _tree->second} : ParsedAccess::Member(_parsed, _file);
+    if (_document) {
+      return {parsed::TextOf(*_document, Word()), ValueRef(Word() + 1, _document)};
+    }
+    const auto* member = static_cast<const Value::Member*>(_at);
+    return {member->first, member->second};
   }
 }
 
@@ -245,7 +398,12 @@ Element ValueRefRange<Element, TreeElement>::iterator::operator*() const {
 class JsonDocument {
  public:
   // Malformed, truncated or too deeply nested text throws an Error with `sourceName` and the position.
-  explicit JsonDocument(std::string_view text, std::string_view sourceName = "JSON");
+  explicit JsonDocument(std::string_view text, std::string_view sourceName = "JSON")
+      : JsonDocument(text, sourceName, 0) {}
+  // A text in a string with spare capacity after it, as ReadFile leaves, is parsed where it lies rather than copied.
+  template <std::same_as<std::string> Text>
+  explicit JsonDocument(const Text& text, std::string_view sourceName = "JSON")
+      : JsonDocument(text, sourceName, text.capacity() - text.size()) {}
   ~JsonDocument();
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
@@ -253,6 +411,9 @@ class JsonDocument {
   ValueRef Root() const { return _root; }
 
  private:
+  // `room` is how many bytes after the text may be read, though none of them is part of it.
+  JsonDocument(std::string_view text, std::string_view sourceName, std::size_t room);
+
   struct Parser;
   std::unique_ptr<Parser> _parser;
   ValueRef _root;

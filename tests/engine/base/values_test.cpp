@@ -120,6 +120,31 @@ TEST(OrderedMapTest, KeepsItsOrderAndItsIndexThroughAnErase) {
   EXPECT_EQ(std::prev(map.end())->first, "b");
 }
 
+// Keys a table's size apart share a slot, and the table grows and is rebuilt by an erase while they are in it.
+TEST(OrderedMapTest, KeysThatShareASlotAreFoundThroughGrowthAndErasure) {
+  OrderedMap<int, int> map;
+  for (int key = 0; key < 200; key += 8) {
+    map[key] = key + 1;
+  }
+  EXPECT_FALSE(map.TryAdd(64, 0));
+  map.erase(0);
+  map.erase(96);
+  EXPECT_TRUE(map.TryAdd(96, 7));
+  std::vector<int> order;
+  for (const auto& [key, item] : map) {
+    order.push_back(key);
+    EXPECT_EQ(map.at(key), key == 96 ? 7 : key + 1) << key;
+  }
+  EXPECT_EQ(order.front(), 8);
+  EXPECT_EQ(order.back(), 96);
+  EXPECT_EQ(map.size(), 24u);
+  EXPECT_FALSE(map.contains(0) || map.contains(4) || map.contains(200));
+  OrderedMap<int, int> copy = map;
+  copy.clear();
+  EXPECT_EQ(copy.Find(8), nullptr);
+  EXPECT_EQ(*map.Find(8), 9);
+}
+
 using FilesTest = EngineTest;
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndItsBackup) {

@@ -1,5 +1,8 @@
 #include "engine/reflect/json.h"
 
+#include <cstring>
+
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "support/engine_test.h"
 
@@ -160,6 +163,12 @@ TEST_F(JsonTest, ParsedValuesReadAsTheirTreeDoes) {
     };
     const JsonDocument document(text, "deal.json");
     EXPECT_EQ(read(document.Root()), read(ParseJson(text, "deal.json")));
+    // A file's text, with the room that ReadFile leaves, is read where it lies.
+    std::string file;
+    file.reserve(std::strlen(text) + kReadAheadBytes);
+    file = text;
+    const JsonDocument inPlace(file, "deal.json");
+    EXPECT_EQ(read(inPlace.Root()), read(ParseJson(text, "deal.json")));
   }
 }
 

@@ -95,7 +95,7 @@ CareerFolder::CareerFolder(fs::path folder) : _folder(std::move(folder)) {
 void CareerFolder::Choose() {
   std::map<std::string, FoundFile> mains;
   std::map<std::string, FoundFile> backups;
-  const auto backupOf = [&](const std::string& name) -> const FoundFile& {
+  const auto backupOf = [&](const std::string& name) -> FoundFile& {
     if (!backups.contains(name)) {
       backups[name] = Find(BackupPathOf(_folder / name));
     }
@@ -107,14 +107,14 @@ void CareerFolder::Choose() {
 
   // Which file holds each one's text at that save; null for a file that the save had not written. Fills `faults`.
   const auto gather = [&](auto wanted, std::vector<std::string>& faults) {
-    std::map<std::string, const FoundFile*> chosen;
+    std::map<std::string, FoundFile*> chosen;
     for (const auto& [name, entry] : _manifest->files) {
       const std::string& hash = wanted(entry);
       if (hash == ManifestEntry::kNone) {
         chosen[name] = nullptr;
       } else if (!hash.empty() && mains[name].text && mains[name].hash == hash) {
         chosen[name] = &mains[name];
-      } else if (const FoundFile& backup = backupOf(name); !hash.empty() && backup.text && backup.hash == hash) {
+      } else if (FoundFile& backup = backupOf(name); !hash.empty() && backup.text && backup.hash == hash) {
         chosen[name] = &backup;
       } else {
         faults.push_back(name);
@@ -124,7 +124,7 @@ void CareerFolder::Choose() {
   };
 
   std::vector<std::string> faults;
-  std::map<std::string, const FoundFile*> chosen = gather([](const ManifestEntry& e) { return e.now; }, faults);
+  std::map<std::string, FoundFile*> chosen = gather([](const ManifestEntry& e) { return e.now; }, faults);
   if (!faults.empty()) {
     std::vector<std::string> earlierFaults;
     chosen = gather([](const ManifestEntry& e) { return e.before; }, earlierFaults);
@@ -148,7 +148,8 @@ void CareerFolder::Choose() {
       _texts[name] = std::nullopt;
       continue;
     }
-    _texts[name] = file->text;
+    // Each file is chosen for one name, so its text moves, keeping the room that ReadFile left after it.
+    _texts[name] = std::move(file->text);
     if (file == &mains[name]) {
       _verified[name] = *file->stamp;
     }
@@ -179,11 +180,11 @@ std::optional<std::string> CareerFolder::TakeText(const fs::path& path) {
   return std::nullopt;
 }
 
-std::vector<std::pair<fs::path, std::string_view>> CareerFolder::UntakenTexts() const {
-  std::vector<std::pair<fs::path, std::string_view>> texts;
+std::vector<std::pair<fs::path, const std::string*>> CareerFolder::UntakenTexts() const {
+  std::vector<std::pair<fs::path, const std::string*>> texts;
   for (const auto& [name, text] : _texts) {
     if (text) {
-      texts.emplace_back(_folder / name, *text);
+      texts.emplace_back(_folder / name, &*text);
     }
   }
   return texts;

@@ -60,7 +60,7 @@ class CareerFolder {
   // The text of the file at the chosen save, once; none when that save had not written it.
   std::optional<std::string> TakeText(const std::filesystem::path& path);
   // The files whose text at the chosen save is not taken yet, and that text. Valid until the next TakeText.
-  std::vector<std::pair<std::filesystem::path, std::string_view>> UntakenTexts() const;
+  std::vector<std::pair<std::filesystem::path, const std::string*>> UntakenTexts() const;
 
   // To be called before the files of a save are written: gives the unchanged files whose backup is older than their
   // text a backup of that text, and returns the manifest that the save writes after them. None when no file of this

@@ -24,7 +24,8 @@ constexpr std::size_t kTextThreads = 3;
 // A root whose last file was smaller is made by the caller: starting a thread for it would cost more than it saves.
 constexpr std::int64_t kWorthAThread = 64 << 10;
 
-std::shared_ptr<GameData> ReadRoot(std::string_view text, const fs::path& path, const TypeInfo& type) {
+// The text as ReadFile gives it, so that it is parsed where it lies.
+std::shared_ptr<GameData> ReadRoot(const std::string& text, const fs::path& path, const TypeInfo& type) {
   auto root = FromJson<std::shared_ptr<GameData>>(text, path.filename().string());
   if (!root || !InstanceOf(*root).type->IsA(type)) {
     Fail("{} holds no {}.", path.filename().string(), type.Name());
@@ -200,7 +201,7 @@ Task<> SaveLoadManager::ReadAhead(std::string directoryName) {
       frameStart = Time::UtcNow();
     }
     try {
-      _ahead->roots[path.string()] = ReadRoot(text, path, TypeOf<GameData>());
+      _ahead->roots[path.string()] = ReadRoot(*text, path, TypeOf<GameData>());
     } catch (const std::exception&) {
       // Load reads it again, and says what is wrong with it.
     }
