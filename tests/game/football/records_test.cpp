@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "game/economy/house_data.h"
 #include "game/football/football_system.h"
+#include "game/football/records/nations.h"
 #include "support/career_test.h"
 
 namespace hg {
@@ -19,6 +20,22 @@ TEST(TeamDataTest, EachStarBandRunsUpToTheNext) {
     TeamData team;
     team.StatData.OverallPower = power;
     EXPECT_EQ(team.GetStarAmount(), stars) << power;
+  }
+}
+
+TEST(NationsTest, EveryCodeHasItsNameAndAValueOutsideTheCodesIsRefused) {
+  std::set<std::string> names;
+  for (const CountryCode code : NationExtensions::CountryCodes()) {
+    names.insert(NationExtensions::GetNationName(code));
+  }
+  EXPECT_EQ(names.size(), NationExtensions::CountryCodes().size());
+  EXPECT_FALSE(names.contains(""));
+  const auto outside = static_cast<CountryCode>(NationExtensions::CountryCodes().size());
+  try {
+    NationExtensions::GetNationName(outside);
+    ADD_FAILURE() << "A code outside the enumeration was named.";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()), fmt::format("Country code {} is not implemented.", static_cast<int>(outside)));
   }
 }
 
