@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,11 +9,49 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <string>
+
+#include "engine/base/context.h"
 
 namespace hg {
 namespace {
 
 constexpr int kFirstErrorStatus = 400;
+
+template <typename Function>
+Function* Find(void* library, const char* name) {
+  return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
+// The transfer library, opened at the first request: a game that stays offline never maps it, nor the libraries of
+// encryption and name look-up that it brings. It is never closed, as libraries of encryption do not take being
+// unloaded well; opening it again is only counted.
+struct Curl {
+  void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+  std::string problem = library ? "" : dlerror();
+  decltype(curl_easy_init)* easyInit = Find<decltype(curl_easy_init)>(library, "curl_easy_init");
+  decltype(curl_easy_cleanup)* easyCleanup = Find<decltype(curl_easy_cleanup)>(library, "curl_easy_cleanup");
+  decltype(curl_easy_setopt)* easySetopt = Find<decltype(curl_easy_setopt)>(library, "curl_easy_setopt");
+  decltype(curl_easy_getinfo)* easyGetinfo = Find<decltype(curl_easy_getinfo)>(library, "curl_easy_getinfo");
+  decltype(curl_easy_strerror)* easyStrerror = Find<decltype(curl_easy_strerror)>(library, "curl_easy_strerror");
+  decltype(curl_multi_init)* multiInit = Find<decltype(curl_multi_init)>(library, "curl_multi_init");
+  decltype(curl_multi_cleanup)* multiCleanup = Find<decltype(curl_multi_cleanup)>(library, "curl_multi_cleanup");
+  decltype(curl_multi_add_handle)* multiAddHandle =
+      Find<decltype(curl_multi_add_handle)>(library, "curl_multi_add_handle");
+  decltype(curl_multi_remove_handle)* multiRemoveHandle =
+      Find<decltype(curl_multi_remove_handle)>(library, "curl_multi_remove_handle");
+  decltype(curl_multi_perform)* multiPerform = Find<decltype(curl_multi_perform)>(library, "curl_multi_perform");
+  decltype(curl_multi_info_read)* multiInfoRead = Find<decltype(curl_multi_info_read)>(library, "curl_multi_info_read");
+  decltype(curl_multi_strerror)* multiStrerror = Find<decltype(curl_multi_strerror)>(library, "curl_multi_strerror");
+  decltype(curl_slist_append)* slistAppend = Find<decltype(curl_slist_append)>(library, "curl_slist_append");
+  decltype(curl_slist_free_all)* slistFreeAll = Find<decltype(curl_slist_free_all)>(library, "curl_slist_free_all");
+
+  bool IsWhole() const {
+    return easyInit && easyCleanup && easySetopt && easyGetinfo && easyStrerror && multiInit && multiCleanup &&
+           multiAddHandle && multiRemoveHandle && multiPerform && multiInfoRead && multiStrerror && slistAppend &&
+           slistFreeAll;
+  }
+};
 
 // A line break in a header would let its text forge further headers.
 bool HasLineBreak(const HttpHeaders::value_type& header) {
@@ -22,32 +61,32 @@ bool HasLineBreak(const HttpHeaders::value_type& header) {
 // One request in flight. Destroying it abandons the request.
 class Transfer {
  public:
-  explicit Transfer(const HttpRequest& request) : _maxReplyBytes(request.maxReplyBytes) {
+  Transfer(const Curl& curl, const HttpRequest& request) : _curl(curl), _maxReplyBytes(request.maxReplyBytes) {
     CURL* easy = _easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_URL, request.url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Without this, abandoning a request waits for its name look-up to end.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _errorText.data());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, _errorText.data());
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
     if (request.method == HttpMethod::Post) {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+      curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+      curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
     }
     for (const auto& [name, value] : request.headers) {
       // "Name:" would remove the header; "Name;" is the library's spelling of an empty one.
       const std::string line = value.empty() ? name + ";" : name + ": " + value;
-      _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+      _headers.reset(curl.slistAppend(_headers.release(), line.c_str()));
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
-    curl_multi_add_handle(_multi.get(), easy);
+    curl.easySetopt(easy, CURLOPT_HTTPHEADER, _headers.get());
+    curl.multiAddHandle(_multi.get(), easy);
   }
 
-  ~Transfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+  ~Transfer() { _curl.multiRemoveHandle(_multi.get(), _easy.get()); }
 
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -55,14 +94,14 @@ class Transfer {
   // Does whatever can be done without waiting; answers once the transfer has ended.
   std::optional<HttpReply> Step() {
     int running = 0;
-    if (const CURLMcode code = curl_multi_perform(_multi.get(), &running); code != CURLM_OK) {
-      return HttpReply{.error = curl_multi_strerror(code)};
+    if (const CURLMcode code = _curl.multiPerform(_multi.get(), &running); code != CURLM_OK) {
+      return HttpReply{.error = _curl.multiStrerror(code)};
     }
     if (running > 0) {
       return std::nullopt;
     }
     int queued = 0;
-    const CURLMsg* outcome = curl_multi_info_read(_multi.get(), &queued);
+    const CURLMsg* outcome = _curl.multiInfoRead(_multi.get(), &queued);
     return MakeReply(outcome != nullptr ? outcome->data.result : CURLE_FAILED_INIT);
   }
 
@@ -78,14 +117,14 @@ class Transfer {
 
   HttpReply MakeReply(CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    _curl.easyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     HttpReply reply{.status = static_cast<int>(status), .body = std::move(_body)};
     if (code == CURLE_WRITE_ERROR) {
       reply.result = HttpResult::DataProcessingError;
       reply.error = fmt::format("The reply is larger than {} bytes", _maxReplyBytes);
     } else if (code != CURLE_OK) {
       reply.result = code == CURLE_BAD_CONTENT_ENCODING ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
-      reply.error = _errorText[0] != '\0' ? _errorText.data() : curl_easy_strerror(code);
+      reply.error = _errorText[0] != '\0' ? _errorText.data() : _curl.easyStrerror(code);
     } else if (status >= kFirstErrorStatus) {
       reply.result = HttpResult::ProtocolError;
       reply.error = fmt::format("HTTP {}", status);
@@ -95,12 +134,13 @@ class Transfer {
     return reply;
   }
 
+  const Curl& _curl;
   std::size_t _maxReplyBytes;
   std::string _body;
   std::array<char, CURL_ERROR_SIZE> _errorText{};
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), &curl_easy_cleanup};
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), &curl_multi_cleanup};
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, _curl.slistFreeAll};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{_curl.easyInit(), _curl.easyCleanup};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{_curl.multiInit(), _curl.multiCleanup};
 };
 
 // The host of an address, without brackets, user or port: "http://me@127.0.0.1:80/x" gives "127.0.0.1". A backslash,
@@ -143,7 +183,11 @@ Task<HttpReply> SendHttp(HttpRequest request) {
   if (std::ranges::any_of(request.headers, HasLineBreak)) {
     co_return HttpReply{.error = "A header holds a line break"};
   }
-  Transfer transfer(request);
+  const Curl& curl = Use<Curl>();
+  if (!curl.IsWhole()) {
+    co_return HttpReply{.error = "The network library cannot be loaded: " + curl.problem};
+  }
+  Transfer transfer(curl, request);
   while (true) {
     if (std::optional<HttpReply> reply = transfer.Step()) {
       co_return std::move(*reply);
