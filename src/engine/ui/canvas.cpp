@@ -79,10 +79,17 @@ bool IsHit(const Canvas::Node& node, Vec2 point) {
 }
 
 void PaintFocusRing(Painter& painter, const Canvas::Node& node) {
+  const Theme& theme = Theme::Current();
   const Image* image = node.selectable->GetImage();
-  BoxStyle ring = Theme::Current().focusRing;
+  BoxStyle ring = theme.focusRing;
   if (image && image->Radius() > 0) {
     ring.radius = image->Radius() + kFocusRingGap;
+  }
+  if (const float edge = theme.focusRingEdge.border.value_or(0); edge > 0) {
+    const BoxStyle under{.radius = ring.radius.value_or(0) + edge,
+                         .border = ring.border.value_or(0) + 2 * edge,
+                         .borderColor = theme.focusRingEdge.borderColor};
+    PaintBox(painter, node.area.Grown(kFocusRingGap + edge), under);
   }
   PaintBox(painter, node.area.Grown(kFocusRingGap), ring);
 }
@@ -327,7 +334,8 @@ CanvasDraw Canvas::Draw() {
     // Last, so that no neighbour covers it.
     const auto focused = std::ranges::find(_nodes, Use<UiInput>().Focused(), &Node::selectable);
     if (Use<UiInput>().IsFocusVisible() && focused != _nodes.end() && focused->selectable) {
-      _drawList.SetClip(focused->clip ? std::optional(focused->clip->Grown(kFocusRingGap)) : std::nullopt);
+      const float reach = kFocusRingGap + Theme::Current().focusRingEdge.border.value_or(0);
+      _drawList.SetClip(focused->clip ? std::optional(focused->clip->Grown(reach)) : std::nullopt);
       painter.Begin({focused->toCanvas, focused->opacity});
       PaintFocusRing(painter, *focused);
     }

@@ -86,6 +86,7 @@ void Theme::Describe(Type<Theme>& type) {
   type.Field("texts", &Theme::texts).Field("boxes", &Theme::boxes).Field("inlineSprites", &Theme::inlineSprites);
   type.Field("keyCapSheet", &Theme::keyCapSheet).Field("keyCap", &Theme::keyCap);
   type.Field("keyCapText", &Theme::keyCapText).Field("focusRing", &Theme::focusRing);
+  type.Field("focusRingEdge", &Theme::focusRingEdge);
   type.Field("scrollIndicator", &Theme::scrollIndicator).Field("shadowColor", &Theme::shadowColor);
   type.Field("hoverWash", &Theme::hoverWash).Field("pressWash", &Theme::pressWash);
   type.Field("disabledWash", &Theme::disabledWash);

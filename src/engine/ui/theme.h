@@ -63,6 +63,8 @@ struct Theme : Asset {
   BoxStyle keyCap;
   Color keyCapText{0, 0, 0, 1};
   BoxStyle focusRing;
+  // Drawn beneath the focus ring and wider by its border on each side, so that the ring shows on light screens too.
+  BoxStyle focusRingEdge;
   BoxStyle scrollIndicator;
   Color shadowColor{0, 0, 0, 0.4f};
   // Mixed into a control's colours by as much as their alpha.
