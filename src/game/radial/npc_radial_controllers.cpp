@@ -51,12 +51,14 @@ void NPCActionRadialSelectionController::OnCreate() {
 
 void NPCActionRadialSelectionController::OnOpened() {
   RadialSelectionController::OnOpened();
+  _hold.Take(ActionMapGroups::kEmptyGroup);
   _infoTextParent->SetActive(false);
   Wheel()->SwitchCursorVisibility(true);
 }
 
 void NPCActionRadialSelectionController::OnClosed() {
   RadialSelectionController::OnClosed();
+  _hold.Release();
   _infoTextParent->SetActive(false);
 }
 

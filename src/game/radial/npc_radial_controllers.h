@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/radial/radial_controller.h"
+#include "game/ui/modal_hold.h"
 
 // The wheels of things to do with a townsperson.
 namespace hg {
@@ -43,6 +44,8 @@ class NPCActionRadialSelectionController : public RadialSelectionController {
   Handle<Text> _infoText;
   Handle<Button> _closeButton;
   std::function<void()> _exitAction;
+  // While it is up no shortcut opens a screen over it, and Escape leaves it rather than pausing.
+  ModalHold _hold;
 };
 
 class InviteActionRadialSelectionController final : public NPCActionRadialSelectionController {

@@ -137,7 +137,9 @@ void RadialSelection::OnUpdate() {
 
   Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(_size), _lerpAmount));
   const InputDevices& devices = Use<InputDevices>();
-  if (devices.WasPressed(Key::PadEast)) {
+  // Not the press that opened it: B also asks a townsperson for his wheel.
+  const bool isBack = devices.WasPressed(Key::PadEast) || devices.WasPressed(Key::Escape);
+  if (isBack && Time::FrameCount() != _openedOnFrame) {
     BackPressed.Raise();
     return;
   }

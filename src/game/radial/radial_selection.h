@@ -39,7 +39,7 @@ class RadialSelection final : public Component {
   Vec2 CustomInputVector{0};
   Event<> Opened;
   Event<> Closed;
-  // The gamepad's back button, for whoever owns the wheel to close it as its own close button would.
+  // The gamepad's back button or Escape, for whoever owns the wheel to close it as its own close button would.
   Event<> BackPressed;
 
  private:
