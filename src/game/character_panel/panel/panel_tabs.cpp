@@ -149,6 +149,12 @@ void CharacterPanelTab::Activate() {
   }
 }
 
+void CharacterPanelTab::OnPointerClick(const PointerEventData& /*event*/) {
+  if (_selected && _controller) {
+    _controller->SetActiveTab(this);
+  }
+}
+
 // The toggle turns on under a click or the submit key; the controller decides what shows.
 void CharacterPanelTab::OnToggled(bool on) {
   if (on && _controller) {

@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/task.h"
+#include "engine/ui/pointer_events.h"
 #include "game/phone/apps/small_apps.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/widgets/control_behaviours.h"
@@ -80,7 +81,7 @@ class BasicCharacterPanelContent final : public CharacterPanelTabContentBase {
 };
 
 // A button of the panel's tab bar. Its toggle gives its look; a click makes it the active tab.
-class CharacterPanelTab final : public Component {
+class CharacterPanelTab final : public Component, public IPressHandler {
  public:
   static void Describe(Type<CharacterPanelTab>& type);
 
@@ -88,6 +89,10 @@ class CharacterPanelTab final : public Component {
   void ResetTab();
   void Activate();
   bool IsSelected() const { return _selected; }
+
+  // A press on the tab that is already open leads back from a sub-page to the tab's own page, as the previous-tab key
+  // does: a finger has no other way back.
+  void OnPointerClick(const PointerEventData& event) override;
 
  private:
   void OnToggled(bool on);
