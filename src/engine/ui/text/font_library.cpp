@@ -98,24 +98,28 @@ bool IsLetter(char32_t character) {
 
 class FontLibrary::Typeface {
  public:
+  // The shaper and the rasterizer read the file through one mapping, so that its pages are in memory once.
   Typeface(FT_Library library, FontFace face) : _library(library), _kind(face) {
     const char* file = kFontFiles[static_cast<size_t>(face)];
-    if (FT_New_Face(library, file, 0, &_face) != 0) {
+    _file = hb_blob_create_from_file(file);
+    unsigned size = 0;
+    const char* bytes = hb_blob_get_data(_file, &size);
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(size), 0, &_face) !=
+        0) {
       LogWarning("The font {} is missing or damaged; text set in it is not drawn.", file);
       _face = nullptr;
     }
-    hb_blob_t* blob = hb_blob_create_from_file(file);
-    hb_face_t* tables = hb_face_create(blob, 0);
+    hb_face_t* tables = hb_face_create(_file, 0);
     _unitsPerEm = static_cast<float>(hb_face_get_upem(tables));
     _shaper = hb_font_create(tables);
     hb_face_destroy(tables);
-    hb_blob_destroy(blob);
   }
   Typeface(const Typeface&) = delete;
   Typeface& operator=(const Typeface&) = delete;
   ~Typeface() {
     hb_font_destroy(_shaper);
     FT_Done_Face(_face);
+    hb_blob_destroy(_file);
   }
 
   bool Has(char32_t character) const {
@@ -183,6 +187,8 @@ class FontLibrary::Typeface {
 
   FT_Library _library;
   FontFace _kind;
+  // Read by the face for as long as it stands.
+  hb_blob_t* _file = nullptr;
   FT_Face _face = nullptr;
   hb_font_t* _shaper = nullptr;
   float _unitsPerEm = 1;
