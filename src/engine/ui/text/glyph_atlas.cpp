@@ -9,10 +9,10 @@
 namespace hg {
 namespace {
 
-// Most careers get by with a small page, so a large one is made only once that has run full. Emoji are few, and so
-// are the letters in the world: signs, shirts and screens.
+// Most careers get by with a small page, so a large one is made only once that has run full. Emoji are few, a couple
+// in the flat, and so are the letters in the world: signs, shirts and screens.
 constexpr int kSmallPageSize = 1024;
-constexpr int kSmallColorPageSize = 512;
+constexpr int kSmallColorPageSize = 256;
 constexpr int kWorldPageSize = 512;
 constexpr int kScreenGutter = 1;
 constexpr int kWorldGutter = 6;  // Keeps neighbours apart in the smaller mipmaps.
