@@ -213,7 +213,13 @@ void Canvas::UpdateLayout() {
   });
   if (_structureDirty && IsActiveAndEnabled()) {
     _nodes.clear();
-    Collect(Owner(), -1);
+    Raised raised;
+    Collect(Owner(), -1, raised);
+    _raisedBegin = static_cast<int>(_nodes.size());
+    // Each stays a whole subtree of its own, after the rest; one raised within another follows it.
+    for (std::size_t i = 0; i < raised.size(); ++i) {
+      Collect(*raised[i].first, raised[i].second, raised);
+    }
   }
   RectTransform& root = RectOf(*this);
   if (isOnScreen) {
@@ -229,7 +235,7 @@ void Canvas::UpdateLayout() {
   ++_layoutCount;
 }
 
-void Canvas::Collect(GameObject& object, int parent) {
+void Canvas::Collect(GameObject& object, int parent, Raised& raised) {
   Node node;
   node.object = &object;
   node.parent = parent;
@@ -257,8 +263,13 @@ void Canvas::Collect(GameObject& object, int parent) {
     GameObject& child = object.Child(i);
     // An inactive child needs its rectangle too: that is what reports its activation.
     RectOf(child);
-    if (child.IsActiveInHierarchy() && !child.GetComponent<Canvas>()) {
-      Collect(child, index);
+    if (!child.IsActiveInHierarchy() || child.GetComponent<Canvas>()) {
+      continue;
+    }
+    if (RectOf(child).IsDrawnOnTop()) {
+      raised.emplace_back(&child, index);
+    } else {
+      Collect(child, index, raised);
     }
   }
   _nodes[index].end = static_cast<int>(_nodes.size());
@@ -331,6 +342,9 @@ CanvasDraw Canvas::Draw() {
     _drawList.Clear();
     Painter painter(_drawList, ScaleFactor(), isInWorld);
     Paint(painter, 0);
+    for (int raised = _raisedBegin; raised < std::ssize(_nodes); raised = _nodes[raised].end) {
+      Paint(painter, raised);
+    }
     // Last, so that no neighbour covers it.
     const auto focused = std::ranges::find(_nodes, Use<UiInput>().Focused(), &Node::selectable);
     if (Use<UiInput>().IsFocusVisible() && focused != _nodes.end() && focused->selectable) {

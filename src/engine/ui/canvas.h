@@ -102,8 +102,11 @@ class Canvas final : public Component {
   void OnDisable() override;
 
  private:
+  // An object drawn on top, with its parent's node.
+  using Raised = std::vector<std::pair<GameObject*, int>>;
+
   void FitToScreen();
-  void Collect(GameObject& object, int parent);
+  void Collect(GameObject& object, int parent, Raised& raised);
   void Place();
   bool TakeMoves();
   void Paint(Painter& painter, int index);
@@ -116,7 +119,9 @@ class Canvas final : public Component {
   bool _isOpaque = false;
   std::optional<float> _match;
 
+  // Those drawn on top follow the rest, from `_raisedBegin` on.
   std::vector<Node> _nodes;
+  int _raisedBegin = 0;
   DrawList _drawList;
   Vec2 _screenSize{0};
   bool _structureDirty = true;

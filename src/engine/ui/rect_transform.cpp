@@ -52,6 +52,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
   type.Field("width", &RectTransform::_width).Field("height", &RectTransform::_height);
   type.Field("minSize", &RectTransform::_minSize).Field("maxSize", &RectTransform::_maxSize);
   type.Field("grow", &RectTransform::_grow).Field("ignoreLayout", &RectTransform::_ignoresLayout);
+  type.Field("onTop", &RectTransform::_isDrawnOnTop);
   // Listed so that the copy of a live object does not take its position for a move.
   type.Field("writtenPosition", &RectTransform::_writtenPosition);
   type.AfterRead(&RectTransform::ExpandShortForms);

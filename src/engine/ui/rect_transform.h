@@ -80,6 +80,9 @@ class RectTransform final : public Component {
   // This rectangle's share of the room that its row or column has left over.
   void SetGrow(float grow);
   void SetIgnoresLayout(bool ignores);
+  // Drawn after everything else of its canvas, as a number that flies off a counter over its neighbours; the pointer
+  // finds it first too.
+  bool IsDrawnOnTop() const { return _isDrawnOnTop; }
 
   // Around the pivot.
   Rect LocalRect();
@@ -133,6 +136,7 @@ class RectTransform final : public Component {
   Vec2 _maxSize{0};  // Limits what the content asks for; zero is no limit.
   float _grow = 0;
   bool _ignoresLayout = false;
+  bool _isDrawnOnTop = false;
 
   // Short forms for content, turned into the members above once read.
   std::optional<Anchor> _anchor;
