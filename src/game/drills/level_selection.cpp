@@ -248,7 +248,7 @@ HG_REGISTER(TrainingLevelSelectionPanel, UIElement, IWorldSystemToGameWorld)
 
 TrainingLevelSelectionPanel::TrainingLevelSelectionPanel()
     : UIElement(UIIDs::kTrainingLevelSelectionPanel, UIType::Panel,
-                {.inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
+                {.inputGroup = ActionMapGroups::kUIPanelGroup, .hidesHud = true, .freesPointer = true}) {}
 
 void TrainingLevelSelectionPanel::Initialize() {
   RegisterWithScene(true);

@@ -262,11 +262,9 @@ void MinigameManager::PayTheCost(const MinigameStation& station) {
 
 void MinigameManager::MinigameStart(MinigameStation& station) {
   _activeMinigame = &station;
-  UI().CloseUI(UIIDs::kPlayerHUD);
-  UI().CloseUI(UIIDs::kEffectCanvas);
+  _hudAway.PutAway();
   Signals().Raise(NoAdsActivator{.isShow = false});
   Service<INotificationManager>()->HideView();
-  _hidReminders = PutAway(UIIDs::kReminderUIController);
   // The hints say how to leave, as they do everywhere else.
   InputOverrides prompts = station.OverrideInputActions();
   prompts["UI"].push_back(InputActionInfo::Prompt("Exit", LayoutAlignment::Bottom));
@@ -283,9 +281,7 @@ void MinigameManager::MinigameEnd(MinigameStation& station) {
   }
   Service<IInputManager>()->DeactivateActionGroup(std::exchange(_closeKey, {}));
   Service<INotificationManager>()->ShowView();
-  BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
-  UI().OpenUI(UIIDs::kEffectCanvas);
-  UI().OpenUI(UIIDs::kPlayerHUD);
+  _hudAway.BringBack();
   Signals().Raise(NoAdsActivator{.isShow = true});
   Service<IDataManager>()->SaveAllData();
 }

@@ -6,6 +6,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/component.h"
 #include "game/core/time/game_clock.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/input/input_manager.h"
 #include "game/world/interaction/interaction.h"
 #include "game/world/setup/game_world.h"
@@ -132,7 +133,7 @@ class MinigameManager final : public Component, public IWorldSystemToGameWorld, 
   bool _lockEnergy = false;
   Handle<MinigameStation> _activeMinigame;
   std::string _closeKey;
-  bool _hidReminders = false;
+  HudAway _hudAway;
 };
 
 }  // namespace hg

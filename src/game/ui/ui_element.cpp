@@ -1,5 +1,8 @@
 #include "game/ui/ui_element.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/reflect/type.h"
 #include "engine/scene/scenes.h"
 #include "game/ui/ui_manager.h"
@@ -63,8 +66,31 @@ void BringBack(std::string_view ui, bool wasShown) {
   if (!wasShown) {
     return;
   }
-  if (const Handle<IUIElement> element = UI().GetElement(ui)) {
+  // One that something else brought back meanwhile is not shown twice.
+  if (const Handle<IUIElement> element = UI().GetElement(ui); element && !element->IsVisible()) {
     element->Show();
+  }
+}
+
+void HudAway::PutAway() {
+  static constexpr std::array<std::string_view, 4> kHudAndCompanions{
+      UIIDs::kPlayerHUD, UIIDs::kEffectCanvas, UIIDs::kReminderUIController, UIIDs::kNotificationCanvas};
+  if (std::exchange(_isAway, true)) {
+    return;
+  }
+  for (const std::string_view ui : kHudAndCompanions) {
+    if (hg::PutAway(ui)) {
+      _hidden.push_back(ui);
+    }
+  }
+}
+
+void HudAway::BringBack() {
+  if (!std::exchange(_isAway, false)) {
+    return;
+  }
+  for (const std::string_view ui : std::exchange(_hidden, {})) {
+    hg::BringBack(ui, true);
   }
 }
 

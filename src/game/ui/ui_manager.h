@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "game/core/services.h"
@@ -68,5 +69,19 @@ IUIManager& UI();
 // with it: true when it was shown, so that only one that was shown comes back.
 bool PutAway(std::string_view ui);
 void BringBack(std::string_view ui, bool wasShown);
+
+// The HUD and what stands with it round the screen's edge (the effects, the reminders and the notifications' bell)
+// step aside together for a screen or a game that covers the place, so that none of them shows dimmed behind it.
+// Only those that were shown come back.
+class HudAway {
+ public:
+  bool IsAway() const { return _isAway; }
+  void PutAway();
+  void BringBack();
+
+ private:
+  bool _isAway = false;
+  std::vector<std::string_view> _hidden;
+};
 
 }  // namespace hg

@@ -242,21 +242,11 @@ void UIManager::HideHoldingScreens() {
 }
 
 void UIManager::UpdateHud() {
-  const bool isWanted = std::ranges::any_of(_held, &HeldNeeds::hidesHud);
-  const UIElementData* hud = Registered(UIIDs::kPlayerHUD);
-  if (isWanted && !_isHudHiddenForScreens && hud && hud->Element->IsVisible()) {
-    _isHudHiddenForScreens = true;
-    hud->Element->Hide();
-    // The reminders and the notifications' bell go with the HUD, so that nothing of the town's errands stands over
-    // such a screen. Notifications that fall due meanwhile wait in their queue.
-    _hidRemindersForScreens = PutAway(UIIDs::kReminderUIController);
-    _hidNotificationsForScreens = PutAway(UIIDs::kNotificationCanvas);
-  } else if (!isWanted && std::exchange(_isHudHiddenForScreens, false)) {
-    if (hud && !hud->Element->IsVisible()) {
-      hud->Element->Show();
-    }
-    BringBack(UIIDs::kReminderUIController, std::exchange(_hidRemindersForScreens, false));
-    BringBack(UIIDs::kNotificationCanvas, std::exchange(_hidNotificationsForScreens, false));
+  // Notifications that fall due while it is away wait in their queue.
+  if (std::ranges::any_of(_held, &HeldNeeds::hidesHud)) {
+    _hudAwayForScreens.PutAway();
+  } else {
+    _hudAwayForScreens.BringBack();
   }
 }
 

@@ -79,9 +79,7 @@ class UIManager final : public Object, public IUIManager {
   std::vector<HeldNeeds> _held;
   // The screens that were up when a world began to be built, which it may have pushed under.
   std::vector<const IUIElement*> _upUnderNewWorld;
-  bool _isHudHiddenForScreens = false;
-  bool _hidRemindersForScreens = false;
-  bool _hidNotificationsForScreens = false;
+  HudAway _hudAwayForScreens;
 
   Registry _mainUIs;
   Registry _sceneUIs;

@@ -239,8 +239,7 @@ void DartGameController::Interaction(Handle<IPlayerController> playerToInteracti
   _player->DisableCollider();
   _player->GetModelController().SetState(PlayerModelController::kFullOff);
   // The board and its score stand where the HUD and the reminders are: they step aside for the game.
-  _player->GetPlayer().HidePlayerHUD();
-  _hidReminders = PutAway(UIIDs::kReminderUIController);
+  _hudAway.PutAway();
   _originalCam = Service<ICameraManager>()->CurrentVCam();
   Service<ICameraManager>()->SwitchVirtualCamera(_dartCam.Get());
   CursorService::FreeCursorRequest(this);
@@ -360,9 +359,8 @@ void DartGameController::FinishGame() {
     PlaySound("Clapping");
   }
   PlayerStat<MoodStat>().AddValue(won ? _winMoodReward : _defaultMoodReward);
-  BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
+  _hudAway.BringBack();
   if (_player) {
-    _player->GetPlayer().ShowPlayerHUD();
     _player->EnableCollider();
     _player->EndInteraction();
   }

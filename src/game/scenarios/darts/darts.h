@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "game/scenarios/shooting/shootable_item.h"
 #include "game/scenarios/shooting/shooting_target.h"
+#include "game/ui/ui_manager.h"
 
 namespace hg {
 
@@ -106,7 +107,7 @@ class DartGameController final : public Component {
 
   int _currentSequenceNo = 0;
   std::string _inputKey;
-  bool _hidReminders = false;
+  HudAway _hudAway;
   Handle<VirtualCamera> _originalCam;
   Handle<IPlayerController> _player;
   Vec3 _shootableStartPos{0};

@@ -113,8 +113,7 @@ class SleepWorker : public Worker {
 
  protected:
   virtual void WaitComplete() {
-    _player->GetPlayer().ShowPlayerHUD();
-    BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
+    _hudAway.BringBack();
     RunAll(_sleepWorkers);
     Service<ISleepCycleManager>()->Sleep();
   }
@@ -132,8 +131,7 @@ class SleepWorker : public Worker {
     if (_state) {
       _state->CloseUI();
     }
-    _player->GetPlayer().HidePlayerHUD();
-    _hidReminders = PutAway(UIIDs::kReminderUIController);
+    _hudAway.PutAway();
     SendQuestSignal(_signalGroupId, _signalId);
   }
 
@@ -149,7 +147,7 @@ class SleepWorker : public Worker {
   StateWorkers _sleepWorkers;
   StateWorkers _failSleepWorkers;
   StateWorkers _sleepSuccessWorkers;
-  bool _hidReminders = false;
+  HudAway _hudAway;
 };
 HG_REGISTER(SleepWorker, Worker)
 
