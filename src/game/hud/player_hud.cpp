@@ -187,4 +187,30 @@ void FadesWithHud::OnLateUpdate() {
   _group->SetAlpha(_hud ? _hud->ContentAlpha() : 1);
 }
 
+void WalletLender::Describe(Type<WalletLender>& type) {
+  type.Field("money", &WalletLender::_money).Field("diamond", &WalletLender::_diamond);
+}
+HG_REGISTER(WalletLender, Component)
+
+namespace {
+
+Handle<PlayerHUDCanvas> FindHud() {
+  const Handle<IUIManager> ui = FindService<IUIManager>();
+  return ui && ui->IsElementPresent(UIIDs::kPlayerHUD) ? ui->GetElement<PlayerHUDCanvas>(UIIDs::kPlayerHUD) : nullptr;
+}
+
+}  // namespace
+
+void WalletLender::OnEnable() {
+  if (const Handle<PlayerHUDCanvas> hud = FindHud(); hud && _money && _diamond) {
+    hud->LendWallet(*_money, *_diamond);
+  }
+}
+
+void WalletLender::OnDisable() {
+  if (const Handle<PlayerHUDCanvas> hud = FindHud(); hud && _money) {
+    hud->TakeBackWallet(*_money);
+  }
+}
+
 }  // namespace hg

@@ -91,4 +91,18 @@ class FadesWithHud final : public Component {
   Handle<CanvasGroup> _group;
 };
 
+// On a screen that hides the HUD, beside its own counters for the money and the diamonds: while they are in sight the
+// HUD shows its wallet on them, so that what the screen takes or pays is seen over it rather than dimmed behind it.
+class WalletLender final : public Component {
+ public:
+  static void Describe(Type<WalletLender>& type);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Handle<GameObject> _money;
+  Handle<GameObject> _diamond;
+};
+
 }  // namespace hg

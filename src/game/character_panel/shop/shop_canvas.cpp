@@ -22,7 +22,6 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/input/input_manager.h"
-#include "game/world/player/player_hud_interface.h"
 
 namespace hg {
 namespace {
@@ -186,8 +185,7 @@ Handle<ShopCardsContent> ShopContent::ActiveContent() const {
 }
 
 void ShopCanvas::Describe(Type<ShopCanvas>& type) {
-  type.Field("shopContent", &ShopCanvas::_shopContent).Field("moneyText", &ShopCanvas::_moneyText);
-  type.Field("diamondText", &ShopCanvas::_diamondText).Field("ticketText", &ShopCanvas::_ticketText);
+  type.Field("shopContent", &ShopCanvas::_shopContent).Field("ticketText", &ShopCanvas::_ticketText);
   type.Method("SettingsCanvas", &ShopCanvas::SettingsCanvas).Method("OpenTab", &ShopCanvas::OpenTab);
 }
 HG_REGISTER(ShopCanvas, UIElement, IShopTabs)
@@ -218,16 +216,10 @@ void ShopCanvas::Show() {
   if (!_shopContent->ActiveTab()) {
     _shopContent->OpenTab(0);
   }
-  if (const Handle<IPlayerHUD> hud = UI().GetElement<IPlayerHUD>(UIIDs::kPlayerHUD)) {
-    hud->LendWallet(*_moneyText, *_diamondText);
-  }
   // The stats are fetched at each showing: a career load replaces them.
   StatController& stats = PlayerStatController();
   stats.OnStatsUpdated.Subscribe(this, &ShopCanvas::OnStatsUpdated);
   OnStatsUpdated();
-  if (UI().IsElementPresent(UIIDs::kEffectCanvas)) {
-    UI().CloseUI(UIIDs::kEffectCanvas);
-  }
   SendAnalytics(AnalyticEvents::OpenShop());
 }
 
@@ -239,12 +231,6 @@ void ShopCanvas::Hide() {
   const Handle<ICameraManager> cameras = FindService<ICameraManager>();
   if (std::exchange(_hidWorld, false) && cameras) {
     cameras->SetWorldDrawn(true);
-  }
-  if (UI().IsElementPresent(UIIDs::kEffectCanvas)) {
-    UI().OpenUI(UIIDs::kEffectCanvas);
-  }
-  if (const Handle<IPlayerHUD> hud = UI().GetElement<IPlayerHUD>(UIIDs::kPlayerHUD)) {
-    hud->TakeBackWallet(*_moneyText);
   }
 }
 

@@ -108,9 +108,6 @@ class ShopCanvas final : public UIElement, public IShopTabs {
   void OnCreate() override;
 
   Handle<ShopContent> _shopContent;
-  // The HUD's counters of money and diamonds, lent to the shop while it is shown.
-  Handle<GameObject> _moneyText;
-  Handle<GameObject> _diamondText;
   Handle<Text> _ticketText;
   // Whether showing it switched the world off, to be switched on again at hiding.
   bool _hidWorld = false;

@@ -104,6 +104,7 @@ CasinoTable::CasinoTable()
     : UIElement("CasinoTable", UIType::Panel,
                 {.holdsPlayer = true,
                  .inputGroup = ActionMapGroups::kUIPanelGroup,
+                 .hidesHud = true,
                  .stopsClock = true,
                  .freesPointer = true}) {}
 

@@ -9,7 +9,6 @@
 #include "game/town/schedule/work_schedule.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/input/inputs.h"
-#include "game/world/player/player_hud_interface.h"
 
 namespace hg {
 
@@ -18,7 +17,6 @@ void WorkScheduleManager::Describe(Type<WorkScheduleManager>& type) {
   type.Field("weekSchedule", &Manager::_weekSchedule).Field("daySummaryPanel", &Manager::_daySummaryPanel);
   type.Field("resultPopup", &Manager::_resultPopup).Field("ui", &Manager::_ui);
   type.Field("buttonSetting", &Manager::_buttonSetting).Field("buttonClose", &Manager::_buttonClose);
-  type.Field("moneyText", &Manager::_moneyText).Field("diamondText", &Manager::_diamondText);
   type.Method("OpenPanel", &Manager::OpenPanel).Method("ClosePanel", &Manager::ClosePanel);
   type.Method("SimulateDay", &Manager::SimulateDay).Method("SimulateWeek", &Manager::SimulateWeek);
   type.Method("CancelPreview", &Manager::CancelPreview);
@@ -89,7 +87,6 @@ void WorkScheduleManager::OpenPanel() {
   _buttonClose->Clicked.Subscribe(this, &WorkScheduleManager::ClosePanel);
   _buttonSetting->Clicked.Unsubscribe(this);
   _buttonSetting->Clicked.Subscribe(this, &WorkScheduleManager::SettingsCanvas);
-  LendWallet(true);
   _ui->SetActive(true);
   _resultPopup->ClearDaySummaryRaw();
   ShowDaySummaryPanel();
@@ -111,20 +108,7 @@ void WorkScheduleManager::ClosePanel() {
   _closeAction->Disable();
   GetInputs().UI.Exit.Performed.Unsubscribe(this);
   _resultPopup->ClearDaySummaryRaw();
-  LendWallet(false);
   UIElement::Hide();
-}
-
-void WorkScheduleManager::LendWallet(bool lend) const {
-  const Handle<IPlayerHUD> hud = UI().GetElement(UIIDs::kPlayerHUD).As<IPlayerHUD>();
-  if (!hud || !_moneyText || !_diamondText) {
-    return;
-  }
-  if (lend) {
-    hud->LendWallet(*_moneyText, *_diamondText);
-  } else {
-    hud->TakeBackWallet(*_moneyText);
-  }
 }
 
 void WorkScheduleManager::SettingsCanvas() {

@@ -47,7 +47,6 @@ class WorkScheduleManager final : public UIElement, public IPlayerAttachment {
 
  private:
   void OnDestroy() override;
-  void LendWallet(bool lend) const;
   void ShowPreview(const std::vector<PlanResult>& results, void (WorkScheduleManager::*confirm)());
 
   Handle<WeekSchedule> _weekSchedule;
@@ -56,9 +55,6 @@ class WorkScheduleManager final : public UIElement, public IPlayerAttachment {
   Handle<GameObject> _ui;
   Handle<Button> _buttonSetting;
   Handle<Button> _buttonClose;
-  // Lent to the HUD while the panel hides it.
-  Handle<GameObject> _moneyText;
-  Handle<GameObject> _diamondText;
   Handle<IPlayerController> _owner;
   // The shortcut again, which closes the panel while its input group has the shortcuts off.
   std::shared_ptr<InputAction> _closeAction;
