@@ -13,16 +13,17 @@ namespace hg {
 namespace {
 
 constexpr float kBackgroundAlpha = 0.95f;
-constexpr float kBackgroundFadeIn = 0.2f;
-constexpr float kTextFadeIn = 0.5f;
-constexpr float kStay = 1;
-constexpr float kFadeOut = 1;
+// The pill and its text come and go together, and quickly: while they are faint the world's markers behind read as if
+// they stood over the message.
+constexpr float kFadeIn = 0.15f;
+constexpr float kStay = 2.05f;
+constexpr float kFadeOut = 0.3f;
 // How far apart, in canvas units, the places are that it tries when it would hide something.
 constexpr float kClearStep = 8;
 
-Tween FadeInAndOut(Handle<Graphic> graphic, float alpha, float fadeInSeconds) {
+Tween FadeInAndOut(Handle<Graphic> graphic, float alpha) {
   return Sequence(graphic)
-      .Append(TweenFade(graphic, alpha, fadeInSeconds))
+      .Append(TweenFade(graphic, alpha, kFadeIn))
       .AppendInterval(kStay)
       .Append(TweenFade(graphic, 0, kFadeOut));
 }
@@ -46,8 +47,8 @@ void FloatingTextCanvas::Show() {
   _isVisible = true;
   UIElement::Show();
   StandClear();
-  _bgAnim = FadeInAndOut(_bg, kBackgroundAlpha, kBackgroundFadeIn);
-  _textAnim = FadeInAndOut(_messageText, 1, kTextFadeIn).OnComplete(Bind(this, &FloatingTextCanvas::Hide));
+  _bgAnim = FadeInAndOut(_bg, kBackgroundAlpha);
+  _textAnim = FadeInAndOut(_messageText, 1).OnComplete(Bind(this, &FloatingTextCanvas::Hide));
 }
 
 void FloatingTextCanvas::Hide() {
