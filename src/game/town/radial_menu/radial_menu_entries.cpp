@@ -12,6 +12,7 @@
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/town/radial_menu/radial_menu.h"
+#include "game/town/schedule/work_plan.h"
 #include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {
@@ -95,10 +96,11 @@ class FewEffectsLockCondition final : public IRadialItemLockCondition {
 };
 HG_REGISTER(FewEffectsLockCondition, IRadialItemLockCondition)
 
-// Locked during the prologue, and says so when the entry is pressed.
+// Locked until the schedule opens, and says so when the entry is pressed. It opens when the schedule's own key opens
+// it, so that a gamepad or a finger, which reach it only here, have it as soon as the keyboard does.
 class PrologLockCondition final : public IRadialItemLockCondition {
  public:
-  bool IsLocked() override { return GameClock()->IsPrologueTime(); }
+  bool IsLocked() override { return GameTime() < ScheduleOpensAt(); }
   void ExplainLock() override {
     Service<INotificationManager>()->Send({.Title = "Prolog Lock",
                                            .Description = "Schedule will Open at 1.8.2025",
