@@ -11,8 +11,9 @@ set(common_flags -std=c++20 -g1 -pthread -fPIC -ffp-contract=off -fno-omit-frame
     -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL -DFMT_SHARED)
 set(WARNING_FLAGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-deprecated-declarations)  # libstdc++ 12 uses deprecated parts of itself
-# A library that a program names but never calls is not loaded at its launch.
-add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
+# A library that a program names but never calls is not loaded at its launch. The addresses that a program's start
+# must fix are packed a bit each, rather than 24 bytes: its table of them stays out of memory.
+add_link_options(-fuse-ld=lld -pthread -Wl,--as-needed -Wl,-z,pack-relative-relocs)
 
 if(HOMEGROWN_MODE STREQUAL "release")
   # Identical functions whose addresses nobody compares are kept once, and code that nothing reaches is left out: the
