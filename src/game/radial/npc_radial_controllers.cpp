@@ -51,7 +51,10 @@ void NPCActionRadialSelectionController::OnCreate() {
 
 void NPCActionRadialSelectionController::OnOpened() {
   RadialSelectionController::OnOpened();
-  _hold.Take(ActionMapGroups::kEmptyGroup);
+  _hold.Take({.inputGroup = ActionMapGroups::kUIPanelGroup,
+              .prompts = {{ActionMaps::kUIActionMap, {InputActionInfo::Prompt("Exit", LayoutAlignment::Bottom)}}},
+              .pauses = true,
+              .freesPointer = true});
   _infoTextParent->SetActive(false);
   Wheel()->SwitchCursorVisibility(true);
 }

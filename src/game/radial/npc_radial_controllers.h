@@ -44,7 +44,8 @@ class NPCActionRadialSelectionController : public RadialSelectionController {
   Handle<Text> _infoText;
   Handle<Button> _closeButton;
   std::function<void()> _exitAction;
-  // While it is up no shortcut opens a screen over it, and Escape leaves it rather than pausing.
+  // While it is up no shortcut opens a screen over it, Escape leaves it rather than pausing, and the key that leaves
+  // is shown.
   ModalHold _hold;
 };
 
