@@ -106,8 +106,9 @@ void SeasonEndTeleportPopup::Describe(Type<SeasonEndTeleportPopup>& type) {
 HG_REGISTER(SeasonEndTeleportPopup, UIElement)
 
 SeasonEndTeleportPopup::SeasonEndTeleportPopup()
-    : UIElement(UIIDs::kSeasonEndTeleportPopup, UIType::Popup,
-                {.inputGroup = ActionMapGroups::kUIPanelGroup, .pauses = true, .freesPointer = true}) {}
+    : UIElement(
+          UIIDs::kSeasonEndTeleportPopup, UIType::Popup,
+          {.inputGroup = ActionMapGroups::kUIPanelGroup, .hidesHud = true, .pauses = true, .freesPointer = true}) {}
 
 void SeasonEndTeleportPopup::Initialize() {
   _buttonController = ButtonController(_buttonParent, _buttonTemplate);
