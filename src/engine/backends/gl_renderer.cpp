@@ -1,9 +1,13 @@
 #include "engine/backends/gl_renderer.h"
 
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/base/context.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/render/mipmaps.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
 #include "engine/render/warm_up.h"
@@ -83,11 +87,123 @@ void SetCameraUniforms(Program& program, const FramePlan& plan) {
   program.Set("uDigits", int{kDigitsUnit});
 }
 
+// The kinds of surface that the first place of the last start drew, in the player's data folder.
+constexpr std::string_view kFirstPlaceMagic = "HGPLACE1";
+
+struct FirstPlaceHeader {
+  std::uint64_t sum = 0;
+  std::uint32_t count = 0;
+};
+
+std::filesystem::path FirstPlacePath() {
+  const std::filesystem::path& folder = App().DataFolder();
+  return folder.empty() ? folder : folder / "first_place.draws";
+}
+
+// Nothing when there is no file, or a damaged one.
+std::vector<std::uint32_t> ReadFirstPlace() {
+  if (FirstPlacePath().empty()) {
+    return {};
+  }
+  std::ifstream file(FirstPlacePath(), std::ios::binary);
+  const std::optional<FirstPlaceHeader> header = CacheFileHeader<FirstPlaceHeader>::Read(file, kFirstPlaceMagic);
+  if (!header || header->count > 64) {
+    return {};
+  }
+  std::vector<std::uint32_t> kinds(header->count);
+  const std::span<char> bytes(reinterpret_cast<char*>(kinds.data()), kinds.size() * sizeof(std::uint32_t));
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+      ContentKey({bytes.data(), bytes.size()}) != header->sum) {
+    return {};
+  }
+  return kinds;
+}
+
+void KeepFirstPlace(const std::vector<std::uint32_t>& kinds) {
+  if (FirstPlacePath().empty()) {
+    return;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(kinds.data()), kinds.size() * sizeof(std::uint32_t));
+  const CacheFileHeader<FirstPlaceHeader> header(
+      kFirstPlaceMagic, {.sum = ContentKey(bytes), .count = static_cast<std::uint32_t>(kinds.size())});
+  const std::array<std::string_view, 2> parts{header.Bytes(), bytes};
+  WriteCacheFile(FirstPlacePath(), parts);
+}
+
 }  // namespace
+
+// What chooses a surface's program, and the state that it is drawn in: the driver makes code of its own for each the
+// first time it is drawn. As a number it is remembered from one start to the next.
+struct SceneRenderer::SurfaceKind {
+  bool isLit = false;
+  bool isTextured = false;
+  bool isKit = false;
+  bool isOpaque = false;
+  bool isCutout = false;
+  bool isSkinned = false;
+  bool isTwoSided = false;
+  bool isBlended = false;
+  bool depthTest = true;
+  int shadows = 0;  // 1 hard, 2 soft
+  int lamps = 0;
+
+  static constexpr int kLampBits = 3;
+  static constexpr int kShadowBits = 2;
+
+  std::string Switches() const {
+    std::string switches;
+    const auto define = [&switches](const char* name, int value) {
+      if (value != 0) {
+        switches += fmt::format("#define {} {}\n", name, value);
+      }
+    };
+    define("LIT", isLit);
+    define("TEXTURED", isTextured);
+    define("KIT", isKit);
+    define("OPAQUE", isOpaque);
+    define("CUTOUT", isCutout);
+    define("SKINNED", isSkinned);
+    define("TWO_SIDED", isTwoSided);
+    define("SHADOWS", shadows);
+    define("LAMPS", lamps);
+    return switches;
+  }
+
+  std::uint32_t Packed() const {
+    std::uint32_t number = 0;
+    for (const bool flag :
+         {isLit, isTextured, isKit, isOpaque, isCutout, isSkinned, isTwoSided, isBlended, depthTest}) {
+      number = number << 1 | (flag ? 1 : 0);
+    }
+    number = number << kShadowBits | static_cast<std::uint32_t>(shadows);
+    return number << kLampBits | static_cast<std::uint32_t>(lamps);
+  }
+
+  // Nothing for a number that no kind packs into.
+  static std::optional<SurfaceKind> Unpacked(std::uint32_t number) {
+    SurfaceKind kind;
+    kind.lamps = static_cast<int>(number & ((1 << kLampBits) - 1));
+    number >>= kLampBits;
+    kind.shadows = static_cast<int>(number & ((1 << kShadowBits) - 1));
+    number >>= kShadowBits;
+    for (bool* flag : {&kind.depthTest, &kind.isBlended, &kind.isTwoSided, &kind.isSkinned, &kind.isCutout,
+                       &kind.isOpaque, &kind.isKit, &kind.isTextured, &kind.isLit}) {
+      *flag = (number & 1) != 0;
+      number >>= 1;
+    }
+    if (number != 0 || kind.shadows > 2 || kind.lamps > static_cast<int>(Illumination::kMaxLamps)) {
+      return std::nullopt;
+    }
+    return kind;
+  }
+};
 
 SceneRenderer::SceneRenderer()
     : _clearTexture(std::make_shared<Texture>(Bitmap(1, 1))),
-      _plainMask(std::make_shared<Texture>(Bitmap(1, 1, {1, 0, 0, 1}))) {
+      _plainMask(std::make_shared<Texture>(Bitmap(1, 1, {1, 0, 0, 1}))),
+      _speck(std::make_shared<MeshGeometry>()) {
+  _speck->vertices.resize(3);
+  _speck->indices = {0, 1, 2};
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -108,8 +224,10 @@ void SceneRenderer::Present() {
   });
   const Handle<Camera> main = ShownCamera();
   if (blurs || (main && !_isCovered)) {
-    const Target& picture = DrawOnScreenPicture();
-    picture.CopyTo(0, picture.Size());
+    ShowInWindow(DrawOnScreenPicture());
+    if (main && !_isCovered) {
+      KeepWhatTheFirstPlaceDrew();
+    }
     return;
   }
   if (main) {
@@ -171,11 +289,11 @@ const Target& SceneRenderer::DrawToTexture(const Camera& camera) {
 // On the screen's own picture, which the next frame clears: what a piece makes fits the screen, as the blur's steps
 // must, and is there for the frame that first shows it.
 void SceneRenderer::DrawAhead() {
-  // Frames that show only screens go without the screen's picture: it is made, and its first copy to the window
-  // readied, on the first frame with time to spare rather than on the first frame of a place. That is this frame's
-  // piece.
+  // Frames that show only screens go without the screen's picture: it is made, and what a place's first frame asks of
+  // the driver readied, on the first frame with time to spare rather than on the first frame of a place. That is this
+  // frame's piece.
   if (!_screen && Use<WarmUp>().IsDeviceWanted()) {
-    Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size()).CopyCornerTo(0);
+    ReadyTheDevice();
     return;
   }
   const std::optional<WarmUp::Piece> piece = Use<WarmUp>().TakeNext();
@@ -193,6 +311,95 @@ void SceneRenderer::DrawAhead() {
       DrawCanvas(canvas, toClip, &screen);
     });
   });
+}
+
+// Cut to one pixel, what any place's first frame asks of the driver: the picture that cameras draw on and its copy to
+// the window, the shadow map and its programs, the sky, and the surfaces of the first place of the last start.
+void SceneRenderer::ReadyTheDevice() {
+  const Target& screen = Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size());
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  ShowInWindow(screen);
+  _resources.BindMesh(_speck);
+  const GraphicsSettings& settings = Use<GraphicsSettings>();
+  if (settings.shadows != ShadowQuality::Off) {
+    const Target& map = Target::Ensure(_screenWorkspace.shadowMap, Target::Kind::Shadow, Vec2i(ShadowMapSize()));
+    map.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    for (const char* switches : {"", "#define SKINNED\n"}) {
+      _resources.ProgramFor(ShadowShader(), switches).Use();
+      Buffers::Draw(0, 3);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map.TextureId());
+  }
+  screen.Bind();
+  _firstPlaceKinds = ReadFirstPlace();
+  for (const std::uint32_t number : _firstPlaceKinds) {
+    if (const std::optional<SurfaceKind> kind = SurfaceKind::Unpacked(number)) {
+      ReadySurface(*kind);
+    }
+  }
+  glDepthMask(GL_FALSE);
+  DrawSky(FramePlan{});
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// Its program, textures of one pixel and its state, with a triangle of no size.
+void SceneRenderer::ReadySurface(const SurfaceKind& kind) {
+  Program& program = _resources.ProgramFor(SurfaceShader(), kind.Switches());
+  program.Use();
+  program.Set("uShadowMap", int{kShadowUnit});
+  program.Set("uLogo", int{kLogoUnit});
+  program.Set("uDigits", int{kDigitsUnit});
+  if (kind.isTextured) {
+    _resources.BindTexture(kPictureUnit, _plainMask, WrapMode::Clamp);
+  }
+  if (kind.isKit) {
+    _resources.BindTexture(kLogoUnit, _clearTexture, WrapMode::Clamp);
+    _resources.BindTexture(kDigitsUnit, _clearTexture, WrapMode::Clamp);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  Switch(GL_BLEND, kind.isBlended);
+  glDepthMask(kind.isBlended ? GL_FALSE : GL_TRUE);
+  Switch(GL_DEPTH_TEST, kind.depthTest);
+  Switch(GL_CULL_FACE, !kind.isTwoSided);
+  _resources.BindMesh(_speck);
+  Buffers::Draw(0, 3);
+}
+
+// Once the first place shows, the next start readies what it drew.
+void SceneRenderer::KeepWhatTheFirstPlaceDrew() {
+  if (std::exchange(_hasKeptFirstPlace, true) || _firstPlaceDraws.empty()) {
+    return;
+  }
+  std::ranges::sort(_firstPlaceDraws);
+  if (_firstPlaceDraws != _firstPlaceKinds) {
+    KeepFirstPlace(_firstPlaceDraws);
+  }
+}
+
+// Pixel for pixel, by a program whose code the driver keeps on disk: its own code for copies it makes at every start.
+void SceneRenderer::ShowInWindow(const Target& picture) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, picture.Size().x, picture.Size().y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  LayPicture(picture);
+}
+
+void SceneRenderer::LayPicture(const Target& picture) {
+  Program& program = _resources.ProgramFor(PictureShader(), "");
+  program.Use();
+  program.Set("uPicture", int{kPictureUnit});
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  glBindTexture(GL_TEXTURE_2D, picture.TextureId());
+  _noVertices.Bind();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void SceneRenderer::CollectCanvases() {
@@ -268,7 +475,11 @@ void SceneRenderer::DrawScene(const Camera& camera, const Target& target, Worksp
   _prepared.clear();
   target.Bind();
   const Color background = camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
+  // Whole, also for a world that is only being readied: a clear cut to a pixel is drawn by code that the driver makes
+  // at every start, where a whole one costs it nothing.
+  glDisable(GL_SCISSOR_TEST);
   Clear(background, GL_DEPTH_BUFFER_BIT | (camera.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+  Switch(GL_SCISSOR_TEST, _isReadying);
   glDisable(GL_BLEND);
   for (const DrawItem& item : plan.opaque) {
     DrawSurface(item, plan, false);
@@ -312,13 +523,7 @@ void SceneRenderer::DrawSoft(const FramePlan& plan, const Target& target, Worksp
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  Program& program = _resources.ProgramFor(PictureShader(), "");
-  program.Use();
-  program.Set("uPicture", int{kPictureUnit});
-  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
-  glBindTexture(GL_TEXTURE_2D, soft.TextureId());
-  _noVertices.Bind();
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  LayPicture(soft);
 }
 
 void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
@@ -366,7 +571,7 @@ void SceneRenderer::DrawSurface(const DrawItem& item, const FramePlan& plan, boo
   if (!picture) {
     picture = properties.GetTexture("_BaseMap", properties.GetTexture("_MainTex", isKit ? _plainMask : nullptr));
   }
-  Program& program = SurfaceProgram(item, plan, picture != nullptr);
+  Program& program = SurfaceProgram(item, plan, picture != nullptr, isBlended);
   if (picture) {
     _resources.BindTexture(kPictureUnit, picture, item.drawing.picture ? WrapMode::Clamp : picture->wrapMode);
     program.Set("uTiling", properties.GetVector("_Tiling", {1, 1, 0, 0}));
@@ -385,26 +590,26 @@ void SceneRenderer::DrawSurface(const DrawItem& item, const FramePlan& plan, boo
   DrawTriangles(program, item, material.twoSided);
 }
 
-Program& SceneRenderer::SurfaceProgram(const DrawItem& item, const FramePlan& plan, bool isTextured) {
+Program& SceneRenderer::SurfaceProgram(const DrawItem& item, const FramePlan& plan, bool isTextured, bool isBlended) {
   const Material& material = *item.material;
   const bool isLit = material.shader == Shader::Lit || material.shader == Shader::Kit;
   const bool softShadows = Use<GraphicsSettings>().shadows == ShadowQuality::Soft;
-  std::string switches;
-  const auto define = [&switches](const char* name, std::size_t value) {
-    if (value != 0) {
-      switches += fmt::format("#define {} {}\n", name, value);
-    }
-  };
-  define("LIT", isLit);
-  define("TEXTURED", isTextured);
-  define("KIT", material.shader == Shader::Kit);
-  define("OPAQUE", material.blend == BlendMode::Opaque && item.renderer->GetColor().a >= 1);
-  define("CUTOUT", material.blend == BlendMode::Cutout);
-  define("SKINNED", !item.drawing.bones.empty());
-  define("TWO_SIDED", isLit && material.twoSided);
-  define("SHADOWS", isLit && plan.shadows ? 1 + softShadows : 0);
-  define("LAMPS", isLit ? plan.light.lampPlaces.size() : 0);
-  Program& program = _resources.ProgramFor(SurfaceShader(), switches);
+  SurfaceKind kind{.isLit = isLit,
+                   .isTextured = isTextured,
+                   .isKit = material.shader == Shader::Kit,
+                   .isOpaque = material.blend == BlendMode::Opaque && item.renderer->GetColor().a >= 1,
+                   .isCutout = material.blend == BlendMode::Cutout,
+                   .isSkinned = !item.drawing.bones.empty(),
+                   .isTwoSided = isLit && material.twoSided,
+                   .isBlended = isBlended,
+                   .depthTest = material.depthTest,
+                   .shadows = isLit && plan.shadows ? 1 + softShadows : 0,
+                   .lamps = isLit ? static_cast<int>(plan.light.lampPlaces.size()) : 0};
+  if (_isReadying && !_hasKeptFirstPlace &&
+      std::ranges::find(_firstPlaceDraws, kind.Packed()) == _firstPlaceDraws.end()) {
+    _firstPlaceDraws.push_back(kind.Packed());
+  }
+  Program& program = _resources.ProgramFor(SurfaceShader(), kind.Switches());
   program.Use();
   if (std::ranges::find(_prepared, &program) == _prepared.end()) {
     _prepared.push_back(&program);

@@ -24,6 +24,7 @@ class SceneRenderer {
   void DrawAhead();
 
  private:
+  struct SurfaceKind;
   // What a camera needs besides the target that its picture ends up in.
   struct Workspace {
     std::unique_ptr<Target> multisampled;
@@ -34,6 +35,12 @@ class SceneRenderer {
   };
 
   void BeginFrame();
+  void ReadyTheDevice();
+  void ReadySurface(const SurfaceKind& kind);
+  void KeepWhatTheFirstPlaceDrew();
+  void ShowInWindow(const Target& picture);
+  // Over the bound target, pixel for pixel, in the present state.
+  void LayPicture(const Target& picture);
   const Target& DrawOnScreenPicture();
   Handle<Camera> ShownCamera() const;
   void CollectCanvases();
@@ -43,7 +50,7 @@ class SceneRenderer {
   void DrawShadows(const ShadowPlan& plan, Workspace& workspace);
   void DrawSky(const FramePlan& plan);
   void DrawSurface(const DrawItem& item, const FramePlan& plan, bool isBlended);
-  Program& SurfaceProgram(const DrawItem& item, const FramePlan& plan, bool isTextured);
+  Program& SurfaceProgram(const DrawItem& item, const FramePlan& plan, bool isTextured, bool isBlended);
   void SetKit(Program& program, const DrawItem& item);
   void DrawTriangles(Program& program, const DrawItem& item, bool twoSided);
   void DrawScreenCanvases(CanvasSpace space, LayerMask layers, const Target& target);
@@ -69,6 +76,12 @@ class SceneRenderer {
   std::vector<const Program*> _prepared;
   std::shared_ptr<Texture> _clearTexture;
   std::shared_ptr<Texture> _plainMask;
+  // A triangle of no size, for drawing only what a draw readies.
+  std::shared_ptr<MeshGeometry> _speck;
+  // The kinds of surface that the first place of the last start drew, and those that this one's draws.
+  std::vector<std::uint32_t> _firstPlaceKinds;
+  std::vector<std::uint32_t> _firstPlaceDraws;
+  bool _hasKeptFirstPlace = false;
 };
 
 }  // namespace hg::gl

@@ -330,12 +330,6 @@ void Target::CopyTo(GLuint framebuffer, Vec2i size) const {
                     size == _size ? GL_NEAREST : GL_LINEAR);
 }
 
-void Target::CopyCornerTo(GLuint framebuffer) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 void Target::CopyDepthTo(const Target& other) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);

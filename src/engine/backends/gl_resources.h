@@ -105,8 +105,6 @@ class Target : NonCopyable {
   void Bind() const;
   void CopyTo(const Target& other) const { CopyTo(other._framebuffer, other._size); }
   void CopyTo(GLuint framebuffer, Vec2i size) const;
-  // Its first pixel alone, as a copy of its own size copies each: the driver makes the code of such copies.
-  void CopyCornerTo(GLuint framebuffer) const;
   // Both of the same size, with depth.
   void CopyDepthTo(const Target& other) const;
   Bitmap Read() const;

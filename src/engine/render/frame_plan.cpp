@@ -79,13 +79,21 @@ Illumination IlluminationFor(const Camera& camera, const Light* sun) {
   return light;
 }
 
+}  // namespace
+
+int ShadowMapSize() {
+  return std::min(1024 << Clamp(Use<GraphicsSettings>().shadowResolution, 0, 3), 4096);
+}
+
+namespace {
+
 std::optional<ShadowPlan> FitShadows(const View& view, const Light* sun) {
   const GraphicsSettings& settings = Use<GraphicsSettings>();
   if (!sun || !sun->shadows || sun->intensity <= 0 || settings.shadows == ShadowQuality::Off) {
     return std::nullopt;
   }
   ShadowPlan plan;
-  plan.mapSize = std::min(1024 << Clamp(settings.shadowResolution, 0, 3), 4096);
+  plan.mapSize = ShadowMapSize();
   const bool isFixed = sun->shadowRadius > 0;
   const float radius = isFixed ? sun->shadowRadius : std::max(settings.shadowDistance * 0.6f, 1.0f);
   plan.texelMetres = 2 * radius / float(plan.mapSize);

@@ -46,6 +46,9 @@ struct ShadowPlan {
   std::vector<DrawItem> casters;
 };
 
+// The side of the shadow map that the graphics settings ask for, in texels.
+int ShadowMapSize();
+
 // What one camera shows, culled and in drawing order. Making it needs no graphics device.
 struct FramePlan {
   static FramePlan For(const Camera& camera, std::span<const CanvasDraw> canvases);

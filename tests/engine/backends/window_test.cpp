@@ -190,6 +190,52 @@ TEST_F(WindowTest, BeneathAnOpaqueScreenTheWorldIsReadiedForTheFrameThatShowsIt)
   isLoading = false;
   const Bitmap picture = renderer.DrawScreen().Read();
   EXPECT_LT(picture.GetPixel(96, 64).g, picture.GetPixel(32, 64).g - 0.1f) << "the shadow behind the box";
+  renderer.Present();
+  Bitmap window(128, 128);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, 128, 128, GL_RGBA, GL_UNSIGNED_BYTE, window.Row(0));
+  for (const Vec2i& at : {Vec2i(96, 64), Vec2i(32, 64), Vec2i(5, 120)}) {
+    EXPECT_EQ(Vec3(window.GetPixel(at.x, at.y).ToVec4()), Vec3(picture.GetPixel(at.x, at.y).ToVec4()))
+        << "the window shows the camera's picture pixel for pixel";
+  }
+}
+
+// What the first place of a start drew is readied at the next start, before any place is built.
+TEST_F(WindowTest, TheSurfacesOfThePlaceFirstShownAreKeptForTheNextStartAndADamagedRecordIsMadeAgain) {
+  Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 4}}");
+  Spawn("{rotation: [45, 90, 0], Light: {shadowRadius: 8}}");
+  Spawn(R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}]}})");
+  DrawList loading;
+  std::array<FlatVertex, 4> corners{};
+  loading.AddQuad(nullptr, corners);
+  bool isLoading = true;
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](std::vector<CanvasDraw>& all) {
+    if (isLoading) {
+      all.push_back({.list = &loading, .isOpaque = true});
+    }
+  });
+  const std::filesystem::path record = DataFolder() / "first_place.draws";
+  // A start: the device readied, the place built beneath the loading screen, and shown.
+  const auto start = [&] {
+    isLoading = true;
+    gl::SceneRenderer renderer;
+    Use<WarmUp>().ReadyTheDevice();
+    renderer.DrawAhead();
+    renderer.Present();
+    isLoading = false;
+    renderer.Present();
+    return StampOf(record);
+  };
+  const std::optional<FileStamp> first = start();
+  ASSERT_TRUE(first);
+  const std::string kept = ReadFile(record);
+  EXPECT_EQ(start(), first) << "the same place is not written again";
+
+  for (const std::string& damage : {kept.substr(0, kept.size() - 1), std::string(kept.size(), 'x')}) {
+    WriteFileAtomically(record, damage);
+    start();
+    EXPECT_EQ(ReadFile(record), kept);
+  }
 }
 
 TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTimeToSpare) {
