@@ -123,8 +123,10 @@ void Window::Run() {
   while (!App().IsQuitRequested()) {
     const bool isUnseen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
     const int wanted = isUnseen ? kUnseenFrameRate : Use<GraphicsSettings>().targetFrameRate;
-    std::this_thread::sleep_until(frameStart +
-                                  std::chrono::microseconds(1'000'000 / (wanted > 0 ? wanted : kFastestFrameRate)));
+    if (!App().TakeHurriedFrame()) {
+      std::this_thread::sleep_until(frameStart +
+                                    std::chrono::microseconds(1'000'000 / (wanted > 0 ? wanted : kFastestFrameRate)));
+    }
     const Clock::time_point previous = std::exchange(frameStart, Clock::now());
 
     _input->UpdatePointerCapture();

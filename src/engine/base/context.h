@@ -75,6 +75,12 @@ class Context final : public Object {
   // Engine systems join the main loop here.
   Event<>& On(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
 
+  // The next frame starts as soon as this one has ended, rather than at its turn by the frame rate: for work that
+  // waits a frame only so that the screen moves meanwhile, as a load behind the loading screen does.
+  void HurryNextFrame() { _isNextFrameHurried = true; }
+  // Whether it was asked for since the last call.
+  bool TakeHurriedFrame() { return std::exchange(_isNextFrameHurried, false); }
+
   void RequestQuit() { _quitRequested = true; }
   bool IsQuitRequested() const { return _quitRequested; }
   // True from the moment the context begins to be destroyed.
@@ -105,6 +111,7 @@ class Context final : public Object {
   std::array<Event<>, static_cast<std::size_t>(Phase::Destruction) + 1> _phases;
   std::vector<void*> _slots;
   std::vector<std::pair<std::size_t, std::shared_ptr<void>>> _services;
+  bool _isNextFrameHurried = false;
   bool _quitRequested = false;
   bool _shuttingDown = false;
 };

@@ -67,9 +67,12 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, LoadMode mode) {
 }
 
 Task<> Scenes::RunLoad(std::shared_ptr<SceneLoad> load, std::string name, LoadMode mode) {
+  // The frames between its steps only let the screen move.
+  App().HurryNextFrame();
   co_await NextFrame();
   GameObject::Owned roots = BuildScene(name);
   load->progress = kProgressWhenBuilt;
+  App().HurryNextFrame();
   co_await NextFrame();
   co_await WaitUntil([&load] { return load->allowActivation; });
   Activate(std::move(name), std::move(roots), mode);

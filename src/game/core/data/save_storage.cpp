@@ -274,7 +274,9 @@ bool SaveLoadManager::Delete(const fs::path& path) {
 }
 
 Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeInfo* type) {
-  // Lets the loading screen move, and every career manager start before any has its root.
+  // Lets the loading screen move, and every career manager start before any has its root, without waiting for the
+  // frame's turn.
+  App().HurryNextFrame();
   co_await NextFrame();
   if (std::shared_ptr<GameData> root = TakeReadAhead(path, *type)) {
     co_return root;
