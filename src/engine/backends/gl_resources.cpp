@@ -41,10 +41,24 @@ bool IsLinked(GLuint program) {
   return linked != 0;
 }
 
-// Filtering straight alpha would give every edge a dark fringe. Coverage is white, and its one byte stands for all
-// four channels (SampleCoverage).
-Bitmap Premultiplied(Bitmap pixels) {
+// Coverage is white, and its one byte stands for all four channels (SampleCoverage); a picture without transparency
+// is the same either way.
+bool IsPremultiplied(const Bitmap& pixels) {
   if (pixels.Format() == PixelFormat::Coverage) {
+    return true;
+  }
+  const std::uint8_t* end = pixels.Row(pixels.Height());
+  for (const std::uint8_t* pixel = pixels.Row(0); pixel != end; pixel += 4) {
+    if (pixel[3] != 255) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Filtering straight alpha would give every edge a dark fringe.
+Bitmap Premultiplied(Bitmap pixels) {
+  if (IsPremultiplied(pixels)) {
     return pixels;
   }
   const std::uint8_t* end = pixels.Row(pixels.Height());
@@ -397,7 +411,12 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
         (!isMipmapped || !stored.halvedCopies.empty())) {
       UploadChanges(pixels, changed, stored.halvedCopies);
     } else {
-      const Bitmap premultiplied = Premultiplied(pixels.IsEmpty() ? Bitmap(1, 1) : pixels);
+      // A picture without transparency is sent as it is, rather than copied first.
+      std::optional<Bitmap> copy;
+      if (pixels.IsEmpty() || !IsPremultiplied(pixels)) {
+        copy = Premultiplied(pixels.IsEmpty() ? Bitmap(1, 1) : pixels);
+      }
+      const Bitmap& premultiplied = copy ? *copy : pixels;
       Upload(premultiplied);
       SampleCoverage(premultiplied.Format() == PixelFormat::Coverage);
       stored.halvedCopies.clear();
