@@ -98,6 +98,12 @@ void LaunchToSavedCareer(benchmark::State& state) {
     state.SkipWithError("No career could be started.");
     return;
   }
+  // Every counted launch is a returning player's: a start before it has left what any start leaves, the programs and
+  // pictures beside the build, the driver's own cache and the data folder's note of the place first shown.
+  if (!RunUntilLine(game, kPlayable, std::chrono::seconds(2))) {
+    state.SkipWithError("The career did not load.");
+    return;
+  }
   std::vector<double> launches;
   std::vector<double> bareWindows;
   std::vector<double> residentAtHome;
