@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/render/warm_up.h"
+#include "game/core/game_flow.h"
 #include "game/core/save_check.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
@@ -15,10 +16,14 @@ namespace hg {
 namespace {
 
 // Once the career is read, what is left of the rest has time to spare for what the home's first frame would ask of the
-// graphics device; the screens' warm-up waits for the home, as it would take longer than the rest has left.
+// graphics device, and then for what the career's managers read whatever the career; the screens' warm-up waits for
+// the home, as it would take longer than the rest has left.
 Task<> ReadCareerThenReadyTheDevice() {
   co_await ReadSavedCareerAhead();
   Use<WarmUp>().ReadyTheDevice();
+  // The device is readied at the end of this frame.
+  co_await NextFrame();
+  Service<IGamePlayFlowManager>()->ReadAhead();
 }
 
 Task<> Start() {

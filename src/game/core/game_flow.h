@@ -12,6 +12,8 @@ namespace hg {
 class IGamePlayFlowManager : public IManager {
  public:
   virtual void SetInGameManagers(std::vector<Handle<IInGameManager>> managers) = 0;
+  // Each career manager's ReadAhead.
+  virtual void ReadAhead() = 0;
 
   // Does nothing for a slot that already has a profile.
   virtual void StartNewGame(const NewGameButtonPressed& eventData) = 0;

@@ -38,6 +38,8 @@ class IInGameManager {
   // start-up tables, each running up to its first wait.
   virtual Task<> InitializeOnGameStartAsync() { return {}; }
   virtual void DisposeOnGameExit() {}
+  // Reads what its start reads whatever the career, while the game rests on the loading screen before one starts.
+  virtual void ReadAhead() {}
 
   // InitializeOnGameStartAsync, announced in the log.
   Task<> InitializeCareer();

@@ -102,6 +102,12 @@ void GamePlayFlowManager::SetInGameManagers(std::vector<Handle<IInGameManager>> 
   _inGameManagers = std::move(managers);
 }
 
+void GamePlayFlowManager::ReadAhead() {
+  for (const Handle<IInGameManager>& manager : _inGameManagers) {
+    manager->ReadAhead();
+  }
+}
+
 void GamePlayFlowManager::StartNewGame(const NewGameButtonPressed& eventData) {
   LogInfo("VJ: Starting new game.");
   LogInfo("VJ: Finding game data.");

@@ -158,8 +158,13 @@ std::shared_ptr<NPCPool> NPCDataLibrary::GetPool(const std::string& theme) const
   return found == _poolDictionary.end() ? nullptr : found->second;
 }
 
+void NPCManager::ReadAhead() {
+  _source = Load<NPCDataLibraryTemplate>("NPC Data Library");
+}
+
 Task<> NPCManager::InitializeOnGameStartAsync() {
-  const std::shared_ptr<NPCDataLibraryTemplate> source = Load<NPCDataLibraryTemplate>("NPC Data Library");
+  const std::shared_ptr<NPCDataLibraryTemplate> source =
+      _source ? std::exchange(_source, nullptr) : Load<NPCDataLibraryTemplate>("NPC Data Library");
   co_await Service<IDataManager>()->LoadData<AIDialogData>();
   _library = std::make_unique<NPCDataLibrary>(*source);
   _library->Initialize();

@@ -106,6 +106,7 @@ class NPCManager final : public Object,
  public:
   Task<> InitializeOnGameStartAsync() override;
   void DisposeOnGameExit() override;
+  void ReadAhead() override;
   // Every record goes into its container before a save, so that the day-change save misses nobody in the scene.
   void OnBeforeSave(const std::string& id) override;
   void OnBeforeSaveAll() override;
@@ -132,6 +133,8 @@ class NPCManager final : public Object,
   void WriteEveryRecord() const;
 
   std::unique_ptr<NPCDataLibrary> _library;
+  // Read ahead, until the next start takes it.
+  std::shared_ptr<NPCDataLibraryTemplate> _source;
 };
 
 }  // namespace hg
