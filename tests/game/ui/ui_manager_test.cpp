@@ -193,6 +193,19 @@ TEST_F(PopupsTest, ANewToastReplacesTheLastAndStaysItsFullTime) {
   EXPECT_FALSE(toast->IsVisible());
 }
 
+TEST_F(PopupsTest, AToastWithNoClearPlaceAboveOrBelowStandsBesideWhatItWouldHide) {
+  // A column of text from the top of the window to its bottom, as the raised phone's screen, under the toast's place.
+  const Handle<GameObject> phone = Spawn(R"({Canvas: {order: phone}, children: [
+    {name: Column, Rect: {size: [320, 1080]}, Text: {text: "Services"}}]})");
+  ShowToast("You do not have enough money.");
+  Frames();
+  const auto toast = UI().GetElement<FloatingTextCanvas>(UIIDs::kFloatingTextCanvas);
+  const Rect pill = RectOf(*toast->Owner().FindDescendant("Toast")).ScreenRect();
+  const Rect column = RectOf(*phone->FindDescendant("Column")).ScreenRect();
+  EXPECT_FALSE(pill.Overlaps(column)) << pill.x << ", " << pill.y;
+  EXPECT_GE(pill.x, 0);
+}
+
 TEST_F(PopupsTest, AConfirmationRunsItsActionOnceAndOnlyOnContinue) {
   WriteContent("locale/en/question.yaml", "Question: Join {0}?");
   Relaunch();

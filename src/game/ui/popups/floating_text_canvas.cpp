@@ -18,8 +18,10 @@ constexpr float kBackgroundAlpha = 0.95f;
 constexpr float kFadeIn = 0.15f;
 constexpr float kStay = 2.05f;
 constexpr float kFadeOut = 0.3f;
-// How far apart, in canvas units, the places are that it tries when it would hide something.
+// How far apart, in canvas units, the places are that it tries when it would hide something: finely above and below
+// its own place, more coarsely to either side, where the raised phone leaves room.
 constexpr float kClearStep = 8;
+constexpr float kSideStep = 32;
 
 Tween FadeInAndOut(Handle<Graphic> graphic, float alpha) {
   return Sequence(graphic)
@@ -65,8 +67,9 @@ void FloatingTextCanvas::HideOnRegister() {
 }
 
 // It stands where content puts it unless that hides something that the screens beneath show, as an open popup's row
-// does: then it stands at the nearest place above or below that hides nothing, over a panel only where it is plain.
-// Where there is none it keeps its own place.
+// does: then it stands at the nearest place above or below that hides nothing, over a panel only where it is plain, or
+// failing that at the nearest such place to one side, as beside the raised phone. Where there is none it keeps its own
+// place.
 void FloatingTextCanvas::StandClear() {
   RectTransform& toast = RectOf(*_bg);
   const Vec2 home = _home.has_value() ? *_home : *(_home = toast.AnchoredPosition());
@@ -80,13 +83,18 @@ void FloatingTextCanvas::StandClear() {
   const Rect screen = RectOf(Owner()).ScreenRect();
   const Rect first = toast.ScreenRect();
   const float scale = canvas->ScaleFactor();
-  for (float distance = 0; distance < screen.height; distance += kClearStep * scale) {
-    for (const float rise : {distance, -distance}) {
-      const Rect place = Rect::At(first.Min() + Vec2(0, rise), first.Size());
-      const bool onScreen = place.y >= screen.y && place.Max().y <= screen.Max().y;
-      if (onScreen && HidesNothing(shown, place)) {
-        toast.SetAnchoredPosition(home + Vec2(0, rise / scale));
-        return;
+  // Sideways in turn: 0, then one step to the left, one to the right, two to the left...
+  for (int turn = 0; (turn + 1) / 2 * kSideStep * scale < screen.width; ++turn) {
+    const float shift = static_cast<float>(turn % 2 == 1 ? -(turn + 1) / 2 : turn / 2) * kSideStep * scale;
+    for (float distance = 0; distance < screen.height; distance += kClearStep * scale) {
+      for (const float rise : {distance, -distance}) {
+        const Rect place = Rect::At(first.Min() + Vec2(shift, rise), first.Size());
+        const bool onScreen = place.x >= screen.x && place.Max().x <= screen.Max().x && place.y >= screen.y &&
+                              place.Max().y <= screen.Max().y;
+        if (onScreen && HidesNothing(shown, place)) {
+          toast.SetAnchoredPosition(home + Vec2(shift, rise) / scale);
+          return;
+        }
       }
     }
   }
