@@ -5,8 +5,10 @@
 #include "engine/base/time.h"
 #include "engine/input/input_devices.h"
 #include "engine/reflect/type.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/world/audio/audio_manager.h"
+#include "game/world/input/inputs.h"
 
 namespace hg {
 
@@ -137,8 +139,10 @@ void RadialSelection::OnUpdate() {
 
   Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(_size), _lerpAmount));
   const InputDevices& devices = Use<InputDevices>();
-  // Not the press that opened it: B also asks a townsperson for his wheel.
-  const bool isBack = devices.WasPressed(Key::PadEast) || devices.WasPressed(Key::Escape);
+  // Not the press that opened it: B also asks a townsperson for his wheel. The action counts too, for a finger on the
+  // hint of its key.
+  const bool isBack =
+      devices.WasPressed(Key::PadEast) || devices.WasPressed(Key::Escape) || GetInputs().UI.Exit.WasPressedThisFrame();
   if (isBack && Time::FrameCount() != _openedOnFrame) {
     BackPressed.Raise();
     return;
@@ -147,12 +151,19 @@ void RadialSelection::OnUpdate() {
     return;
   }
   MoveCursor();
-  if (devices.Pointer().wasPressed || devices.WasPressed(Key::PadSouth)) {
+  if ((devices.Pointer().wasPressed && !IsPointerOverAnotherScreen()) || devices.WasPressed(Key::PadSouth)) {
     Press();
   }
   if (_selectedSegment && (devices.Pointer().wasReleased || devices.WasReleased(Key::PadSouth))) {
     Release();
   }
+}
+
+// A key's hint stands over the wheel's backdrop, and pressing it is the key's, not the slice's in its direction.
+bool RadialSelection::IsPointerOverAnotherScreen() const {
+  const GameObject* topmost = Use<UiInput>().Raycast(Use<InputDevices>().Pointer().position);
+  const GameObject* screen = Owner().Parent();
+  return topmost && screen && !topmost->IsChildOf(*screen);
 }
 
 bool RadialSelection::IsFingerOnTheWheel() {

@@ -47,6 +47,7 @@ class RadialSelection final : public Component {
   bool UsesGamepad() const;
   // False while a finger has not touched the wheel since it opened.
   bool IsFingerOnTheWheel();
+  bool IsPointerOverAnotherScreen() const;
   Vec2 GetInputVector();
   void MoveCursor();
   void Activate(RadialButton& button);
