@@ -43,12 +43,19 @@ void PanelSequentialViewer::ShowNextPanel(const std::string& key, int order) {
   const auto next = std::ranges::find_if(_containers, [&](const SequentialContainer& container) {
     return container.Element && container.Key == key && container.Order == order;
   });
-  if (next != _containers.end()) {
-    next->Element->Show();
+  _showing = next != _containers.end() ? next->Element : nullptr;
+  if (_showing) {
+    _showing->Show();
   }
 }
 
+// Only the panel that the greeting showed leads on to the next: one that the player opened himself, as the daily
+// rewards from the HUD, closes alone.
 void PanelSequentialViewer::OnHidden(IUIElement& element) {
+  if (&element != _showing.Get()) {
+    return;
+  }
+  _showing = nullptr;
   element.Hidden.Unsubscribe(this, &PanelSequentialViewer::OnHidden);
   const auto closed = std::ranges::find_if(
       _containers, [&element](const SequentialContainer& container) { return container.Element == &element; });

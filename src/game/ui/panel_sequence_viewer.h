@@ -32,6 +32,7 @@ class PanelSequentialViewer final : public Object,
   void OnHidden(IUIElement& element);
 
   std::vector<SequentialContainer> _containers;
+  Handle<IUIElement> _showing;
 };
 
 }  // namespace hg

@@ -18,13 +18,15 @@
 namespace hg {
 namespace {
 
-// Puts an entry on the menu for as long as it exists, whether or not the screen that it stands on is shown.
+// Puts an entry on the menu for as long as it exists, whether or not the screen that it stands on is shown. With
+// `whileActive` the entry is there only while its object is, as a HUD button that comes and goes with its offer.
 class RadialMenuItemRegistrar final : public Component, public IRadialMenuItem {
  public:
   static void Describe(Type<RadialMenuItemRegistrar>& type) {
     type.Field("nameKey", &RadialMenuItemRegistrar::_nameKey).Field("icon", &RadialMenuItemRegistrar::_icon);
     type.Field("isLocked", &RadialMenuItemRegistrar::_isLocked).Field("onUse", &RadialMenuItemRegistrar::_onUse);
     type.Field("lockConditions", &RadialMenuItemRegistrar::_lockConditions);
+    type.Field("whileActive", &RadialMenuItemRegistrar::_whileActive);
   }
 
   std::string NameKey() const override { return _nameKey; }
@@ -44,12 +46,27 @@ class RadialMenuItemRegistrar final : public Component, public IRadialMenuItem {
   void Use() override { _onUse.Raise(); }
 
  private:
-  void OnCreate() override { RegisterToRadialMenuManager(); }
+  void OnCreate() override {
+    if (!_whileActive) {
+      RegisterToRadialMenuManager();
+    }
+  }
+  void OnEnable() override {
+    if (_whileActive) {
+      RegisterToRadialMenuManager();
+    }
+  }
+  void OnDisable() override {
+    if (_whileActive) {
+      UnregisterFromRadialMenuManager();
+    }
+  }
   void OnDestroy() override { UnregisterFromRadialMenuManager(); }
 
   std::string _nameKey;
   std::shared_ptr<Sprite> _icon;
   bool _isLocked = false;
+  bool _whileActive = false;
   std::vector<std::shared_ptr<IRadialItemLockCondition>> _lockConditions;
   WiredEvent<> _onUse;
 };
