@@ -212,7 +212,9 @@ void GamePlayPanel::Describe(Type<GamePlayPanel>& /*type*/) {}
 HG_REGISTER(GamePlayPanel, UIPanel)
 
 void PausePanel::Describe(Type<PausePanel>& type) {
-  type.Field("closeButton", &PausePanel::_closeButton).Field("mapButton", &PausePanel::_mapButton);
+  type.Field("closeButton", &PausePanel::_closeButton)
+      .Field("mapButton", &PausePanel::_mapButton)
+      .Field("pauseHint", &PausePanel::_pauseHint);
   type.Method("OnHidePressed", &PausePanel::OnHidePressed).Method("OnMapPressed", &PausePanel::OnMapPressed);
 }
 HG_REGISTER(PausePanel, UIPanel)
@@ -236,6 +238,9 @@ void PausePanel::OnPauseKey() {
 
 void PausePanel::Show() {
   _isActive = true;
+  if (_pauseHint) {
+    _pauseHint->SetActive(false);
+  }
   PauseService::Pause(this);
   CursorService::FreeCursorRequest(this);
   CursorService::ShowCursorRequest(this);
@@ -243,6 +248,9 @@ void PausePanel::Show() {
 
 void PausePanel::Hide() {
   _isActive = false;
+  if (_pauseHint) {
+    _pauseHint->SetActive(true);
+  }
   PauseService::Resume(this);
   CursorService::RemoveLockCursorRequest(this);
   CursorService::RemoveVisibilityCursorRequest(this);

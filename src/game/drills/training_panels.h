@@ -155,6 +155,8 @@ class PausePanel final : public UIPanel {
 
   Handle<Button> _closeButton;
   Handle<Button> _mapButton;
+  // The play's own hint of the pause key, which steps aside while the pause screen covers the drill.
+  Handle<GameObject> _pauseHint;
 };
 
 // Darkens and clears the screen between attempts.
