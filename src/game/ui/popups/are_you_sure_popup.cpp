@@ -1,5 +1,7 @@
 #include "game/ui/popups/are_you_sure_popup.h"
 
+#include <utility>
+
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -50,7 +52,17 @@ void AreYouSurePopUp::ShowAsDestructive() {
   _looks.Show(true, *_cancelButton, *_continueButton, *_continueText);
 }
 
+// The notifications' cards would show dimmed beneath the question: they step aside with their bell, and what falls
+// due meanwhile waits in the queue for the answer.
+void AreYouSurePopUp::Show() {
+  if (!IsVisible()) {
+    _hidNotifications = PutAway(UIIDs::kNotificationCanvas);
+  }
+  UIElement::Show();
+}
+
 void AreYouSurePopUp::Hide() {
+  BringBack(UIIDs::kNotificationCanvas, std::exchange(_hidNotifications, false));
   _looks.Show(false, *_cancelButton, *_continueButton, *_continueText);
   _cancelAction = nullptr;
   _continueAction = nullptr;

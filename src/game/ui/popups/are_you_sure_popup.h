@@ -43,6 +43,7 @@ class AreYouSurePopUp final : public UIElement {
                  std::function<void()> continueAction);
   // Until it hides.
   void ShowAsDestructive();
+  void Show() override;
   void Hide() override;
 
  protected:
@@ -59,6 +60,7 @@ class AreYouSurePopUp final : public UIElement {
   ConfirmLooks _looks;
   std::function<void()> _cancelAction;
   std::function<void()> _continueAction;
+  bool _hidNotifications = false;
 };
 
 // Opens the popup with the usual buttons. Wrap the action in Bind if its owner may go first.
