@@ -232,16 +232,22 @@ std::optional<Color> Color::Parse(std::string_view text) {
   }
   const bool oneDigit = text.size() <= 4;
   const std::size_t width = oneDigit ? 1 : 2;
-  float channels[] = {0, 0, 0, 1};
-  for (std::size_t i = 0; i * width < text.size(); ++i) {
-    const int high = HexDigit(text[i * width]);
-    const int low = oneDigit ? high : HexDigit(text[i * width + 1]);
-    if ((high | low) < 0) {
-      return std::nullopt;
-    }
-    channels[i] = kChannelLevels[high * 16 + low];
+  // A channel's level, or -1 for a digit that is not one. The channels stay apart rather than in an array, which would
+  // be written one by one and read back as one.
+  const auto level = [&](std::size_t channel) {
+    const int high = HexDigit(text[channel * width]);
+    const int low = oneDigit ? high : HexDigit(text[channel * width + 1]);
+    return (high | low) < 0 ? -1 : high * 16 + low;
+  };
+  const int red = level(0);
+  const int green = level(1);
+  const int blue = level(2);
+  const bool hasAlpha = text.size() == 4 || text.size() == 8;
+  const int alpha = hasAlpha ? level(3) : 255;
+  if ((red | green | blue | alpha) < 0) {
+    return std::nullopt;
   }
-  return Color{channels[0], channels[1], channels[2], channels[3]};
+  return Color{kChannelLevels[red], kChannelLevels[green], kChannelLevels[blue], kChannelLevels[alpha]};
 }
 
 Color Color::FromHSV(float hue, float saturation, float value) {

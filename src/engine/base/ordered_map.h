@@ -50,6 +50,21 @@ class OrderedMap {
     return Add(key, Item());
   }
 
+  // The key's entry, and whether it was absent and so added with a default item.
+  std::pair<typename std::vector<value_type>::iterator, bool> try_emplace(Key key) {
+    std::size_t slot = _slots.empty() ? 0 : SlotOf(key);
+    if (!_slots.empty() && _slots[slot]) {
+      return {_entries.begin() + (_slots[slot] - 1), false};
+    }
+    if (SlotsFor(_entries.size() + 1) > _slots.size()) {
+      Reindex(SlotsFor(_entries.size() + 1));
+      slot = SlotOf(key);
+    }
+    _entries.emplace_back(std::move(key), Item());
+    _slots[slot] = static_cast<std::uint32_t>(_entries.size());
+    return {_entries.end() - 1, true};
+  }
+
   // False, changing nothing, when the key is taken.
   bool TryAdd(const Key& key, Item item) {
     if (Find(key)) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,35 @@ bool ContainsWholeValue(std::string_view text, std::string_view piece);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// Whether two texts are the same, compared a word at a time rather than through a call, as suits short texts such as
+// the names of fields and the keys of a save.
+inline bool SameShortText(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) {
+    return false;
+  }
+  const auto word = [](std::string_view text, std::size_t at, auto bytes) {
+    decltype(bytes) value;
+    std::memcpy(&value, text.data() + at, sizeof(value));
+    return value;
+  };
+  if (size >= 8) {
+    // Whole words, then the word that ends the text, which overlaps the last of them.
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      if (word(a, at, std::uint64_t()) != word(b, at, std::uint64_t())) {
+        return false;
+      }
+    }
+    return word(a, size - 8, std::uint64_t()) == word(b, size - 8, std::uint64_t());
+  }
+  if (size >= 4) {
+    return word(a, 0, std::uint32_t()) == word(b, 0, std::uint32_t()) &&
+           word(a, size - 4, std::uint32_t()) == word(b, size - 4, std::uint32_t());
+  }
+  // Three bytes at most: the first, the middle and the last cover them.
+  return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+}
 
 // Broken sequences decode to U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

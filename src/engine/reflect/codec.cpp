@@ -1,5 +1,6 @@
 #include "engine/reflect/codec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/text.h"
@@ -77,7 +78,7 @@ const TypeInfo& RegisteredType(std::string_view name, ValueRef where) {
 
 Tagged Untag(const TypeInfo& declared, ValueRef value, const Reader& reader) {
   if (const std::optional<ValueRef> tag = value.Find("$type")) {
-    const bool isDeclared = tag->AsText() == declared.Tag() || tag->AsText() == declared.Name();
+    const bool isDeclared = SameShortText(tag->AsText(), declared.Tag()) || tag->AsText() == declared.Name();
     return {isDeclared ? &declared : &RegisteredType(tag->AsText(), *tag), value};
   }
   const bool namesAType = value.IsText() || (value.IsMap() && value.Members().size() == 1);
@@ -238,12 +239,8 @@ void Codec<TypePointer>::Write(const TypePointer& source, Writer& writer) {
 
 namespace detail {
 
-std::int64_t ReadInteger(ValueRef value, std::int64_t min, std::int64_t max) {
-  const std::int64_t integer = value.AsInteger();
-  if (integer < min || integer > max) {
-    value.Fail(fmt::format("{} lies outside {}..{}", integer, min, max));
-  }
-  return integer;
+void FailOutside(ValueRef value, std::int64_t integer, std::int64_t min, std::int64_t max) {
+  value.Fail(fmt::format("{} lies outside {}..{}", integer, min, max));
 }
 
 std::int64_t ReadEnum(ValueRef value, const EnumInfo* names) {
@@ -277,10 +274,6 @@ ValueRef::ItemRange ListItems(ValueRef value) {
   return wrapped ? wrapped->Items() : value.Items();
 }
 
-ValueRef::MemberRange MapMembers(ValueRef value) {
-  return value.IsNull() ? ValueRef::MemberRange() : value.Members();
-}
-
 Value KeyAsValue(const MemberRef& member) {
   Value key = Value::Plain(std::string(member.first));
   key.SetLocation(member.second.Location());
@@ -288,6 +281,16 @@ Value KeyAsValue(const MemberRef& member) {
 }
 
 std::optional<int> IntegerKey(std::string_view text) {
+  // A few digits, as a save writes its keys, are read on the spot; more than nine might not fit.
+  constexpr std::size_t kSafeDigits = 9;
+  if (!text.empty() && text.size() <= kSafeDigits &&
+      std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    int number = 0;
+    for (const char digit : text) {
+      number = number * 10 + (digit - '0');
+    }
+    return number;
+  }
   const std::optional<std::int64_t> number = ParseInteger(text);
   if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
     return std::nullopt;

@@ -84,12 +84,21 @@ struct Palette {
 
 namespace detail {
 
-std::int64_t ReadInteger(ValueRef value, std::int64_t min, std::int64_t max);
+[[noreturn]] void FailOutside(ValueRef value, std::int64_t integer, std::int64_t min, std::int64_t max);
+inline std::int64_t ReadInteger(ValueRef value, std::int64_t min, std::int64_t max) {
+  const std::int64_t integer = value.AsInteger();
+  if (integer < min || integer > max) {
+    FailOutside(value, integer, min, max);
+  }
+  return integer;
+}
 std::int64_t ReadEnum(ValueRef value, const EnumInfo* names);
 // The items of a list, plain or tagged; none for null.
 ValueRef::ItemRange ListItems(ValueRef value);
 // The members of a map; none for null.
-ValueRef::MemberRange MapMembers(ValueRef value);
+inline ValueRef::MemberRange MapMembers(ValueRef value) {
+  return value.IsNull() ? ValueRef::MemberRange() : value.Members();
+}
 Value KeyAsValue(const MemberRef& member);
 // The int that a map's key spells; none when it spells no whole number within an int.
 std::optional<int> IntegerKey(std::string_view text);
@@ -122,6 +131,13 @@ void Reserve(Container& target, std::size_t more) {
   }
 }
 
+// A list whose next item is read where it stays: a set's item must be whole before it can take its place, as must a
+// bit of a vector of them.
+template <class List, class Item>
+concept GrowsInPlace = requires(List list) {
+  { list.emplace_back() } -> std::same_as<Item&>;
+};
+
 template <class List, class Item>
 struct ListCodec {
   static std::string Name() { return "List<" + Codec<Item>::Name() + ">"; }
@@ -132,9 +148,13 @@ struct ListCodec {
     const ValueRef::ItemRange written = ListItems(value);
     Reserve(target, written.size());
     for (const ValueRef each : written) {
-      Item item{};
-      Codec<Item>::Read(item, each, reader);
-      target.insert(target.end(), std::move(item));
+      if constexpr (GrowsInPlace<List, Item>) {
+        Codec<Item>::Read(target.emplace_back(), each, reader);
+      } else {
+        Item item{};
+        Codec<Item>::Read(item, each, reader);
+        target.insert(target.end(), std::move(item));
+      }
     }
   }
   static void Write(const List& source, Writer& writer) {
@@ -182,9 +202,18 @@ struct MapCodec {
       } else {
         Codec<Key>::Read(key, KeyAsValue(member), reader);
       }
-      Item item{};
-      reader.InMember(member.first, [&] { Codec<Item>::Read(item, member.second, reader); });
-      target[key] = std::move(item);
+      const auto read = [&](Item& item) {
+        reader.InMember(member.first, [&] { Codec<Item>::Read(item, member.second, reader); });
+      };
+      // A new key's item is read where it stays; one that the map holds already is replaced whole, as written.
+      auto [entry, isNew] = target.try_emplace(std::move(key));
+      if (isNew) {
+        read(entry->second);
+      } else {
+        Item item{};
+        read(item);
+        entry->second = std::move(item);
+      }
     }
   }
   static void Write(const Map& source, Writer& writer) {

@@ -57,29 +57,6 @@ void ChangeValue(const FieldInfo& field, void* object, const Change& change) {
   });
 }
 
-// Whether two names are the same, compared in a few words rather than by a call, as suits the short names of fields.
-bool SameName(std::string_view a, std::string_view b) {
-  const std::size_t size = a.size();
-  if (size != b.size()) {
-    return false;
-  }
-  const auto word = [](std::string_view text, std::size_t at, auto bytes) {
-    decltype(bytes) value;
-    std::memcpy(&value, text.data() + at, sizeof(value));
-    return value;
-  };
-  if (size >= 8 && size <= 16) {
-    // Two words that overlap when the name is shorter than both.
-    return word(a, 0, std::uint64_t()) == word(b, 0, std::uint64_t()) &&
-           word(a, size - 8, std::uint64_t()) == word(b, size - 8, std::uint64_t());
-  }
-  if (size >= 4 && size < 8) {
-    return word(a, 0, std::uint32_t()) == word(b, 0, std::uint32_t()) &&
-           word(a, size - 4, std::uint32_t()) == word(b, size - 4, std::uint32_t());
-  }
-  return a == b;
-}
-
 }  // namespace
 
 std::string SimpleName(const std::type_info& id) {
@@ -235,7 +212,7 @@ const std::string& TypeInfo::ShorthandName() const {
 class TypeInfo::FieldCursor {
  public:
   static constexpr std::size_t kMostParts = 8;
-  static constexpr std::size_t kLookAhead = 4;
+  static constexpr std::ptrdiff_t kLookAhead = 4;
 
   // What the first read of a type finds out about it, kept as long as the types are.
   struct Index {
@@ -261,29 +238,19 @@ class TypeInfo::FieldCursor {
     std::vector<Slot> slots;
     // The fields as a save writes them, bases first.
     std::vector<Slot> ordered;
+    // The type and each of its bases, counted as WalkBasesFirst visits them; 0 when the type is searched the slow way.
+    std::size_t parts = 0;
     // Whether the type or a base has hooks around a read; most have none.
     bool beforeRead = false;
     bool afterRead = false;
   };
 
-  static const Index& IndexOf(const TypeInfo& type, void* object) {
-    static std::unordered_map<const TypeInfo*, std::unique_ptr<const Index>> indexes;
-    // A load reads the same few types over and over, so the last ones found are asked first.
-    static std::array<std::pair<const TypeInfo*, const Index*>, 16> recent{};
-    auto& [recentType, recentIndex] = recent[std::hash<const TypeInfo*>{}(&type) / alignof(TypeInfo) % recent.size()];
-    if (recentType != &type) {
-      std::unique_ptr<const Index>& index = indexes[&type];
-      if (!index) {
-        index = std::make_unique<const Index>(type, object);
-      }
-      recentType = &type;
-      recentIndex = index.get();
-    }
-    return *recentIndex;
-  }
+  static const Index& IndexOf(const TypeInfo& type, void* object);
 
   FieldCursor(const TypeInfo& type, void* object) : _type(type), _object(object), _index(IndexOf(type, object)) {
-    if (_index.IsUsable()) {
+    if (_index.parts == 1) {
+      _parts[0] = object;
+    } else if (_index.IsUsable()) {
       type.WalkBasesFirst(object, [this](const TypeInfo&, void* address) { _parts[_partCount++] = address; });
     }
   }
@@ -298,23 +265,13 @@ class TypeInfo::FieldCursor {
     return slot ? RefOf(*slot) : FieldRef();
   }
 
-  // Null when there is no such field, or when the type is searched the slow way.
+  // Null when there is no such field, or when the type is searched the slow way. The field after the one found last
+  // is asked here, as most members of a save are; the rest are looked for elsewhere.
   const Index::Slot* FindSlot(std::string_view name) {
-    if (!_index.IsUsable()) {
-      return nullptr;
+    if (_next != _end && SameShortText(_next->name, name)) {
+      return _next++;
     }
-    const Index::Slot* slot = nullptr;
-    const std::size_t end = std::min(_next + kLookAhead, _index.ordered.size());
-    for (std::size_t at = _next; at < end && !slot; ++at) {
-      if (SameName(_index.ordered[at].name, name)) {
-        slot = &_index.ordered[at];
-      }
-    }
-    slot = slot ? slot : _index.Lookup(name);
-    if (slot) {
-      _next = slot->order + 1;
-    }
-    return slot;
+    return FindSlotFurther(name);
   }
 
   FieldRef RefOf(const Index::Slot& slot) const { return {slot.field, _parts[slot.part]}; }
@@ -327,17 +284,34 @@ class TypeInfo::FieldCursor {
     return name.size() * 0x9E3779B1u ^ ends;
   }
 
+  // After a zero that the save left out, or out of order.
+  const Index::Slot* FindSlotFurther(std::string_view name);
+
   const TypeInfo& _type;
   void* _object;
   const Index& _index;
   std::array<void*, kMostParts> _parts{};
   std::size_t _partCount = 0;
-  // Where in the fields' order the next member is looked for first.
-  std::size_t _next = 0;
+  // Where in the fields' order the next member is looked for first, and the end of that order.
+  const Index::Slot* _next = _index.ordered.data();
+  const Index::Slot* _end = _next + _index.ordered.size();
 };
 
+// The index as the type keeps it.
+struct TypeInfo::ReadIndex : FieldCursor::Index {
+  using Index::Index;
+};
+
+const TypeInfo::FieldCursor::Index& TypeInfo::FieldCursor::IndexOf(const TypeInfo& type, void* object) {
+  if (!type._readIndex) {
+    static std::vector<std::unique_ptr<const ReadIndex>> indexes;
+    type._readIndex = indexes.emplace_back(std::make_unique<const ReadIndex>(type, object)).get();
+  }
+  return *type._readIndex;
+}
+
 TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
-  std::size_t parts = 0;
+  std::size_t walked = 0;
   std::vector<Slot> fields;
   type.WalkBasesFirst(object, [&](const TypeInfo& part, void*) {
     for (const FieldInfo& field : part._fields) {
@@ -346,12 +320,12 @@ TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
                         .type = field.type,
                         .offset = field.offset,
                         .inPlace = !field.get && field.saved && !field.within && !field.longest,
-                        .part = static_cast<std::uint8_t>(parts),
+                        .part = static_cast<std::uint8_t>(walked),
                         .order = static_cast<std::uint32_t>(fields.size())});
     }
     beforeRead = beforeRead || part._beforeRead;
     afterRead = afterRead || part._afterRead || part._afterContentRead;
-    ++parts;
+    ++walked;
   });
   type._uniqueFieldNames = true;
   std::size_t size = 8;
@@ -370,17 +344,36 @@ TypeInfo::FieldCursor::Index::Index(const TypeInfo& type, void* object) {
     }
     slots[at] = field;
   }
-  if (!*type._uniqueFieldNames || parts > kMostParts) {
+  if (!*type._uniqueFieldNames || walked > kMostParts) {
     slots.clear();
   } else {
     ordered = std::move(fields);
+    parts = walked;
   }
+}
+
+const TypeInfo::FieldCursor::Index::Slot* TypeInfo::FieldCursor::FindSlotFurther(std::string_view name) {
+  if (!_index.IsUsable()) {
+    return nullptr;
+  }
+  const Index::Slot* slot = nullptr;
+  const Index::Slot* const end = _next + std::min(kLookAhead, _end - _next);
+  for (const Index::Slot* ahead = _next; ahead < end && !slot; ++ahead) {
+    if (SameShortText(ahead->name, name)) {
+      slot = ahead;
+    }
+  }
+  slot = slot ? slot : _index.Lookup(name);
+  if (slot) {
+    _next = _index.ordered.data() + slot->order + 1;
+  }
+  return slot;
 }
 
 const TypeInfo::FieldCursor::Index::Slot* TypeInfo::FieldCursor::Index::Lookup(std::string_view name) const {
   const std::size_t mask = slots.size() - 1;
   for (std::size_t at = Hash(name) & mask; slots[at].field; at = (at + 1) & mask) {
-    if (SameName(slots[at].name, name)) {
+    if (SameShortText(slots[at].name, name)) {
       return &slots[at];
     }
   }

@@ -171,6 +171,7 @@ class TypeInfo {
   void WalkBasesFirst(void* object, const Visit& visit) const;
   bool IsLeftOut(const FieldInfo& field, const void* value) const;
   class FieldCursor;
+  struct ReadIndex;
   void ReadMembers(FieldCursor& fields, void* object, ValueRef value, Reader& reader) const;
   static void CheckBounds(const FieldInfo& field, ValueRef value);
 
@@ -190,6 +191,8 @@ class TypeInfo {
   mutable std::once_flag _bornZeroFound;
   // Whether no two fields of the type and its bases share a name, found at the first read.
   mutable std::optional<bool> _uniqueFieldNames;
+  // How a read finds the fields, made at the first read and kept as long as the types are.
+  mutable const ReadIndex* _readIndex = nullptr;
   std::shared_ptr<void> (*_create)() = nullptr;
   Object* (*_toObject)(void*) = nullptr;
   void* (*_fromObject)(Object*) = nullptr;

@@ -74,6 +74,43 @@ TEST(MathTest, EulerAnglesTurnAboutZThenXThenY) {
   EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
 }
 
+TEST(TextTest, ShortTextsDifferWhereverTheyDifferInOneByte) {
+  for (std::size_t size = 0; size <= 40; ++size) {
+    const std::string text(size, 'k');
+    EXPECT_TRUE(SameShortText(text, std::string(size, 'k'))) << size;
+    EXPECT_FALSE(SameShortText(text, text + "k")) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string other = text;
+      other[at] = 'K';
+      EXPECT_FALSE(SameShortText(text, other)) << size << " at " << at;
+    }
+  }
+}
+
+TEST(MathTest, AColourIsReadFromThreeFourSixOrEightHexDigits) {
+  const std::pair<const char*, std::optional<Color>> cases[] = {
+      {"#F0C", Color{1, 0, 204 / 255.0f, 1}},
+      {"f0c8", Color{1, 0, 204 / 255.0f, 136 / 255.0f}},
+      {"FF8000", Color{1, 128 / 255.0f, 0, 1}},
+      {"#00FF0080", Color{0, 1, 0, 128 / 255.0f}},
+      {"", std::nullopt},
+      {"#", std::nullopt},
+      {"FF80", Color{1, 1, 136 / 255.0f, 0}},
+      {"FF800", std::nullopt},
+      {"GG0000", std::nullopt},
+      {"FF00 0", std::nullopt},
+      {"00FF00F", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    const std::optional<Color> color = Color::Parse(text);
+    ASSERT_EQ(color.has_value(), expected.has_value());
+    if (color) {
+      EXPECT_EQ(color->ToVec4(), expected->ToVec4());
+    }
+  }
+}
+
 TEST(MathTest, AColoursHexDigitsRoundAsRoundToIntDoes) {
   // Every level, the halves between them, and a little beyond either end.
   for (int step = -20; step <= 2 * 255 * 4 + 20; ++step) {

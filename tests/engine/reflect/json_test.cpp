@@ -112,6 +112,13 @@ TEST_F(JsonTest, OldFilesAreMigratedAndUnknownMembersIgnored) {
   EXPECT_EQ(dynamic_cast<BonusClause&>(*deal.clauses.at(0)).amount, 5);
 }
 
+TEST_F(JsonTest, AMapsKeysReadAsNumbersAndARepeatedKeyKeepsItsLastItem) {
+  const Deal deal = FromJson<Deal>(R"({"Goals":{"$type":"Map<int,float>","007":1,"-3":2,"9":3,"123456789":5,"9":4}})");
+  const std::vector<std::pair<int, float>> goals(deal.goals.begin(), deal.goals.end());
+  EXPECT_EQ(goals, (std::vector<std::pair<int, float>>{{7, 1}, {-3, 2}, {9, 4}, {123456789, 5}}));
+  EXPECT_EQ(*deal.goals.Find(9), 4);
+}
+
 TEST_F(JsonTest, MembersFindTheirFieldsInAnyOrderAndARepeatedNameIsTheDerivedTypes) {
   const Deal deal = FromJson<Deal>(
       R"({"Clauses":[{"$type":"BonusClause","Amount":5,"Years":4},{"$type":"RenewedClause","Years":3}],"Name":"x"})");
@@ -134,7 +141,9 @@ TEST_F(JsonTest, BadJsonNamesTheFileAndThePlace) {
       {R"({"Clauses":[{"Years":3000000000}]})", "lies outside"},
       {R"({"Clauses":[{"$type":"Nobody"}]})", "there is no type \"Nobody\""},
       {R"({"Clauses":[{"$type":"Stranger"}]})", "a Stranger is not registered as a Clause"},
-      {R"({"Signed":"2025-13-01"})", "is not a date (at Signed)"}};
+      {R"({"Signed":"2025-13-01"})", "is not a date (at Signed)"},
+      {R"({"Goals":{"x":1}})", "expected a whole number, found \"x\""},
+      {R"({"Goals":{"9999999999":1}})", "lies outside"}};
   for (const auto& [text, message] : cases) {
     const std::string failure = FailureOf([&] { FromJson<Deal>(text, "deal.json"); });
     EXPECT_TRUE(ContainsText(failure, message)) << failure;

@@ -127,7 +127,9 @@ void Codec<std::vector<HexColor>>::Read(std::vector<HexColor>& target, ValueRef 
   if (value.IsNull()) {
     target.clear();
   }
-  for (const ValueRef written : detail::ListItems(value)) {
+  const ValueRef::ItemRange items = detail::ListItems(value);
+  target.reserve(target.size() + items.size());
+  for (const ValueRef written : items) {
     if (const std::optional<Color> color = written.IsText() ? Color::Parse(written.AsText()) : std::nullopt) {
       target.emplace_back(*color);
     }
