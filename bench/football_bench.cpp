@@ -264,13 +264,15 @@ void ReadAllRootsAtSeasonEnd(benchmark::State& state) {
   }
   std::vector<simdjson::padded_string> padded(texts.begin(), texts.end());
   simdjson::dom::parser parser;
+  // A load reads the roots in a row, with one parser, as the comparison does.
+  JsonParser reader;
   double reading = 0;
   double parsing = 0;
   for (auto _ : state) {
     std::vector<std::shared_ptr<GameData>> roots;
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& text : texts) {
-      roots.push_back(FromJson<std::shared_ptr<GameData>>(text));
+      roots.push_back(FromJson<std::shared_ptr<GameData>>(text, "JSON", reader));
     }
     reading += MillisecondsSince(start);
     state.PauseTiming();

@@ -52,5 +52,11 @@ T FromJson(const Text& text, std::string_view sourceName = "JSON") {
   const JsonDocument document(text, sourceName);
   return FromValue<T>(document.Root());
 }
+// Parsed into memory that the parser keeps for the next text, as suits many texts read in a row.
+template <class T, std::same_as<std::string> Text>
+T FromJson(const Text& text, std::string_view sourceName, JsonParser& parser) {
+  const JsonDocument document(text, sourceName, parser);
+  return FromValue<T>(document.Root());
+}
 
 }  // namespace hg

@@ -100,22 +100,34 @@ class FaultFinder {
 
 }  // namespace
 
-struct JsonDocument::Parser {
+struct JsonParser::Memory {
   simdjson::dom::parser parser;
   ParsedDocument document;
 };
 
-JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName, std::size_t room)
-    : _parser(std::make_unique<Parser>()) {
+JsonParser::JsonParser() : _memory(std::make_unique<Memory>()) {}
+
+JsonParser::~JsonParser() = default;
+
+JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName, std::size_t room, JsonParser* parser) {
+  if (!parser) {
+    _ownParser = std::make_unique<JsonParser>();
+    parser = _ownParser.get();
+  }
+  JsonParser::Memory& memory = *parser->_memory;
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) {
     text.remove_prefix(kByteOrderMark.size());
   }
   Element root;
-  simdjson::error_code error = _parser->parser.allocate(text.size(), kMaxDepth);
+  // Memory kept from a text as large serves as it is.
+  simdjson::error_code error = simdjson::SUCCESS;
+  if (memory.parser.capacity() < text.size() || memory.parser.max_depth() != kMaxDepth) {
+    error = memory.parser.allocate(text.size(), kMaxDepth);
+  }
   if (!error) {
     // The parser reads a little past the end, so it copies a text without room for that into room of its own.
-    error = _parser->parser.parse(text.data(), text.size(), room < simdjson::SIMDJSON_PADDING).get(root);
+    error = memory.parser.parse(text.data(), text.size(), room < simdjson::SIMDJSON_PADDING).get(root);
   }
   if (error) {
     const std::string_view before = text.substr(0, FaultFinder(text).Find());
@@ -123,11 +135,11 @@ JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName, s
     Fail("{}:{}:{}: {}", sourceName, std::ranges::count(before, '\n') + 1, column, simdjson::error_message(error));
   }
   // The tape's first word marks its start; the root value follows.
-  const simdjson::dom::document& parsed = _parser->parser.doc;
-  _parser->document = {.tape = parsed.tape.get(),
-                       .texts = reinterpret_cast<const char*>(parsed.string_buf.get()),
-                       .file = InternFileName(sourceName)};
-  _root = ValueRef(parsed.tape.get() + 1, &_parser->document);
+  const simdjson::dom::document& parsed = memory.parser.doc;
+  memory.document = {.tape = parsed.tape.get(),
+                     .texts = reinterpret_cast<const char*>(parsed.string_buf.get()),
+                     .file = InternFileName(sourceName)};
+  _root = ValueRef(parsed.tape.get() + 1, &memory.document);
 }
 
 JsonDocument::~JsonDocument() = default;
@@ -211,7 +223,7 @@ std::optional<ValueRef> ValueRef::Find(std::string_view key) const {
   }
   if (GetKind() == Kind::Map) {
     for (const MemberRef member : Members()) {
-      if (member.first == key) {
+      if (SameShortText(member.first, key)) {
         return member.second;
       }
     }

@@ -394,16 +394,36 @@ Element ValueRefRange<Element, TreeElement>::iterator::operator*() const {
   }
 }
 
+// The memory that JSON texts are parsed into, kept from one text to the next. Texts read in a row, as a career's roots
+// are, spare each the taking of memory of its own, which the system hands over a page at a time as it is first
+// written. It serves one JsonDocument at a time, and lets its memory go when it ends.
+class JsonParser {
+ public:
+  JsonParser();
+  ~JsonParser();
+  JsonParser(const JsonParser&) = delete;
+  JsonParser& operator=(const JsonParser&) = delete;
+
+ private:
+  friend class JsonDocument;
+  struct Memory;
+  std::unique_ptr<Memory> _memory;
+};
+
 // A JSON text parsed once and read in place: ValueRefs look at its values, with no tree of their own.
 class JsonDocument {
  public:
   // Malformed, truncated or too deeply nested text throws an Error with `sourceName` and the position.
   explicit JsonDocument(std::string_view text, std::string_view sourceName = "JSON")
-      : JsonDocument(text, sourceName, 0) {}
+      : JsonDocument(text, sourceName, 0, nullptr) {}
   // A text in a string with spare capacity after it, as ReadFile leaves, is parsed where it lies rather than copied.
   template <std::same_as<std::string> Text>
   explicit JsonDocument(const Text& text, std::string_view sourceName = "JSON")
-      : JsonDocument(text, sourceName, text.capacity() - text.size()) {}
+      : JsonDocument(text, sourceName, text.capacity() - text.size(), nullptr) {}
+  // Parsed into the parser's memory, which this document's values lie in until the parser's next document.
+  template <std::same_as<std::string> Text>
+  JsonDocument(const Text& text, std::string_view sourceName, JsonParser& parser)
+      : JsonDocument(text, sourceName, text.capacity() - text.size(), &parser) {}
   ~JsonDocument();
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
@@ -411,11 +431,11 @@ class JsonDocument {
   ValueRef Root() const { return _root; }
 
  private:
-  // `room` is how many bytes after the text may be read, though none of them is part of it.
-  JsonDocument(std::string_view text, std::string_view sourceName, std::size_t room);
+  // `room` is how many bytes after the text may be read, though none of them is part of it. Without a parser, the
+  // document has memory of its own.
+  JsonDocument(std::string_view text, std::string_view sourceName, std::size_t room, JsonParser* parser);
 
-  struct Parser;
-  std::unique_ptr<Parser> _parser;
+  std::unique_ptr<JsonParser> _ownParser;
   ValueRef _root;
 };
 

@@ -161,6 +161,8 @@ TEST_F(JsonTest, ParsedValuesReadAsTheirTreeDoes) {
       R"({"Name":["not","text"]})",
       R"({"Clauses":{"Years":1}})",
   };
+  // One parser serves every text in turn, as a load's roots share one.
+  JsonParser parser;
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     const auto read = [](const auto& source) {
@@ -178,7 +180,16 @@ TEST_F(JsonTest, ParsedValuesReadAsTheirTreeDoes) {
     file = text;
     const JsonDocument inPlace(file, "deal.json");
     EXPECT_EQ(read(inPlace.Root()), read(ParseJson(text, "deal.json")));
+    const JsonDocument shared(file, "deal.json", parser);
+    EXPECT_EQ(read(shared.Root()), read(ParseJson(text, "deal.json")));
   }
+  // It serves on after a text that it refused, and a larger text than any before it.
+  const std::string cut = R"({"Name":"cu)";
+  EXPECT_TRUE(ContainsText(FailureOf([&] { FromJson<Deal>(cut, "deal.json", parser); }), "deal.json:1:"));
+  const std::string longer = fmt::format(R"({{"Name":"{}","Shirt":9}})", std::string(10'000, 'x'));
+  const Deal deal = FromJson<Deal>(longer, "deal.json", parser);
+  EXPECT_EQ(deal.name.size(), 10'000u);
+  EXPECT_EQ(deal.shirt, 9);
 }
 
 // Each line's list holds the one above ten times: nine lines would make a billion values.

@@ -24,13 +24,19 @@ constexpr std::size_t kTextThreads = 3;
 // A root whose last file was smaller is made by the caller: starting a thread for it would cost more than it saves.
 constexpr std::int64_t kWorthAThread = 64 << 10;
 
-// The text as ReadFile gives it, so that it is parsed where it lies.
-std::shared_ptr<GameData> ReadRoot(const std::string& text, const fs::path& path, const TypeInfo& type) {
-  auto root = FromJson<std::shared_ptr<GameData>>(text, path.filename().string());
+// The text as ReadFile gives it, so that it is parsed where it lies. Roots read in a row share one parser's memory.
+std::shared_ptr<GameData> ReadRoot(const std::string& text, const fs::path& path, const TypeInfo& type,
+                                   JsonParser& parser) {
+  auto root = FromJson<std::shared_ptr<GameData>>(text, path.filename().string(), parser);
   if (!root || !InstanceOf(*root).type->IsA(type)) {
     Fail("{} holds no {}.", path.filename().string(), type.Name());
   }
   return root;
+}
+
+std::shared_ptr<GameData> ReadRoot(const std::string& text, const fs::path& path, const TypeInfo& type) {
+  JsonParser parser;
+  return ReadRoot(text, path, type, parser);
 }
 
 std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
@@ -191,6 +197,7 @@ Task<> SaveLoadManager::ReadAhead(std::string directoryName) {
   // Most of a frame is left to the screen that is showing meanwhile.
   constexpr double kSecondsAFrame = 0.008;
   std::optional<DateTime> frameStart;
+  JsonParser parser;
   for (const auto& [path, text] : _ahead->career->UntakenTexts()) {
     if (!frameStart || (Time::UtcNow() - *frameStart).TotalSeconds() >= kSecondsAFrame) {
       co_await NextFrame();
@@ -201,7 +208,7 @@ Task<> SaveLoadManager::ReadAhead(std::string directoryName) {
       frameStart = Time::UtcNow();
     }
     try {
-      _ahead->roots[path.string()] = ReadRoot(*text, path, TypeOf<GameData>());
+      _ahead->roots[path.string()] = ReadRoot(*text, path, TypeOf<GameData>(), parser);
     } catch (const std::exception&) {
       // Load reads it again, and says what is wrong with it.
     }
