@@ -16,8 +16,7 @@ namespace hg {
 namespace {
 
 constexpr float kCollectedAlpha = 0.5f;
-// Low enough to catch the eye, high enough that the day and its button stay readable.
-constexpr float kPulseAlpha = 0.6f;
+constexpr float kPulseAlpha = 0.2f;
 constexpr float kPulseSeconds = 1;
 
 }  // namespace
@@ -81,7 +80,7 @@ void DailyLoginReward::UpdateClaimButtonState() {
   const bool claimed = manager->IsDailyLoginRewardClaimed(_dayIdx);
   const bool claimable = !claimed && manager->CanDailyLoginRewardBeClaimed(_dayIdx);
   if (_collectButton) {
-    _collectButton->SetInteractable(claimable);
+    _collectButton->SetInteractable(!claimed);
     ShowLocked(!claimed && !claimable);
   }
   if (_collectedObject) {
@@ -103,8 +102,8 @@ void DailyLoginReward::UpdateClaimButtonState() {
   }
 }
 
-// A day that is not due yet has a quieter button than the day that can be claimed, and one that cannot be pressed, so
-// that neither the pointer nor the focus stops on it.
+// A day that is not due yet has a quieter button than the day that can be claimed, though its press does nothing all
+// the same.
 void DailyLoginReward::ShowLocked(bool locked) {
   if (const Handle<Image> face = _collectButton->Owner().GetComponent<Image>()) {
     face->SetStyle(locked ? "secondary" : "primary");
