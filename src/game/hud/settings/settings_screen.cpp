@@ -49,7 +49,7 @@ HG_REGISTER(MobileSettingsCanvas, UIElement)
 
 MobileSettingsCanvas::MobileSettingsCanvas()
     : UIElement(UIIDs::kMobileSettingsCanvas, UIType::Panel,
-                {.inputGroup = ActionMapGroups::kEmptyGroup, .freesPointer = true}) {}
+                {.inputGroup = ActionMapGroups::kEmptyGroup, .hidesHud = true, .freesPointer = true}) {}
 
 void MobileSettingsCanvas::Show() {
   if (!std::exchange(_isInitialized, true)) {

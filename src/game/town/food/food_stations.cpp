@@ -391,8 +391,10 @@ void OrderMenuUI::Describe(Type<OrderMenuUI>& type) {
 HG_REGISTER(OrderMenuUI, UIElement)
 
 OrderMenuUI::OrderMenuUI()
-    : UIElement(kOrderMenuUI, UIType::HUD,
-                {.holdsPlayer = true, .inputGroup = ActionMapGroups::kUIPanelGroup, .freesPointer = true}) {}
+    : UIElement(
+          kOrderMenuUI, UIType::HUD,
+          {.holdsPlayer = true, .inputGroup = ActionMapGroups::kUIPanelGroup, .hidesHud = true, .freesPointer = true}) {
+}
 
 void OrderMenuUI::Initialize() {
   _pool = Pool<MenuItemUI>(_rowTemplate, _content);
