@@ -28,7 +28,10 @@ std::optional<float> CostOfMove(const Rect& from, const Rect& to, Vec2 way) {
   if (glm::dot(step, way) <= (isNested ? tolerance : 0) || (gap[along] < -tolerance && !isNested)) {
     return std::nullopt;
   }
-  return gap[along] + kSidewaysCost * std::max(0.0f, gap[across]) + kOffCentreCost * std::abs(step[across]);
+  // Only a control inside the other gains by overlapping it: a wide one half a row away is no nearer than the next of
+  // the row.
+  const float ahead = isNested ? gap[along] : std::max(0.0f, gap[along]);
+  return ahead + kSidewaysCost * std::max(0.0f, gap[across]) + kOffCentreCost * std::abs(step[across]);
 }
 
 }  // namespace

@@ -139,6 +139,21 @@ TEST_F(ControlsTest, TheFirstEnterOnAFreshScreenShowsWhereTheFocusIsAndTheNextPr
   EXPECT_EQ(clicks, "A");
 }
 
+TEST_F(ControlsTest, TheDPadWalksARowToItsEndBeforeAWiderRowBeneathIt) {
+  const auto screen = Screenful(R"({template: ui/column, children: [
+    {template: ui/row, children: [{template: ui/button, name: A, Rect: {width: 200}},
+      {template: ui/button, name: B, Rect: {width: 200}}, {template: ui/button, name: C, Rect: {width: 200}}]},
+    {template: ui/row, children: [{template: ui/button, name: Red, Rect: {width: 308}},
+      {template: ui/button, name: Black, Rect: {width: 308}}]}]})");
+  Tap(Key::PadRight);  // Only shows the focus.
+  for (const Key key : {Key::PadRight, Key::PadRight, Key::PadDown, Key::PadLeft, Key::PadUp}) {
+    Tap(key);
+    Tap(Key::PadSouth);
+    clicks += " ";
+  }
+  EXPECT_EQ(clicks, "B C Black Red A ");
+}
+
 TEST_F(ControlsTest, DraggingAListScrollsItWithoutClickingAndHiddenRowsCannotBeHit) {
   const auto screen = Screenful(R"({template: ui/scroll, Rect: {size: 300}, children: [{template: ui/column, children: [
     {template: ui/button, name: A}, {template: ui/button, repeat: {count: 3}}, {template: ui/button, name: Z},
