@@ -170,6 +170,7 @@ void Toggle::OnPointerClick(const PointerEventData& event) {
 }
 
 void Toggle::OnSubmit() {
+  Pressed.Raise();
   if (!_isOn || !_group || _group->_allowSwitchOff) {
     SetIsOn(!_isOn);
   }

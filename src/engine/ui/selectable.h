@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/scene/wired_event.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
@@ -114,6 +115,8 @@ class Toggle : public Selectable {
   void OnSubmit() override;
 
   WiredEvent<bool> ValueChanged;
+  // Every click and submit, before the toggle turns: also one that leaves it as it is, as a press on the open tab.
+  Event<> Pressed;
 
  protected:
   void OnEnable() override;

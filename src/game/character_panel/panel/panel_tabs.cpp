@@ -6,7 +6,9 @@
 #include "engine/input/input_action.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/navigation.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/world/input/inputs.h"
@@ -81,6 +83,7 @@ void CharacterPanelTabContentBase::Open() {
 }
 
 void CharacterPanelTabContentBase::Close() {
+  _opener = nullptr;
   CloseAllSubContents();
   HideMainContent();
   AnimatedMonoGUITemplate::Close().Forget();
@@ -101,6 +104,11 @@ void CharacterPanelTabContentBase::OpenSubContent(Handle<CharacterPanelTabSubCon
       listed->Close();
       continue;
     }
+    // Hiding the main view makes the focus forget its card.
+    if (Selectable* focused = Use<UiInput>().Focused();
+        focused && _mainContent && focused->Owner().IsChildOf(*_mainContent)) {
+      _opener = focused;
+    }
     listed->Open();
     HideMainContent();
     _isOpenSubContent = true;
@@ -113,6 +121,18 @@ void CharacterPanelTabContentBase::OpenMainContent() {
     _mainContent->SetActive(true);
   }
   _isOpenSubContent = false;
+  if (_opener) {
+    StartRoutine(FocusOpener()).Forget();
+  }
+}
+
+Task<> CharacterPanelTabContentBase::FocusOpener() {
+  // The card takes the pointer once the main view has been laid out again.
+  co_await NextFrame();
+  const Handle<Selectable> opener = std::exchange(_opener, nullptr);
+  if (opener && Use<UiInput>().IsFocusVisible() && IsReachable(*opener)) {
+    opener->Select();
+  }
 }
 
 void CharacterPanelTabContentBase::HideMainContent() {
@@ -130,6 +150,7 @@ void CharacterPanelTab::Initialize(CharacterPanelTabController& controller) {
   if (!_toggle) {
     _toggle = Owner().GetComponent<Toggle>();
     _toggle->ValueChanged.Subscribe(this, &CharacterPanelTab::OnToggled);
+    _toggle->Pressed.Subscribe(this, &CharacterPanelTab::OnPressed);
   }
   _controller = &controller;
   ResetTab();
@@ -149,7 +170,11 @@ void CharacterPanelTab::Activate() {
   }
 }
 
-void CharacterPanelTab::OnPointerClick(const PointerEventData& /*event*/) {
+Selectable* CharacterPanelTab::Control() const {
+  return _toggle.Get();
+}
+
+void CharacterPanelTab::OnPressed() {
   if (_selected && _controller) {
     _controller->SetActiveTab(this);
   }
@@ -347,6 +372,21 @@ Handle<CharacterPanelTabContentBase> CharacterPanelTabController::ContentOf(
 void CharacterPanelTabController::OnSubContentOpened(const std::string& key) {
   if (_titleController) {
     _titleController->SetKey(key);
+  }
+  FocusOpenTab();
+}
+
+void CharacterPanelTabController::FocusOpenTab() {
+  const Handle<CharacterPanelTabContentBase> content = ActiveContent();
+  Selectable* tab = _activeTab ? _activeTab->Control() : nullptr;
+  if (!content || !tab || !Use<UiInput>().IsFocusVisible()) {
+    return;
+  }
+  const auto isPressable = [](const Handle<Selectable>& control) {
+    return control->IsNavigable() && control->IsInteractable();
+  };
+  if (std::ranges::none_of(content->Owner().GetComponentsInChildren<Selectable>(), isPressable)) {
+    tab->Select();
   }
 }
 

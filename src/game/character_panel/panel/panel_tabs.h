@@ -69,9 +69,13 @@ class CharacterPanelTabContentBase : public AnimatedMonoGUITemplate {
   Event<const std::string&> OnOpenSubContent;
 
  private:
+  // Back on the main view, the keys' and the gamepad's focus returns to the card that led away from it.
+  Task<> FocusOpener();
+
   std::vector<Handle<CharacterPanelTabSubContent>> _subContents;
   Handle<GameObject> _mainContent;
   bool _isOpenSubContent = false;
+  Handle<Selectable> _opener;
 };
 
 // A page with nothing of its own beyond its views.
@@ -81,7 +85,7 @@ class BasicCharacterPanelContent final : public CharacterPanelTabContentBase {
 };
 
 // A button of the panel's tab bar. Its toggle gives its look; a click makes it the active tab.
-class CharacterPanelTab final : public Component, public IPressHandler {
+class CharacterPanelTab final : public Component {
  public:
   static void Describe(Type<CharacterPanelTab>& type);
 
@@ -89,12 +93,12 @@ class CharacterPanelTab final : public Component, public IPressHandler {
   void ResetTab();
   void Activate();
   bool IsSelected() const { return _selected; }
-
-  // A press on the tab that is already open leads back from a sub-page to the tab's own page, as the previous-tab key
-  // does: a finger has no other way back.
-  void OnPointerClick(const PointerEventData& event) override;
+  Selectable* Control() const;
 
  private:
+  // A press on the tab that is already open, by pointer, finger or the submit button, leads back from a sub-page to
+  // the tab's own page, as the previous-tab key does: a finger has no other way back.
+  void OnPressed();
   void OnToggled(bool on);
 
   // The tab's own toggle, found at the first Initialize.
@@ -284,6 +288,9 @@ class CharacterPanelTabController final : public Component, public ICharacterPan
   int IndexOf(const Handle<CharacterPanelTab>& tab) const;
   Handle<CharacterPanelTabContentBase> ContentOf(const Handle<CharacterPanelTab>& tab) const;
   void OnSubContentOpened(const std::string& key);
+  // A sub-page with nothing to press gives the keys' and the gamepad's focus to the open tab, whose press leads back,
+  // rather than to the header's buttons.
+  void FocusOpenTab();
 
   std::vector<TabEntry> _tabs;
   Handle<CharacterPanelTitleController> _titleController;
