@@ -77,7 +77,7 @@ void NotificationCanvas::ToggleList() {
 }
 
 void NotificationCanvas::OpenListAsPanel() {
-  // The quick menu keeps its entry also where this canvas is hidden.
+  // Where this canvas is hidden, as on the map, the list does not open.
   if (_isPaused || _isListShowing || !IsVisible()) {
     return;
   }
