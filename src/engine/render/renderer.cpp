@@ -73,10 +73,16 @@ float MeshRenderer::GetBlendShapeWeight(const std::string& name) const {
 }
 
 void MeshRenderer::SetBlendShapeWeight(const std::string& name, float weight) {
-  if (HasBlendShape(name) && weight != GetBlendShapeWeight(name)) {
-    _blendShapes[name] = weight;
-    _blended.reset();
+  if (!HasBlendShape(name) || weight == GetBlendShapeWeight(name)) {
+    return;
   }
+  // A mesh with no weight left is drawn from its own geometry, shared with every other figure.
+  if (weight == 0) {
+    _blendShapes.erase(name);
+  } else {
+    _blendShapes[name] = weight;
+  }
+  _blended.reset();
 }
 
 Drawing MeshRenderer::Draw(const View&) {

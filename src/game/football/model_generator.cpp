@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/assets/assets.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object_pool.h"
 #include "game/core/helpers/random_picks.h"
@@ -15,9 +16,14 @@ constexpr std::array kFallbackHairColors = {"#CC9F50", "#634220", "#783421", "#2
 constexpr std::size_t kTeamColorCount = 3;
 constexpr float kTwoDigitScale = 0.945f;
 
+// A shape that he does not list goes back to 0, for a figure from the pool keeps the face it had last.
 void ApplyBlendShapes(MeshRenderer& renderer, const FootballerModelData& modelData) {
-  for (const auto& [name, weight] : modelData.BlendShapes) {
-    renderer.SetBlendShapeWeight(name, weight);
+  if (!renderer.GetMesh()) {
+    return;
+  }
+  for (const std::string& name : renderer.GetMesh()->BlendShapeNames()) {
+    const auto weight = modelData.BlendShapes.find(name);
+    renderer.SetBlendShapeWeight(name, weight == modelData.BlendShapes.end() ? 0 : weight->second);
   }
 }
 
