@@ -9,6 +9,9 @@
 
 namespace hg {
 
+void BackKeyButton::Describe(Type<BackKeyButton>& type) {
+  type.Field("whileTyping", &BackKeyButton::_whileTyping);
+}
 HG_REGISTER(BackKeyButton, Component)
 
 void BackKeyButton::OnEnable() {
@@ -29,7 +32,7 @@ void BackKeyButton::OnDisable() {
 
 Task<> BackKeyButton::PressUnlessCovered() {
   const GameObject* topmost = Use<UiInput>().Raycast(RectOf(*this).ScreenRect().Center());
-  if (!topmost || !topmost->IsChildOf(Owner()) || Use<UiInput>().IsTyping()) {
+  if (!topmost || !topmost->IsChildOf(Owner()) || (Use<UiInput>().IsTyping() && !_whileTyping)) {
     co_return;
   }
   // Not before the screens below have seen that they are covered.
