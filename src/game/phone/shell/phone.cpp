@@ -489,7 +489,8 @@ void Phone::ShowComingSoonPanel(float duration) {
   _comingSoon = Sequence(_comingSoonPanel)
                     .Append(TweenFade(_comingSoonPanel, 1, duration / 3))
                     .AppendInterval(duration)
-                    .Append(TweenFade(_comingSoonPanel, 0, duration * 0.25f));
+                    .Append(TweenFade(_comingSoonPanel, 0, duration * 0.25f))
+                    .OnComplete([panel = _comingSoonPanel] { panel->Owner().SetActive(false); });
 }
 
 void Phone::ShowNotification(const SystemNotification& notification) {
