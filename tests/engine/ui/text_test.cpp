@@ -93,5 +93,24 @@ TEST_F(TextTest, LettersArePackedAsCoverageAndEmojiInColour) {
   EXPECT_EQ(screen.PageOf(letter)->TakePatches().size(), 2u);
 }
 
+// The screen's letters start on half a square page; a full page is followed by one twice as large, its shorter side
+// doubled, and a letter packed after it lies on the new one.
+TEST_F(TextTest, AFullPageOfScreenTextIsFollowedByALargerOne) {
+  GlyphAtlas screen(FilterMode::Bilinear, PixelFormat::Rgba);
+  const GlyphId letter = Use<FontLibrary>().Shape(U"W", FontFace::Bold)[0].id;
+  screen.Find(letter, {.em = 100});
+  const std::shared_ptr<Texture> first = screen.PageOf(letter);
+  EXPECT_EQ(Vec2i(first->Width(), first->Height()), Vec2i(1024, 512));
+  float em = 100;
+  while (screen.PageOf(letter) == first && em < 1000) {
+    em += 1;
+    screen.Find(letter, {.em = em});
+  }
+  const std::shared_ptr<Texture> second = screen.PageOf(letter);
+  ASSERT_NE(second, first);
+  EXPECT_EQ(Vec2i(second->Width(), second->Height()), Vec2i(1024, 1024));
+  EXPECT_EQ(second->TakePatches().size(), 1u) << "the letter that did not fit is laid on the new page";
+}
+
 }  // namespace
 }  // namespace hg

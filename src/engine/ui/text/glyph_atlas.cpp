@@ -9,11 +9,16 @@
 namespace hg {
 namespace {
 
-// Most careers get by with a small page, so a large one is made only once that has run full. Emoji are few, a couple
-// in the flat, and so are the letters in the world: signs, shirts and screens.
-constexpr int kSmallPageSize = 1024;
-constexpr int kSmallColorPageSize = 256;
-constexpr int kWorldPageSize = 512;
+// Most careers get by with a small page, so a larger one is made only once that has run full. The letters of the home
+// and its screens fill most of half a square of 1024. Emoji are few, a couple in the flat, and so are the letters in
+// the world: signs, shirts and screens.
+struct PageSizes {
+  Vec2i first;
+  int largest;
+};
+constexpr PageSizes kScreenPages{{1024, 512}, 2048};
+constexpr PageSizes kColorPages{{256, 256}, 512};
+constexpr PageSizes kWorldPages{{512, 512}, 512};
 constexpr int kScreenGutter = 1;
 constexpr int kWorldGutter = 6;  // Keeps neighbours apart in the smaller mipmaps.
 
@@ -81,15 +86,25 @@ GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corn
   return entry;
 }
 
-// A full page of screen text is followed by one twice as large. Only the graphics device keeps a page of screen text;
-// a page in the world keeps its pixels here too, which its mipmaps are made from.
+// A full page of screen text is followed by one twice as large, up to the largest, its shorter side doubled; a page in
+// the world by one of the same size. Only the graphics device keeps a page of screen text; a page in the world keeps
+// its pixels here too, which its mipmaps are made from.
 void GlyphAtlas::StartPage(Sheet& sheet) const {
   const bool isEmojiAlone = sheet.format == PixelFormat::Rgba && _letters != PixelFormat::Rgba;
   const bool isMipmapped = _filter == FilterMode::Trilinear;
-  const int small = isEmojiAlone ? kSmallColorPageSize : (isMipmapped ? kWorldPageSize : kSmallPageSize);
-  const int size = sheet.page && !isMipmapped ? 2 * small : small;
-  sheet.page = isMipmapped ? std::make_shared<Texture>(Bitmap(size, size, sheet.format))
-                           : Texture::DeviceKept({size, size}, sheet.format);
+  const PageSizes sizes = isEmojiAlone ? kColorPages : (isMipmapped ? kWorldPages : kScreenPages);
+  Vec2i size = sizes.first;
+  if (sheet.page && !isMipmapped) {
+    size = {sheet.page->Width(), sheet.page->Height()};
+    if (size.y < size.x) {
+      size.y *= 2;
+    } else {
+      size.x *= 2;
+    }
+    size = glm::min(size, Vec2i(sizes.largest));
+  }
+  sheet.page = isMipmapped ? std::make_shared<Texture>(Bitmap(size.x, size.y, sheet.format))
+                           : Texture::DeviceKept(size, sheet.format);
   sheet.page->filterMode = _filter;
   sheet.entries.clear();
   sheet.shelfX = 0;
