@@ -251,6 +251,9 @@ void SceneRenderer::Present() {
 
 void SceneRenderer::BeginFrame() {
   _resources.FreeUnused();
+  if (!std::exchange(_hasBlurred, false)) {
+    std::ranges::fill(_blurSteps, nullptr);
+  }
   CollectCanvases();
   for (const Camera* camera : Use<RenderScene>().cameras) {
     if (camera->targetTexture && camera->targetTexture->IsRenderTarget()) {
@@ -708,6 +711,7 @@ void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, con
 
 // Halves the picture a few times and doubles it back: each copy averages its neighbours.
 void SceneRenderer::Blur(const Target& target, std::size_t levels) {
+  _hasBlurred = true;
   std::vector<const Target*> steps{&target};
   for (std::size_t level = 0; level < std::min(levels, _blurSteps.size()); ++level) {
     const Target& half = Target::Ensure(_blurSteps[level], Target::Kind::Color, glm::max(steps.back()->Size() / 2, 1));

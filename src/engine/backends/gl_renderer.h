@@ -64,7 +64,9 @@ class SceneRenderer {
   Buffers _canvasBuffers;
   Buffers _noVertices;
   std::unique_ptr<Target> _screen;
+  // Kept while something blurs: a frame after one that blurred nothing lets them go.
   std::array<std::unique_ptr<Target>, 4> _blurSteps;
+  bool _hasBlurred = false;
   Workspace _screenWorkspace;
   Workspace _textureWorkspace;
   std::vector<CanvasDraw> _canvases;
