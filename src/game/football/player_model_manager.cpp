@@ -6,13 +6,6 @@
 #include "game/football/model_generator.h"
 
 namespace hg {
-namespace {
-
-// The figure's first head of hair, "Hair_Short", and no beard (see FootballerModelData).
-constexpr int kShortHair = 2;
-constexpr int kNoBeard = 1;
-
-}  // namespace
 
 Handle<GameObject> PlayerModelManager::GetPlayerFootballerModel() const {
   std::shared_ptr<TeamData> team = PlayerTeam();
@@ -23,12 +16,7 @@ Handle<GameObject> PlayerModelManager::GetPlayerFootballerModel() const {
   if (!footballer) {
     Fail("There is no footballer to stand for the player.");
   }
-  // He lends the player his kit, his number and the colours of his skin and hair; the rest is the player's own.
-  auto player = std::make_shared<FootballerData>(*footballer);
-  player->ModelData.HairModel = kShortHair;
-  player->ModelData.BeardModel = kNoBeard;
-  player->ModelData.BlendShapes.clear();
-  return Setup(player);
+  return Setup(footballer);
 }
 
 std::shared_ptr<FootballerData> PlayerModelManager::GetFirstForwardPlayerFootballer(const TeamData& team) const {

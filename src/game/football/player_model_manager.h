@@ -13,8 +13,7 @@ class TeamData;
 // Builds the footballer who stands for the player in cut-scenes and previews.
 class PlayerModelManager {
  public:
-  // The player as the town shows him, with short hair, no beard and the figure's own face, in the kit of his club, or
-  // of any club while he has none. His figure in the town is dressed from it.
+  // A new object in the kit of the player's club, or of any club while he has none.
   Handle<GameObject> GetPlayerFootballerModel() const;
   // The forward whose id sorts first; for a club without forwards, the footballer whose id does.
   std::shared_ptr<FootballerData> GetFirstForwardPlayerFootballer(const TeamData& team) const;

@@ -6,7 +6,6 @@
 #include "game/football/player_model_manager.h"
 #include "game/football/records/tables.h"
 #include "game/football/records/team.h"
-#include "support/career_test.h"
 #include "support/game_test.h"
 
 namespace hg {
@@ -36,6 +35,15 @@ TEST_F(ModelGeneratorTest, ShowsTheHairThatTheRecordOrTheIdChoosesAlsoOnAReusedF
     EXPECT_EQ(shown, expected);
     ObjectPool::Return(model);
   }
+}
+
+TEST_F(ModelGeneratorTest, AReusedFigureTakesOnlyTheFaceOfItsNewFootballer) {
+  FootballerData wideJaw;
+  wideJaw.ModelData.BlendShapes = {{"JawWidth", 80}};
+  ObjectPool::Return(_generator.GenerateFootballerModel(wideJaw));
+  const Handle<GameObject> model = _generator.GenerateFootballerModel(FootballerData());
+  EXPECT_EQ(model->FindDescendant("head_low")->GetComponent<MeshRenderer>()->GetBlendShapeWeight("JawWidth"), 0);
+  ObjectPool::Return(model);
 }
 
 TEST_F(ModelGeneratorTest, PutsShirtNumbersOnTheDigitSheet) {
@@ -82,40 +90,6 @@ TEST_F(PlayerModelTest, TheModelIsTheFirstForwardOrElseTheFirstFootballer) {
     EXPECT_EQ(chosen->Id, expected);
   }
   EXPECT_EQ(models.GetFirstForwardPlayerFootballer(TeamData()), nullptr);
-}
-
-class PlayerLooksTest : public CareerTest {};
-
-// His goal celebrations and previews show the man of the town, whatever the looks of the forward who lends the kit.
-TEST_F(PlayerLooksTest, ThePlayerHasHisOwnHairAndFaceInTheColoursOfTheForwardWhoStandsForHim) {
-  const PlayerModelManager& models = FootballSystem().PlayerModelManager();
-  const std::shared_ptr<TeamData> club = PlayerTeam();
-  ASSERT_TRUE(club);
-  const std::shared_ptr<FootballerData> forward = models.GetFirstForwardPlayerFootballer(*club);
-  ASSERT_TRUE(forward);
-  forward->ModelData = {.SkinColor = *Color::Parse("#3B2A20"),
-                        .HairColor = *Color::Parse("#C0A040"),
-                        .HairModel = 4,
-                        .BeardModel = 3,
-                        .BlendShapes = {{"JawWidth", 80}}};
-  // The forward himself, in curls, a goatee and a wide jaw, leaves his figure to the pool.
-  ObjectPool::Return(models.Setup(forward));
-
-  const Handle<GameObject> model = models.GetPlayerFootballerModel();
-  std::string shown;
-  for (const std::string_view prefix : {"Hair_", "Beard_"}) {
-    for (const Handle<GameObject>& part : FindModelParts(*model, prefix)) {
-      if (part->IsActiveSelf()) {
-        shown += part->Name();
-        EXPECT_EQ(part->GetComponent<Renderer>()->Properties().GetColor("_BaseColor").ToHex(), "C0A040");
-      }
-    }
-  }
-  EXPECT_EQ(shown, "Hair_Short");
-  const auto& head = *model->FindDescendant("head_low")->GetComponent<MeshRenderer>();
-  EXPECT_EQ(head.GetBlendShapeWeight("JawWidth"), 0);
-  EXPECT_EQ(head.Properties().GetColor("_SkinColor").ToHex(), "3B2A20");
-  ObjectPool::Return(model);
 }
 
 }  // namespace

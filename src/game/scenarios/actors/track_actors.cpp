@@ -92,9 +92,13 @@ HG_REGISTER(PlayerFootballerTrackActor, Footballer, ITrackActor)
 
 void PlayerFootballerTrackActor::Initialize(ITimelinePlayer& timelinePlayer, const ITrackAssetData& trackAssetData) {
   const auto& data = DataAs<FootballerTrackAssetData>(trackAssetData);
-  // He celebrates as the town knows him, his own hair included.
   Setup(*FootballSystem().PlayerModelManager().GetPlayerFootballerModel());
   GameObject& model = *Model();
+  for (const char* prefix : {"Hair_", "Beard_"}) {
+    for (const Handle<GameObject>& part : FindModelParts(model, prefix)) {
+      part->SetActive(false);
+    }
+  }
   for (const Handle<Collider>& collider : Owner().GetComponentsInChildren<Collider>()) {
     collider->SetEnabled(false);
   }
