@@ -1,7 +1,10 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/quests.h"
 #include "game/core/time/game_clock.h"
+#include "game/drills/level_selection.h"
 #include "game/drills/shooting_drills.h"
+#include "game/drills/training_area.h"
 #include "game/drills/training_levels.h"
 #include "game/drills/training_manager.h"
 #include "game/drills/training_panels.h"
@@ -37,6 +40,16 @@ groups:
     Use<Scenes>().FindComponent<StartPanel>()->StartPressed();
     Wait(4);
     return Use<Scenes>().FindComponent<ShootingTrainingManager>();
+  }
+
+  // The mark stands with its middle on the bar's end.
+  static void ExpectAtTheEnd(const Handle<GameObject>& bar, std::string_view mark) {
+    ASSERT_TRUE(bar);
+    const Handle<GameObject> track = bar->Find("Track");
+    ASSERT_TRUE(track);
+    const Handle<GameObject> pointer = track->Find(mark);
+    ASSERT_TRUE(pointer);
+    EXPECT_NEAR(RectOf(*pointer).ScreenRect().Center().x, RectOf(*track).ScreenRect().Max().x, 0.5f);
   }
 
   static int RewardLinesShown() {
@@ -111,6 +124,30 @@ TEST_F(DrillSceneTest, EveryDrillPaysEachMedalOnItsEndPanel) {
       EXPECT_EQ(PlayerStat<EnergyStat>().BaseValue(), 90 - level.EnergyCost());
     }
   }
+}
+
+// Past gold, the end panel's marker and the level panel's arrow stop at the end of their bars.
+TEST_F(DrillSceneTest, PastGoldTheMedalBarsStopAtTheirEnd) {
+  const Handle<ShootingTrainingManager> drill = StartDrill();
+  ASSERT_TRUE(drill);
+  Use<Scenes>().FindComponent<ShootingScoreController>()->AddScore(2 * drill->LevelData().GoldRequirement);
+  drill->EndTraining();
+  Wait(2);
+  const Handle<EndPanel> end = Use<Scenes>().FindComponent<EndPanel>();
+  ASSERT_TRUE(end);
+  ExpectAtTheEnd(end->Owner().Find("Card/Bar"), "Marker");
+
+  ASSERT_TRUE(Await(Service<IWorldSetupManager>()->LoadSetup("TrainingArea", false)));
+  Wait(1);
+  const Handle<GameObject> station = Use<Scenes>().FindObject("ShootingStation");
+  ASSERT_TRUE(station);
+  const Handle<TrainingSelectionThing> pad = station->GetComponent<TrainingSelectionThing>();
+  ASSERT_TRUE(pad);
+  pad->OnEnteredZone(*station);
+  Frames(2);
+  const Handle<TrainingLevelSelectionPanel> levels = Use<Scenes>().FindComponent<TrainingLevelSelectionPanel>();
+  ASSERT_TRUE(levels && levels->IsVisible());
+  ExpectAtTheEnd(levels->Owner().Find("Panel/Level/Info/Bar"), "Arrow");
 }
 
 }  // namespace
