@@ -20,11 +20,14 @@
 #include "game/economy/items/shoe_customization.h"
 #include "game/football/football_system.h"
 #include "game/football/player_model_manager.h"
+#include "game/world/input/inputs.h"
 
 namespace hg {
 namespace {
 
 constexpr float kMaxPitch = 80;
+// Pixels of drag that a full push of the stick makes in a second.
+constexpr float kStickDragPerSecond = 300;
 
 // Euler angles as the engine reports them, from 0 to 360.
 float Positive(float degrees) {
@@ -85,9 +88,7 @@ void PreviewObjectCamera::Step(bool pressed, bool released, Vec2 pointerDelta, f
     _isRotating = true;
   }
   if (_isRotating) {
-    _rotationX += pointerDelta.x * _sensitivity * 0.1f;
-    _rotationY = std::clamp(_rotationY - pointerDelta.y * _sensitivity * 0.1f, -kMaxPitch, kMaxPitch);
-    UpdateCameraPosition();
+    Turn(pointerDelta);
   }
   if (released) {
     _isRotating = false;
@@ -98,14 +99,25 @@ void PreviewObjectCamera::Step(bool pressed, bool released, Vec2 pointerDelta, f
   }
 }
 
+void PreviewObjectCamera::Turn(Vec2 pointerDelta) {
+  _rotationX += pointerDelta.x * _sensitivity * 0.1f;
+  _rotationY = std::clamp(_rotationY - pointerDelta.y * _sensitivity * 0.1f, -kMaxPitch, kMaxPitch);
+  UpdateCameraPosition();
+}
+
 void PreviewObjectCamera::OnLateUpdate() {
   const ShoesPreview* preview = Owner().GetComponentInParent<ShoesPreview>().Get();
   if (preview && !_isRotating && !preview->Shoe()) {
     return;
   }
-  const InputDevices& devices = Use<InputDevices>();
-  // Only a press that began over the picture turns the boot; the preview tells by starting the drag itself.
-  Step(false, devices.WasReleased(Key::MouseLeft), devices.MouseDelta(), 0);
+  // Only a press that began over the picture turns the boot, a finger's as well as the mouse's; the preview tells by
+  // starting the drag itself.
+  const PointerState pointer = Use<InputDevices>().Pointer();
+  Step(false, pointer.wasReleased, pointer.delta, 0);
+  // The right stick turns it as a drag does.
+  if (const Vec2 stick = GetInputs().UI.Orbit.ReadVector(); stick != Vec2(0)) {
+    Turn(stick * kStickDragPerSecond * Time::UnscaledDelta());
+  }
 }
 
 void RotatePreviewObject::Describe(Type<RotatePreviewObject>& type) {
@@ -256,17 +268,18 @@ void ShoesPreview::OnUpdate() {
   if (area.width <= 0 || area.height <= 0) {
     return;
   }
+  // The first finger, or else the mouse.
   const InputDevices& devices = Use<InputDevices>();
-  const Vec2 viewport = (devices.MousePosition() - area.Min()) / area.Size();
+  const PointerState pointer = devices.Pointer();
+  const Vec2 viewport = (pointer.position - area.Min()) / area.Size();
   const bool inside = viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
   if (!inside) {
     CloseHighlight();
     return;
   }
-  const bool pressed = devices.WasPressed(Key::MouseLeft);
-  Point(viewport, pressed);
+  Point(viewport, pointer.wasPressed);
   if (_rotatePreviewObject) {
-    _rotatePreviewObject->Step(pressed, false, Vec2(0), devices.ScrollDelta().y);
+    _rotatePreviewObject->Step(pointer.wasPressed, false, Vec2(0), devices.ScrollDelta().y);
   }
 }
 

@@ -34,6 +34,7 @@ class PreviewObjectCamera final : public Component {
   void Step(bool pressed, bool released, Vec2 pointerDelta, float scroll);
 
  private:
+  void Turn(Vec2 pointerDelta);
   // After the preview has read the same press, so that a click on a part still selects it.
   void OnLateUpdate() override;
 

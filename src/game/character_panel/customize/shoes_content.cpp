@@ -1,5 +1,6 @@
 #include "game/character_panel/customize/shoes_content.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/assets.h"
@@ -25,6 +26,7 @@
 #include "game/player/stats/stat.h"
 #include "game/player/stats/stat_controller.h"
 #include "game/ui/popups/are_you_sure_popup.h"
+#include "game/world/input/inputs.h"
 
 namespace hg {
 namespace {
@@ -339,8 +341,13 @@ Task<> ShoesCustomizeLayout::Open(std::shared_ptr<ItemData> item) {
   _rightArrowButton->Clicked.Subscribe(this, &ShoesCustomizeLayout::RightArrowButtonListener);
   _updateButton->Clicked.Unsubscribe(this);
   _updateButton->Clicked.Subscribe(this, &ShoesCustomizeLayout::UpdateButtonListener);
+  GetInputs().UI.NextPage.Performed.Unsubscribe(this);
+  GetInputs().UI.NextPage.Performed.Subscribe(this, &ShoesCustomizeLayout::NextPart);
+  GetInputs().UI.PreviousMenu.Performed.Unsubscribe(this);
+  GetInputs().UI.PreviousMenu.Performed.Subscribe(this, &ShoesCustomizeLayout::PreviousPart);
   _notSelectedPart->SetActive(true);
   _selectedPart->SetActive(false);
+  _shoePartName.clear();
   _isUpdated = false;
   co_await AnimatedMonoGUITemplate::Open();
 }
@@ -354,6 +361,8 @@ void ShoesCustomizeLayout::Close() {
   _leftArrowButton->Clicked.Unsubscribe(this);
   _rightArrowButton->Clicked.Unsubscribe(this);
   _updateButton->Clicked.Unsubscribe(this);
+  GetInputs().UI.NextPage.Performed.Unsubscribe(this);
+  GetInputs().UI.PreviousMenu.Performed.Unsubscribe(this);
   ClearColorButtons();
   ClearTextureButtons();
   if (IsOpen()) {
@@ -377,6 +386,19 @@ void ShoesCustomizeLayout::SelectBodyPart(const std::string& partName) {
   _isShowingLogoPart = false;
   _texturePartTitle->SetText("TEXTURE");
   UpdateColorPart();
+}
+
+void ShoesCustomizeLayout::StepPart(int step) {
+  if (!_shoesItem || _shoesItem->ShoesItemCutomizeData.empty() || !_shoesPreview->Shoe()) {
+    return;
+  }
+  const std::vector<ShoesItemCutomizeData>& parts = _shoesItem->ShoesItemCutomizeData;
+  const auto current = std::ranges::find(parts, _shoePartName, &ShoesItemCutomizeData::ShoePartName);
+  const int count = static_cast<int>(parts.size());
+  // The first press picks the first part, or the last one backwards.
+  const int index = current == parts.end() ? (step > 0 ? 0 : count - 1)
+                                           : (static_cast<int>(current - parts.begin()) + step + count) % count;
+  SelectBodyPart(parts[static_cast<size_t>(index)].ShoePartName);
 }
 
 void ShoesCustomizeLayout::SpawnColorSwatches(const std::vector<Color>& colors, int selected,

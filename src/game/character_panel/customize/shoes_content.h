@@ -152,8 +152,12 @@ class ShoesCustomizeLayout final : public AnimatedMonoGUITemplate {
   void ClearTextureButtons();
   void UpdateButtonListener();
   void OnTurnBackButtonClicked();
+  // A gamepad has no pointer to pick a part with: its shoulder buttons step through the boot's parts in turn.
+  void NextPart() { StepPart(1); }
+  void PreviousPart() { StepPart(-1); }
 
  private:
+  void StepPart(int step);
   const struct ShoesMeshPartColors* SelectedPartData() const;
   void SpawnColorSwatches(const std::vector<Color>& colors, int selected, void (ShoesCustomizeLayout::*onPicked)(int));
   void SpawnLowerSwatch(int index, std::shared_ptr<Sprite> sprite, bool locked, int selected,
