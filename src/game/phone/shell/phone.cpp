@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/context.h"
+#include "engine/base/time.h"
 #include "engine/input/input_action.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/navigation.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/quest_signals.h"
@@ -23,6 +26,7 @@ namespace {
 
 constexpr const char* kCameraApp = "cameraApp";
 constexpr float kLoweredY = -1400;
+constexpr float kFocusTileSeconds = 1;
 
 std::string ClockText(DateTime time) {
   return time.ToString("HH:mm", Use<Localization>().GetCulture());
@@ -425,11 +429,27 @@ void Phone::CloseApp(IApp& app, bool withAnimation) {
   if (_showingApps.empty()) {
     _backButton->SetActive(false);
     _homeScreen->SetActive(true);
+    StartRoutine(FocusTile(app.AppButton())).Forget();
   } else {
     CheckBackButton();
   }
   if (app.AppData()->Id == kCameraApp && _photoCamera) {
     _photoCamera->SetActive(false);
+  }
+}
+
+Task<> Phone::FocusTile(Handle<PhoneAppIconButton> tile) {
+  // The tile takes the pointer once the home screen has been laid out again and the app has slid away from it.
+  for (float waited = 0; waited < kFocusTileSeconds; waited += Time::UnscaledDelta()) {
+    co_await NextFrame();
+    Selectable* control = tile ? tile->Control().Get() : nullptr;
+    if (!control || !Use<UiInput>().IsFocusVisible()) {
+      co_return;
+    }
+    if (IsReachable(*control)) {
+      control->Select();
+      co_return;
+    }
   }
 }
 

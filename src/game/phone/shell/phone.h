@@ -169,6 +169,9 @@ class Phone final : public Component, public IPlayerPhone, public IPausable {
   static bool IsTyping();
   void BounceNotch();
   Task<> FinishHide(float seconds);
+  // Back on the home screen, the keys' and the gamepad's focus returns to the tile of the app just left, rather than
+  // to the first tile.
+  Task<> FocusTile(Handle<PhoneAppIconButton> tile);
 
   Handle<GameObject> _graphic;
   // Holds the player, the input and the pointer while the phone is up.

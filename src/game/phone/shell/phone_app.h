@@ -81,6 +81,7 @@ class PhoneAppIconButton final : public Component {
   void ShowRedDot();
   void HideRedDot();
   bool HasRedDot() const;
+  Handle<Button> Control() const { return _button; }
 
  private:
   void OnDestroy() override;
