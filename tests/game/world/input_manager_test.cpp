@@ -2,6 +2,7 @@
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_devices.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "game/world/input/input_group_stack.h"
 #include "game/world/input/key_prompts.h"
 #include "support/engine_test.h"
@@ -97,6 +98,26 @@ TEST_F(InputManagerTest, EveryPromptableBindingHasAPictureForItsDevice) {
     }
   }
   EXPECT_EQ(Input().GetBinding("Player", "Move", InputScheme::Gamepad), "LS");
+}
+
+// An action that two maps share shows the key of the map it names, and without a map the first map's.
+TEST_F(InputManagerTest, AKeyPictureOfAnActionOfOneMapShowsThatMapsKey) {
+  KeyUILibrary library;
+  ServiceLocator::Instance().RegisterService<IKeyUILibrary>(&library);
+  library.Initialize();
+  const auto pictureOf = [this](const std::string& action) {
+    const Handle<GameObject> key = Spawn("{Image: {}, KeyUIRefresher: {action: " + action + "}}");
+    Frames();
+    return key->GetComponent<Image>()->GetSprite();
+  };
+  for (const InputScheme scheme : {InputScheme::KeyboardMouse, InputScheme::Gamepad}) {
+    library.SetDevice(scheme);
+    EXPECT_EQ(pictureOf("Minigame.Action"), library.GetImageWithAction("Minigame", "Action")) << EnumName(scheme);
+    EXPECT_NE(pictureOf("Minigame.Action"), nullptr) << EnumName(scheme);
+  }
+  library.SetDevice(InputScheme::KeyboardMouse);
+  EXPECT_EQ(pictureOf("Action"), library.GetImageWithAction("UI", "Action"));
+  EXPECT_NE(pictureOf("Action"), pictureOf("Minigame.Action"));
 }
 
 // A prompt's key made while a finger plays is hidden from its first frame, not only from the next update.

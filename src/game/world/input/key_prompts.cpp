@@ -97,6 +97,9 @@ void KeyUIRefresher::UpdateUI() {
     return;
   }
   std::shared_ptr<Sprite> picture;
+  if (const size_t dot = _action.find('.'); dot != std::string::npos) {
+    picture = library->GetImageWithAction(std::string_view(_action).substr(0, dot), _action.substr(dot + 1));
+  }
   for (const char* map : {ActionMaps::kPlayerActionMap, ActionMaps::kUIActionMap, ActionMaps::kShortcutActionMap,
                           ActionMaps::kMinigameActionMap, ActionMaps::kGeneralShortcutActionMap}) {
     picture = picture ? picture : library->GetImageWithAction(map, _action);

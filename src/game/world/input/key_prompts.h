@@ -71,7 +71,7 @@ class KeyUIRefresher final : public Component {
   static void Describe(Type<KeyUIRefresher>& type);
 
   void Init();
-  // An action of any map; the Player map is asked first, then UI.
+  // An action of any map, the Player map asked first, then UI; or of one map, as "Minigame.Action".
   void SetAction(std::string action);
   void SetKey(std::optional<std::string> key);
   void UpdateUI();
