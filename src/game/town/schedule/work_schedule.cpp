@@ -82,6 +82,12 @@ void DaySchedule::UpdateDay(DayOfWeek today) {
   if (_dayButton) {
     _dayButton->SetInteractable(today == _day);
   }
+  // A gamepad starts on today's first slot, the one to plan first.
+  if (!_schedulePlans.empty()) {
+    if (const Handle<Dropdown> first = _schedulePlans.front()->Owner().GetComponentInChildren<Dropdown>()) {
+      first->SetFirstFocus(today == _day);
+    }
+  }
 }
 
 std::vector<PlanResult> DaySchedule::CalculateResults(bool checkDay) const {
