@@ -151,6 +151,7 @@ void NPCActionController::OpenRadialSelectionMenu(const std::string& uiId,
 }
 
 void NPCActionController::ReturnToRadialMenu() {
+  _whileActing.Close();
   if (_activeWheel) {
     _activeWheel->UpdateSelectionDataInfo();
     _activeWheel->Show();
@@ -195,6 +196,7 @@ void NPCActionController::StartAction(BaseNPCAction& action, std::function<void(
   }
   _currentAction = &action;
   _runAction = true;
+  _whileActing.Open(ActionMapGroups::kEmptyGroup);
   action.Start(std::move(exitCallback));
 }
 
@@ -222,6 +224,7 @@ void NPCActionController::ExitFromActionSelection() {
   if (!_inSelection || (_currentAction && _currentAction->IsRunning())) {
     return;
   }
+  _whileActing.Close();
   _inSelection = false;
   _npcController->SwitchToDefaultState();
   if (const std::function<void()> exit = std::exchange(_stationExit, nullptr)) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+#include "game/world/input/input_manager.h"
 
 namespace hg {
 
@@ -79,6 +80,9 @@ class NPCActionController final : public Component {
   BaseNPCAction* _currentAction = nullptr;
   std::vector<std::shared_ptr<BaseNPCAction>> _allMainNPCActions;
   Handle<NPCActionRadialSelectionController> _activeWheel;
+  // While an action plays out he has nothing to press, so that no prompt offers the walking keys until the wheel is
+  // back or he has left.
+  InputActivation _whileActing;
   bool _runAction = false;
   bool _inSelection = false;
   bool _areActionsUnlocked = true;
