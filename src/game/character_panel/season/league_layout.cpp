@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "engine/ui/image.h"
+#include "engine/ui/navigation.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/time/game_clock.h"
 #include "game/football/football_system.h"
@@ -83,10 +85,25 @@ void LeagueLayout::Open() {
     return;
   }
   const std::vector<LeagueRowData> standings = BuildStandings(*league, PlayerTeamId());
+  Handle<LeagueRow> playerRow;
   for (const LeagueRowData& data : standings) {
     const Handle<LeagueRow> row = Get();
     row->Set(data);
     row->SetBackground(data.Order, static_cast<int>(standings.size()));
+    if (data.IsPlayerTeam) {
+      playerRow = row;
+    }
+  }
+  if (playerRow) {
+    StartRoutine(ShowRow(playerRow)).Forget();
+  }
+}
+
+Task<> LeagueLayout::ShowRow(Handle<LeagueRow> row) {
+  // The rows are laid out first.
+  co_await NextFrame();
+  if (row) {
+    ScrollTo(RectOf(*row));
   }
 }
 

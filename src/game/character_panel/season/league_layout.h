@@ -67,6 +67,9 @@ class LeagueLayout final : public LayoutPanelTemplate<LeagueRow> {
   void Open();
 
  private:
+  // His club's row is in sight when the table is drawn, wherever it stands.
+  Task<> ShowRow(Handle<LeagueRow> row);
+
   // In seconds of game time.
   float _updateInterval = 180;
   DateTime _lastUpdatedTime;
