@@ -16,11 +16,12 @@ set(WARNING_FLAGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field
 add_link_options(-fuse-ld=lld -pthread -Wl,--as-needed -Wl,-z,pack-relative-relocs)
 
 if(HOMEGROWN_MODE STREQUAL "release")
-  # Identical functions whose addresses nobody compares are kept once, and code that nothing reaches is left out: the
-  # smaller program has fewer pages to bring into memory.
+  # Identical functions whose addresses nobody compares are kept once, and code that nothing reaches is left out, a
+  # function at a time: the smaller program has fewer pages to bring into memory. In a section of its own, each
+  # function can also be laid where the game wants it (CMakeLists.txt).
   add_link_options(-Wl,--icf=safe -Wl,--gc-sections)
-  set(engine_FLAGS ${common_flags} -O2)
-  set(game_FLAGS ${common_flags} -O2)
+  set(engine_FLAGS ${common_flags} -O2 -ffunction-sections)
+  set(game_FLAGS ${common_flags} -O2 -ffunction-sections)
   set(test_FLAGS ${common_flags} -O0)
 else()
   list(APPEND common_flags -D_GLIBCXX_ASSERTIONS)
