@@ -63,7 +63,8 @@ bool PutAway(std::string_view ui) {
 }
 
 void BringBack(std::string_view ui, bool wasShown) {
-  if (!wasShown) {
+  // One that went with its place meanwhile, as the town's HUD does at a match, is not made anew.
+  if (!wasShown || !UI().IsElementPresent(ui)) {
     return;
   }
   // One that something else brought back meanwhile is not shown twice.

@@ -69,6 +69,22 @@ TEST_F(UIManagerTest, UnknownAndDestroyedElementsAreLoggedNotFatal) {
   EXPECT_TRUE(TakeError("UI with ID Gone not found in UI Storage!"));
 }
 
+// A screen opened in the town may close at a match, where the town's HUD is not.
+TEST_F(UIManagerTest, TheHudThatAScreenPutAwayComesBackOnlyWhereItStillIs) {
+  const auto effects = Add(UIIDs::kEffectCanvas, UIType::HUD);
+  const auto cover = Add("Cover", UIType::Panel, "", {.hidesHud = true});
+  UI().OpenUI(UIIDs::kEffectCanvas);
+  UI().OpenUI("Cover");
+  EXPECT_FALSE(effects->IsVisible());
+  UI().CloseUI("Cover");
+  EXPECT_TRUE(effects->IsVisible());
+
+  UI().OpenUI("Cover");
+  SceneEvents().SceneUnloaded.Raise("Scene");
+  UI().CloseUI("Cover");
+  EXPECT_FALSE(WasLogged("EffectCanvas is not registered!"));
+}
+
 using ScreenNeedsTest = CareerTest;
 
 TEST_F(ScreenNeedsTest, AShownScreenHoldsWhatItNeedsUntilItGoesHoweverItGoes) {
