@@ -254,6 +254,7 @@ void UiInput::ProcessNavigation(const InputDevices& devices) {
   if (!_focused || !IsReachable(*_focused)) {
     if (_isFocusVisible) {
       RestoreFocus();
+      _isHeldFromBefore = _heldMove.has_value();
     }
   } else if (move && wasVisible) {
     _reconsiderFor = 0;
@@ -277,8 +278,12 @@ void UiInput::ProcessNavigation(const InputDevices& devices) {
 std::optional<MoveDirection> UiInput::ReadMove(const InputDevices& devices) {
   const std::optional<MoveDirection> held = HeldDirection(devices, !IsTyping());
   if (std::exchange(_heldMove, held) != held) {
+    _isHeldFromBefore = false;
     _untilRepeat = kRepeatDelay;
     return held;
+  }
+  if (_isHeldFromBefore) {
+    return std::nullopt;
   }
   _untilRepeat -= Time::UnscaledDelta();
   if (_untilRepeat > 0) {

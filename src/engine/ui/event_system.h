@@ -65,6 +65,9 @@ class UiInput {
   float _reconsiderFor = 0;
   bool _isFocusVisible = false;
   std::optional<MoveDirection> _heldMove;
+  // Held from before the focus came back, as when he runs with the stick as a screen comes up: it moves nothing
+  // until it is let go.
+  bool _isHeldFromBefore = false;
   float _untilRepeat = 0;
 };
 

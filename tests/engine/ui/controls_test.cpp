@@ -154,6 +154,21 @@ TEST_F(ControlsTest, TheDPadWalksARowToItsEndBeforeAWiderRowBeneathIt) {
   EXPECT_EQ(clicks, "B C Black Red A ");
 }
 
+TEST_F(ControlsTest, AStickHeldAsAScreenComesUpMovesItsFocusOnlyOnceLetGo) {
+  const auto screen = Screenful(R"({template: ui/column, children: [
+    {template: ui/button, name: A}, {template: ui/button, name: B}, {template: ui/button, name: C}]})");
+  screen->SetActive(false);
+  Input(input_event::Button{Key::PadDown, true});
+  Wait(0.2f);
+  screen->SetActive(true);
+  Wait(2);
+  Input(input_event::Button{Key::PadDown, false});
+  Tap(Key::PadSouth);
+  Tap(Key::PadDown);
+  Tap(Key::PadSouth);
+  EXPECT_EQ(clicks, "AB");
+}
+
 TEST_F(ControlsTest, DraggingAListScrollsItWithoutClickingAndHiddenRowsCannotBeHit) {
   const auto screen = Screenful(R"({template: ui/scroll, Rect: {size: 300}, children: [{template: ui/column, children: [
     {template: ui/button, name: A}, {template: ui/button, repeat: {count: 3}}, {template: ui/button, name: Z},
