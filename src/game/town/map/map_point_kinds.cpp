@@ -8,6 +8,7 @@
 #include "game/town/map/map_manager.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_element.h"
+#include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/player/player_interface.h"
@@ -74,13 +75,25 @@ void MatchGate::Describe(Type<MatchGate>& type) {
 }
 HG_REGISTER(MatchGate, Component)
 
-// He steps back from the turnstiles at once; the offer holds the game while it is open.
+// A refusal lets him go at once. The offer holds the clock, and him at the turnstiles with the pointer free, until it
+// is answered.
 void MatchGate::Interaction(Handle<IPlayerController> /*player*/, StationExit callback) {
-  callback();
   if (const std::optional<std::string> refusal = MatchRefusal(_skipToMatchHandler)) {
+    callback();
     ShowToast(*refusal);
+    return;
+  }
+  _skipToMatchHandler.SkipMatch();
+  _whileAsked.Take({.holdsPlayer = true, .freesPointer = true});
+  callback();
+  _untilAnswered.Reset();
+  if (const Handle<IUIElement> question = UI().GetElement(UIIDs::kAreYouSurePopUp)) {
+    question->Hidden.Subscribe(&_untilAnswered, [this] {
+      _untilAnswered.Reset();
+      _whileAsked.Release();
+    });
   } else {
-    _skipToMatchHandler.SkipMatch();
+    _whileAsked.Release();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/match/skip_to_match.h"
 #include "game/town/map/map_point.h"
+#include "game/ui/modal_hold.h"
 #include "game/world/interaction/interaction.h"
 
 namespace hg {
@@ -58,6 +59,8 @@ class MatchGate final : public Component {
 
  private:
   SkipToMatchHandler _skipToMatchHandler;
+  ModalHold _whileAsked;
+  Scope _untilAnswered;
 };
 
 // Opens a panel of the training ground's drills right from the map, during which the map does not react. The shipped
