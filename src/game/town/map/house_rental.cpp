@@ -5,6 +5,7 @@
 #include "engine/base/context.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/input/inputs.h"
+#include "game/world/input/virtual_mouse.h"
 
 namespace hg {
 namespace {
@@ -140,6 +142,7 @@ void HouseInfoPopUp::Describe(Type<HouseInfoPopUp>& type) {
   type.Field("titleText", &Self::_titleText).Field("costText", &Self::_costText).Field("icon", &Self::_icon);
   type.Field("billsText", &Self::_billsText);
   type.Field("buyButton", &Self::_buyButton).Field("closeButton", &Self::_closeButton);
+  type.Field("padHint", &Self::_padHint);
 }
 HG_REGISTER(HouseInfoPopUp, Component)
 
@@ -154,7 +157,7 @@ void HouseInfoPopUp::Initialize(std::shared_ptr<HouseData> house) {
   _closeButton->Initialize(*this);
 }
 
-// The buttons take the pointer only while the offer stands.
+// The buttons take the pointer only while the offer stands, and the gamepad's pointer starts on the rent button.
 void HouseInfoPopUp::Open() {
   _isOpen = true;
   _hold.Take();
@@ -171,6 +174,10 @@ void HouseInfoPopUp::Open() {
   Owner().SetActive(true);
   _buyButton->Owner().SetActive(true);
   _closeButton->Owner().SetActive(true);
+  if (const Handle<Camera> camera = Camera::Main()) {
+    PointPadCursorAt(Vec2(camera->WorldToScreenPoint(_buyButton->Owner().Position())));
+  }
+  SetPadHint("UI/MapHints/Rent");
   if (const Handle<Animator> animator = GetComponent<Animator>()) {
     animator->SetBool("IsOpen", true);
   }
@@ -185,10 +192,17 @@ void HouseInfoPopUp::Close(bool boughtHouse) {
   BringBack(UIIDs::kReminderUIController, std::exchange(_hidReminders, false));
   _buyButton->Owner().SetActive(false);
   _closeButton->Owner().SetActive(false);
+  SetPadHint("UI/MapHints/Go");
   if (const Handle<Animator> animator = GetComponent<Animator>()) {
     animator->SetBool("IsOpen", false);
   }
   OnHidden.Raise(boughtHouse);
+}
+
+void HouseInfoPopUp::SetPadHint(std::string term) {
+  if (_padHint) {
+    _padHint->SetTerm(std::move(term));
+  }
 }
 
 void HouseInfoPopUp::OnDestroy() {

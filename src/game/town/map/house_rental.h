@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/physics/collider.h"
 #include "game/economy/house_data.h"
@@ -96,12 +97,16 @@ class HouseInfoPopUp final : public Component {
   Event<bool> OnHidden;
 
  private:
+  void SetPadHint(std::string term);
+
   Handle<Text> _titleText;
   Handle<Text> _costText;
   Handle<Text> _billsText;
   Handle<Image> _icon;
   Handle<HouseInfoBuyButton> _buyButton;
   Handle<HouseInfoCloseButton> _closeButton;
+  // The map's hint of what the gamepad's south button does, which is renting while the offer stands.
+  Handle<Text> _padHint;
   bool _isOpen = false;
   // While the offer stands the menu key closes it, as it does a screen, instead of opening the pause menu over it.
   ModalHold _hold;

@@ -1,5 +1,9 @@
 // A pointer for the gamepad, in places such as the town map where things are chosen by pointing at them.
 
+#include "game/world/input/virtual_mouse.h"
+
+#include <optional>
+
 #include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/input/control.h"
@@ -11,6 +15,8 @@
 
 namespace hg {
 namespace {
+
+std::optional<Vec2> pointedAt;
 
 // Moves the mouse with the left stick, within the screen, and clicks with the south button.
 class VirtualMouseLimiter final : public Component {
@@ -25,6 +31,9 @@ class VirtualMouseLimiter final : public Component {
   void OnDisable() override { Send(false); }
 
   void OnUpdate() override {
+    if (pointedAt) {
+      _position = *std::exchange(pointedAt, std::nullopt);
+    }
     const InputDevices& devices = Use<InputDevices>();
     const Vec2 screen = Use<Screen>().Size();
     // A panel in the middle of the screen has buttons of its own for the stick to move between.
@@ -59,4 +68,9 @@ class VirtualMouseLimiter final : public Component {
 HG_REGISTER(VirtualMouseLimiter, Component)
 
 }  // namespace
+
+void PointPadCursorAt(Vec2 screen) {
+  pointedAt = screen;
+}
+
 }  // namespace hg
