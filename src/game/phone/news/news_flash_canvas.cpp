@@ -59,7 +59,7 @@ void NewsFlashCanvas::ApplyData(const NewsFlashData& flash) {
 
 void NewsFlashCanvas::Show() {
   if (!IsVisible()) {
-    GetInputs().UI.Exit.Performed.Subscribe(this, &NewsFlashCanvas::Hide);
+    GetInputs().UI.Exit.Performed.Subscribe(this, [this] { RunRoutine(HideAtEndOfFrame()); });
     UIElement::Show();
   }
   _sequence.Kill();
@@ -77,6 +77,13 @@ void NewsFlashCanvas::Hide() {
   GetInputs().UI.Exit.Performed.Unsubscribe(this);
   UIElement::Hide();
   Service<INewsFlashManager>()->OnNewsFlashClosed();
+}
+
+// The key reaches every open screen in this frame: a screen beneath, such as the transfer offers, must still find
+// its back key covered by the paper, or the one press would close both.
+Task<> NewsFlashCanvas::HideAtEndOfFrame() {
+  co_await EndOfFrame();
+  Hide();
 }
 
 void NewsFlashCanvas::OnSetupChange(const SetupUIMask& uIMask) {

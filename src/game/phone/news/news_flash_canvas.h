@@ -40,6 +40,8 @@ class NewsFlashCanvas final : public UIElement {
   void OnSetupChange(const SetupUIMask& uIMask) override;
 
  private:
+  Task<> HideAtEndOfFrame();
+
   Handle<Image> _masthead;
   Handle<Text> _headline;
   Handle<Text> _body;
