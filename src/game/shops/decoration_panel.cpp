@@ -90,6 +90,7 @@ void DecorationPanelGUI::Describe(Type<DecorationPanelGUI>& type) {
   using Self = DecorationPanelGUI;
   type.Field("closeButton", &Self::_closeButton).Field("interactionText", &Self::_interactionText);
   type.Field("scrollRect", &Self::_scrollRect).Field("headerText", &Self::_headerText);
+  type.Field("headerIcon", &Self::_headerIcon);
   type.Field("lastElementSlideCheckNumber", &Self::_lastElementSlideCheckNumber);
   type.Method("Close", &Self::Close).Method("Decide", &Self::Decide);
   type.Method("SelectPrevious", &Self::SelectPrevious).Method("SelectNext", &Self::SelectNext);
@@ -114,7 +115,8 @@ void DecorationPanelGUI::OnDestroy() {
 }
 
 void DecorationPanelGUI::Open(const std::string& headerName,
-                              const std::vector<DecorationItemGUI::DisplayItemArgs>& displayItems) {
+                              const std::vector<DecorationItemGUI::DisplayItemArgs>& displayItems,
+                              std::shared_ptr<Sprite> headerIcon) {
   if (IsOpening() || (IsOpen() && !IsClosing()) || displayItems.empty()) {
     return;
   }
@@ -122,6 +124,12 @@ void DecorationPanelGUI::Open(const std::string& headerName,
   Flush();
   _elements.clear();
   _headerText->SetText(headerName);
+  if (_headerIcon) {
+    if (!_defaultHeaderIcon) {
+      _defaultHeaderIcon = _headerIcon->GetSprite();
+    }
+    _headerIcon->SetSprite(headerIcon ? std::move(headerIcon) : _defaultHeaderIcon);
+  }
   GetInputs().UI.Exit.Performed.Subscribe(this, &DecorationPanelGUI::Close);
   GetInputs().UI.Action.Performed.Subscribe(this, &DecorationPanelGUI::Decide);
   for (const DecorationItemGUI::DisplayItemArgs& args : displayItems) {

@@ -15,6 +15,7 @@ class Button;
 class Image;
 class PlayerHUDFloatStatText;
 class ScrollView;
+class Sprite;
 class Text;
 struct ItemData;
 
@@ -80,7 +81,9 @@ class DecorationPanelGUI final : public LayoutPanelTemplate<DecorationItemGUI> {
   // The career's panel, made at its first use.
   static Handle<DecorationPanelGUI> Find();
 
-  void Open(const std::string& headerName, const std::vector<DecorationItemGUI::DisplayItemArgs>& displayItems);
+  // The header shows the slot's name beside the icon of its kind, when it has one.
+  void Open(const std::string& headerName, const std::vector<DecorationItemGUI::DisplayItemArgs>& displayItems,
+            std::shared_ptr<Sprite> headerIcon = nullptr);
   void Close();
   // Repaints the selected entry and the decision, the slot holding the item when the info says so.
   void RepaintItem(const DecorationItemGUI::Info& info);
@@ -111,6 +114,8 @@ class DecorationPanelGUI final : public LayoutPanelTemplate<DecorationItemGUI> {
   Handle<Text> _interactionText;
   Handle<ScrollView> _scrollRect;
   Handle<Text> _headerText;
+  Handle<Image> _headerIcon;
+  std::shared_ptr<Sprite> _defaultHeaderIcon;
   std::vector<Handle<DecorationItemGUI>> _elements;
   Tween _scrollTween;
   int _selectedIndex = -1;

@@ -141,7 +141,7 @@ void EditComponent::OnWantsOpenPanel(ItemPlacementComponent& station) {
   for (size_t i = 0; i < _itemDataArray.size(); ++i) {
     items.push_back({static_cast<int>(i), _itemDataArray[i], CreateInfo(*_itemDataArray[i])});
   }
-  _decorationPanel->Open(station.HeaderName(), items);
+  _decorationPanel->Open(station.HeaderName(), items, station.HeaderIcon());
 }
 
 DecorationItemGUI::Info EditComponent::CreateInfo(const ItemData& item) const {

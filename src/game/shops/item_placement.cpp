@@ -4,6 +4,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "game/core/quest_signals.h"
 #include "game/economy/items/item_data.h"
@@ -36,7 +37,8 @@ SerializableGuid ItemPlacementComponent::PlaceableItem::Guid() const {
 
 void ItemPlacementComponent::Describe(Type<ItemPlacementComponent>& type) {
   using Self = ItemPlacementComponent;
-  type.Field("headerName", &Self::_headerName).Field("interactionCollider", &Self::_interactionCollider);
+  type.Field("headerName", &Self::_headerName).Field("headerIcon", &Self::_headerIcon);
+  type.Field("interactionCollider", &Self::_interactionCollider);
   type.Field("guid", &Self::_guid).Field("itemVendor", &Self::_itemVendor).Field("editFX", &Self::_editFX);
   type.Field("placeableItems", &Self::_placeableItems).Field("onItemPlaced", &Self::ItemPlaced);
 }

@@ -17,6 +17,7 @@ namespace hg {
 
 class Collider;
 class ItemVendor;
+class Sprite;
 class WorldItemTemplate;
 struct ItemData;
 
@@ -66,6 +67,8 @@ class ItemPlacementComponent final : public InteractionActionAbstract, public II
   bool IsPlaced() const { return _isPlaced; }
   // "UI/DecorationSystem/IPC/" and the slot's header name, translated.
   std::string HeaderName() const;
+  // The kind of furniture the slot holds, beside its name on the panel.
+  const std::shared_ptr<Sprite>& HeaderIcon() const { return _headerIcon; }
 
   void Interact(IPlayerController* player) override;
   void OpenEditGUI();
@@ -96,6 +99,7 @@ class ItemPlacementComponent final : public InteractionActionAbstract, public II
   void ShowEditMarker(bool show);
 
   std::string _headerName;
+  std::shared_ptr<Sprite> _headerIcon;
   Handle<Collider> _interactionCollider;
   SerializableGuid _guid;
   std::shared_ptr<ItemVendor> _itemVendor;

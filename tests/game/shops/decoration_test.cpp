@@ -1,4 +1,8 @@
+#include <set>
+
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
@@ -6,7 +10,9 @@
 #include "game/player/effects/timed_effects.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
+#include "game/shops/decoration_panel.h"
 #include "game/shops/home_decoration.h"
+#include "game/shops/item_placement.h"
 #include "game/world/interaction/interactable.h"
 #include "game/world/player/player_controller.h"
 #include "support/career_test.h"
@@ -177,6 +183,33 @@ TEST_F(DecorationTest, ComfortRaisesTheMoodByUpToFiveEveryFiveMinutes) {
   Wait(5 * 0.5f * 3 + 0.2f);
   GameClock()->PauseTime();
   EXPECT_EQ(PlayerStat<MoodStat>().BaseValue(), 65);
+}
+
+TEST_F(DecorationTest, EachSlotShowsItsKindAndPicturesThatTellItsPiecesApart) {
+  const std::vector<Handle<ItemPlacementComponent>> slots = Use<Scenes>().FindComponents<ItemPlacementComponent>();
+  ASSERT_GE(slots.size(), 7U);
+  std::set<std::string> kinds;
+  for (const Handle<ItemPlacementComponent>& slot : slots) {
+    const std::string name = slot->Owner().Name();
+    ASSERT_TRUE(slot->HeaderIcon()) << name;
+    kinds.insert(slot->HeaderIcon()->AssetPath());
+    std::set<std::string> pictures;
+    for (const std::shared_ptr<ItemData>& item : slot->Vendor()->GetAll()) {
+      ASSERT_TRUE(item->Icon) << item->Name;
+      pictures.insert(item->Icon->AssetPath());
+    }
+    EXPECT_EQ(pictures.size(), slot->Vendor()->GetAll().size()) << name << ": two pieces share a picture";
+  }
+  EXPECT_EQ(kinds.size(), slots.size() - 1) << "the flat's two plant slots share a kind, and no other slot does";
+
+  // The header follows the slot that opened the panel.
+  const Handle<GameObject> kind = Panel().Owner().FindDescendant("Kind");
+  ASSERT_TRUE(kind);
+  for (const char* name : {"LampSlot", "SofaSlot"}) {
+    Open(name);
+    EXPECT_EQ(kind->GetComponent<Image>()->GetSprite(), Slot(name).HeaderIcon()) << name;
+    Close();
+  }
 }
 
 TEST_F(DecorationTest, FurnitureWithoutConditionsSuitsAnyoneAndAFameConditionWaitsForHisFame) {
