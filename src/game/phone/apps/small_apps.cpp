@@ -34,6 +34,9 @@ HG_REGISTER(ProfileAppStatBar, Component)
 
 void ProfileAppStatBar::Initialize(const SerializableType& stat) {
   Dispose();
+  if (!_fillerColor) {
+    _fillerColor = _filler->GetColor();
+  }
   _stat = PlayerStatController().GetStat(stat);
   if (!_stat) {
     return;
@@ -58,7 +61,7 @@ void ProfileAppStatBar::UpdateInfo() {
   }
 }
 
-// The bar swells, turns green and fills to the new value, then goes white again.
+// The bar swells, turns green and fills to the new value, then takes its own colour again.
 void ProfileAppStatBar::OnChanged() {
   _sequence.Complete();
   UpdateInfo();
@@ -69,7 +72,7 @@ void ProfileAppStatBar::OnChanged() {
                   .Join(TweenFillAmount(_filler.Get(), limited->ModifiedValue() / limited->MaxValue(), 0.5f))
                   .Insert(0, TweenScale(&bar, 1.1f, 0.25f))
                   .Insert(0.25f, TweenScale(&bar, 1.0f, 0.25f).SetEase(Ease::InBack))
-                  .OnComplete([this] { _filler->SetColor(Color::White()); });
+                  .OnComplete([this] { _filler->SetColor(*_fillerColor); });
 }
 
 void ProfileAppStatBar::Dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ class ProfileAppStatBar final : public Component {
   Handle<Image> _filler;
   Handle<IStat> _stat;
   Tween _sequence;
+  // The filler's own colour, taken from the template at the first initialisation: the green of a change fades back
+  // to it.
+  std::optional<Color> _fillerColor;
 };
 
 // A page of the profile's stats: its name and a bar for each of its stats, made at its first opening and kept.
