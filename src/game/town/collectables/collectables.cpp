@@ -139,11 +139,13 @@ void CollectableCard::OnCollectClicked() {
     return;
   }
   GameObject& card = Owner();
-  const GameObject& cam = CameraObject();
+  // The view goes back to him at once, as the station lets him go. Riding with the camera, the card leaves the screen
+  // it was shown on, below the view, instead of hanging in the room over the returning HUD.
+  card.SetParent(&CameraObject());
   Sequence away(this);
   away.Append(TweenLocalMove(&_title->Owner(), Vec3(0), kTitleOut).SetEase(Ease::InBack));
   away.Join(TweenScale(&_title->Owner(), 0.0f, kTitleOut));
-  away.Append(TweenMove(&card, cam.Position() - cam.Up(), kFlyAway).SetEase(Ease::InBack));
+  away.Append(TweenLocalMove(&card, Vec3(0, -1, 0), kFlyAway).SetEase(Ease::InBack));
   away.Join(TweenScale(&card, 0.0f, kFlyAway));
   away.OnComplete([this] { Destroy(&Owner()); });
   // The card is his before it has flown away.
