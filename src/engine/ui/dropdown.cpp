@@ -57,9 +57,10 @@ void Dropdown::Show() {
     current = i == _value ? item : current;
   }
 
+  // As wide as the control, or as its longest option when that is wider, so that every option keeps one text size.
   // Below the control, or above it when there is no room.
   RectTransform& panel = RectOf(_list->Child(0));
-  panel.SetWidth(GetRect().Width());
+  panel.SetWidth(std::max(GetRect().Width(), panel.Width()));
   const Rect control = GetRect().ScreenRect();
   const bool opensDown = panel.ScreenRect().height <= control.y;
   panel.SetPivot({0, opensDown ? 1 : 0});

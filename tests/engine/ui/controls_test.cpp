@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
@@ -185,6 +186,21 @@ TEST_F(ControlsTest, DraggingAListScrollsItWithoutClickingAndHiddenRowsCannotBeH
 
   view->SetNormalizedPosition(-1);
   EXPECT_FLOAT_EQ(view->Offset(), view->MaxOffset());
+}
+
+TEST_F(ControlsTest, AnOpenDropdownIsAsWideAsItsControlOrAsItsLongestOption) {
+  const auto screen = Screenful("{template: ui/dropdown, name: Choice, Rect: {width: 300}}");
+  const Handle<Dropdown> dropdown = screen->GetComponentInChildren<Dropdown>();
+  const auto listWidth = [&](std::vector<std::string> options) {
+    dropdown->SetOptions(std::move(options));
+    dropdown->Show();
+    const float width = RectOf(screen->FindDescendant("DropdownList")->Child(0)).Width();
+    dropdown->Hide();
+    Frames();
+    return width;
+  };
+  EXPECT_FLOAT_EQ(listWidth({"Free", "Gym"}), 300);
+  EXPECT_GT(listWidth({"Free", "A long evening of rest at home"}), 300);
 }
 
 TEST_F(ControlsTest, ASliderFollowsPointerKeysAndCodeWithinItsRange) {
