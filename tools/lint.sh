@@ -21,7 +21,7 @@ refuse "The game must not include the application:" "$(grep -rsn '#include "app/
 refuse "game/core stands below the rest of the game:" "$(grep -rn '#include "game/' src/game/core | grep -v '"game/core/')"
 refuse "Only the application includes game/flow:" "$(grep -rn '#include "game/flow/' src/game | grep -v '^src/game/flow/')"
 refuse "game/world stands below the screens and the football:" \
-  "$(grep -rn '#include "game/' src/game/world | grep -vE '"game/(core|npc|player|world)/')"
+  "$(grep -rn '#include "game/' src/game/world | grep -vE '"game/(core|people_lookup|player|world)/')"
 
 # Standard headers have no extension; fmt and glm are free for all.
 libraries='#include <[^>]*(\.h|\.hpp)>'

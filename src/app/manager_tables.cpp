@@ -38,7 +38,7 @@
 #include "game/services/version_check/version_check.h"
 #include "game/services/watch_to_earn/watch_to_earn_manager.h"
 #include "game/shops/offline_earnings.h"
-#include "game/town/radial_menu/radial_menu_manager.h"
+#include "game/town/quick_menu/radial_menu_manager.h"
 #include "game/town/reminders/reminder_manager.h"
 #include "game/ui/panel_sequence_viewer.h"
 #include "game/ui/ui_registry.h"

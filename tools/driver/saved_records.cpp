@@ -15,6 +15,7 @@
 #include "game/core/data/save_storage.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
+#include "game/drill_records/high_scores.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory_service.h"
 #include "game/economy/items/item_data.h"
@@ -24,7 +25,6 @@
 #include "game/quests/quest_records.h"
 #include "game/shops/home_decoration.h"
 #include "game/shops/item_placement.h"
-#include "game/training/high_scores.h"
 #include "game/world/setup/game_world.h"
 #include "game/world/setup/world_setup.h"
 

@@ -15,8 +15,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/scenes/loading_screen.h"
-#include "game/radial/radial_selection.h"
 #include "game/ui/ui_element.h"
+#include "game/wheels/radial_selection.h"
 #include "steps.h"
 
 namespace hg {

@@ -13,13 +13,13 @@
 #include "game/core/signals.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
+#include "game/drill_records/training_signals.h"
 #include "game/drills/level_selection.h"
 #include "game/drills/training_manager.h"
 #include "game/player/player_system.h"
 #include "game/services/ads/ads.h"
 #include "game/services/remote_config/remote_config.h"
 #include "game/services/watch_to_earn/watch_to_earn.h"
-#include "game/training/training_signals.h"
 #include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {

@@ -9,9 +9,9 @@
 #include "engine/render/sprite.h"
 #include "game/core/data/data_container.h"
 #include "game/core/time/game_clock.h"
+#include "game/drill_records/high_scores.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_rewards.h"
-#include "game/training/high_scores.h"
 
 namespace hg {
 namespace {

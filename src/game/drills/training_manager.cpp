@@ -7,13 +7,13 @@
 #include "game/core/runtime/cursor_service.h"
 #include "game/core/signals.h"
 #include "game/core/time/game_clock.h"
+#include "game/drill_records/high_scores.h"
+#include "game/drill_records/training_signals.h"
 #include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/modifiers.h"
 #include "game/player/stats/needs.h"
 #include "game/services/analytics/analytics.h"
-#include "game/training/high_scores.h"
-#include "game/training/training_signals.h"
 
 namespace hg {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/time/time_skip.h"
-#include "game/town/radial_menu/radial_menu.h"
+#include "game/town/quick_menu/radial_menu.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {

@@ -5,8 +5,8 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
-#include "game/npc/npc_world.h"
 #include "game/people/npc_stations.h"
+#include "game/people_lookup/npc_world.h"
 
 namespace hg {
 

@@ -4,7 +4,7 @@
 
 #include "game/core/data/data_container.h"
 #include "game/core/services.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 
 namespace hg {
 

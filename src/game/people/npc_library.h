@@ -9,8 +9,8 @@
 #include "engine/assets/asset.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/services.h"
-#include "game/npc/npc_world.h"
 #include "game/people/npc_data.h"
+#include "game/people_lookup/npc_world.h"
 
 namespace hg {
 

@@ -8,8 +8,8 @@
 #include "engine/base/random.h"
 #include "engine/scene/wired_event.h"
 #include "game/core/services.h"
-#include "game/npc/npc_world.h"
 #include "game/people/npc_brain.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/world/setup/game_world.h"
 
 // The places of a world scene where one townsperson stands, and the world system that fills them.

@@ -1,10 +1,10 @@
 #include "game/player/player_system_manager.h"
 
 #include "engine/base/log.h"
+#include "game/drill_records/high_scores.h"
 #include "game/player/career_store.h"
 #include "game/player/equipment.h"
 #include "game/player/player_data.h"
-#include "game/training/high_scores.h"
 
 namespace hg {
 namespace {

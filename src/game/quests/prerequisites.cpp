@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "game/core/time/game_clock.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"

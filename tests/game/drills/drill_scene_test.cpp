@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/quests.h"
 #include "game/core/time/game_clock.h"
+#include "game/drill_records/high_scores.h"
 #include "game/drills/level_selection.h"
 #include "game/drills/shooting_drills.h"
 #include "game/drills/training_area.h"
@@ -10,7 +11,6 @@
 #include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
-#include "game/training/high_scores.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
 

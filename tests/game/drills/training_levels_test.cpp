@@ -1,10 +1,10 @@
 #include "game/drills/training_levels.h"
 #include "game/core/time/game_clock.h"
+#include "game/drill_records/high_scores.h"
 #include "game/drills/simulators.h"
 #include "game/drills/training_manager.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_rewards.h"
-#include "game/training/high_scores.h"
 #include "support/game_test.h"
 
 namespace hg {

@@ -1,4 +1,5 @@
 #include "engine/reflect/json.h"
+#include "game/drill_records/high_scores.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/weekly_payment.h"
@@ -6,7 +7,6 @@
 #include "game/player/equipment.h"
 #include "game/player/player_data.h"
 #include "game/player/player_system.h"
-#include "game/training/high_scores.h"
 #include "support/game_test.h"
 
 namespace hg {

@@ -1,8 +1,8 @@
 #include "game/core/notifications.h"
 #include "game/core/runtime/pause_service.h"
-#include "game/radial/radial_controller.h"
-#include "game/town/radial_menu/radial_menu.h"
+#include "game/town/quick_menu/radial_menu.h"
 #include "game/ui/ui_manager.h"
+#include "game/wheels/radial_controller.h"
 #include "support/career_test.h"
 #include "support/ui_input.h"
 

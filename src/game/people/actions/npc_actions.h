@@ -8,7 +8,7 @@
 #include "engine/graph/blackboard.h"
 #include "engine/graph/graph.h"
 #include "game/core/helpers/serializable_values.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/services/store/goods.h"
 
 // What the player can choose to do with a townsperson, what it asks of him and what it gives.

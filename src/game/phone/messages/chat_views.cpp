@@ -8,7 +8,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/phone/messages/answer_areas.h"
 #include "game/phone/shell/phone.h"
 

@@ -12,7 +12,7 @@
 #include "game/core/helpers/sprite_library.h"
 #include "game/core/notifications.h"
 #include "game/core/time/game_clock.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/phone/shell/phone_calls.h"
 
 namespace hg {

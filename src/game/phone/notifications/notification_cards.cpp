@@ -8,7 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 
 namespace hg {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/guid.h"
 #include "engine/localization/localization.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/quests/tasks/saved_tasks.h"
 #include "game/town/reminders/reminders.h"
 #include "game/world/input/key_text.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "game/drill_records/training_signals.h"
 #include "game/scenarios/minigames/scenario_minigame.h"
-#include "game/training/training_signals.h"
 
 namespace hg {
 

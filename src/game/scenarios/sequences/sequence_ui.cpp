@@ -8,10 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/radial/radial_controller.h"
 #include "game/scenarios/celebrations.h"
 #include "game/scenarios/scenario_data.h"
 #include "game/ui/ui_manager.h"
+#include "game/wheels/radial_controller.h"
 #include "game/world/input/inputs.h"
 
 namespace hg {

@@ -3,7 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "game/core/time/game_clock.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/world/interaction/interactable.h"
 #include "game/world/player/player_camera.h"
 

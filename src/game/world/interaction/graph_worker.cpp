@@ -1,6 +1,6 @@
 #include "engine/assets/assets.h"
 #include "game/core/runtime/fsm_runner.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/world/interaction/interaction.h"
 #include "game/world/player/player_interface.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/particle_system.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player_controller.h"
 

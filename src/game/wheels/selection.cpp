@@ -1,4 +1,4 @@
-#include "game/radial/selection.h"
+#include "game/wheels/selection.h"
 
 #include "engine/reflect/type.h"
 #include "game/services/store/goods.h"

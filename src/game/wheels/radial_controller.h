@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/radial/selection.h"
 #include "game/ui/ui_element.h"
+#include "game/wheels/selection.h"
 
 namespace hg {
 

@@ -1,10 +1,10 @@
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
-#include "game/radial/npc_radial_controllers.h"
-#include "game/radial/radial_selection.h"
 #include "game/services/store/goods.h"
 #include "game/ui/ui_manager.h"
+#include "game/wheels/npc_radial_controllers.h"
+#include "game/wheels/radial_selection.h"
 #include "support/career_test.h"
 #include "support/ui_input.h"
 

@@ -1,4 +1,4 @@
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 
 #include "game/core/services.h"
 

@@ -8,10 +8,10 @@
 #include "game/core/notifications.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/items/inventory.h"
-#include "game/npc/npc_world.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
-#include "game/town/radial_menu/radial_menu.h"
+#include "game/town/quick_menu/radial_menu.h"
 #include "game/town/schedule/work_plan.h"
 #include "game/ui/popups/floating_text_canvas.h"
 

@@ -1,10 +1,10 @@
-#include "game/town/radial_menu/radial_menu_manager.h"
+#include "game/town/quick_menu/radial_menu_manager.h"
 
 #include "engine/base/text.h"
 #include "engine/input/input_action.h"
-#include "game/radial/radial_controller.h"
-#include "game/radial/radial_selection.h"
 #include "game/ui/ui_manager.h"
+#include "game/wheels/radial_controller.h"
+#include "game/wheels/radial_selection.h"
 #include "game/world/input/inputs.h"
 
 namespace hg {

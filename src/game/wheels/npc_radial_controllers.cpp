@@ -1,4 +1,4 @@
-#include "game/radial/npc_radial_controllers.h"
+#include "game/wheels/npc_radial_controllers.h"
 
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/dialogue/dialog_controller.h"
 #include "game/dialogue/dialog_user.h"
-#include "game/npc/npc_world.h"
-#include "game/radial/radial_selection.h"
+#include "game/people_lookup/npc_world.h"
 #include "game/ui/ui_ids.h"
+#include "game/wheels/radial_selection.h"
 
 namespace hg {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/radial/radial_controller.h"
 #include "game/ui/modal_hold.h"
+#include "game/wheels/radial_controller.h"
 
 // The wheels of things to do with a townsperson.
 namespace hg {

@@ -1,4 +1,4 @@
-#include "game/radial/radial_selection.h"
+#include "game/wheels/radial_selection.h"
 
 #include "engine/base/context.h"
 #include "engine/base/text.h"

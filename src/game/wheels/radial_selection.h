@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/pool.h"
-#include "game/radial/radial_parts.h"
+#include "game/wheels/radial_parts.h"
 
 namespace hg {
 

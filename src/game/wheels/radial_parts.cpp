@@ -1,4 +1,4 @@
-#include "game/radial/radial_parts.h"
+#include "game/wheels/radial_parts.h"
 
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"

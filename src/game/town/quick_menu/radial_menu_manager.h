@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/town/radial_menu/radial_menu.h"
+#include "game/town/quick_menu/radial_menu.h"
 #include "game/ui/modal_hold.h"
 
 namespace hg {

@@ -1,4 +1,4 @@
-#include "game/training/high_scores.h"
+#include "game/drill_records/high_scores.h"
 
 #include "engine/reflect/type.h"
 #include "game/core/data/data_manager.h"

@@ -1,9 +1,9 @@
-#include "game/radial/radial_controller.h"
+#include "game/wheels/radial_controller.h"
 
 #include "engine/reflect/type.h"
 #include "game/core/runtime/cursor_service.h"
-#include "game/radial/radial_selection.h"
 #include "game/ui/ui_ids.h"
+#include "game/wheels/radial_selection.h"
 
 namespace hg {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "game/radial/selection.h"
+#include "game/wheels/selection.h"
 
 // The button and the cursor of a selection wheel.
 namespace hg {
