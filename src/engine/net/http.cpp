@@ -53,6 +53,36 @@ struct Curl {
   }
 };
 
+// The host of an address, without brackets, user or port: "http://me@127.0.0.1:80/x" gives "127.0.0.1". A backslash,
+// which readers of addresses take in different ways, gives no host.
+std::string_view HostOf(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  std::string_view authority = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (authority.find('\\') != std::string_view::npos) {
+    return {};
+  }
+  if (const std::size_t user = authority.rfind('@'); user != std::string_view::npos) {
+    authority.remove_prefix(user + 1);
+  }
+  if (authority.starts_with('[')) {
+    return authority.substr(1, authority.find(']') - 1);
+  }
+  return authority.substr(0, authority.find(':'));
+}
+
+// A name such as "127.example.com" may lead anywhere, so only the numbers count.
+bool IsLoopback(std::string_view host) {
+  const bool isNumeric = std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+  return host == "localhost" || host == "::1" || (host.starts_with("127.") && isNumeric);
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
 // A line break in a header would let its text forge further headers.
 bool HasLineBreak(const HttpHeaders::value_type& header) {
   return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
@@ -64,6 +94,10 @@ class Transfer {
   Transfer(const Curl& curl, const HttpRequest& request) : _curl(curl), _maxReplyBytes(request.maxReplyBytes) {
     CURL* easy = _easy.get();
     curl.easySetopt(easy, CURLOPT_URL, request.url.c_str());
+    // A request to this machine never goes through a proxy named in the environment: its plain text carries keys.
+    if (IsLoopback(HostOf(request.url))) {
+      curl.easySetopt(easy, CURLOPT_PROXY, "");
+    }
     curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl.easySetopt(easy, CURLOPT_PATH_AS_IS, 1L);
     curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
@@ -142,36 +176,6 @@ class Transfer {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{_curl.easyInit(), _curl.easyCleanup};
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{_curl.multiInit(), _curl.multiCleanup};
 };
-
-// The host of an address, without brackets, user or port: "http://me@127.0.0.1:80/x" gives "127.0.0.1". A backslash,
-// which readers of addresses take in different ways, gives no host.
-std::string_view HostOf(std::string_view url) {
-  const std::size_t scheme = url.find("://");
-  std::string_view authority = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
-  authority = authority.substr(0, authority.find_first_of("/?#"));
-  if (authority.find('\\') != std::string_view::npos) {
-    return {};
-  }
-  if (const std::size_t user = authority.rfind('@'); user != std::string_view::npos) {
-    authority.remove_prefix(user + 1);
-  }
-  if (authority.starts_with('[')) {
-    return authority.substr(1, authority.find(']') - 1);
-  }
-  return authority.substr(0, authority.find(':'));
-}
-
-// A name such as "127.example.com" may lead anywhere, so only the numbers count.
-bool IsLoopback(std::string_view host) {
-  const bool isNumeric = std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
-  return host == "localhost" || host == "::1" || (host.starts_with("127.") && isNumeric);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
-}
 
 }  // namespace
 

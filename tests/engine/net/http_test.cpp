@@ -51,6 +51,21 @@ TEST_F(HttpTest, EachFailureHasItsKind) {
   }
 }
 
+TEST_F(HttpTest, ARequestToThisMachineBypassesTheEnvironmentsProxy) {
+  LoopbackServer proxy;
+  proxy.Reply(200, "proxied");
+  server.Reply(200, "direct");
+  for (const char* variable : {"http_proxy", "HTTP_PROXY", "all_proxy"}) {
+    setenv(variable, proxy.Url().c_str(), 1);
+  }
+  const HttpReply reply = AwaitNetwork(SendHttp({.url = server.Url(), .headers = {{"apiKey", "secret"}}}));
+  for (const char* variable : {"http_proxy", "HTTP_PROXY", "all_proxy"}) {
+    unsetenv(variable);
+  }
+  EXPECT_EQ(reply.body, "direct");
+  EXPECT_TRUE(proxy.Requests().empty());
+}
+
 class Caller : public Object {
  public:
   Task<> Call(std::string url, bool* resumed) {

@@ -386,6 +386,14 @@ TEST_F(SavesTest, AnEndlessDeviceAFifoOrALinkLoopInPlaceOfAFileIsDamageAndTheGam
   }
 }
 
+TEST_F(SavesTest, ACareerWhoseFirstFileIsALinkLoopIsStillACareer) {
+  const fs::path folder = DataFolder() / "Save_3";
+  fs::create_directories(folder);
+  fs::create_symlink("QuestManagerData.json", folder / "QuestManagerData.json");
+  EXPECT_TRUE(Service<ISaveLoadManager>()->IsSaveValid("Save_3"));
+  EXPECT_TRUE(NameExists(folder / "QuestManagerData.json"));
+}
+
 TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {
   const fs::path settings = DataFolder() / "SettingsData.json";
   WriteFileAtomically(settings, "main");
@@ -681,7 +689,7 @@ TEST_F(StartUpTest, ABrokenContentFileIsShownWithItsLineAndAWayToQuit) {
     WriteContent(file, text);
     Await(StartApplication());
     EXPECT_TRUE(TakeError("The game cannot start: "));
-    const Handle<GameObject> failure = Use<Scenes>().FindObject("LoadingCanvas")->FindDescendant("Failure");
+    const Handle<GameObject> failure = Use<Scenes>().FindObject("StartFailureCanvas")->FindDescendant("Failure");
     ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
     const std::string shown = TextsIn(*failure).at(1);
     EXPECT_TRUE(ContainsText(shown, fs::path(file).filename().string() + ":")) << shown;

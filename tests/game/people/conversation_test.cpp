@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
@@ -102,6 +104,23 @@ TEST_F(FreeTalkTest, EachAnswerCostsAUnitAndMovesTheScoreWhileAnUnreadableOneCos
   ASSERT_TRUE(RunNetworkUntil([&] { return !Neighbour().GetNPCData().AIDialogHistory->History.empty(); }));
   EXPECT_EQ(Neighbour().GetNPCData().AIDialogHistory->History.front().Content, "You talked about goals.");
   EXPECT_TRUE(Talk().DialogEntries().empty());
+}
+
+TEST_F(FreeTalkTest, AnAnswersTagsShowAsTheTextTheyAre) {
+  Start();
+  server.Reply(200, Answer("<size=5000>BIG</size> <color=#0000>gone</color>"));
+  UI().GetElement<AIDialogUI>(UIIDs::kAIDialogUI)->SendReply("<b>hi</b>");
+  ASSERT_TRUE(RunNetworkUntil([] { return Line() == "<size=5000>BIG</size> <color=#0000>gone</color>"; }));
+  const Handle<GameObject> list = UI().GetElement<AIDialogUI>(UIIDs::kAIDialogUI)->Owner().FindDescendant("List");
+  std::vector<std::string> shown;
+  for (int child = 0; child < list->ChildCount(); ++child) {
+    if (list->Child(child).IsActiveSelf()) {
+      shown.push_back(list->Child(child).GetComponent<Text>()->VisibleText());
+    }
+  }
+  for (const char* line : {"<b>hi</b>", "<size=5000>BIG</size> <color=#0000>gone</color>"}) {
+    EXPECT_TRUE(std::ranges::find(shown, line) != shown.end()) << line;
+  }
 }
 
 TEST_F(FreeTalkTest, TheWindowCountsWhatIsLeftOfSevenInRedAtNoneAndOpensAgainWithoutTheOldLines) {

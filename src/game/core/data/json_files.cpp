@@ -26,8 +26,9 @@ void DataService::Delete(const std::string& fileName) const {
 std::vector<fs::path> DataService::GetFiles() const {
   std::vector<fs::path> files;
   std::error_code noFolder;
+  std::error_code unreadable;
   for (const fs::directory_entry& entry : fs::directory_iterator(_folder, noFolder)) {
-    if (entry.is_regular_file() && entry.path().string().ends_with(_extension)) {
+    if (entry.is_regular_file(unreadable) && entry.path().string().ends_with(_extension)) {
       files.push_back(entry.path());
     }
   }

@@ -255,11 +255,13 @@ std::vector<std::string> SaveLoadManager::GetAllSaves() const {
 }
 
 bool SaveLoadManager::IsSaveValid(std::string_view saveFolder) const {
-  // The record of a career's saves is not a save.
+  // The record of a career's saves is not a save. A name whose kind cannot be read, such as a link in a loop, is
+  // something of the career's, which the load then reports.
   const auto isSave = [](const fs::directory_entry& entry) {
     const std::string manifest = CareerFolder::kManifestName;
     const fs::path name = entry.path().filename();
-    return !entry.is_directory() && name != manifest && name != BackupPathOf(manifest);
+    std::error_code unreadable;
+    return !entry.is_directory(unreadable) && name != manifest && name != BackupPathOf(manifest);
   };
   std::error_code failure;
   fs::directory_iterator files(App().DataFolder() / saveFolder, failure);

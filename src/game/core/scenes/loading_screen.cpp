@@ -18,14 +18,14 @@ namespace {
 
 constexpr char kLoadingScene[] = "LoadingScene";
 constexpr char kCanvasTemplate[] = "Prefabs/UI/LoadingCanvas";
+constexpr char kFailureTemplate[] = "Prefabs/UI/StartFailureCanvas";
 
 class LoadingScreen final : public Component {
  public:
   static void Describe(Type<LoadingScreen>& type) {
     type.Field("progressBar", &LoadingScreen::_progressBar);
     type.Field("progressDescription", &LoadingScreen::_progressDescription);
-    type.Field("progress", &LoadingScreen::_progress).Field("failure", &LoadingScreen::_failure);
-    type.Field("failureText", &LoadingScreen::_failureText).Field("quit", &LoadingScreen::_quit);
+    type.Field("progress", &LoadingScreen::_progress);
     type.Field("backdrop", &LoadingScreen::_backdrop).Field("picture", &LoadingScreen::_picture);
   }
 
@@ -44,13 +44,6 @@ class LoadingScreen final : public Component {
     Use<Assets>().Unload(_picture);
   }
 
-  void ShowFailure(const std::string& message) {
-    _progress->SetActive(false);
-    _failureText->SetText(message);
-    _failure->SetActive(true);
-    _quit->Clicked.Subscribe(this, [] { App().RequestQuit(); });
-  }
-
   void SetProgress(float progress) { _progressBar->SetFillAmount(Clamp01(progress)); }
   void SetDescription(const std::string& description) {
     if (_progressDescription) {
@@ -64,13 +57,28 @@ class LoadingScreen final : public Component {
   Handle<Image> _progressBar;
   Handle<Text> _progressDescription;
   Handle<GameObject> _progress;
-  Handle<GameObject> _failure;
-  Handle<Text> _failureText;
-  Handle<Button> _quit;
   Handle<Image> _backdrop;
   std::string _picture;
 };
 HG_REGISTER(LoadingScreen, Component)
+
+// What stopped start-up, with a way to quit.
+class StartFailureScreen final : public Component {
+ public:
+  static void Describe(Type<StartFailureScreen>& type) {
+    type.Field("message", &StartFailureScreen::_message).Field("quit", &StartFailureScreen::_quit);
+  }
+
+  void Show(const std::string& message) {
+    _message->SetText(message);
+    _quit->Clicked.Subscribe(this, [] { App().RequestQuit(); });
+  }
+
+ private:
+  Handle<Text> _message;
+  Handle<Button> _quit;
+};
+HG_REGISTER(StartFailureScreen, Component)
 
 struct LoadingState {
   Handle<GameObject> canvas;
@@ -160,13 +168,18 @@ void LoadingSceneManager::ShowBeforeLoad(float seconds) {
 }
 
 void LoadingSceneManager::ShowFailure(const std::string& message) {
-  if (!State().canvas) {
-    return;
-  }
-  // Nothing that ends a load may hide it now.
+  // Nothing that ends a load may hide it now. The loading screen itself may be what could not be built.
   State().showing.Reset();
-  State().canvas->SetActive(true);
-  State().canvas->GetComponent<LoadingScreen>()->ShowFailure(message);
+  if (State().canvas) {
+    State().canvas->SetActive(false);
+  }
+  try {
+    const Handle<GameObject> canvas = Instantiate(kFailureTemplate);
+    KeepAcrossScenes(*canvas);
+    canvas->GetComponent<StartFailureScreen>()->Show(message);
+  } catch (const Error& error) {
+    LogError("The failure cannot be shown: {}", error.what());
+  }
 }
 
 void LoadingSceneManager::HoldUntilReady(const Object& owner) {

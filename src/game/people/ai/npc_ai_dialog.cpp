@@ -358,6 +358,8 @@ void AIDialogUI::SendReply(const std::string& text) {
 void AIDialogUI::AddLine(const Handle<Text>& prefab, const std::string& text, bool typed) {
   const Handle<GameObject> line = Instantiate(&prefab->Owner(), _speechParent.Get());
   line->SetActive(true);
+  // Both sides of a free talk are outside input, his typing and the service's answers: a tag in them is text.
+  line->GetComponent<Text>()->SetRichText(false);
   const Handle<TypeWriterEffectBase> typewriter = line->GetComponent<TypeWriterEffectBase>();
   if (typed && typewriter) {
     if (_typing) {
