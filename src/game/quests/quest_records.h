@@ -48,7 +48,7 @@ struct QuestHistoryDataEntry {
 
   std::string groupId;
   std::string questId;
-  // Restores count as starts.
+  // Starts; a quest restored by a load is not started again.
   int generatedTimes = 0;
   int completedTime = 0;
 };

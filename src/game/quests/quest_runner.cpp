@@ -128,7 +128,10 @@ std::uint64_t QuestRunnerGenerator::StartQuestWorker(const std::string& groupId,
 
   // All is recorded before the graph starts, so that a quest which ends inside its start takes it away again.
   QuestHistoryData& history = QuestHistory();
-  history.RecordQuestGenerated(groupId, questId);
+  // It counts starts; a quest restored from the save was counted when it started.
+  if (!saved) {
+    history.RecordQuestGenerated(groupId, questId);
+  }
   history.AddActiveQuest(groupId, questId);
   history.AddQuestTags(quest->tags);
   _questRunnerData->AddUpdateEntry({groupId, questId, id, runner->GenerateSaveData()});

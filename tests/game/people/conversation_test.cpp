@@ -81,6 +81,17 @@ TEST_F(FreeTalkTest, TheQuotaComesBackAUnitEveryThirtySecondsAndNeverPassesSeven
   EXPECT_NEAR(AIDialogSettings::SecondsToNextUnit(), 30, 1);
 }
 
+// Only a new career starts with seven: an empty quota stays empty over a restart.
+TEST_F(FreeTalkTest, TheQuotaComesBackFromTheSaveAsItWasLeft) {
+  for (const int left : {0, 3}) {
+    Quota().RemainingCount = left + 1;
+    Quota().LastIncreaseTime = Time::UtcNow();
+    AIDialogSettings::DecrementRemainingCount();
+    Relaunch();
+    EXPECT_EQ(Quota().RemainingCount, left);
+  }
+}
+
 TEST_F(FreeTalkTest, EachAnswerCostsAUnitAndMovesTheScoreWhileAnUnreadableOneCostsNothing) {
   EXPECT_EQ(Quota().RemainingCount, 7);
   Start();

@@ -107,6 +107,9 @@ TEST_F(QuestTest, ADeadlineOutlastsALoadAndATagOutlastsItsFirstHolder) {
   PassHours(2);
   Reload();
   EXPECT_TRUE(QuestHistory().IsQuestActive("Test", "Timed"));
+  // A load restores the running quests; it starts none of them again.
+  Reload();
+  EXPECT_EQ(QuestHistory().GetQuestGeneratedTimes("Test", "Endless"), 1);
   PassHours(1);
   EXPECT_FALSE(QuestHistory().IsQuestActive("Test", "Timed"));
   EXPECT_EQ(QuestHistory().GetQuestCompletedTime("Test", "Timed"), 0);

@@ -1,5 +1,6 @@
 // The store, the offers and the daily rewards, on the shipped tables.
 
+#include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "game/core/signals.h"
 #include "game/economy/items/inventory.h"
@@ -196,6 +197,9 @@ TEST_F(RewardsTest, DailyRewardsOpenDayByDayAndWeeksTakeTurns) {
   EXPECT_EQ(std::pair(Money(), Owned("cons_banana")), std::pair(before + 100, 0));
   Daily().ClaimDailyLoginReward(1);
   EXPECT_EQ(Owned("cons_banana"), 3);
+
+  // The first week's index is the type's default, which the save leaves out.
+  EXPECT_EQ(ReadFile(DataFolder() / "DailyLoginData.json").find("CurrentWeekIndex"), std::string::npos);
 
   SaveAndRelaunchAfter(TimeSpan::FromDays(6.1));
   Daily().ClaimDailyLoginReward(0);

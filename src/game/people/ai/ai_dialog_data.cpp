@@ -26,12 +26,21 @@ void NpcAIDialogData::Describe(Type<NpcAIDialogData>& type) {
 HG_REGISTER(NpcAIDialogData, BaseAbstractData)
 HG_REGISTER(AIDialogData, GameData)
 
-Task<> AIDialogData::FillFirstData() {
+namespace {
+
+std::shared_ptr<NpcAIDialogData> MakeFirstRecord() {
   auto first = std::make_shared<NpcAIDialogData>();
   first->LastIncreaseTime = Time::UtcNow();
   first->RemainingCount = AIDialogSettings::kMaxAIDialogCount;
   first->RegisterSelf();
   first->UpdateSelf();
+  return first;
+}
+
+}  // namespace
+
+Task<> AIDialogData::FillFirstData() {
+  MakeFirstRecord();
   return {};
 }
 
@@ -46,7 +55,9 @@ void Save(NpcAIDialogData& data) {
 }  // namespace
 
 NpcAIDialogData& GetNpcAIDialogData() {
-  return *Service<IDataManager>()->GetOrCreateData<NpcAIDialogData>();
+  const std::shared_ptr<NpcAIDialogData> saved =
+      Service<IDataManager>()->GetData<NpcAIDialogData>(NpcAIDialogData::kRootId);
+  return saved ? *saved : *MakeFirstRecord();
 }
 
 // A full quota restarts its clock at every check; part of an interval already passed carries over.

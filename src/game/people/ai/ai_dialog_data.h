@@ -33,7 +33,8 @@ class NpcAIDialogData final : public BaseAbstractData {
 
   // Of real time.
   DateTime LastIncreaseTime;
-  int RemainingCount = 7;
+  // An empty quota is left out of the file, so a missing member reads as 0; a new career's record is given 7.
+  int RemainingCount = 0;
 };
 
 // A career root of its own, written whenever the quota changes.

@@ -52,8 +52,8 @@ void GiveBlock(const DailyLoginRewardBlock& block) {
 
 void DailyLoginSaveData::Describe(Type<DailyLoginSaveData>& type) {
   type.Field("LastCreated7DayRewardDate", &DailyLoginSaveData::LastCreated7DayRewardDate);
-  // The first week is 0, and a fresh record says -1.
-  type.Field("CurrentWeekIndex", &DailyLoginSaveData::CurrentWeekIndex).ZeroKept();
+  // Week 0 is left out as every zero is, and reads back as the fresh record's -1, which the week check takes for 0.
+  type.Field("CurrentWeekIndex", &DailyLoginSaveData::CurrentWeekIndex);
   type.Field("DailyLoginRewards", &DailyLoginSaveData::DailyLoginRewards);
 }
 HG_REGISTER(DailyLoginSaveData, BaseAbstractData)
