@@ -46,8 +46,21 @@ void CheckMoney(Faults& faults) {
   const double money = PlayerStat<MoneyStat>().BaseValue();
   // Floats add up with rounding, a cent or so in a hundred thousand.
   const double tolerance = std::max(1.0, std::abs(money) * 1e-5);
-  if (!(std::abs(money - balance) <= tolerance)) {
-    faults.push_back(fmt::format("The money is {}, but its {} bank entries come to {}.", money, logs.size(), balance));
+  const auto near = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
+  if (near(money, balance)) {
+    return;
+  }
+  // The first club's sign-on fee is paid with no bank entry; a career keeps no note of which club that was, but a fault
+  // that comes to exactly some club's fee is unlikely. Money set by a later entry has the fee inside it.
+  const bool setSince = std::ranges::any_of(
+      logs, [](const MoneyTransactionLog& entry) { return entry.TransactionType == TransactionType::Set; });
+  const auto& teams = FootballDatabase().TeamTable->TeamDictionary;
+  const bool signOnFee = !setSince && std::ranges::any_of(teams, [&](const auto& team) {
+    return near(money - balance, team.second->ContractData.SignOnFee);
+  });
+  if (!signOnFee) {
+    faults.push_back(fmt::format("The money is {}, but its {} bank entries come to {}, and no club's sign-on fee more.",
+                                 money, logs.size(), balance));
   }
 }
 

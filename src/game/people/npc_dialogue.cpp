@@ -148,8 +148,6 @@ std::shared_ptr<IInteraction> AIDialogContainer::GetInteractionData() {
     NPCController& npc = *controller->NpcController;
     npc.InteractionStation()->LockPlayer();
     npc.Model()->LookAtPlayer();
-    // Talking freely is meeting her as much as a scripted talk is.
-    npc.GetNPCData().SocialData.HasMet = true;
     NPCAIDialogController& conversation = *npc.AiDialogController();
     _conversation.Reset();
     conversation.DialogEnded.Subscribe(&_conversation, [this, controller, exit] {

@@ -7,7 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/data/data_container.h"
-#include "game/economy/finance/finance.h"
+#include "game/player/player_system.h"
 #include "game/services/ads/ads.h"
 #include "game/ui/panel_sequence.h"
 #include "game/ui/ui_manager.h"
@@ -160,8 +160,8 @@ void OfflineEarningManager::OnAdClaimButtonClick(int multipler) {
 }
 
 void OfflineEarningManager::CollectMoney(int amount) {
-  // Through the finances, so that the bank history accounts for it as for every other payment.
-  Service<IFinanceManager>()->EarnMoney({TransactionTopic::IAP, static_cast<float>(amount)});
+  // Straight to the money, with no bank entry and no money event.
+  PlayerSystem().ExchangeManager().EarnMoney(static_cast<float>(amount));
   LogInfo("Offline earnings: {} paid", amount);
   if (_offlineEarningPopUp && _offlineEarningPopUp->IsVisible()) {
     _offlineEarningPopUp->Hide();

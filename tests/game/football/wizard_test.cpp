@@ -91,6 +91,9 @@ TEST_F(WizardTest, TheChoicesBecomeTheCareer) {
   EXPECT_EQ(PlayerStat<DribblingStat>().BaseValue(), 50);
   EXPECT_EQ(PlayerStat<TechniqueStat>().BaseValue(), 53);
   EXPECT_EQ(PlayerStat<MoneyStat>().BaseValue(), money + static_cast<float>(club->ContractData.SignOnFee));
+  EXPECT_TRUE(
+      Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::All, 10, 0, TransactionType::All).empty())
+      << "the sign-on fee is no bank entry";
   EXPECT_EQ(Service<IFinanceManager>()->GetPlannedTransaction("Salary")->Amount, club->ContractData.BaseSalary);
   EXPECT_LT(Service<IFinanceManager>()->GetPlannedTransaction("HouseRent")->Amount, 0);
 }

@@ -11,8 +11,11 @@
 #include "game/people/ai/npc_ai_dialog.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
+#include "game/player/player_system.h"
 #include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/interaction/interaction.h"
+#include "game/world/player/player_controller.h"
 #include "support/career_test.h"
 #include "support/engine_loopback_server.h"
 
@@ -132,6 +135,16 @@ TEST_F(FreeTalkTest, AnAnswersTagsShowAsTheTextTheyAre) {
   for (const char* line : {"<b>hi</b>", "<size=5000>BIG</size> <color=#0000>gone</color>"}) {
     EXPECT_TRUE(std::ranges::find(shown, line) != shown.end()) << line;
   }
+}
+
+TEST_F(FreeTalkTest, TalkingFreelyIsNotMeetingHer) {
+  NPCData& npc = Neighbour().GetNPCData();
+  ASSERT_FALSE(npc.SocialData.HasMet);
+  server.Reply(200, Answer("Hello there"));
+  npc.NpcDialogData.AIDialogContainer->GetInteractionData()->Interact(PlayerSystem().GetPlayerController().Get());
+  ASSERT_TRUE(RunNetworkUntil([] { return Line() == "Hello there"; }));
+  EXPECT_FALSE(npc.SocialData.HasMet) << "only a quest's conversation meets her";
+  Talk().EndDialog();
 }
 
 TEST_F(FreeTalkTest, TheWindowCountsWhatIsLeftOfSevenInRedAtNoneAndOpensAgainWithoutTheOldLines) {

@@ -197,6 +197,7 @@ TEST_F(PeopleTest, AnActionUsedUpOnOneDayIsOfferedAgainOnTheSameDayOfTheNextMont
   EXPECT_FALSE(giftOffered(today));
   EXPECT_TRUE(giftOffered(today.AddMonths(-1)));
   EXPECT_TRUE(giftOffered(today.AddDays(-1)));
+  EXPECT_EQ(TimesLogged("Execute InteractionExternal"), 3);
 }
 
 // An action that ends after another has taken its place leaves that one running to its own end.

@@ -264,9 +264,17 @@ TEST_F(ShopsTest, TimeAwayIsPaidOnceByItsBandAndThePopupDoesNotComeBack) {
   returnAfter(5);
   greet();
   ASSERT_TRUE(popup()->IsVisible());
+  const auto finance = Service<IFinanceManager>();
+  const size_t entries = finance->GetMoneyTransactionLogs(TransactionTopic::All, 1000, 0, TransactionType::All).size();
+  int moneyEvents = 0;
+  finance->OnMoneyChanged.Subscribe(&App(), [&moneyEvents](float, float) { ++moneyEvents; });
   Click(*popup()->Owner().FindDescendant("Double"));
   Click(*popup()->Owner().FindDescendant("Claim"));
   EXPECT_EQ(PlayerStat<MoneyStat>().BaseValue(), money + 150 * 2) << "one claim, after the advert, at its factor";
+  EXPECT_EQ(finance->GetMoneyTransactionLogs(TransactionTopic::All, 1000, 0, TransactionType::All).size(), entries)
+      << "the reward goes straight to the money, with no bank entry";
+  EXPECT_EQ(moneyEvents, 0);
+  finance->OnMoneyChanged.Unsubscribe(&App());
   EXPECT_FALSE(popup()->IsVisible());
   greet();
   EXPECT_FALSE(popup()->IsVisible()) << "a claimed popup is skipped by a later greeting";

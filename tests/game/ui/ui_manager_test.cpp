@@ -1,6 +1,8 @@
 #include "game/ui/ui_manager.h"
 
 #include "engine/input/input_devices.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
@@ -207,6 +209,45 @@ TEST_F(PopupsTest, ANewToastReplacesTheLastAndStaysItsFullTime) {
   EXPECT_EQ(TextsIn(toast->Owner()), Texts{"Two"});
   Wait(0.2f);
   EXPECT_FALSE(toast->IsVisible());
+}
+
+// The background reaches 0.8 in 0.2 s, stays 1 s and fades out over 1 s; the text reaches 1 in 0.5 s, stays 1 s and
+// fades out over 1 s, so the background is gone 0.3 s before the text.
+TEST_F(PopupsTest, AToastsBackgroundAndTextFadeOnTheirOwnTimes) {
+  ShowToast("Saved");
+  const auto toast = UI().GetElement<FloatingTextCanvas>(UIIDs::kFloatingTextCanvas);
+  int shown = 0;
+  int hidden = 0;
+  toast->Shown.Subscribe(&App(), [&shown](IUIElement&) { ++shown; });
+  toast->Hidden.Subscribe(&App(), [&hidden](IUIElement&) { ++hidden; });
+  const Graphic& background = *toast->Owner().FindDescendant("Toast")->GetComponent<Image>();
+  const Graphic& text = *toast->Owner().FindDescendant("Message")->GetComponent<Text>();
+  const auto alphas = [&] { return std::pair(background.Alpha(), text.Alpha()); };
+  Wait(0.2f);
+  EXPECT_FLOAT_EQ(alphas().first, 0.8f);
+  EXPECT_LT(alphas().second, 0.9f) << "the text is still fading in";
+  Wait(0.3f);
+  EXPECT_EQ(alphas(), std::pair(0.8f, 1.0f));
+  Wait(0.65f);
+  EXPECT_EQ(alphas(), std::pair(0.8f, 1.0f)) << "both stay a second";
+  Wait(0.3f);
+  EXPECT_LT(alphas().first, 0.7f);
+  EXPECT_FLOAT_EQ(alphas().second, 1) << "the background fades out first";
+  Wait(0.8f);
+  EXPECT_EQ(alphas().first, 0);
+  EXPECT_GT(alphas().second, 0.03f) << "the text has a quarter of a second to go";
+  EXPECT_TRUE(toast->IsVisible());
+
+  // Shown again during the text's fade out: it fades in from where it is, and hides 2.5 s later, once.
+  ShowToast("Saved again");
+  Wait(0.1f);
+  EXPECT_GT(alphas().second, 0.1f);
+  EXPECT_GT(alphas().first, 0);
+  Wait(2.3f);
+  EXPECT_TRUE(toast->IsVisible());
+  Wait(0.2f);
+  EXPECT_FALSE(toast->IsVisible());
+  EXPECT_EQ(std::pair(shown, hidden), std::pair(1, 1));
 }
 
 TEST_F(PopupsTest, AToastWithNoClearPlaceAboveOrBelowStandsBesideWhatItWouldHide) {

@@ -10,7 +10,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/helpers/text_format.h"
 #include "game/core/signals.h"
-#include "game/economy/finance/finance.h"
 #include "game/football/career_start/page_selector.h"
 #include "game/football/career_start/strip_sections.h"
 #include "game/football/football_system.h"
@@ -90,9 +89,8 @@ void TeamSelectionCard::OnClick() {
 }
 
 void TeamSelectionCard::OnTeamChosen() {
-  // Through the finances, so that the bank history holds the fee as it holds every other payment.
-  Service<IFinanceManager>()->EarnMoney(
-      {TransactionTopic::Match, static_cast<float>(_teamData->ContractData.SignOnFee), "UI/TeamSelection/SignOnFee"});
+  // Straight to the money: the bank history starts after the fee.
+  PlayerSystem().ExchangeManager().EarnMoney(static_cast<float>(_teamData->ContractData.SignOnFee));
   Signals().Raise(TeamSelected{_teamData});
 }
 

@@ -82,6 +82,7 @@ std::shared_ptr<IInteraction> NPCActionController::GetInteraction() {
   _interaction = std::make_shared<InteractionExternal>();
   _interaction->SetAction([this](IPlayerController* player, StationExit exit) {
     _stationExit = exit.action;
+    LogInfo("Execute InteractionExternal");
     _player = player;
     if (player) {
       player->StartInteraction();

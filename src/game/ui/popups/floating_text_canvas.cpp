@@ -12,20 +12,23 @@
 namespace hg {
 namespace {
 
-constexpr float kBackgroundAlpha = 0.95f;
-// The pill and its text come and go together, and quickly: while they are faint the world's markers behind read as if
-// they stood over the message.
-constexpr float kFadeIn = 0.15f;
-constexpr float kStay = 2.05f;
-constexpr float kFadeOut = 0.3f;
+// The background fades in quicker than the text and goes 0.3 s before it.
+struct Fade {
+  float alpha;
+  float in;
+};
+constexpr Fade kBackgroundFade{0.8f, 0.2f};
+constexpr Fade kTextFade{1, 0.5f};
+constexpr float kStay = 1;
+constexpr float kFadeOut = 1;
 // How far apart, in canvas units, the places are that it tries when it would hide something: finely above and below
 // its own place, more coarsely to either side, where the raised phone leaves room.
 constexpr float kClearStep = 8;
 constexpr float kSideStep = 32;
 
-Tween FadeInAndOut(Handle<Graphic> graphic, float alpha) {
+Tween FadeInAndOut(Handle<Graphic> graphic, Fade fade) {
   return Sequence(graphic)
-      .Append(TweenFade(graphic, alpha, kFadeIn))
+      .Append(TweenFade(graphic, fade.alpha, fade.in))
       .AppendInterval(kStay)
       .Append(TweenFade(graphic, 0, kFadeOut));
 }
@@ -49,8 +52,8 @@ void FloatingTextCanvas::Show() {
   _isVisible = true;
   UIElement::Show();
   StandClear();
-  _bgAnim = FadeInAndOut(_bg, kBackgroundAlpha);
-  _textAnim = FadeInAndOut(_messageText, 1).OnComplete(Bind(this, &FloatingTextCanvas::Hide));
+  _bgAnim = FadeInAndOut(_bg, kBackgroundFade);
+  _textAnim = FadeInAndOut(_messageText, kTextFade).OnComplete(Bind(this, &FloatingTextCanvas::Hide));
 }
 
 void FloatingTextCanvas::Hide() {
