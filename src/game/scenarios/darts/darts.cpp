@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/base/time.h"
 #include "engine/input/input_action.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -102,6 +103,11 @@ Plane DartBoard::TargetPlane() const {
   return Plane::Through(corners[0], corners[1], corners[2]);
 }
 
+std::optional<Vec3> DartBoard::AimedPoint(const Ray& sight) const {
+  const float along = TargetPlane().DistanceAlong(sight);
+  return along > 0 ? std::optional(sight.PointAt(along)) : std::nullopt;
+}
+
 void DartBoard::RegisterResult(float score) {
   if (_resultText) {
     _resultText->Play(score > 0 ? std::to_string(static_cast<int>(score)) : kMissed, Color::White());
@@ -121,6 +127,23 @@ void Dart::Describe(Type<Dart>& type) {
   type.Field("scoreParticlePrefab", &Dart::_scoreParticlePrefab);
 }
 HG_REGISTER(Dart, ShootableItem)
+
+// It flies the drawn line as it is steered, and falls only once it has stopped: a body that kept its gravity while
+// steered would sink a few centimetres over the throw, a ring's width at the board.
+Task<> Dart::ShootCo() {
+  _rb->SetUseGravity(false);
+  return ShootableItem::ShootCo();
+}
+
+Vec3 Dart::OnTheFace() const {
+  const Plane plane = _targetingLimiter->TargetPlane();
+  const Vec3 position = Owner().Position();
+  // It points along its flight, whatever the contact has done to its body's velocity.
+  const Vec3 direction = Owner().Forward();
+  const float along = plane.DistanceAlong({position, direction});
+  // Straight onto the face when it runs parallel to it.
+  return along == 0 ? position - plane.normal * plane.SignedDistance(position) : position + direction * along;
+}
 
 void Dart::OnLateUpdate() {
   if (!IsActive() || IsPaused() || !_targetingLimiter || _isPastGoalLine) {
@@ -189,8 +212,13 @@ void Dart::OnCollisionEnter(const Collision& collision) {
   if (!IsActive() || !_targetingLimiter) {
     return;
   }
+  // The board's body stands in front of its face, so a dart that meets it goes on into the face along its flight and
+  // scores there; anything else, such as the wall, scores it where it stopped.
+  const bool isTheBoard = collision.collider && &collision.collider->Owner() == &_targetingLimiter->Owner();
+  const Vec3 point = isTheBoard ? OnTheFace() : Owner().Position();
   Stick();
-  ScoreAt(Owner().Position(), kHitParticleOffset);
+  Owner().SetPosition(point);
+  ScoreAt(point, kHitParticleOffset);
 }
 
 void Dart::ResetSelf() {

@@ -30,6 +30,8 @@ class DartBoard final : public ShootingTarget {
   std::vector<Vec3> GetAreaCorners3D() const override;
   float CalculateEarnedPoint(Vec3 position) const override;
   Plane TargetPlane() const override;
+  // A dart goes where the line ends on the face of the board.
+  std::optional<Vec3> AimedPoint(const Ray& sight) const override;
   void RegisterResult(float score) override;
   // An authoring aid: puts the corners on the board's rim, evenly round it. Nothing in the game calls it.
   void SpreadCorners();
@@ -58,9 +60,12 @@ class Dart final : public ShootableItem, public ICollisionListener {
 
  protected:
   void OnLateUpdate() override;
+  Task<> ShootCo() override;
 
  private:
   void Stick();
+  // Where its line of flight goes through the board's face.
+  Vec3 OnTheFace() const;
   void ScoreAt(Vec3 point, float particleOffset);
 
   Handle<GameObject> _scoreParticlePrefab;

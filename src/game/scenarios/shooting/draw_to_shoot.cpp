@@ -61,6 +61,7 @@ void DrawControllerState::Update() {
     DrawLine(pointer.position);
   }
   if (pointer.wasReleased && !justResumed) {
+    _releasedAt = pointer.position;
     KickTheBall();
   }
 }
@@ -98,7 +99,8 @@ void DrawControllerState::KickTheBall() {
   }
   const Vec3 start = GetWorldPosition(line.front());
   const Vec3 middle = GetWorldPosition(line[line.size() / 2]);
-  const Vec3 end = GetWorldPosition(line.back());
+  const Ray sight = Camera::Main()->ScreenPointToRay(_releasedAt);
+  const Vec3 end = _shootingController.Target->AimedPoint(sight).value_or(GetWorldPosition(line.back()));
   const TargetingData& targeting = _shootingController.TargetingData;
   const Vec3 scatter(RandomScatter(targeting.SizeAt(targeting.PlayerAccuracy)), 0);
 

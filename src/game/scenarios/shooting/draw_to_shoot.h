@@ -34,6 +34,8 @@ class DrawControllerState final : public ShootingStateBase {
   bool _isDrawing = false;
   bool _hasJustResumed = false;
   Vec3 _lastPoint{0};
+  // Where the pointer let go of the line.
+  Vec2 _releasedAt{0};
 };
 
 // Shows how to shoot until the player starts: a prompt, and a finger that traces a line from the ball to the goal.

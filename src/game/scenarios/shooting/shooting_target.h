@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -34,6 +35,9 @@ class ShootingTarget : public Component, public IShootingTarget {
   virtual std::vector<Vec3> GetAreaCorners3D() const = 0;
   // Shows how a shot went; a miss is -1.
   virtual void RegisterResult(float /*points*/) {}
+  // Where a line drawn over the target ends when the pointer lets go along `sight`. None for a target that is aimed
+  // at on the pitch's aim plane, as a goal is.
+  virtual std::optional<Vec3> AimedPoint(const Ray& /*sight*/) const { return std::nullopt; }
 
  private:
   std::vector<Handle<GameObject>> _corners;
