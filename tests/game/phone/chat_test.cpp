@@ -118,15 +118,23 @@ TEST_F(ChatTest, TheStandingBarFollowsTheScoreAndIsHiddenForAStranger) {
   EXPECT_FALSE(Part("Header/Texts/Standing").IsActiveSelf());
 }
 
-TEST_F(ChatTest, AMessageReadByOpeningItsChatStaysReadAfterASave) {
+TEST_F(ChatTest, AMessageReadByOpeningItsChatStaysReadAfterASaveAndSoDoesHisAnswer) {
   Ask("Teammate1", {Answer("Yes", std::nullopt)});
   Service<IDataManager>()->SaveAllData();
   _popup->ShowChat("Teammate1");
   // Without a word to the table, the save would take the chats for unchanged and keep the message unread on disk.
   Service<IDataManager>()->SaveAllData();
+  // His answer comes while the chat is open, so it is read as every message that comes then is.
+  ASSERT_EQ(Answers().size(), 1u);
+  Answers()[0]->GetToggle().SetIsOn(true);
+  Press("Answers/Send");
+  Service<IDataManager>()->SaveAllData();
   Relaunch();
-  ASSERT_EQ(Chat("Teammate1").size(), 1u);
-  EXPECT_EQ(Chat("Teammate1").front().Message->Status, MessageStatus::Read);
+  ASSERT_EQ(Chat("Teammate1").size(), 2u);
+  EXPECT_TRUE(Chat("Teammate1").front().IsMine);
+  for (const MessageKvp& entry : Chat("Teammate1")) {
+    EXPECT_EQ(entry.Message->Status, MessageStatus::Read) << entry.Message->Text;
+  }
 }
 
 TEST_F(ChatTest, TheDatingPlatformsChatsStayApartAndAPlatformWithoutChatsMakesNoMessenger) {

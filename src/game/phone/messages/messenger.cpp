@@ -115,7 +115,7 @@ void Messenger::TypingMessage(const std::string& sender, bool isTyping) {
 }
 
 void Messenger::MarkRead(const MessageKvp& entry) {
-  if (entry.IsMine || entry.Message->Status == MessageStatus::Read) {
+  if (entry.Message->Status == MessageStatus::Read) {
     return;
   }
   entry.Message->Status = MessageStatus::Read;

@@ -108,7 +108,7 @@ class Messenger {
 
   void AppendMessage(const std::string& sender, const std::string& receiver, std::shared_ptr<BaseMessage> message);
   void TypingMessage(const std::string& sender, bool isTyping);
-  // Marks a message of the other person's as read, and tells the table so that the next save keeps it.
+  // Marks a message as read, his own as well, and tells the table so that the next save keeps it.
   void MarkRead(const MessageKvp& entry);
   // From `index`, newest first; a count of -1 goes to the end.
   std::vector<MessageKvp> GetMessages(const std::string& person, int index, int count) const;
