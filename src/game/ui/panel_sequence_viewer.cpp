@@ -1,5 +1,7 @@
 #include "game/ui/panel_sequence_viewer.h"
 
+#include "game/core/game_flow.h"
+#include "game/core/runtime/pause_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/world/setup/world_setup.h"
 
@@ -26,17 +28,33 @@ Task<> PanelSequentialViewer::InitializeOnGameStartAsync() {
 }
 
 void PanelSequentialViewer::DisposeOnGameExit() {
+  _waitingForCareer.Reset();
   GameClock()->Unsubscribe(this);
   SceneEvents().SceneLoadEnded.Unsubscribe(this);
 }
 
+// A screen that holds the game, as the summer's passing at the end of a season, is not covered by the greeting: it
+// waits for the next place he arrives in, which that screen leads to. The career's own screens come up once it has
+// loaded, so an arrival during the load looks again a frame after it.
 void PanelSequentialViewer::StartGreeting() {
   const std::string world = Service<IWorldSetupManager>()->CurrMainWorldId();
-  if (IsTooEarlyToGreet() || world == SceneIDs::kTeamSelectionScene || world == SceneIDs::kStadiumScene) {
+  if (IsTooEarlyToGreet() || world == SceneIDs::kTeamSelectionScene || world == SceneIDs::kStadiumScene ||
+      PauseService::IsPaused()) {
+    return;
+  }
+  if (!Service<IGamePlayFlowManager>()->IsCareerLoaded()) {
+    _waitingForCareer.Reset();
+    Run(_waitingForCareer, GreetOnceLoaded());
     return;
   }
   SceneEvents().SceneLoadEnded.Unsubscribe(this);
   ActiveSequentialPanel(PanelSequentialViewerKeys::kFirstViewer);
+}
+
+Task<> PanelSequentialViewer::GreetOnceLoaded() {
+  co_await WaitUntil([] { return Service<IGamePlayFlowManager>()->IsCareerLoaded(); });
+  co_await NextFrame();
+  StartGreeting();
 }
 
 void PanelSequentialViewer::ShowNextPanel(const std::string& key, int order) {

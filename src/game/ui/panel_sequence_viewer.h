@@ -28,11 +28,13 @@ class PanelSequentialViewer final : public Object,
   };
 
   void StartGreeting();
+  Task<> GreetOnceLoaded();
   void ShowNextPanel(const std::string& key, int order);
   void OnHidden(IUIElement& element);
 
   std::vector<SequentialContainer> _containers;
   Handle<IUIElement> _showing;
+  Scope _waitingForCareer;
 };
 
 }  // namespace hg

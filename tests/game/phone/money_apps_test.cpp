@@ -48,6 +48,21 @@ TEST_F(MoneyAppsTest, TheBankListsTheNewestOfTheLastFifteenMovementsOnTopAndFoll
   EXPECT_EQ(amounts.back(), "$700");
 }
 
+TEST_F(MoneyAppsTest, EveryMovementIsNamedAndOneWithoutWordsByItsKind) {
+  GetPhone().OpenApp("bankApp");
+  IFinanceManager& finance = *Service<IFinanceManager>();
+  finance.EarnMoney({TransactionTopic::IAP, 50});
+  finance.TrySpendMoney({TransactionTopic::Shopping, 10, "  "});
+  finance.TrySpendMoney({TransactionTopic::Shopping, 7, "Items/fridge_salad"});
+  std::vector<std::string> titles;
+  for (const Handle<GameObject>& row : App("bankApp").Find("Transactions/Scroll/List")->Children()) {
+    if (row->IsActiveSelf()) {
+      titles.push_back(row->Find("Title")->GetComponent<Text>()->GetText());
+    }
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Chicken salad", "Shopping", "Store"}));
+}
+
 TEST_F(MoneyAppsTest, TheBudgetCountsOnlyWeeklyPlans) {
   IFinanceManager& finance = *Service<IFinanceManager>();
   for (const std::shared_ptr<PlannedTransaction>& plan : std::vector(finance.GetPlannedTransaction())) {

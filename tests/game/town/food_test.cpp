@@ -45,7 +45,8 @@ TEST_F(FoodTest, APaymentIsCheckedWhenMadeAndARefusalSpendsNothing) {
   const auto logged =
       Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::Shopping, 1, 0, TransactionType::Spend);
   ASSERT_EQ(logged.size(), 1U);
-  EXPECT_EQ(logged[0].Description, "cafe_sandwich");
+  // The bank names the dish, never its id.
+  EXPECT_EQ(logged[0].GetDescription(), "Club sandwich");
 }
 
 TEST_F(FoodTest, EatingRaisesTheStatsWithinTheirLimits) {

@@ -194,6 +194,11 @@ TEST_F(GreetingTest, TheGreetingWaitsForTheEndOfThePrologueAndEndsWithTheCareer)
   EXPECT_FALSE(greeting->IsVisible());
 
   Await(viewer.InitializeOnGameStartAsync());
+  // A screen holds the game as he arrives, as the end of a season does: the greeting waits for the next arrival.
+  PauseService::Pause(&viewer);
+  SceneEvents().SceneLoadEnded.Raise(true);
+  EXPECT_FALSE(greeting->IsVisible());
+  PauseService::Resume(&viewer);
   SceneEvents().SceneLoadEnded.Raise(true);
   EXPECT_TRUE(greeting->IsVisible());
 }

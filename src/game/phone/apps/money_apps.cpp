@@ -92,6 +92,12 @@ void AccountingApp::Close() {
   }
 }
 
+// A movement that was logged without words, as the store's, is named by its kind rather than left blank.
+std::string TransactionContent::RowTitle(const MoneyTransactionLog& log) {
+  std::string title = log.GetDescription();
+  return Trim(title).empty() ? Translate("UI/Phone/BankApp/Topic/" + EnumName(log.TransactionTopic)) : title;
+}
+
 void TransactionContent::Describe(Type<TransactionContent>& type) {
   using Self = TransactionContent;
   type.Namespace("PhoneSystem.MobilaApps.BankApp").Field("list", &Self::_list);
@@ -125,7 +131,7 @@ void TransactionContent::Refresh() {
   for (const MoneyTransactionLog& log : logs) {
     const Handle<MoneyRow> row = _rows.Get();
     row->Owner().SetAsFirstSibling();
-    row->SetLogged(log.GetDescription(), log.Amount, log.TransactionType);
+    row->SetLogged(RowTitle(log), log.Amount, log.TransactionType);
   }
 }
 

@@ -55,6 +55,7 @@ class TransactionContent final : public Component {
   void Refresh();
 
  private:
+  static std::string RowTitle(const MoneyTransactionLog& log);
   void OnEnable() override;
   void OnDisable() override;
 

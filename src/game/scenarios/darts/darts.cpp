@@ -18,6 +18,7 @@
 #include "game/player/stats/stat_kinds.h"
 #include "game/scenarios/scenario_overlays.h"
 #include "game/scenarios/shooting/shooting_controller.h"
+#include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/camera/camera_manager.h"
@@ -386,7 +387,11 @@ void DartGameController::FinishGame() {
     LogInfo("CONGRATS! YOU WON DARTS OMG!!!!!11!!11!");
     PlaySound("Clapping");
   }
-  PlayerStat<MoodStat>().AddValue(won ? _winMoodReward : _defaultMoodReward);
+  const float mood = won ? _winMoodReward : _defaultMoodReward;
+  PlayerStat<MoodStat>().AddValue(mood);
+  // The board's score leaves with the game: what it came to, and what it brought, stay a moment on the screen.
+  ShowToast(won ? Translate("UI/Darts/Won", ToText(mood))
+                : Translate("UI/Darts/Finished", ToText(_score), ToText(mood)));
   _hudAway.BringBack();
   if (_player) {
     _player->EnableCollider();

@@ -39,6 +39,10 @@ bool PaysInDiamonds(const Order& order) {
   return order.CurrencyType.GetType() == &TypeOf<DiamondStat>();
 }
 
+std::string DishTerm(const Order& order) {
+  return "Items/" + order.ui.orderName;
+}
+
 bool HasMoney(const Order& order) {
   if (PaysInDiamonds(order)) {
     return PlayerExchange().HasDiamond(static_cast<float>(order.money));
@@ -57,9 +61,8 @@ bool Pay(const Order& order) {
     PlayerExchange().SpendDiamond(static_cast<float>(order.money));
     return true;
   }
-  return Service<IFinanceManager>()->TrySpendMoney({.Topic = TransactionTopic::Shopping,
-                                                    .Amount = static_cast<float>(order.money),
-                                                    .Description = order.ui.orderName});
+  return Service<IFinanceManager>()->TrySpendMoney(
+      {.Topic = TransactionTopic::Shopping, .Amount = static_cast<float>(order.money), .Description = DishTerm(order)});
 }
 
 void Consume(const Order& order) {

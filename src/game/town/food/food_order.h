@@ -28,7 +28,7 @@ struct OrderResult {
 struct OrderUI {
   static void Describe(Type<OrderUI>& type);
 
-  // The row's title is "Items/" and this; it also names the payment and what the quests are told was eaten.
+  // The row's title is "Items/" and this, which also names the payment in the bank; the quests are told this.
   std::string orderName;
   std::shared_ptr<Sprite> orderImg;
 };
@@ -63,6 +63,8 @@ class Menu final : public Asset {
 namespace food {
 
 bool PaysInDiamonds(const Order& order);
+// The dish's name as a term, "Items/" and its order name.
+std::string DishTerm(const Order& order);
 // Whether the player can pay the order's price now.
 bool HasMoney(const Order& order);
 // Pays the price, or refuses with nothing spent: money through the log as shopping, diamonds never below nothing.

@@ -354,7 +354,7 @@ void MenuItemUI::OpenItem(const Order& order) {
   _purchaseButton->Clicked.Subscribe(this, &MenuItemUI::OnClick);
   _dishImage->Owner().SetActive(true);
   _dishImage->SetSprite(order.ui.orderImg);
-  _dishName->SetText(Translate("Items/" + order.ui.orderName));
+  _dishName->SetText(Translate(food::DishTerm(order)));
   _currencyImage->SetActive(food::PaysInDiamonds(order));
   // What the row shows; whether he can pay is asked again at the click.
   const bool byAd = !HasMoney() && OffersAd();
