@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/character_panel/career/career_content.h"
 #include "game/character_panel/collection/collection_content.h"
 #include "game/character_panel/panel/character_canvas.h"
 #include "game/character_panel/panel/panel_tabs.h"
@@ -12,6 +13,7 @@
 #include "game/core/time/game_clock.h"
 #include "game/economy/items/inventory.h"
 #include "game/economy/items/item_data.h"
+#include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
 #include "game/football/league/fixtures.h"
 #include "game/football/league/league_manager.h"
@@ -179,6 +181,25 @@ TEST_F(CharacterPanelTest, TheCollectionOpensOnItsFirstPageDrawnAfreshAndFollows
   name->SetText("");
   Use<Localization>().LanguageChanged.Raise();
   EXPECT_EQ(name->GetText(), "The Wall");
+  Panel()->Close();
+}
+
+// In a language that groups digits with ".", the contract still writes its money as dollars are written.
+TEST_F(CharacterPanelTest, TheContractWritesItsMoneyAsDollarsInEveryLanguage) {
+  WriteContent("locale/xx/language.yaml", R"({Language/GroupSeparator: ".", Language/DecimalSeparator: ","})");
+  ASSERT_TRUE(Use<Localization>().SetLanguageCode("xx"));
+  const std::shared_ptr<IContract> contract = FootballSystem().ContractManager().TeamContractManager().Contract();
+  contract->GetContractClause<FloatContractClause>("Salary")->Value = 1234567.4f;
+  contract->GetContractClause<FloatContractClause>("GoalBonus")->Value = 2500.4f;
+  Panel()->Open();
+  const Handle<ContractPanel> page = Panel()->Owner().GetComponentInChildren<ContractPanel>(Search::IncludeInactive);
+  page->Open();
+  const auto amount = [&page](std::string_view term) {
+    return page->Owner().Find(fmt::format("Body/Terms/{}/Value", term))->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(amount("Wage"), "$1,234,567");
+  EXPECT_EQ(amount("GoalBonus"), "$2,500");
+  page->Close();
   Panel()->Close();
 }
 

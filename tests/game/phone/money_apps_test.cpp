@@ -37,15 +37,24 @@ TEST_F(MoneyAppsTest, TheBankListsTheNewestOfTheLastFifteenMovementsOnTopAndFoll
   }
   finance.EarnMoney({TransactionTopic::Match, 1500, "Quests/FirstWin"});
   GameObject& list = *App("bankApp").Find("Transactions/Scroll/List");
-  std::vector<std::string> amounts;
-  for (const Handle<GameObject>& row : list.Children()) {
-    if (row->IsActiveSelf()) {
-      amounts.push_back(row->Find("Value")->GetComponent<Text>()->GetText());
+  const auto amounts = [&list] {
+    std::vector<std::string> shown;
+    for (const Handle<GameObject>& row : list.Children()) {
+      if (row->IsActiveSelf()) {
+        shown.push_back(row->Find("Value")->GetComponent<Text>()->GetText());
+      }
     }
-  }
-  ASSERT_EQ(amounts.size(), 15u);
-  EXPECT_EQ(amounts.front(), "$1.5K");
-  EXPECT_EQ(amounts.back(), "$700");
+    return shown;
+  };
+  ASSERT_EQ(amounts().size(), 15u);
+  EXPECT_EQ(amounts().front(), "1.5K$");
+  EXPECT_EQ(amounts().back(), "700$");
+
+  // Each amount with the sign its payer gave it: a shop pays a price, a planned payment goes out as less than nothing.
+  finance.TrySpendMoney({TransactionTopic::Shopping, 120, "Quests/FirstWin"}, true);
+  finance.TrySpendMoney({TransactionTopic::Match, -1500, "Quests/FirstWin"}, true);
+  const std::vector<std::string> newest = amounts();
+  EXPECT_EQ(std::vector(newest.begin(), newest.begin() + 2), (std::vector<std::string>{"-1500$", "120$"}));
 }
 
 TEST_F(MoneyAppsTest, EveryMovementIsNamedAndOneWithoutWordsByItsKind) {
@@ -80,10 +89,11 @@ TEST_F(MoneyAppsTest, TheBudgetCountsOnlyWeeklyPlans) {
   finance.AddPlannedTransaction(plan("Gym", -80, TimeRepeatType::Monthly));
   GetPhone().OpenApp("accountingApp");
   GameObject& app = App("accountingApp");
-  EXPECT_EQ(app.Find("Totals/Income/Value")->GetComponent<Text>()->GetText(), "+$1,200");
-  EXPECT_EQ(app.Find("Totals/Expense/Value")->GetComponent<Text>()->GetText(), "-$500");
-  EXPECT_EQ(app.Find("Totals/Left/Value")->GetComponent<Text>()->GetText(), "$700");
-  EXPECT_EQ(Texts(*app.Find("Scroll/Column/Expenses")), (std::vector<std::string>{"RENT", "$500"}));
+  EXPECT_EQ(app.Find("Totals/Income/Value")->GetComponent<Text>()->GetText(), "+1200 $");
+  EXPECT_EQ(app.Find("Totals/Expense/Value")->GetComponent<Text>()->GetText(), "-500 $");
+  EXPECT_EQ(app.Find("Totals/Left/Value")->GetComponent<Text>()->GetText(), "700 $");
+  EXPECT_EQ(Texts(*app.Find("Scroll/Column/Expenses")), (std::vector<std::string>{"RENT", "500 $"}));
+  EXPECT_EQ(Texts(*app.Find("Scroll/Column/Incomes")), (std::vector<std::string>{"SALARY", "1200 $"}));
 }
 
 }  // namespace

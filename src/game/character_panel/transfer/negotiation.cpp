@@ -49,7 +49,7 @@ void OfferController::RejectOffer() {
 }
 
 std::string OfferMoneyText(float amount) {
-  return ShortMoneyText(amount);
+  return ToCurrency(ToShortCurrency(amount));
 }
 
 }  // namespace hg

@@ -88,12 +88,7 @@ std::string ToLongCurrency(double value) {
 }
 
 std::string MoneyText(double amount) {
-  const std::string whole = FormatNumber(std::abs(amount), "N0", Use<Localization>().GetCulture());
-  return (amount <= -0.5 ? "-" : "") + ToCurrency(whole);
-}
-
-std::string ShortMoneyText(double amount) {
-  return (amount < 0 ? "-" : "") + ToCurrency(ToShortCurrency(std::abs(amount)));
+  return FormatNumber(amount, "C0", Culture::English());
 }
 
 std::string NumberExtensions::Format(double num, std::string_view format) {

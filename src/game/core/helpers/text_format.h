@@ -15,9 +15,8 @@ std::string ToLongCurrency(double value);
 inline std::string ToCurrency(const std::string& source) {
   return "$" + source;
 }
-// Money as the screens write it, the sign before the amount: "$1,250", "-$40"; in short "$5.41K".
+// Money in the "C0" form of "en-US", whatever the language: "$1,250", "-$40".
 std::string MoneyText(double amount);
-std::string ShortMoneyText(double amount);
 
 namespace NumberExtensions {
 // The counters' form: "950", "1.3K", "2.5M", "5000B". Below a thousand `format` applies, "C..." meaning whole numbers.

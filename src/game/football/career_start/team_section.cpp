@@ -36,10 +36,10 @@ void TeamSelectionCard::Initialize(std::shared_ptr<hg::TeamData> team, int index
   _titleText->SetText(_teamData->Name);
   _teamData->SetLogoImage(_teamLogo);
   _banner->SetColor(_teamData->VisualData.Color);
-  _signingOnText->SetText(ShortMoneyText(terms.SignOnFee));
+  _signingOnText->SetText(ToShortCurrency(terms.SignOnFee));
   _contractLengthText->SetText(FormatText("{0} {1}", terms.ContractLength, Translate("Common/Year(s)")));
-  _salaryText->SetText(ShortMoneyText(terms.BaseSalary) + " /" + Translate("Common/Week_Short"));
-  _goalBonusText->SetText(ShortMoneyText(terms.BaseBonus));
+  _salaryText->SetText(ToShortCurrency(terms.BaseSalary) + " /" + Translate("Common/Week_Short"));
+  _goalBonusText->SetText(ToShortCurrency(terms.BaseBonus));
   ShowStars(_teamData->GetStarAmount());
   Shine(_shineDelay * static_cast<float>(index));
 }

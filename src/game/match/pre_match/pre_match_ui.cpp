@@ -63,7 +63,7 @@ void PreMatchObject::Refresh() {
     return;
   }
   const float price = boost.CanIncrease() ? boost.Prices[boost.Count()] : boost.Prices.back();
-  _priceText->SetText(costsMoney ? MoneyText(price) : "<sprite=0>" + ToText(price));
+  _priceText->SetText(costsMoney ? ToCurrency(ToText(price)) : "<sprite=0>" + ToText(price));
   _countObject->SetActive(boost.Count() > 0);
   _decreaseButton->SetInteractable(boost.Count() > 0);
   _increaseButton->SetInteractable(boost.CanIncrease());

@@ -21,15 +21,14 @@ HG_REGISTER(MoneyRow, Component)
 
 void MoneyRow::SetPlanned(const std::string& title, float value) {
   _titleText->SetText(ToUpper(title));
-  _valueText->SetText(MoneyText(std::abs(value)));
+  _valueText->SetText(ToText(std::abs(value)) + " $");
   _valueText->SetColor(value < 0 ? _expenseColor : _incomeColor);
 }
 
 void MoneyRow::SetLogged(const std::string& title, float amount, TransactionType type) {
   _titleText->SetText(title);
-  // The history keeps the payer's sign, and a shop's payment comes as a price: what went out reads as such.
-  const float shown = type == TransactionType::Spend ? -std::abs(amount) : amount;
-  _valueText->SetText(ShortMoneyText(shown));
+  // With the payer's sign, as the history keeps it: a shop's price reads as it was paid, in the spending colour.
+  _valueText->SetText(ToShortCurrency(amount) + "$");
   Color color = Color::White();
   switch (type) {
     case TransactionType::Earn:
@@ -79,9 +78,9 @@ void AccountingApp::Open() {
     row->SetPlanned(Use<Localization>().Find(plan->Description).value_or(plan->Description), plan->Amount);
     (plan->Amount > 0 ? income : expense) += std::abs(plan->Amount);
   }
-  _totalIncomeText->SetText("+" + MoneyText(income));
-  _totalExpenseText->SetText("-" + MoneyText(expense));
-  _remainingText->SetText(MoneyText(income - expense));
+  _totalIncomeText->SetText("+" + ToText(income) + " $");
+  _totalExpenseText->SetText("-" + ToText(expense) + " $");
+  _remainingText->SetText(ToText(income - expense) + " $");
 }
 
 void AccountingApp::Close() {

@@ -228,7 +228,7 @@ void PersonalServiceCard::Initialize(PersonalServiceType kind, const PersonalSer
   Owner().SetName(offer.Id);
   _nameText->SetText(offer.Name);
   _icon->SetSprite(offer.Icon);
-  _priceText->SetText(offer.CurrencyType == ServiceCurrency::Money ? MoneyText(offer.Price)
+  _priceText->SetText(offer.CurrencyType == ServiceCurrency::Money ? ToCurrency(ToText(offer.Price))
                                                                    : fmt::format("{:g} 💎", offer.Price));
   _durationText->SetText(fmt::format("{:g} {}", offer.Duration, Translate(offer.TimeChangeTypeKey)));
   std::string rewards;

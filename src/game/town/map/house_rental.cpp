@@ -52,7 +52,7 @@ void RentAHouseCanvas::ApplyData(std::shared_ptr<HouseData> houseData) {
   _houseData = std::move(houseData);
   const HouseData& house = *_houseData;
   _priceText->SetText(
-      fmt::format("<b>{}</b><size=80%>/{}</size>", MoneyText(house.RentAmount), Translate("UI/RentAHouse/Week")));
+      fmt::format("<b>{}</b><size=80%>/{}</size>", ToCurrency(ToText(house.RentAmount)), Translate("Common/Week")));
   _descriptionText->SetText(Translate(house.Name));
   _billsText->SetText(BillsLine(house));
   _priceBgImage->SetColor(house.PriceColor);
