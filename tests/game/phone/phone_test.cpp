@@ -1,4 +1,5 @@
 #include "game/phone/shell/phone.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -127,6 +128,8 @@ TEST_F(PhoneTest, AnIncomingCallIsFromItsOwnCaller) {
 
 // Two photos within the two seconds that the first is shown: the thumbnail ends on the second, never on nothing.
 TEST_F(PhoneTest, TwoQuickPhotosLeaveTheLaterAsTheThumbnail) {
+  // As a window would draw it.
+  Use<Screen>().capture = [](Camera*) { return Bitmap(6, 4, Color::White()); };
   GetPhone().Show();
   GetPhone().OpenApp("cameraApp");
   auto& camera = *dynamic_cast<CameraApp*>(GetPhone().FindApp("cameraApp"));
@@ -139,6 +142,7 @@ TEST_F(PhoneTest, TwoQuickPhotosLeaveTheLaterAsTheThumbnail) {
   Wait(1.5f);
   EXPECT_TRUE(thumbnail.Owner().IsActiveSelf());
   EXPECT_EQ(thumbnail.GetSprite(), camera.Photos().back().picture);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Save_0" / "Media")) << "photos are kept in memory only";
 }
 
 // Screens under the phone draw with the world's camera while it is up, and over everything once it goes down.

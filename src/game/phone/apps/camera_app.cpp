@@ -11,8 +11,6 @@
 #include "engine/ui/text.h"
 #include "game/core/helpers/media.h"
 #include "game/core/quest_signals.h"
-#include "game/core/time/game_clock.h"
-#include "game/phone/messages/messenger.h"
 #include "game/phone/shell/phone.h"
 #include "game/world/camera/camera_manager.h"
 
@@ -121,16 +119,11 @@ void CameraApp::TakePhotoInput() {
 // The photo shows for two seconds, then becomes the thumbnail; a later photo shows for its own two seconds.
 void CameraApp::TakePhoto() {
   if (std::shared_ptr<Sprite> photo = CreateSpriteFromRenderTexture(_camera.Get())) {
+    // Photos live in memory only: no file is written, and the career's folder does not grow with them.
     _lastPhoto = photo;
-    PhonePhoto& kept = _photos.emplace_back(PhonePhoto{photo, {}});
+    _photos.push_back(PhonePhoto{photo});
     _snapshotImage->SetSprite(photo);
     _snapshotPanel->SetActive(true);
-    // Nothing is drawn without a window, and then there is no picture to keep.
-    if (photo->texture && !photo->texture->Pixels().IsEmpty()) {
-      const std::string name = fmt::format("IMG_{}_{}", GameTime().ToString("yyyy-MM-dd HH-mm"), _photos.size());
-      SaveImageAttachment(std::string(Attachment::kPhotoFolder), name, *photo);
-      kept.path = fmt::format("{}/{}", Attachment::kPhotoFolder, name);
-    }
     _snapshot.Stop();
     _snapshot = StartRoutine(HideSnapshotLater());
   }

@@ -19,14 +19,13 @@ HG_ENUM(PhoneCameraType, Front, Back)
 // The field of view at a zoom step: 75 degrees at 1, wider below and narrower above.
 float ZoomedFieldOfView(float defaultFov, float zoom);
 
-// A photo of the camera, and where the career keeps it; a photo taken without a window has no pixels and no path.
+// A photo of the camera, kept for as long as the phone is; a photo taken without a window has no pixels.
 struct PhonePhoto {
   std::shared_ptr<Sprite> picture;
-  std::string path;
 };
 
 // The camera: the world through the photo camera, four zoom steps, a selfie side, and photos that show for two
-// seconds, then stay as the last photo's thumbnail and in the career's gallery.
+// seconds, then stay as the last photo's thumbnail and, for this visit to town, among the photos a chat can send.
 class CameraApp final : public BaseApp {
  public:
   static void Describe(Type<CameraApp>& type);

@@ -74,7 +74,7 @@ void ImageAnswerAreaController::Open(MessageBuilder& builder, std::function<void
   const auto* camera = phone ? dynamic_cast<const CameraApp*>(phone->FindApp("cameraApp")) : nullptr;
   const std::vector<PhonePhoto> taken = camera ? camera->Photos() : std::vector<PhonePhoto>{};
   for (auto photo = taken.rbegin(); photo != taken.rend(); ++photo) {
-    Attachment attachment{photo->path, AttachmentType::Image, photo->picture};
+    Attachment attachment{{}, AttachmentType::Image, photo->picture};
     const Handle<PhotoAnswerView> view = _photos.Get();
     view->Owner().SetAsLastSibling();
     view->SetPhoto(attachment);
