@@ -4,6 +4,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/timeline/timeline_asset.h"
 #include "game/core/services.h"
 #include "game/people/actions/npc_actions.h"
@@ -13,6 +14,7 @@
 #include "game/people/npc_library.h"
 #include "game/people/npc_model.h"
 #include "game/people/people_chance.h"
+#include "game/world/player/player_controller.h"
 #include "game/world/setup/world_setup.h"
 
 namespace hg {
@@ -70,6 +72,16 @@ NPCStationData::NPCStationData() {
   Content.NpcBrainGenerators.push_back(std::move(brain));
 }
 
+void VisitingHours::Describe(Type<VisitingHours>& type) {
+  type.Field("from", &VisitingHours::_from).Field("until", &VisitingHours::_until);
+}
+HG_REGISTER(VisitingHours, Component)
+
+bool VisitingHours::IsOpenAt(DateTime time) const {
+  const int hour = time.Hour();
+  return _from <= _until ? hour >= _from && hour < _until : hour >= _from || hour < _until;
+}
+
 void NPCStation::Describe(Type<NPCStation>& type) {
   type.Field("data", &NPCStation::_data).Field("IsReserved", &NPCStation::IsReserved);
   type.Field("ActivateAction", &NPCStation::ActivateAction).Field("DeactivateAction", &NPCStation::DeactivateAction);
@@ -121,6 +133,7 @@ void NPCWorldGenerator::ConstructSystem() {
     _stationsNpc[station.Get()] = nullptr;
   }
   People().InitializeNPCPools();
+  bool visited = false;
   for (const std::shared_ptr<NPCData>& record : People().GetAllNpcs()) {
     if (record->NpcLocationData.WorldId != _worldId) {
       continue;
@@ -131,17 +144,61 @@ void NPCWorldGenerator::ConstructSystem() {
     if (station == _npcStations.end()) {
       continue;
     }
-    if (!record->NpcDialogData.PoolDialogContainer->IsAvailable()) {
-      LogInfo("{} has no lines of his own and takes the pool \"{}\".", record->Id, _dialogPoolId);
-      record->NpcDialogData.PoolDialogContainer->DialogBranches = {
-          PooledOneLinerDialogBranch::CreateEmpty(_dialogPoolId)};
+    // A visitor's station is his even while he is away: no stranger takes it.
+    if (const Handle<VisitingHours> hours = (*station)->Owner().GetComponent<VisitingHours>()) {
+      visited = true;
+      (*station)->IsReserved = true;
+      if (!hours->IsOpenAt(GameTime())) {
+        continue;
+      }
     }
-    Guarded([&] { SetNPCToStation(record, **station, nullptr); });
+    PlacePersistent(record, **station);
   }
   FillStations();
   for (const Handle<NPCStation>& station : _npcStations) {
     if (!_stationsNpc[station.Get()]) {
       station->Deactivate();
+    }
+  }
+  if (visited) {
+    GameClock()->Subscribe(this, TimeChangeTypes::Hour, true);
+  }
+}
+
+void NPCWorldGenerator::PlacePersistent(const std::shared_ptr<NPCData>& record, NPCStation& station) {
+  if (!record->NpcDialogData.PoolDialogContainer->IsAvailable()) {
+    LogInfo("{} has no lines of his own and takes the pool \"{}\".", record->Id, _dialogPoolId);
+    record->NpcDialogData.PoolDialogContainer->DialogBranches = {
+        PooledOneLinerDialogBranch::CreateEmpty(_dialogPoolId)};
+  }
+  Guarded([&] { SetNPCToStation(record, station, nullptr); });
+}
+
+std::shared_ptr<NPCData> NPCWorldGenerator::OwnerOf(const NPCStation& station) const {
+  for (const std::shared_ptr<NPCData>& record : People().GetAllNpcs()) {
+    if (record->NpcLocationData.WorldId == _worldId && record->NpcLocationData.NPCStationId == station.Data().Id) {
+      return record;
+    }
+  }
+  return nullptr;
+}
+
+// A visit does not end in the middle of a talk or a gift: it waits for the first hour he is free.
+void NPCWorldGenerator::UpdateTime(DateTime time) {
+  const Handle<PlayerController> player = Use<Scenes>().FindComponent<PlayerController>();
+  const bool busy = player && player->IsInteracting();
+  for (const Handle<NPCStation>& station : _npcStations) {
+    const Handle<VisitingHours> hours = station ? station->Owner().GetComponent<VisitingHours>() : nullptr;
+    if (!hours) {
+      continue;
+    }
+    const bool there = NpcAt(*station) != nullptr;
+    if (there && !busy && !hours->IsOpenAt(time)) {
+      ClearStation(*station);
+    } else if (!there && hours->IsOpenAt(time)) {
+      if (const std::shared_ptr<NPCData> record = OwnerOf(*station)) {
+        PlacePersistent(record, *station);
+      }
     }
   }
 }
@@ -204,6 +261,9 @@ void NPCWorldGenerator::SetNPCToStation(const std::shared_ptr<NPCData>& npcData,
 }
 
 void NPCWorldGenerator::DeconstructSystem() {
+  if (const Handle<ITimeManager> clock = FindService<ITimeManager>()) {
+    clock->Unsubscribe(this);
+  }
   for (const Handle<NPCController>& npc : _npcs) {
     if (npc) {
       Guarded([&] { npc->Deconstruct(); });

@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/wired_event.h"
 #include "game/core/services.h"
+#include "game/core/time/game_clock.h"
 #include "game/people/npc_brain.h"
 #include "game/people_lookup/npc_world.h"
 #include "game/world/setup/game_world.h"
@@ -95,6 +96,18 @@ class NPCStation final : public Component {
   Handle<NPCStationData> _data;
 };
 
+// The hours in which the townsperson whose place a station is comes there, as a neighbour who drops in by day: from
+// `from` up to `until`, both on the clock's hours. Outside them the station stays empty.
+class VisitingHours final : public Component {
+ public:
+  static void Describe(Type<VisitingHours>& type);
+  bool IsOpenAt(DateTime time) const;
+
+ private:
+  int _from = 8;
+  int _until = 22;
+};
+
 class BaseNPCAction;
 
 // Where an NPC and the player stand for an action of the scene.
@@ -125,13 +138,15 @@ class SceneActionManager final : public Component {
 
 // A world scene's townspeople: the persistent ones saved at its stations, and strangers at about FillRatio of the
 // others.
-class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld {
+class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld, public ITimeSubscriber {
  public:
   static void Describe(Type<NPCWorldGenerator>& type);
 
   void Init() override;
   void ConstructSystem() override;
   void DeconstructSystem() override;
+  // Each hour a visitor comes or goes with the hours of his station.
+  void UpdateTime(DateTime time) override;
 
   void PlaceNPCToStation(const std::shared_ptr<NPCData>& npcData, const std::string& stationId);
   void ClearStation(const std::string& stationId);
@@ -150,6 +165,9 @@ class NPCWorldGenerator final : public Component, public IWorldSystemToGameWorld
   void FillStations();
   void SetNPCToStation(const std::shared_ptr<NPCData>& npcData, NPCStation& station, Handle<NPCModelController> model);
   Handle<NPCModelController> DrawModel(const NPCStation& station) const;
+  // The persistent townsperson whose saved place is that station, or null.
+  std::shared_ptr<NPCData> OwnerOf(const NPCStation& station) const;
+  void PlacePersistent(const std::shared_ptr<NPCData>& record, NPCStation& station);
 
   std::vector<Handle<NPCStation>> _npcStations;
   Handle<SceneActionManager> _sceneActionManager;
