@@ -127,6 +127,45 @@ TEST_F(StadiumTest, AMatchIsNarratedWithoutRepeatsAndPaidAndRemembered) {
   EXPECT_FALSE(previous->Data.PlayedScenarios.empty());
 }
 
+TEST_F(StadiumTest, EachGoalTheCommentaryTellsOfIsKeptWithTheScorerItNames) {
+  Arrive();
+  MatchRules& rules = manager->GetMatchData().MatchRules;
+  rules.AllyScoreTimes = {10, 70};
+  rules.OpponentScoreTimes = {45.5f};
+  ASSERT_TRUE(PlayUntil(IsOver));
+  Frames(5);
+  std::vector<std::string> goalLines;
+  for (const Handle<GameObject>& line : Find("Narrator", "Lines")->Children()) {
+    const std::string words = line->FindDescendant("Words")->GetComponent<Text>()->VisibleText();
+    if (words.starts_with("GOAL!")) {
+      goalLines.push_back(words);
+    }
+  }
+  ASSERT_TRUE(PlayUntil(HasLeft));
+  SaveAndRelaunch();
+
+  const LeagueData& league = *PlayerLeague();
+  std::optional<MatchHistory> played;
+  for (const auto& [number, half] : league.History->SeasonDictionary) {
+    for (const MatchHistory& match : half.GetAllMatches(PlayerTeamId())) {
+      played = match.PlayerHistory ? match : played;
+    }
+  }
+  ASSERT_TRUE(played);
+  ASSERT_EQ(played->Scorers.size(), goalLines.size());
+  std::map<std::string, int> byClub;
+  for (std::size_t i = 0; i < goalLines.size(); ++i) {
+    const MatchGoal& goal = played->Scorers[i];
+    ++byClub[goal.TeamId];
+    const std::string name = goal.FootballerId.empty()
+                                 ? PlayerStat<NameStat>().BaseValue()
+                                 : FootballDatabase().FootballerTable->Get(goal.FootballerId)->Name;
+    EXPECT_NE(goalLines[i].find(name), std::string::npos) << goalLines[i] << " / " << name;
+  }
+  EXPECT_EQ(byClub[played->Team1Id], played->Team1Result.ScoredGoals);
+  EXPECT_EQ(byClub[played->Team2Id], played->Team2Result.ScoredGoals);
+}
+
 TEST_F(StadiumTest, ATiredPlayerStartsOnTheBenchAndComesOn) {
   Arrive(30);
   MoveOn();

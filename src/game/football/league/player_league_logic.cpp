@@ -246,6 +246,8 @@ void PlayerLeagueLogic::OnPlayerMatchFinished(const OnMatchFinished& signal) {
   SkipToMatchEndTime(fixture);
   MatchHistory result = ResultOf(fixture, stats.HomeTeamStats.Score, stats.AwayTeamStats.Score);
   result.PlayerHistory = {player.GoalsScored, 1, player.ShootOnTarget, player.ShootOffTarget, player.Rating};
+  result.Scorers = stats.NamedScorers;
+  result.Scorers.insert(result.Scorers.end(), std::max(player.GoalsScored, 0), MatchGoal{_playerTeam, ""});
   // The result first: a reward that fails must not lose it.
   ProcessMatchResult(fixture, result);
   _league.UpdateData();

@@ -67,17 +67,13 @@ void TeamStats::AddModifier(const std::vector<std::shared_ptr<TeamStatModifier>>
   }
 }
 
-std::string TeamStats::GetRandomFootballerName(FootballerPosition position) const {
+std::shared_ptr<FootballerData> TeamStats::GetRandomFootballer(FootballerPosition position) const {
   if (!TeamData) {
-    return {};
+    return nullptr;
   }
-  std::vector<std::string> names;
-  for (const std::shared_ptr<FootballerData>& footballer : TeamData->GetFootballerDatas()) {
-    if (footballer->Position == position) {
-      names.push_back(footballer->Name);
-    }
-  }
-  return GetRandom(names);
+  std::vector<std::shared_ptr<FootballerData>> footballers = TeamData->GetFootballerDatas();
+  std::erase_if(footballers, [position](const auto& footballer) { return footballer->Position != position; });
+  return GetRandom(footballers);
 }
 
 MatchStats::MatchStats(std::shared_ptr<TeamData> homeTeam, MatchPositions homePositions,

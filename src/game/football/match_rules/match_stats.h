@@ -6,6 +6,7 @@
 
 #include "game/football/match_rules/match_action.h"
 #include "game/football/records/footballer.h"
+#include "game/football/records/histories.h"
 
 namespace hg {
 
@@ -34,8 +35,8 @@ struct TeamStats {
   void AddFaulsCommitted(int amount) { FoulsCommitted += amount; }
   void AddYellowCard(int amount) { YellowCards += amount; }
   void AddModifier(const std::vector<std::shared_ptr<TeamStatModifier>>& modifiers);
-  // Empty when nobody plays there.
-  std::string GetRandomFootballerName(FootballerPosition position) const;
+  // None when nobody plays there.
+  std::shared_ptr<FootballerData> GetRandomFootballer(FootballerPosition position) const;
 
   hg::TeamType TeamType = hg::TeamType::Home;
   std::shared_ptr<hg::TeamData> TeamData;
@@ -104,6 +105,8 @@ class MatchStats {
   // Neither is ever null.
   std::shared_ptr<MatchPlayerStats> PlayerStats = std::make_shared<MatchPlayerStats>();
   std::shared_ptr<std::vector<std::string>> PlayedScenarios = std::make_shared<std::vector<std::string>>();
+  // The goals of others that the commentary has named a scorer for, as it told them.
+  std::vector<MatchGoal> NamedScorers;
 
  private:
   void UpdateScore();

@@ -73,11 +73,15 @@ void PlayerMatchHistory::Addition(const PlayerMatchHistory& last) {
   PlayedMatchCount += last.PlayedMatchCount;
 }
 
+void MatchGoal::Describe(Type<MatchGoal>& type) {
+  type.Field("TeamId", &MatchGoal::TeamId).Field("FootballerId", &MatchGoal::FootballerId);
+}
+
 void MatchHistory::Describe(Type<MatchHistory>& type) {
   type.Field("Date", &MatchHistory::Date);
   type.Field("Team1Id", &MatchHistory::Team1Id).Field("Team2Id", &MatchHistory::Team2Id);
   type.Field("Team1Result", &MatchHistory::Team1Result).Field("Team2Result", &MatchHistory::Team2Result);
-  type.Field("PlayerHistory", &MatchHistory::PlayerHistory);
+  type.Field("PlayerHistory", &MatchHistory::PlayerHistory).Field("Scorers", &MatchHistory::Scorers);
 }
 
 void LeagueWeekHistory::Describe(Type<LeagueWeekHistory>& type) {

@@ -66,6 +66,15 @@ struct PlayerMatchHistory {
   float Rating = 0;
 };
 
+// A goal of one of his matches, with the scorer that the commentary named.
+struct MatchGoal {
+  static void Describe(Type<MatchGoal>& type);
+
+  std::string TeamId;
+  // Empty for the player himself.
+  std::string FootballerId;
+};
+
 // Team 1 played at home.
 struct MatchHistory {
   static void Describe(Type<MatchHistory>& type);
@@ -76,6 +85,9 @@ struct MatchHistory {
   TeamMatchHistory Team1Result;
   TeamMatchHistory Team2Result;
   std::optional<PlayerMatchHistory> PlayerHistory;
+  // His matches only: each goal that was given a scorer, in the order scored. A goal that nobody was named for is
+  // left out.
+  std::vector<MatchGoal> Scorers;
 };
 
 struct LeagueWeekHistory {

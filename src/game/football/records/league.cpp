@@ -52,15 +52,61 @@ std::shared_ptr<TeamData> LeagueData::GetTeamData(const std::string& teamId) con
   return FootballDatabase().TeamTable->Get(teamId);
 }
 
+namespace {
+
+// By club, then by footballer id in the order of each one's first goal; the player is the empty id.
+using NamedGoals = OrderedMap<std::string, OrderedMap<std::string, int>>;
+
+NamedGoals GoalsOfHisMatches(const std::optional<LeagueHistoryData>& history) {
+  NamedGoals named;
+  if (!history) {
+    return named;
+  }
+  for (const auto& [number, half] : history->SeasonDictionary) {
+    for (const auto& [week, matches] : half.WeekDictionary) {
+      for (const MatchHistory& match : matches.Matches) {
+        for (const MatchGoal& goal : match.Scorers) {
+          ++named[goal.TeamId][goal.FootballerId];
+        }
+      }
+    }
+  }
+  return named;
+}
+
+}  // namespace
+
 std::vector<TeamPlayerGoalPair> LeagueData::GetTeamGoals() const {
   std::vector<TeamPlayerGoalPair> scorers;
   if (!BasicHistory) {
     return scorers;
   }
+  const NamedGoals named = GoalsOfHisMatches(History);
+  const OrderedMap<std::string, int> none;
   for (const std::shared_ptr<TeamData>& team : GetTeamDatas()) {
-    if (const TeamBasicMatchHistory* line = BasicHistory->TeamResults.Find(team->Id)) {
-      std::ranges::move(team->DistributeGoals(line->Goals()), std::back_inserter(scorers));
+    const TeamBasicMatchHistory* line = BasicHistory->TeamResults.Find(team->Id);
+    if (!line) {
+      continue;
     }
+    const OrderedMap<std::string, int>* found = named.Find(team->Id);
+    const OrderedMap<std::string, int>& own = found ? *found : none;
+    int namedTotal = 0;
+    for (const auto& [id, goals] : own) {
+      namedTotal += goals;
+    }
+    std::vector<TeamPlayerGoalPair> pairs = team->DistributeGoals(std::max(line->Goals() - namedTotal, 0));
+    for (const auto& [id, goals] : own) {
+      if (id.empty()) {
+        continue;
+      }
+      const auto same = std::ranges::find_if(pairs, [&id](const auto& pair) { return pair.Player->Id == id; });
+      if (same != pairs.end()) {
+        same->Goals += goals;
+      } else if (std::shared_ptr<FootballerData> footballer = FootballDatabase().FootballerTable->Get(id)) {
+        pairs.push_back({team->Id, std::move(footballer), goals});
+      }
+    }
+    std::ranges::move(pairs, std::back_inserter(scorers));
   }
   return scorers;
 }

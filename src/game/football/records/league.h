@@ -46,7 +46,9 @@ class LeagueData {
   std::vector<std::shared_ptr<TeamData>> GetTeamDatas() const;
   // The club need not be in this league.
   std::shared_ptr<TeamData> GetTeamData(const std::string& teamId) const;
-  // An estimate of every footballer's goals this season.
+  // Every footballer's goals this season. In the player's matches each goal counts for the scorer that the commentary
+  // named; the rest of a club's goals in the table are spread over its squad. The player's own goals are not in the
+  // list, though they are taken from his club's: whoever shows him has his line.
   std::vector<TeamPlayerGoalPair> GetTeamGoals() const;
   void GetLogo(const LogoCallback& onGet) const;
 

@@ -74,17 +74,18 @@ std::string ReadableOnThePanel(std::string_view line) {
   return shown;
 }
 
-std::string GetFootballerName(const MatchStats& stats, MatchActionDialogue& line, TeamType team,
-                              FootballerPosition position) {
-  std::string name;
+std::shared_ptr<FootballerData> CastFootballer(const MatchStats& stats, MatchActionDialogue& line, TeamType team,
+                                               FootballerPosition position) {
+  std::shared_ptr<FootballerData> footballer;
   for (int draw = 0; draw <= kNameRedraws; ++draw) {
-    name = stats.GetTeamStats(team).GetRandomFootballerName(position);
+    footballer = stats.GetTeamStats(team).GetRandomFootballer(position);
+    const std::string name = footballer ? footballer->Name : std::string();
     if (std::ranges::count(line.CharacterNames, name) == 0) {
       line.CharacterNames.push_back(name);
       break;
     }
   }
-  return ColorText(name, NarrationColor(stats, team));
+  return footballer;
 }
 
 enum class LeadingOrOpposingTeam { LeadingTeam, OpposingTeam };
@@ -100,28 +101,38 @@ struct FootballerIdentifier {
 };
 
 // Puts footballers' names into the variables of a narration line. The last identifier serves any names left over.
+// On a line that tells of a goal, the name at `scorer` is the goal's scorer, and the match counts the goal for him.
 class SetFootballerName final : public ActionTask {
  public:
   static void Describe(Type<SetFootballerName>& type) {
     type.Field("identifiers", &SetFootballerName::_footballerIdentifiers)
-        .Field("names", &SetFootballerName::_footballerNames);
+        .Field("names", &SetFootballerName::_footballerNames)
+        .Field("scorer", &SetFootballerName::_scorer);
   }
 
  private:
   void OnExecute() override {
     const Handle<MatchEngineManager> manager = MatchEngineManager::Current();
     MatchActionDialogue& line = manager->CurrentActionDialogue();
+    MatchStats& stats = manager->GetMatch().MatchStats;
+    const bool isGoal = line.ActionImageType == MatchActionImageType::Goal;
     for (std::size_t i = 0; i < _footballerNames.size() && !_footballerIdentifiers.empty(); ++i) {
       const FootballerIdentifier& who = _footballerIdentifiers[std::min(i, _footballerIdentifiers.size() - 1)];
       const bool isLeading = who.Team == LeadingOrOpposingTeam::LeadingTeam;
       const TeamType team = isLeading ? line.LeadingTeam : GetOpponentTeamType(line.LeadingTeam);
-      Set(_footballerNames[i], GetFootballerName(manager->GetMatch().MatchStats, line, team, who.Position));
+      const std::shared_ptr<FootballerData> footballer = CastFootballer(stats, line, team, who.Position);
+      Set(_footballerNames[i], ColorText(footballer ? footballer->Name : "", NarrationColor(stats, team)));
+      if (footballer && isGoal && std::cmp_equal(i, _scorer)) {
+        stats.NamedScorers.push_back({stats.GetTeamStats(team).TeamData->Id, footballer->Id});
+      }
     }
     End();
   }
 
   std::vector<FootballerIdentifier> _footballerIdentifiers;
   std::vector<Param<std::string>> _footballerNames;
+  // None below 0.
+  int _scorer = -1;
 };
 HG_REGISTER(SetFootballerName, ActionTask)
 

@@ -18,8 +18,9 @@ std::string ColorText(std::string_view text, Color color);
 bool IsDarkOnThePanel(Color color);
 // The line as the panel shows it: each colour too dark for it is lifted towards white, keeping its hue, until it reads.
 std::string ReadableOnThePanel(std::string_view line);
-// A coloured name from that side which the line has not used yet, as long as there is one.
-std::string GetFootballerName(const MatchStats& stats, MatchActionDialogue& line, TeamType team,
-                              FootballerPosition position);
+// A footballer of that side whom the line has not named yet, as long as there is one; the line keeps his name. None
+// when nobody plays there.
+std::shared_ptr<FootballerData> CastFootballer(const MatchStats& stats, MatchActionDialogue& line, TeamType team,
+                                               FootballerPosition position);
 
 }  // namespace hg
