@@ -20,6 +20,7 @@
 #include "game/football/match_rules/match_data.h"
 #include "game/football/records/team.h"
 #include "game/people/npc_stations.h"
+#include "game/phone/messages/messenger.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
 #include "game/ui/popups/dynamic_request_popup.h"
@@ -255,6 +256,40 @@ TEST_F(QuestTest, ARandomWaitDrawsAfreshAtEveryRun) {
     PassHours(1);
     EXPECT_EQ(Payments("Round"), round + 1);
   }
+}
+
+TEST_F(QuestTest, ADelayedMessageShowsTypingTenMinutesBeforeItArrivesOnTheMinute) {
+  BootWith(R"(
+  onRequest:
+  - id: Later
+    fsm:
+      variables: {inAnHour: {RelativeTimeData: [{timeType: Hour, amount: 1}]}}
+      states:
+        send: {actions: [MessageSender: {term: Quests/Messages/Coach/GoodLad, messageFrom: Coach, messageDelay: $inAnHour}]}
+)");
+  GameClock()->PauseTime();
+  const DateTime start(2025, 8, 1, 15, 3);
+  GameClock()->SetTime(start);
+  Frames(3);
+  Messenger& sms = *Service<IMessengerComponent>()->GetMessenger(Platform::SMS);
+  std::optional<int> typing;
+  std::optional<int> arrived;
+  const auto minutes = [start] { return static_cast<int>((GameTime() - start).TotalMinutes()); };
+  Scope listening;
+  sms.Typing.Subscribe(&listening, [&](const std::string&, bool isTyping) { typing = isTyping ? minutes() : typing; });
+  sms.MessageAppended.Subscribe(&listening, [&](const MessageKvp&, const std::string&) { arrived = minutes(); });
+  Start("Later");
+  Frames(3);
+  // The clock runs at its own pace, a minute every half second. Time stepped faster than the clock hands out its
+  // changes (batches of seven, a frame and 0.016 s apart, each with the time at its delivery) shows some minutes to
+  // a subscriber late, and the typing and the message with them.
+  GameClock()->ResumeTime();
+  for (int frame = 0; frame < 70 * 30 && !arrived; ++frame) {
+    Frames(1);
+  }
+  listening.Reset();
+  EXPECT_EQ(typing, 51);
+  EXPECT_EQ(arrived, 60);
 }
 
 TEST_F(QuestTest, AWatcherHoldsTheClockAtTheDeadlineOnlyWhileItRuns) {
