@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/helpers/sprite_library.h"
 #include "game/player/player_system.h"
@@ -167,14 +168,25 @@ void StatChangeViewer::Describe(Type<StatChangeViewer>& type) {
 }
 HG_REGISTER(StatChangeViewer, Component)
 
-void StatChangeViewer::SetValues(DateTime time) {
+bool StatChangeViewer::SetValues(DateTime time) {
   if (!std::exchange(_isIconSet, true)) {
     _icon->SetSprite(
         Service<ISpriteLibrary>()->GetSprite(ToLower(ReplaceAll(_statType.GetType()->Name(), "Stat", ""))));
+    _valueColor = _valueText->GetColor();
   }
   const auto handler = PlayerSystem().StatManager().GetStatChangeOvertimeHandler(_statType);
-  const float change = handler && time > GameTime() ? handler->SimulateValue(time) : 0;
+  const bool ahead = handler && time > GameTime();
+  const float change = ahead ? handler->SimulateValue(time) : 0;
   _valueText->SetText(FormatNumber(change, "0.##", Use<Localization>().GetCulture()));
+  const auto* need = dynamic_cast<const LimitedFloatStat*>(PlayerStatController().GetStat(_statType).Get());
+  const bool runsOut = ahead && need && need->BaseValue() + change <= need->MinValue();
+  _valueText->SetColor(runsOut ? ThemeColor("red") : _valueColor);
+  return runsOut;
+}
+
+std::string StatChangeViewer::StatName() const {
+  const Handle<IStat> stat = PlayerStatController().GetStat(_statType);
+  return stat ? stat->NameString() : std::string();
 }
 
 }  // namespace hg

@@ -99,13 +99,17 @@ class StatChangeViewer final : public Component {
  public:
   static void Describe(Type<StatChangeViewer>& type);
 
-  void SetValues(DateTime time);
+  // Shows the change that its need expects by then, in red when that leaves the need at nothing, and says whether it
+  // does.
+  bool SetValues(DateTime time);
+  std::string StatName() const;
 
  private:
   SerializableType _statType;
   Handle<Image> _icon;
   Handle<Text> _valueText;
   bool _isIconSet = false;
+  Color _valueColor;
 };
 
 }  // namespace hg

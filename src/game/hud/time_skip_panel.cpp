@@ -35,6 +35,7 @@ void TimeSkipUIPanel::Describe(Type<TimeSkipUIPanel>& type) {
   using Panel = TimeSkipUIPanel;
   type.Field("dial", &Panel::_dial).Field("waitText", &Panel::_waitText).Field("passText", &Panel::_passText);
   type.Field("statChangeViewers", &Panel::_statChangeViewers).Field("indicatorManager", &Panel::_indicatorManager);
+  type.Field("hintText", &Panel::_hintText).Field("warningText", &Panel::_warningText);
   type.Field("radius", &Panel::_radius).Field("nameKey", &Panel::_nameKey).Field("icon", &Panel::_icon);
 }
 HG_REGISTER(TimeSkipUIPanel, UIElement)
@@ -102,8 +103,16 @@ void TimeSkipUIPanel::ChooseHours(int requested) {
   _dial->SetPassableHour(hours);
   PlaceIndicators(hours);
   ShowTexts(hours);
+  std::vector<std::string> emptied;
   for (const Handle<StatChangeViewer>& viewer : _statChangeViewers) {
-    viewer->SetValues(TimeAfter(hours));
+    if (viewer->SetValues(TimeAfter(hours))) {
+      emptied.push_back(viewer->StatName());
+    }
+  }
+  if (_warningText && _hintText) {
+    _warningText->Owner().SetActive(!emptied.empty());
+    _hintText->Owner().SetActive(emptied.empty());
+    _warningText->SetText(Translate("UI/TimeSkip/RunsOut", Join(emptied, ", ")));
   }
 }
 

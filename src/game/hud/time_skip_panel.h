@@ -44,6 +44,9 @@ class TimeSkipUIPanel final : public UIElement, public IRadialMenuItem, public I
   Handle<Text> _waitText;
   Handle<Text> _passText;
   std::vector<Handle<StatChangeViewer>> _statChangeViewers;
+  // Stands in the hint's place while the hours chosen leave a need at nothing.
+  Handle<Text> _hintText;
+  Handle<Text> _warningText;
   Handle<IndicatorManager> _indicatorManager;
   float _radius = 100;
   std::string _nameKey;

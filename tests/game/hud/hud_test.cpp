@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "game/core/data/data_manager.h"
 #include "game/core/data/game_settings.h"
 #include "game/core/data/profiles.h"
@@ -29,6 +30,7 @@
 #include "game/player/stats/stat_rewards.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets/pop_up_text.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/input/input_manager.h"
 #include "support/career_test.h"
@@ -95,6 +97,23 @@ TEST_F(HudTest, BorrowedCountersAreFilledAndTheHudCatchesUpAfterwards) {
 }
 
 // The reminders and the notifications' bell are canvases of their own, which come back with the HUD as it fades in.
+TEST_F(HudTest, ANeedDrainsWithoutAFallingNumberAndMoneyDropsItsChange) {
+  Settle();
+  const auto falling = [] {
+    std::vector<std::string> texts;
+    for (const Handle<PopUpText>& popUp : Use<Scenes>().FindComponents<PopUpText>()) {
+      texts.push_back(popUp->Owner().GetComponentInChildren<Text>()->GetText());
+    }
+    return texts;
+  };
+  PlayerStat<HungerStat>().SetBaseValue(PlayerStat<HungerStat>().BaseValue() - 1);
+  Frames(2);
+  EXPECT_EQ(falling(), std::vector<std::string>{});
+  PlayerStat<MoneyStat>().SetBaseValue(PlayerStat<MoneyStat>().BaseValue() + 50);
+  Frames(2);
+  EXPECT_EQ(falling(), std::vector<std::string>{"+50"});
+}
+
 TEST_F(HudTest, TheRemindersAndTheBellFadeInWithTheHud) {
   const Handle<PlayerHUDCanvas> hud = UI().GetElement<PlayerHUDCanvas>(UIIDs::kPlayerHUD);
   const auto alphaOf = [](std::string_view screen, std::string_view part) {
@@ -130,6 +149,33 @@ TEST_F(HudTest, TheDialIsPulledBackToTheMorningAndWorksAgainAtTheSameHour) {
     UI().CloseUI(UIIDs::kTimeSkipPanel);
     EXPECT_FALSE(GameClock()->IsTimePaused());
   }
+}
+
+TEST_F(HudTest, TheDialWarnsOfTheNeedsThatTheWaitEmptiesAndOnlyOfThose) {
+  PlayerStat<EnergyStat>().SetBaseValue(100);
+  PlayerStat<HungerStat>().SetBaseValue(3);
+  PlayerStat<MoodStat>().SetBaseValue(100);
+  PlayerStat<ToiletStat>().SetBaseValue(100);
+  UI().OpenUI(UIIDs::kTimeSkipPanel);
+  const auto dial = Part<TimeSkipFillController>("TimeSkipUIPanel", "Dial");
+  const Handle<Text> warning = Part<Text>("TimeSkipUIPanel", "Warning");
+  EXPECT_FALSE(warning->Owner().IsActiveInHierarchy()) << "no wait, no warning";
+  PointerEventData nineOClock;
+  nineOClock.position = dial->GetRect().ScreenPosition() + Vec2(-80, 100);
+  dial->OnPointerMove(nineOClock);
+  ASSERT_TRUE(warning->Owner().IsActiveInHierarchy());
+  EXPECT_EQ(warning->GetText(), "Careful, empty by then: Hunger. Eat, rest or sleep first.");
+  EXPECT_FALSE(Part<Text>("TimeSkipUIPanel", "Hint")->Owner().IsActiveInHierarchy());
+  const auto value = [](std::string_view need) {
+    return Use<Scenes>()
+        .FindObject("TimeSkipUIPanel")
+        ->FindDescendant(need)
+        ->FindDescendant("Value")
+        ->GetComponent<Text>();
+  };
+  EXPECT_EQ(value("Hunger")->GetColor(), ThemeColor("red"));
+  EXPECT_NE(value("Energy")->GetColor(), ThemeColor("red"));
+  UI().CloseUI(UIIDs::kTimeSkipPanel);
 }
 
 TEST_F(HudTest, EachHourOfTheDialIsAroundItsLabel) {
