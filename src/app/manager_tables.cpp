@@ -38,6 +38,7 @@
 #include "game/services/version_check/version_check.h"
 #include "game/services/watch_to_earn/watch_to_earn_manager.h"
 #include "game/shops/offline_earnings.h"
+#include "game/town/food/food_order_book.h"
 #include "game/town/quick_menu/radial_menu_manager.h"
 #include "game/town/reminders/reminder_manager.h"
 #include "game/ui/panel_sequence_viewer.h"
@@ -102,6 +103,7 @@ void GameManager::AddGameManagers() {
   AlsoRegisterAs<INpcWorldManager, IPeopleWorld>();
   Add<IFootballSystemManager, FootbalManager>();
   Add<IReminderManager, ReminderManager>();
+  Add<IFoodOrderBook, FoodOrderBook>();
   Add<ISleepCycleManager, SleepCycleManager>();
   Add<IDialogLibraryManager, DialogLibraryManager>();
   Add<IPostProcessManager, PostProcessManager>();

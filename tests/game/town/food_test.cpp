@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/finance/finance.h"
 #include "game/town/food/food_order.h"
+#include "game/town/food/food_order_book.h"
 #include "game/town/food/food_stations.h"
 #include "game/world/player/player_controller.h"
 #include "town_test.h"
@@ -102,6 +103,27 @@ TEST_F(FoodTest, TheFridgeShowsTheDishOrderedUntilItIsEatenAndThenTakesANewOrder
   fridge->OpenStation(unknown);
   EXPECT_FALSE(fridge->ShownModel()) << "an order without a dish of its own shows none";
   fridge->CloseStation();
+}
+
+TEST_F(FoodTest, AnOrderWaitsAtItsPlaceWhileHeIsAwayAndCountsOnMeanwhile) {
+  GoTo("CafeScene");
+  Find<OrderReciveStation>("Pickup")->OpenStation(Dish("MoneyStat", 1));
+  const Handle<IFoodOrderBook> book = Service<IFoodOrderBook>();
+  ASSERT_TRUE(book->Find("Cafe"));
+  GoTo("MapScene");
+  Wait(30);
+  EXPECT_NEAR(book->SecondsLeft("Cafe"), 90 - 30 - 3, 0.5) << "the countdown goes on where the café is not loaded";
+
+  GoTo("CafeScene");
+  const Handle<OrderReciveStation> pickup = Find<OrderReciveStation>("Pickup");
+  EXPECT_EQ(pickup->State(), OrderReciveStationState::Prapering) << "the order is back on its shelf";
+  EXPECT_TRUE(pickup->Owner().IsActiveInHierarchy());
+  Wait(60);
+  EXPECT_EQ(pickup->State(), OrderReciveStationState::WaitingToPickup);
+  PlayerStat<HungerStat>().SetBaseValue(50);
+  pickup->Interact(&PlayerSystem().GetPlayerController()->GetPlayer());
+  EXPECT_EQ(PlayerStat<HungerStat>().BaseValue(), 60);
+  EXPECT_FALSE(book->Find("Cafe")) << "eaten, the place is free";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/player/stats/stat_kinds.h"
 #include "game/services/ads/ads.h"
 #include "game/services/watch_to_earn/watch_to_earn.h"
+#include "game/town/food/food_order_book.h"
 #include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/audio/audio_manager.h"
@@ -53,19 +54,19 @@ void OrderTimer::StartTimer(const Order& order) {
   _background->SetSprite(_waitingBG);
   SetOpacity(*_background, kWaitingOpacity);
   _icon->SetSprite(order.ui.orderImg);
-  _completeTime = Time::FixedNow() + order.PreparingTime;
-  _timerText->SetText(food::Clock(static_cast<float>(order.PreparingTime)));
+  _timerText->SetText(food::Clock(_station->SecondsLeft()));
 }
 
 void OrderTimer::OnFixedUpdate() {
   if (!_isOn) {
     return;
   }
-  if (Time::FixedNow() >= _completeTime) {
+  const float left = _station->SecondsLeft();
+  if (left <= 0) {
     Complete();
     return;
   }
-  _timerText->SetText(food::Clock(static_cast<float>(_completeTime - Time::FixedNow())));
+  _timerText->SetText(food::Clock(left));
 }
 
 void OrderTimer::Complete() {
@@ -90,12 +91,24 @@ void OrderReciveStation::Describe(Type<OrderReciveStation>& type) {
   type.Field("notificationTitle", &Station::_notificationTitle);
   type.Field("notificationInfoError", &Station::_notificationInfoError);
   type.Field("orderStartEvent", &Station::_orderStartEvent).Field("orderReadyEvent", &Station::_orderReadyEvent);
+  type.Field("place", &Station::_place);
 }
 HG_REGISTER(OrderReciveStation, InteractionActionAbstract)
 
+// An order that he paid for before he left waits here again, counting on from where it was.
 void OrderReciveStation::Init(StationExit stationExitAction) {
   InteractionActionAbstract::Init(std::move(stationExitAction));
   Owner().SetActive(false);
+  if (_place.empty()) {
+    LogError("The pickup point {} names no place for its orders.", Owner().Name());
+  }
+  if (const Order* waiting = Service<IFoodOrderBook>()->Find(_place)) {
+    ShowOrder(*waiting);
+  }
+}
+
+float OrderReciveStation::SecondsLeft() const {
+  return Service<IFoodOrderBook>()->SecondsLeft(_place);
 }
 
 void OrderReciveStation::Notify(NotificationType type, const std::string& text) const {
@@ -103,8 +116,14 @@ void OrderReciveStation::Notify(NotificationType type, const std::string& text) 
 }
 
 void OrderReciveStation::OpenStation(const Order& order) {
-  Owner().SetActive(true);
+  Service<IFoodOrderBook>()->Place(_place, order);
+  ShowOrder(order);
   PlaySound(_praparingSound);
+  _orderStartEvent.Raise();
+}
+
+void OrderReciveStation::ShowOrder(const Order& order) {
+  Owner().SetActive(true);
   for (const Handle<GameObject>& object : _stationObjects) {
     object->SetActive(true);
   }
@@ -114,7 +133,6 @@ void OrderReciveStation::OpenStation(const Order& order) {
   _order = order;
   _state = OrderReciveStationState::Prapering;
   _orderTimer->StartTimer(order);
-  _orderStartEvent.Raise();
 }
 
 void OrderReciveStation::OrderReady() {
@@ -135,6 +153,7 @@ void OrderReciveStation::Interact(IPlayerController* player) {
 
 void OrderReciveStation::CollectOrder() {
   _orderTimer->Owner().SetActive(false);
+  Service<IFoodOrderBook>()->Collect(_place);
   food::Consume(_order);
   PlaySound(_consumeSound);
   _player->StartInteraction();
@@ -187,8 +206,8 @@ void FridgeOrderReceiveStation::Describe(Type<FridgeOrderReceiveStation>& type) 
 }
 HG_REGISTER(FridgeOrderReceiveStation, OrderReciveStation)
 
-void FridgeOrderReceiveStation::OpenStation(const Order& order) {
-  OrderReciveStation::OpenStation(order);
+void FridgeOrderReceiveStation::ShowOrder(const Order& order) {
+  OrderReciveStation::ShowOrder(order);
   const Handle<BlurrableObject> model = _models.GetObject(order.OrderId);
   if (!model) {
     return;

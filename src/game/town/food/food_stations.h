@@ -21,6 +21,7 @@ class ScrollView;
 class Text;
 
 // The countdown over a pickup point, in engine seconds on the fixed step: it stands still while the game is paused.
+// The time left is its station's, which the career's order book keeps.
 class OrderTimer final : public Component {
  public:
   static void Describe(Type<OrderTimer>& type);
@@ -40,10 +41,10 @@ class OrderTimer final : public Component {
   std::shared_ptr<Sprite> _completeBG;
   Handle<OrderReciveStation> _station;
   bool _isOn = false;
-  double _completeTime = 0;
 };
 
-// Where an order is prepared and then collected and eaten. Nothing of it is saved: an order goes with its scene.
+// Where an order is prepared and then collected and eaten. The order is the career's, kept in its order book under
+// the station's place: it waits here while he is elsewhere, and a save keeps it.
 class OrderReciveStation : public InteractionActionAbstract {
  public:
   static void Describe(Type<OrderReciveStation>& type);
@@ -57,9 +58,12 @@ class OrderReciveStation : public InteractionActionAbstract {
   virtual void CloseStation();
   virtual void OrderReady();
   virtual void CollectOrder();
+  float SecondsLeft() const;
 
  protected:
   void Notify(NotificationType type, const std::string& text) const;
+  // Lays the order out here, whether it was just chosen or comes back from the book.
+  virtual void ShowOrder(const Order& order);
 
   OrderReciveStationState _state = OrderReciveStationState::Close;
   Order _order;
@@ -75,6 +79,8 @@ class OrderReciveStation : public InteractionActionAbstract {
   std::string _notificationInfoError;
   WiredEvent<> _orderStartEvent;
   WiredEvent<> _orderReadyEvent;
+  // Names the order in the book and on the reminder board ("Town/Orders/Place/" and it).
+  std::string _place;
 };
 
 // A dish in a fridge whose parts can be moved to the blurred layer, which the camera draws out of focus, and back; also
@@ -102,13 +108,14 @@ class FridgeOrderReceiveStation final : public OrderReciveStation {
  public:
   static void Describe(Type<FridgeOrderReceiveStation>& type);
 
-  void OpenStation(const Order& order) override;
   void CloseStation() override;
   void OrderReady() override;
   void CollectOrder() override;
   const Handle<BlurrableObject>& ShownModel() const { return _currentModel; }
 
  private:
+  void ShowOrder(const Order& order) override;
+
   IdPairLibrary<Handle<BlurrableObject>> _models;
   Handle<GameObject> _modelParent;
   Handle<BlurrableObject> _currentModel;
