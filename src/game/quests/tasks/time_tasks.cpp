@@ -145,6 +145,20 @@ class IngameDateTimeChecker final : public ConditionTask, public ITimeSubscriber
 };
 HG_REGISTER(IngameDateTimeChecker, ConditionTask)
 
+// Holds all through the calendar day of the given moment, such as a match day, whatever its hour.
+class IngameSameDayChecker final : public ConditionTask {
+ public:
+  static void Describe(Type<IngameSameDayChecker>& type) {
+    type.Field("dateTime", &IngameSameDayChecker::_dateTime).Shorthand();
+  }
+
+ private:
+  bool OnCheck() override { return GameTime().Date() == Get(_dateTime).Date(); }
+
+  Param<DateTime> _dateTime;
+};
+HG_REGISTER(IngameSameDayChecker, ConditionTask)
+
 class DeadlineTimePauseTask;
 
 // The variable that the three deadline tasks share.
