@@ -27,6 +27,9 @@ struct StoreProduct {
   double localizedPrice = 0;
 };
 
+// The reason of a purchase that no store on this device can take.
+inline constexpr char kPurchasingUnavailable[] = "PurchasingUnavailable";
+
 // Sells products for real money. Any of its events may be raised before the call that causes it returns.
 class IAppStore {
  public:

@@ -68,7 +68,7 @@ class LocalAppStore final : public IAppStore {
   Task<> StartServices(std::string) override { return {}; }
   void Initialize(const std::vector<StoreProductDefinition>&) override { Initialized.Raise(); }
   const std::vector<StoreProduct>& Products() const override { return _products; }
-  void Purchase(const std::string& productId) override { PurchaseFailed.Raise(productId, "PurchasingUnavailable"); }
+  void Purchase(const std::string& productId) override { PurchaseFailed.Raise(productId, kPurchasingUnavailable); }
   void OpenGamePage() override {
     const std::string page = App().Setting("store.page_url");
     if (page.empty()) {

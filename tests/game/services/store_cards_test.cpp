@@ -195,6 +195,14 @@ TEST_F(StorePopupsTest, APopupFillsItsCardsOnceAndEachTapBuysOnce) {
   EXPECT_TRUE(popup->IsVisible());
 }
 
+TEST_F(StorePopupsTest, ARealMoneyPriceThatNoStoreHereCanTakeSaysSoWhenPressed) {
+  const Handle<NoAdsPopUP> popup = UI().OpenUI<NoAdsPopUP>(UIIDs::kNoAdsPopUP);
+  Click(*popup->Owner().FindDescendant("Cards/NoAds/Body/Buy"));
+  store->PurchaseFailed.Raise("no_ads", kPurchasingUnavailable);
+  EXPECT_EQ(Toast(), "Purchases with real money cannot be made in this version of the game. Nothing was charged.");
+  EXPECT_TRUE(popup->IsVisible());
+}
+
 TEST_F(StorePopupsTest, ItsOwnPurchaseClosesThePopupOnceThrough) {
   const Handle<SubscriptionPopUP> popup = UI().OpenUI<SubscriptionPopUP>(UIIDs::kSubscriptionPopUP);
   int hidden = 0;

@@ -262,10 +262,10 @@ void IAPManager::BeginStorePurchase(const ListOfProductBlock& product, Order ord
   const std::optional<StoreProduct> sold = FindStoreProduct(product.GetStoreID());
   if (!_isStoreInitialized) {
     LogInfo("IAPManager is not initialized yet.");
-    Call(order.onFailed);
+    RefuseStorePurchase(order);
   } else if (!sold || !sold->availableToPurchase) {
     LogInfo("BuyProduct FAIL. Not purchasing product, either is not found or is not available for purchase");
-    Call(order.onFailed);
+    RefuseStorePurchase(order);
   } else {
     _pendingOrder = std::move(order);
     Store().Purchase(product.GetStoreID());
@@ -301,8 +301,19 @@ void IAPManager::OnStorePurchased(const StoreProduct& storeProduct) {
 void IAPManager::OnStorePurchaseFailed(const std::string& storeId, const std::string& reason) {
   LogInfo("Failed to purchase {} because {}", storeId, reason);
   if (const std::optional<Order> order = TakePendingOrder(storeId)) {
-    Call(order->onFailed);
+    if (reason == kPurchasingUnavailable) {
+      RefuseStorePurchase(*order);
+    } else {
+      Call(order->onFailed);
+    }
   }
+}
+
+// A price in real money that cannot be paid here says so, after the caller's own word on the failure, which it would
+// otherwise cover.
+void IAPManager::RefuseStorePurchase(const Order& order) {
+  Call(order.onFailed);
+  PrintMessage("UIMobilePort/Shop/StoreUnavailable");
 }
 
 // The price has been paid.

@@ -52,6 +52,7 @@ class IAPManager final : public Object, public IIAPManager, public IInGameManage
   void ApplySubscriptions();
 
   void BeginStorePurchase(const ListOfProductBlock& product, Order order);
+  void RefuseStorePurchase(const Order& order);
   std::optional<Order> TakePendingOrder(const std::string& storeId);
   void OnStoreInitialized();
   void OnStoreInitializeFailed(const std::string& reason, const std::string& message);
