@@ -7,6 +7,7 @@
 #include "game/core/helpers/sprite_library.h"
 #include "game/core/services.h"
 #include "game/core/time/game_clock.h"
+#include "game/people/actions/npc_action_progress.h"
 #include "game/people/actions/npc_actions.h"
 #include "game/people/date_canvas.h"
 #include "game/people/npc_controller.h"
@@ -129,12 +130,11 @@ void NPCActionController::OpenRadialSelectionMenu(const std::string& uiId,
   std::vector<SelectionData> choices;
   for (const std::shared_ptr<BaseNPCAction>& action : actions) {
     CheckActionUsageReset(*action);
-    const INPCActionRequirement* failed = action->FailedRequirement();
     BaseNPCAction* chosen = action.get();
     const bool endsInteraction = dynamic_cast<DateQuestStarterAction*>(chosen) != nullptr;
     choices.push_back({
         .Name = action->ActionName(),
-        .Info = failed ? Translate(failed->RequirementFailDescription) : std::string(),
+        .Info = action->FailedRequirementDescription().value_or(std::string()),
         .Image = sprites ? sprites->GetSprite(action->SpriteID()) : nullptr,
         .SelectedCallback =
             [this, chosen, endsInteraction] {
@@ -199,6 +199,11 @@ void NPCActionController::StartAction(BaseNPCAction& action, std::function<void(
   _runAction = true;
   _whileActing.Open(ActionMapGroups::kEmptyGroup);
   action.Start(std::move(exitCallback));
+  if (action.IsRunning()) {
+    if (const Handle<NpcActionProgress> progress = UI().OpenUI<NpcActionProgress>(NpcActionProgress::kId)) {
+      progress->Follow(action);
+    }
+  }
 }
 
 void NPCActionController::OnUpdate() {

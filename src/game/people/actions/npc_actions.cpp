@@ -29,6 +29,10 @@ void INPCActionRequirement::Describe(Type<INPCActionRequirement>& type) {
   type.Field("requirementFaiDescription", &INPCActionRequirement::RequirementFailDescription);
 }
 HG_REGISTER(INPCActionRequirement)
+
+std::string INPCActionRequirement::FailText(BaseNPCAction& /*action*/) const {
+  return Translate(RequirementFailDescription);
+}
 HG_REGISTER(ActionNotExhaustedRequirement, INPCActionRequirement)
 
 bool ActionNotExhaustedRequirement::IsRequirementMet(BaseNPCAction& action) const {
@@ -42,6 +46,11 @@ HG_REGISTER(SocialScoreRequirement, INPCActionRequirement)
 
 bool SocialScoreRequirement::IsRequirementMet(BaseNPCAction& action) const {
   return action.Npc().SocialData.SocialScore >= minimumScore;
+}
+
+std::string SocialScoreRequirement::FailText(BaseNPCAction& action) const {
+  return Translate(RequirementFailDescription, static_cast<int>(minimumScore),
+                   static_cast<int>(action.Npc().SocialData.SocialScore));
 }
 
 void NPCPriceController::Describe(Type<NPCPriceController>& type) {
@@ -166,7 +175,19 @@ std::optional<std::string> BaseNPCAction::FailedRequirementDescription() const {
   if (!failed) {
     return std::nullopt;
   }
-  return Translate(failed->RequirementFailDescription);
+  return failed->FailText(*const_cast<BaseNPCAction*>(this));
+}
+
+float BaseNPCAction::StandingItBrings() const {
+  float standing = 0;
+  if (_currentSequenceCounter < _rewardCounter) {
+    for (const std::shared_ptr<INPCActionReward>& reward : _rewards) {
+      if (const auto* social = dynamic_cast<const SocialScoreReward*>(reward.get())) {
+        standing += social->rewardedSocialScore;
+      }
+    }
+  }
+  return standing;
 }
 
 bool BaseNPCAction::IsExhausted() {
@@ -177,6 +198,10 @@ bool BaseNPCAction::IsExhausted() {
 void GiftAction::OnStart() {
   BaseNPCAction::OnStart();
   _actionDuration = 10;
+}
+
+std::optional<float> GiftAction::SecondsLeft() const {
+  return IsRunning() ? std::optional(std::max(0.0f, _actionDuration - _currentDuration)) : std::nullopt;
 }
 
 void GiftAction::OnUpdate(float deltaTime) {

@@ -24,6 +24,8 @@ class INPCActionRequirement {
   static void Describe(Type<INPCActionRequirement>& type);
   virtual ~INPCActionRequirement() = default;
   virtual bool IsRequirementMet(BaseNPCAction& action) const = 0;
+  // The description translated; a requirement with a distance to go fills it in.
+  virtual std::string FailText(BaseNPCAction& action) const;
 
   // A term.
   std::string RequirementFailDescription;
@@ -39,6 +41,8 @@ class SocialScoreRequirement final : public INPCActionRequirement {
  public:
   static void Describe(Type<SocialScoreRequirement>& type);
   bool IsRequirementMet(BaseNPCAction& action) const override;
+  // "{0}" is the standing needed, "{1}" his standing now.
+  std::string FailText(BaseNPCAction& action) const override;
 
   float minimumScore = 0;
 };
@@ -97,6 +101,10 @@ class BaseNPCAction : public Object, public INPCAction {
   std::optional<std::string> FailedRequirementDescription() const override;
   bool IsExhausted();
   bool IsRunning() const { return _runAction; }
+  // What this run will add to the NPC's score: nothing once the rewards of the day have been had.
+  float StandingItBrings() const;
+  // For an action of a set length, while it runs.
+  virtual std::optional<float> SecondsLeft() const { return std::nullopt; }
 
   const std::string& ActionID() const { return _actionID; }
   NPCActionController& Runner() const { return *_runner; }
@@ -134,6 +142,7 @@ class GiftAction final : public BaseNPCAction {
  public:
   std::string ActionName() const override { return "Gift"; }
   std::string SpriteID() const override { return "npcAction_Gift"; }
+  std::optional<float> SecondsLeft() const override;
 
  protected:
   void OnStart() override;
