@@ -187,6 +187,34 @@ TEST_F(ShootingTest, ATapIsNoShotAndDitheringIsAMiss) {
   EXPECT_TRUE(controller->IsAiming());
 }
 
+// A line begun in the last moment is finished after the time runs out and still shoots; a line that is then held
+// still for long is no shot.
+TEST_F(ShootingTest, ALineBegunInTimeIsFinishedAfterTheTimeRunsOut) {
+  ShootDeadStraight();
+  const float window = Scenario("shots/through_ball")->SlowMotionDuration;
+  Vec2 from{0};
+  const auto beginLate = [&](Vec2 to) {
+    StepUp();
+    from = Camera::Main()->WorldToScreenPoint(BallPosition());
+    Wait(window - 0.3f);
+    Point(from, true);
+    Point(Lerp(from, to, 0.3f), true);
+    Wait(0.5f);
+    EXPECT_TRUE(controller->IsAiming()) << "the time ran out in the middle of the line";
+  };
+  StepUp();
+  const Vec2 corner = Camera::Main()->WorldToScreenPoint({3.1f, 1.9f, 60});
+  beginLate(corner);
+  Point(Lerp(from, corner, 0.7f), true);
+  Point(corner, false);
+  EXPECT_EQ(Finish(), Results{Goal});
+
+  beginLate(corner);
+  Wait(1.5f);
+  EXPECT_FALSE(controller->IsAiming());
+  EXPECT_EQ(Finish(), Results{MissedOffTarget});
+}
+
 TEST_F(ShootingTest, APauseInSlowMotionOrInFlightLosesNothing) {
   ShootDeadStraight();
   const auto pause = [this] {

@@ -17,6 +17,8 @@ namespace hg {
 namespace {
 
 constexpr float kReactionSeconds = 1;
+// A line begun in time may take this long to be finished once the time is up; holding still is no shot.
+constexpr float kStrokeGraceSeconds = 1;
 constexpr std::string_view kFillerSignalTrack = "FillerSequenceHandlerSignalTrack";
 
 }  // namespace
@@ -86,6 +88,9 @@ void ShootingSequenceHandler::CancelSequence() {
 
 void ShootingSequenceHandler::Clear() {
   SequenceHandlerBase::Clear();
+  if (std::exchange(_strokeGrace, 0.0f) > 0) {
+    SlowMotionService::ResetTime();
+  }
   _waitTween.Kill();
   CancelSequence();
   UnsubscribeToShotResults();
@@ -110,7 +115,29 @@ void ShootingSequenceHandler::OnCreate() {
   _shootingController->OnShotPerformed.Subscribe(this, &ShootingSequenceHandler::OnShoot);
 }
 
+// The time is up, but a shot already under way (a line being drawn) is let finish: the slow motion holds a moment
+// longer, and only a line that ends in no shot, or is not finished in that moment, misses the chance.
 void ShootingSequenceHandler::OnSlowMoTimerStopped() {
+  if (_shootingController->IsStrokeUnderWay()) {
+    _strokeGrace = kStrokeGraceSeconds;
+  } else {
+    MissTheChance();
+  }
+}
+
+void ShootingSequenceHandler::OnUpdate() {
+  SequenceHandlerBase::OnUpdate();
+  if (_strokeGrace <= 0 || IsPaused()) {
+    return;
+  }
+  _strokeGrace -= Time::Delta();
+  if (_strokeGrace <= 0 || !_shootingController->IsStrokeUnderWay()) {
+    _strokeGrace = 0;
+    MissTheChance();
+  }
+}
+
+void ShootingSequenceHandler::MissTheChance() {
   EndSlowMotion();
   CancelSequence();
   _footballScenarioManager->GetGoal()->RegisterResult(-1);
@@ -127,6 +154,7 @@ void ShootingSequenceHandler::OnShoot(const ShootTrajectoryData& trajectory) {
     follower->Toggle(false);
   }
   manager.TimeLineInitializer->UnbindFootball();
+  _strokeGrace = 0;
   EndSlowMotion();
 }
 

@@ -38,14 +38,14 @@ class SequenceHandlerBase : public Component, public IPausable {
   virtual void OnSlowMoTimerStopped() = 0;
   // The player has acted, or his time is up.
   void EndSlowMotion();
+  void OnUpdate() override;
+  bool IsPaused() const { return _isPaused; }
 
   Handle<FootballScenarioManager> _footballScenarioManager;
   std::shared_ptr<FootballScenarioData> _scenarioData;
   CountdownTimer _slowMoTimer;
 
  private:
-  void OnUpdate() override;
-
   bool _isPaused = false;
 };
 
@@ -64,7 +64,9 @@ class ShootingSequenceHandler final : public SequenceHandlerBase {
 
  private:
   void OnCreate() override;
+  void OnUpdate() override;
   void OnSlowMoTimerStopped() override;
+  void MissTheChance();
   void OnShoot(const ShootTrajectoryData& trajectory);
   void OnScored();
   void OnFailedToScore(ScenarioResult result);
@@ -77,6 +79,8 @@ class ShootingSequenceHandler final : public SequenceHandlerBase {
   std::string _goalReactionAudio = "GoalReaction";
   std::string _missReactionAudio = "MissReaction";
   Tween _waitTween;
+  // Seconds left to finish a shot that was under way when the time ran out; 0 when none is.
+  float _strokeGrace = 0;
 };
 
 // Runs the scenario's mini-games and sends the timeline down the branch that each earns.

@@ -85,6 +85,7 @@ class ShootPowerControlState final : public ShootingStateBase {
   void Update() override;
   void Exit() override;
   void OnUnpause() override { _shootAfterPause = true; }
+  bool IsStrokeUnderWay() const override { return true; }
 
  private:
   void Swing();
@@ -103,6 +104,7 @@ class SpinControlState final : public ShootingStateBase {
   void Update() override;
   void Exit() override;
   void OnUnpause() override { _shootAfterPause = true; }
+  bool IsStrokeUnderWay() const override { return true; }
 
  private:
   void MoveHandle();

@@ -8,6 +8,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/scenarios/shooting/aiming.h"
 #include "game/scenarios/shooting/football.h"
@@ -28,6 +29,9 @@ constexpr float kCurveTreshold = 0.8f;
 constexpr float kMaxDelta = 4;
 // Shares of the way from the middle of the goal to its corner: out of the keeper's reach, and safely under the bar.
 const Vec3 kHintedSpot{0.85f, 0.5f, 0};
+// Shares of the screen's height: between the ball and the prompt beside it, and between the prompt and the edge.
+constexpr float kPromptGap = 0.06f;
+constexpr float kPromptMargin = 0.02f;
 
 // Where the main camera sees a point against the aim plane.
 Vec3 GetWorldPosition(Vec3 point) {
@@ -145,6 +149,9 @@ void ShootingHint::OnLateUpdate() {
   const bool draws = _controller->IsAiming() && !aims && !_controller->SpinHandler->IsActive();
   _aimPrompt->SetActive(aims);
   _drawPrompt->SetActive(draws);
+  if (draws) {
+    PlaceBesideTheBall(RectOf(*_drawPrompt));
+  }
   _guide->SetActive(draws && _controller->LineRenderer->points.empty());
   if (!_guide->IsActiveSelf()) {
     return;
@@ -158,6 +165,23 @@ void ShootingHint::OnLateUpdate() {
     _dots->Child(i).SetActive(share <= stroke);
     RectOf(_dots->Child(i)).SetScreenPosition(GuidePoint(share));
   }
+}
+
+// Where he looks: level with the ball, on its left, or on its right when the left has no room. The guide's stroke
+// rises steeply from the ball, clear of it either way.
+void ShootingHint::PlaceBesideTheBall(RectTransform& prompt) const {
+  const Vec2 screen = Use<Screen>().Size();
+  const Vec2 ball = Camera::Main()->WorldToScreenPoint(_controller->ShootableItem->Owner().Position());
+  const Vec2 half = prompt.ScreenRect().Size() / 2.0f;
+  const float gap = kPromptGap * screen.y;
+  const float margin = kPromptMargin * screen.y;
+  float x = ball.x - gap - half.x;
+  if (x - half.x < margin) {
+    x = ball.x + gap + half.x;
+  }
+  const Vec2 lowest = Vec2(margin) + half;
+  const Vec2 highest = glm::max(screen - Vec2(margin) - half, lowest);
+  prompt.SetScreenPosition(glm::clamp(Vec2(x, ball.y), lowest, highest));
 }
 
 // Towards the right-hand corner, with a little curl.

@@ -19,6 +19,7 @@ class DrawControllerState final : public ShootingStateBase {
   void OnPause() override { Reset(); }
   void OnUnpause() override { _hasJustResumed = true; }
   void Update() override;
+  bool IsStrokeUnderWay() const override { return _isDrawing && !LinePoints().empty(); }
   // Takes a sample in the air, ten metres ahead of the camera, for a scene with nothing to draw on. Not in use.
   void DrawLineWorld(Vec2 pointer);
 
@@ -47,6 +48,7 @@ class ShootingHint final : public Component {
   void OnEnable() override { _elapsed = 0; }
   void OnLateUpdate() override;
   Vec2 GuidePoint(float share) const;
+  void PlaceBesideTheBall(RectTransform& prompt) const;
 
   Handle<ShootingController> _controller;
   Handle<GameObject> _drawPrompt;

@@ -106,6 +106,10 @@ bool ShootingController::IsAiming() const {
   return _isActive && !_stateMachine->IsIn<ShotState>();
 }
 
+bool ShootingController::IsStrokeUnderWay() const {
+  return IsAiming() && static_cast<const ShootingStateBase*>(_stateMachine->CurrentState())->IsStrokeUnderWay();
+}
+
 bool ShootingController::IsTargeting() const {
   return _isActive && _stateMachine->IsIn<TargetingState>();
 }

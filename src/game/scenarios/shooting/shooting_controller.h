@@ -65,6 +65,8 @@ class ShootingController final : public Component, public IPausable {
   bool IsAiming() const;
   // Aiming with a stick, before the power swings.
   bool IsTargeting() const;
+  // In the middle of a shot: a line half drawn, a meter swinging, a curve being set.
+  bool IsStrokeUnderWay() const;
   const ShootTrajectoryData& PreviousTrajectory() const { return _previousTrajectory; }
   void Pause() override;
   void Resume() override;
@@ -111,6 +113,7 @@ class ShootingStateBase : public StateBase {
       : StateBase(machine), _shootingController(controller) {}
 
   void Update() override {}
+  virtual bool IsStrokeUnderWay() const { return false; }
 
  protected:
   template <class... States>
