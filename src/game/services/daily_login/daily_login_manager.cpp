@@ -52,7 +52,6 @@ void GiveBlock(const DailyLoginRewardBlock& block) {
 
 void DailyLoginSaveData::Describe(Type<DailyLoginSaveData>& type) {
   type.Field("LastCreated7DayRewardDate", &DailyLoginSaveData::LastCreated7DayRewardDate);
-  // Week 0 is left out as every zero is, and reads back as the fresh record's -1, which the week check takes for 0.
   type.Field("CurrentWeekIndex", &DailyLoginSaveData::CurrentWeekIndex);
   type.Field("DailyLoginRewards", &DailyLoginSaveData::DailyLoginRewards);
 }
@@ -67,7 +66,12 @@ void DailyLoginManager::Initialize() {
 
 Task<> DailyLoginManager::InitializeOnGameStartAsync() {
   co_await Service<IDataManager>()->LoadData<DailyLoginData>();
-  _saveData = Service<IDataManager>()->GetOrCreateData<DailyLoginSaveData>();
+  _saveData = Service<IDataManager>()->GetData<DailyLoginSaveData>("DailyLoginData");
+  if (!_saveData) {
+    _saveData = std::make_shared<DailyLoginSaveData>();
+    _saveData->CurrentWeekIndex = -1;
+    _saveData->RegisterSelf();
+  }
   Run(CareerScope(), CheckWeekOnceTimeIsKnown());
 }
 

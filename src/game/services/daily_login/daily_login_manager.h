@@ -12,8 +12,9 @@ class DailyLoginSaveData final : public BaseAbstractData {
 
   // When this week began: the trusted time, as the device's time zone reads it.
   DateTime LastCreated7DayRewardDate;
-  // -1 before the first week.
-  int CurrentWeekIndex = -1;
+  // -1 before the first week, which a new record is given. Week 0 is left out of the file, as every zero is, and a
+  // missing member reads as 0.
+  int CurrentWeekIndex = 0;
   // Whether each of the week's days has been claimed.
   std::vector<bool> DailyLoginRewards;
 };
