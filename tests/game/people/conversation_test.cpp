@@ -153,7 +153,7 @@ TEST_F(FreeTalkTest, TheWindowCountsWhatIsLeftOfSevenInRedAtNoneAndOpensAgainWit
   Start();
   EXPECT_EQ(text("Count")->GetText(), "6");
   EXPECT_EQ(text("Max")->GetText(), "/7");
-  EXPECT_EQ(text("Speaker")->GetText(), "Selim Aksoy");
+  EXPECT_EQ(text("Speaker")->GetText(), "Sevim Aksoy");
   EXPECT_NE(text("Count")->GetColor(), ThemeColor("red"));
 
   Quota().RemainingCount = 0;

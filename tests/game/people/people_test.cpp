@@ -504,8 +504,8 @@ TEST_F(PeopleTest, AFreeConversationsBranchOpensWithItsFirstBundleUntilTheyHaveT
   EXPECT_TRUE(branch.DontSaveThisBranch);
 }
 
-// The neighbour's station gets a director, a cup as its agent and a timeline whose moment hands him the cup.
-TEST_F(PeopleTest, AStationsTimelineHandsTheAgentsCupToHisHandPlaysOnlyHisRigsTrackAndEndsItsTask) {
+// The neighbour's station gets a director, a cup as its agent and a timeline whose moment hands her the cup.
+TEST_F(PeopleTest, AStationsTimelineHandsTheAgentsCupToTheHandPlaysOnlyTheRigsTrackAndEndsItsTask) {
   WriteContent("resources/cup.yaml",
                "{$type: TimelineAsset, duration: 1, tracks: ["
                "SignalTrack: {name: NPCAgentInteractionTrack, signals: "
@@ -529,10 +529,10 @@ TEST_F(PeopleTest, AStationsTimelineHandsTheAgentsCupToHisHandPlaysOnlyHisRigsTr
   Service<IPeopleWorld>()->ForceSetNpcToStation("Neighbour", "Home_Neighbour");
   Frames(2);
   NPCController& neighbour = Standing("Neighbour");
-  ASSERT_EQ(neighbour.Model()->Rig, RigType::Male);
-  // The director's mutes are the opposite of his rig's before the timeline plays.
+  ASSERT_EQ(neighbour.Model()->Rig, RigType::Female);
+  // The director's mutes are the opposite of her rig's before the timeline plays.
   director->SetTimeline(timeline);
-  director->SetMuted(timeline->FindTrack("NPCModelAnimatorTrack_Male"), true);
+  director->SetMuted(timeline->FindTrack("NPCModelAnimatorTrack_Female"), true);
 
   const auto run = [&](const std::string& graph) {
     const Handle<GraphRunner> runner = Spawn("GraphRunner: {}")->GetComponent<GraphRunner>();
@@ -544,8 +544,8 @@ TEST_F(PeopleTest, AStationsTimelineHandsTheAgentsCupToHisHandPlaysOnlyHisRigsTr
   const Handle<GraphRunner> playing = run("play_cup");
   Frames(30);
   EXPECT_EQ(cup->Parent(), &neighbour.Model()->GetTargetHandSocket(1));
-  EXPECT_FALSE(director->IsMuted(timeline->FindTrack("NPCModelAnimatorTrack_Male")));
-  EXPECT_TRUE(director->IsMuted(timeline->FindTrack("NPCModelAnimatorTrack_Female")));
+  EXPECT_FALSE(director->IsMuted(timeline->FindTrack("NPCModelAnimatorTrack_Female")));
+  EXPECT_TRUE(director->IsMuted(timeline->FindTrack("NPCModelAnimatorTrack_Male")));
   EXPECT_TRUE(playing->Instance()->IsRunning());
   EXPECT_TRUE(RunUntil([&] { return !playing->Instance()->IsRunning(); }, 2));
 

@@ -200,6 +200,10 @@ TEST_F(RewardsTest, DailyRewardsOpenDayByDayAndWeeksTakeTurns) {
 
   // The first week's index is the type's default, which the save leaves out.
   EXPECT_EQ(ReadFile(DataFolder() / "DailyLoginData.json").find("CurrentWeekIndex"), std::string::npos);
+  // It reads back as the first week, so a later save writes it the same way.
+  SaveAndRelaunch();
+  SaveAndRelaunch();
+  EXPECT_EQ(ReadFile(DataFolder() / "DailyLoginData.json").find("CurrentWeekIndex"), std::string::npos);
 
   SaveAndRelaunchAfter(TimeSpan::FromDays(6.1));
   Daily().ClaimDailyLoginReward(0);
