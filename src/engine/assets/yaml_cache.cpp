@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/base/build_info.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 
@@ -52,7 +51,7 @@ void Write(const fs::path& path, std::string_view text, const Value& root) {
 
 }  // namespace
 
-YamlCache::YamlCache() : YamlCache(BuildInfo::BuildFolder() / "parsed") {}
+YamlCache::YamlCache() : YamlCache(UserCacheFolder() / "parsed") {}
 
 Value YamlCache::Parse(std::string_view text, std::string_view sourceName) const {
   const fs::path path = _folder / fmt::format("{:016x}.tree", HashText(text));

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/base/build_info.h"
 #include "engine/base/context.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -201,7 +200,7 @@ struct ProgramHeader {
 
 }  // namespace
 
-ProgramCache::ProgramCache() : ProgramCache(BuildInfo::BuildFolder() / "programs") {}
+ProgramCache::ProgramCache() : ProgramCache(UserCacheFolder() / "programs") {}
 
 ProgramCache::ProgramCache(std::filesystem::path folder) : _folder(std::move(folder)) {
   GLint formats = 0;

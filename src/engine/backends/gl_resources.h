@@ -23,7 +23,7 @@ class NonCopyable {
   NonCopyable& operator=(const NonCopyable&) = delete;
 };
 
-// Linked programs as the driver gives them back, on disk beside the build and named by their sources and the driver,
+// Linked programs as the driver gives them back, in the user's cache folder and named by their sources and the driver,
 // so that later starts link them from there. The driver's compiler then never starts, which spares its memory as well
 // as its time. A file that cannot be read or written, or that the driver refuses, only costs compiling again.
 class ProgramCache {

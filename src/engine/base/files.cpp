@@ -1,12 +1,14 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -113,6 +115,22 @@ fs::path FolderOf(const fs::path& path) {
 std::string ReadFile(const fs::path& path, std::size_t mostBytes) {
   // Without waiting, so that a FIFO cannot hold the game up before it is refused.
   return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(mostBytes);
+}
+
+fs::path UserCacheFolder() {
+  // A relative or empty value does not count, as the convention has it.
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && fs::path(cache).is_absolute()) {
+    return fs::path(cache) / "homegrown";
+  }
+  const char* home = std::getenv("HOME");
+  if (!home || !fs::path(home).is_absolute()) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (home && fs::path(home).is_absolute()) {
+    return fs::path(home) / ".cache" / "homegrown";
+  }
+  return fs::temp_directory_path() / fmt::format("homegrown-cache-{}", getuid());
 }
 
 bool NameExists(const fs::path& path) {

@@ -43,6 +43,12 @@ bool NameExists(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          const std::filesystem::path& backup = {});
 
+// Where the caches keep what they made, shared by every checkout, build and data folder of this user:
+// $XDG_CACHE_HOME/homegrown, or else ~/.cache/homegrown. Nothing of the checkout or the build is written to, so the
+// game runs from a read-only one; each cache's files carry a kind, a version and a key, so that one made by another
+// build is only ever missed.
+std::filesystem::path UserCacheFolder();
+
 // For a file that can be made again, as a cache's are: writes `parts` one after another into a temporary file of
 // this process, without flushing, and renames it into place, creating missing folders. A torn file is for its reader
 // to notice. It never throws, and tells whether the file was written.

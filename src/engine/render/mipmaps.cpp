@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string_view>
 
-#include "engine/base/build_info.h"
 #include "engine/base/files.h"
 
 namespace hg {
@@ -151,7 +150,7 @@ std::uint64_t ContentKey(const Bitmap& picture) {
   return ContentKey(pixels, std::uint64_t(picture.Width()) << 32 | std::uint32_t(picture.Height()));
 }
 
-MipmapCache::MipmapCache() : MipmapCache(BuildInfo::BuildFolder() / "mipmaps") {}
+MipmapCache::MipmapCache() : MipmapCache(UserCacheFolder() / "mipmaps") {}
 
 std::vector<Bitmap> MipmapCache::CopiesOf(const Bitmap& picture) const {
   // Below this many bytes, halving is quicker than opening a file.

@@ -27,7 +27,7 @@ std::uint64_t ContentKey(std::string_view bytes, std::uint64_t seed = 0);
 // The same of a picture's size and pixels.
 std::uint64_t ContentKey(const Bitmap& picture);
 
-// Keeps the halved copies of the pictures that content ships, on disk beside the build and named by the picture's
+// Keeps the halved copies of the pictures that content ships, in the user's cache folder and named by the picture's
 // contents, so that the game makes them once rather than at every start. A cache that cannot be read or written only
 // costs the time to make them again.
 class MipmapCache {

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/base/build_info.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/render/mipmaps.h"
@@ -64,7 +63,7 @@ void WritePixels(const std::filesystem::path& path, const Bitmap& picture, std::
 
 }  // namespace
 
-DecodedPictureCache::DecodedPictureCache() : DecodedPictureCache(BuildInfo::BuildFolder() / "pictures") {}
+DecodedPictureCache::DecodedPictureCache() : DecodedPictureCache(UserCacheFolder() / "pictures") {}
 
 Bitmap DecodedPictureCache::Decode(std::string_view bytes) const {
   // A small PNG or JPEG file decodes quicker than another file opens. A drawing's file is small whatever the size it

@@ -10,7 +10,7 @@ namespace hg {
 // Decodes a PNG, JPEG or SVG file's bytes. Throws an Error when they are none of these.
 Bitmap DecodePicture(std::string_view bytes);
 
-// Keeps the decoded pixels of the pictures that content ships on disk beside the build, named by the file's bytes,
+// Keeps the decoded pixels of the pictures that content ships in the user's cache folder, named by the file's bytes,
 // so that a large picture is decoded once rather than at every start. A cache that cannot be read or written only
 // costs the time to decode again.
 class DecodedPictureCache {

@@ -61,6 +61,47 @@ TEST(YamlCacheTest, APackedTreeReadsBackAsParsedAndAnyDamageReadsAsNothing) {
   EXPECT_FALSE(UnpackValue(std::string(200, '\x05'), nullptr)) << "lists nested past any file's depth";
 }
 
+// Sets a variable of the environment for the life of the object, and puts back what it was.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const char* value) : _name(name) {
+    if (const char* was = std::getenv(name)) {
+      _was = was;
+    }
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~EnvironmentSetting() { _was ? setenv(_name, _was->c_str(), 1) : unsetenv(_name); }
+
+ private:
+  const char* _name;
+  std::optional<std::string> _was;
+};
+
+TEST(YamlCacheTest, CachesKeepTheirFilesInTheUsersCacheFolder) {
+  const Sandbox sandbox;
+  const fs::path home = sandbox.Folder() / "home";
+  const fs::path cache = sandbox.Folder() / "cache";
+  const EnvironmentSetting homeSetting("HOME", home.c_str());
+  const struct {
+    const char* xdg;
+    fs::path expected;
+  } cases[] = {
+      {cache.c_str(), cache / "homegrown"},
+      {nullptr, home / ".cache/homegrown"},
+      {"", home / ".cache/homegrown"},
+      {"relative/cache", home / ".cache/homegrown"},
+  };
+  for (const auto& [xdg, expected] : cases) {
+    const EnvironmentSetting xdgSetting("XDG_CACHE_HOME", xdg);
+    EXPECT_EQ(UserCacheFolder(), expected) << (xdg ? xdg : "unset");
+  }
+
+  const EnvironmentSetting xdgSetting("XDG_CACHE_HOME", cache.c_str());
+  const YamlCache yaml;
+  yaml.Parse(kContent, "fruit.yaml");
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache / "homegrown/parsed"), fs::directory_iterator()), 1);
+}
+
 TEST(YamlCacheTest, AFileIsParsedOnceAndAKeptTreeThatIsDamagedIsMadeAgain) {
   const Sandbox sandbox;
   const YamlCache cache(sandbox.Folder() / "parsed");
