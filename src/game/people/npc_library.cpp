@@ -1,6 +1,7 @@
 #include "game/people/npc_library.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
@@ -9,6 +10,7 @@
 #include "game/core/data/records.h"
 #include "game/football/football_system.h"
 #include "game/football/records/league.h"
+#include "game/football/records/nations.h"
 #include "game/people/actions/npc_actions.h"
 #include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_controller.h"
@@ -109,10 +111,48 @@ Handle<NPCModelController> NPCPool::GetRandomNPCFromCategory(const std::string& 
   return model;
 }
 
+namespace {
+
+// Each persistent person has an id and a body of his own, and a name for the league of every country that a career
+// may be played in. Written elsewhere, a mistake would show only as a raw id on the screen, or as one person answering
+// for another.
+void CheckPersistentPeople(ValueRef written) {
+  const std::optional<ValueRef> people = written.Find("NpcData");
+  if (!people || !people->IsList()) {
+    return;
+  }
+  std::set<std::string, std::less<>> ids;
+  std::set<std::string, std::less<>> bodies;
+  for (const ValueRef person : people->Items()) {
+    const std::optional<ValueRef> id = person.Find("Id");
+    if (id && id->IsText() && !ids.emplace(id->AsText()).second) {
+      id->Fail(fmt::format("a second townsperson has the id \"{}\"", id->AsText()));
+    }
+    const std::optional<ValueRef> prefab = person.Find("Prefab");
+    const std::optional<ValueRef> body = prefab ? prefab->Find("template") : std::nullopt;
+    if (body && body->IsText() && !bodies.emplace(body->AsText()).second) {
+      body->Fail(fmt::format("a second townsperson has the body \"{}\"", body->AsText()));
+    }
+    const std::optional<ValueRef> name = person.Find("Name");
+    if (!name || !name->IsText()) {
+      continue;
+    }
+    for (const CountryCode country : NationExtensions::CountryCodes()) {
+      const std::string term = fmt::format("Names/{}/{}", name->AsText(), EnumName(country));
+      if (!Use<Localization>().Find(term)) {
+        name->Fail(fmt::format("there is no term \"{}\", the name for a league of {}", term, EnumName(country)));
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void NPCDataLibraryTemplate::Describe(Type<NPCDataLibraryTemplate>& type) {
   type.Field("NpcData", &NPCDataLibraryTemplate::NpcData).Field("NpcPools", &NPCDataLibraryTemplate::NpcPools);
   type.Field("DefaultNpcPrefab", &NPCDataLibraryTemplate::DefaultNpcPrefab);
   type.Field("DefaultNpcActions", &NPCDataLibraryTemplate::DefaultNpcActions);
+  type.AfterContentRead([](const NPCDataLibraryTemplate&, ValueRef written) { CheckPersistentPeople(written); });
 }
 HG_REGISTER(NPCDataLibraryTemplate, Asset)
 

@@ -1,0 +1,39 @@
+// The shipped content as a whole: every id that one file gives for a thing of another points at something.
+
+#include "engine/assets/assets.h"
+#include "support/engine_test.h"
+
+namespace hg {
+namespace {
+
+using ContentTest = EngineTest;
+
+// Loading a file checks the ids it gives for the others' things: the townspeople their names in every country, the
+// quests their people, items, places and signals, the drills their scenes and scores.
+TEST_F(ContentTest, EveryShippedIdThatPointsIntoAnotherFileFindsItsThing) {
+  std::size_t loaded = 0;
+  for (const ContentFile* file : Use<Assets>().Files("resources")) {
+    if (file->extension != ".yaml") {
+      continue;
+    }
+    SCOPED_TRACE(file->DisplayName());
+    EXPECT_EQ(FailureOf([&] { loaded += Use<Assets>().LoadFile(*file).size(); }), "");
+  }
+  EXPECT_GT(loaded, 100u);
+}
+
+TEST_F(ContentTest, ATownspersonWithoutANameForALeaguesCountryIsRefusedWhereHeIsWritten) {
+  const ContentFile* library = Use<Assets>().FindFile("resources", "NPC Data Library");
+  ASSERT_TRUE(library);
+  std::string text = library->ReadBytes();
+  const std::string neighbour = "    Name: Neighbour\n";
+  ASSERT_NE(text.find(neighbour), std::string::npos);
+  text.replace(text.find(neighbour), neighbour.size(), "    Name: GymTrainer\n");
+  WriteContent("resources/NPC Data Library.yaml", text);
+  const std::string failure = FailureOf([] { Load<Asset>("NPC Data Library"); });
+  EXPECT_NE(failure.find("NPC Data Library.yaml:"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("\"Names/GymTrainer/TR\""), std::string::npos) << failure;
+}
+
+}  // namespace
+}  // namespace hg
