@@ -1,5 +1,6 @@
 #include "engine/backends/gl_resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -419,6 +420,7 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
       Upload(premultiplied);
       SampleCoverage(premultiplied.Format() == PixelFormat::Coverage);
       stored.halvedCopies.clear();
+      stored.levels = 1;
       if (isMipmapped) {
         // The pictures that content ships keep their halved copies on disk. Those painted while the game runs keep
         // them here, for their changes.
@@ -427,6 +429,7 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
         for (std::size_t level = 0; level < copies.size(); ++level) {
           Upload(copies[level], static_cast<int>(level) + 1);
         }
+        stored.levels = 1 + static_cast<int>(copies.size());
         if (texture->Revision() > 0) {
           stored.halvedCopies = std::move(copies);
         }
@@ -439,6 +442,10 @@ void Resources::BindTexture(int unit, const std::shared_ptr<Texture>& texture, W
     stored.revision = texture->Revision();
   }
   SetSampling(texture->filterMode, wrap);
+  if (texture->filterMode == FilterMode::Trilinear) {
+    const int limit = std::clamp(Use<GraphicsSettings>().textureMipmapLimit, 0, stored.levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, limit);
+  }
 }
 
 Target& Resources::TargetOf(const std::shared_ptr<Texture>& texture) {

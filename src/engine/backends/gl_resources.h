@@ -144,6 +144,8 @@ class Resources : NonCopyable {
     std::weak_ptr<Texture> source;
     int revision = -1;
     Vec2i size{0};
+    // The sizes that the device holds: the picture and each of its halved copies.
+    int levels = 1;
     // Of a mipmapped texture that gets edited: its halved copies, so that a change makes again only what it touched.
     std::vector<Bitmap> halvedCopies;
     GLuint id = 0;

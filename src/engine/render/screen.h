@@ -66,6 +66,9 @@ class GraphicsSettings {
   int targetFrameRate = -1;  // not above zero: as fast as the display
   int vSyncCount = 1;
   bool textureStreaming = true;  // textures reach the device when first drawn either way
+  // How many of the largest sizes a mipmapped texture leaves out, down to its smallest copy: 1 draws every one from
+  // its half-size copy. The copies are made once, so a change shows at the next frame.
+  int textureMipmapLimit = 0;
 
   int antiAliasing = 0;          // samples
   int anisotropicFiltering = 0;  // 0 is off

@@ -350,6 +350,33 @@ TEST_F(WindowTest, WithoutAGraphicsDriverTheGameSaysWhatItNeeds) {
   EXPECT_TRUE(failure.ends_with("The game needs a display and a graphics driver with OpenGL ES 3.0.")) << failure;
 }
 
+TEST_F(WindowTest, TheTextureLimitDrawsMipmappedPicturesFromTheirSmallerCopiesAtTheNextFrame) {
+  // Red and blue in a checker: its one-pixel copy is their mixture.
+  Bitmap checker(2, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 2; ++x) {
+      checker.SetPixel(x, y, (x + y) % 2 == 0 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
+    }
+  }
+  const auto picture = std::make_shared<Texture>(std::move(checker));
+  picture->filterMode = FilterMode::Trilinear;
+  const auto corner = [](Vec2 share) {
+    return FlatVertex{.position = share * 128.0f, .uv = share, .paint = Paint::Picture};
+  };
+  DrawList list;
+  list.AddQuad(picture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](auto& all) { all.push_back({&list}); });
+  const auto shown = [] { return Use<Screen>().Capture().GetPixel(16, 16); };
+  EXPECT_GT(shown().r, 0.9f);
+  for (const int limit : {1, 5}) {
+    Use<GraphicsSettings>().textureMipmapLimit = limit;
+    EXPECT_NEAR(shown().r, 0.5f, 0.05f) << limit;
+    EXPECT_NEAR(shown().b, 0.5f, 0.05f) << limit;
+  }
+  Use<GraphicsSettings>().textureMipmapLimit = 0;
+  EXPECT_GT(shown().r, 0.9f);
+}
+
 TEST_F(WindowTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawnAsNothing) {
   WriteContent("art/broken.png", "not a picture");
   Spawn("Camera: {clear: SolidColor}");

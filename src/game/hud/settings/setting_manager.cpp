@@ -136,6 +136,14 @@ int SettingManager::GetAnisotropicFiltering() const {
   return filtering >= 0 && filtering <= kHighestFiltering ? filtering : 0;
 }
 
+void SettingManager::SetTextureQuality(int limit) {
+  Use<GraphicsSettings>().textureMipmapLimit = std::max(limit, 0);
+}
+
+int SettingManager::GetTextureQuality() const {
+  return Use<GraphicsSettings>().textureMipmapLimit;
+}
+
 void SettingManager::SetShootIndicatorRingColor(int index) {
   Edit().ShootIndicatorRingColorIndex = index;
   AnnounceShootIndicator();

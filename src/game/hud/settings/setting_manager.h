@@ -51,6 +51,10 @@ class ISettingManager : public IManager {
   // 0 off, 1 on, 2 forced on; other values are ignored. It is not stored.
   virtual void SetAnisotropicFiltering(int index) = 0;
   virtual int GetAnisotropicFiltering() const = 0;
+  // The engine's limit of mipmapped textures: how many of their largest sizes they leave out. It is not stored. Nothing
+  // calls these two: the settings screen chooses among the quality levels instead.
+  virtual void SetTextureQuality(int limit) = 0;
+  virtual int GetTextureQuality() const = 0;
 
   virtual void SetShootIndicatorRingColor(int index) = 0;
   virtual void SetShootIndicatorRingOpacity(float opacity) = 0;
@@ -86,6 +90,8 @@ class SettingManager final : public Object, public ISettingManager {
   void SetQuality(int level) override;
   void SetAnisotropicFiltering(int index) override;
   int GetAnisotropicFiltering() const override;
+  void SetTextureQuality(int limit) override;
+  int GetTextureQuality() const override;
 
   void SetShootIndicatorRingColor(int index) override;
   void SetShootIndicatorRingOpacity(float opacity) override;
