@@ -35,6 +35,11 @@ void CameraApp::Describe(Type<CameraApp>& type) {
 }
 HG_REGISTER(CameraApp, BaseApp)
 
+void CameraAppZoomButton::Describe(Type<CameraAppZoomButton>& type) {
+  type.Namespace("PhoneSystem").Field("zoomValue", &CameraAppZoomButton::ZoomValue);
+}
+HG_REGISTER(CameraAppZoomButton, Component)
+
 void CameraApp::Initialize(std::shared_ptr<PhoneAppData> appData, Handle<PhoneAppIconButton> appButton,
                            IPlayerController& owner, ShowNotificationAction showNotification) {
   BaseApp::Initialize(std::move(appData), appButton, owner, std::move(showNotification));

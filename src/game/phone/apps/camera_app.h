@@ -24,6 +24,15 @@ struct PhonePhoto {
   std::shared_ptr<Sprite> picture;
 };
 
+// A zoom step's button, with the step it stands for. Nothing reads the value: the app zooms by its own steps, in the
+// order of its buttons.
+class CameraAppZoomButton final : public Component {
+ public:
+  static void Describe(Type<CameraAppZoomButton>& type);
+
+  float ZoomValue = 1;
+};
+
 // The camera: the world through the photo camera, four zoom steps, a selfie side, and photos that show for two
 // seconds, then stay as the last photo's thumbnail and, for this visit to town, among the photos a chat can send.
 class CameraApp final : public BaseApp {

@@ -46,6 +46,7 @@ float DiveLead(float dx, float dy) {
 void GoalKeeper::Describe(Type<GoalKeeper>& type) {
   type.Field("playerTransform", &GoalKeeper::PlayerTransform).Field("moveSpeed", &GoalKeeper::MoveSpeed);
   type.Field("maxDistanceFromGoal", &GoalKeeper::MaxDistanceFromGoal);
+  type.Field("minDistanceFromGoal", &GoalKeeper::MinDistanceFromGoal);
   type.Field("maxTrackingDistance", &GoalKeeper::MaxTrackingDistance).Field("range", &GoalKeeper::Range);
   type.Field("reactionTime", &GoalKeeper::ReactionTime).Field("audioName", &GoalKeeper::_audioName);
 }

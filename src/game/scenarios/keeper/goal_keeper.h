@@ -85,6 +85,8 @@ class GoalKeeper : public FigureHolder,
   Handle<GameObject> PlayerTransform;
   float MoveSpeed = 5;
   float MaxDistanceFromGoal = 5;
+  // Content may set it, and nothing reads it.
+  float MinDistanceFromGoal = 0.5f;
   float MaxTrackingDistance = 20;
   // How near the ball must be for his hands to go to it.
   float Range = 0;

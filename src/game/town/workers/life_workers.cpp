@@ -157,6 +157,7 @@ class ShowerStatChangeChecker final : public Worker {
   static void Describe(Type<ShowerStatChangeChecker>& type) {
     type.Field("stateSuccsesWorkers", &ShowerStatChangeChecker::_stateSuccsesWorkers);
     type.Field("stateFailWorkers", &ShowerStatChangeChecker::_stateFailWorkers);
+    type.Field("dailyShoverLimit", &ShowerStatChangeChecker::_dailyShoverLimit);
   }
 
  private:
@@ -184,6 +185,8 @@ class ShowerStatChangeChecker final : public Worker {
 
   StateWorkers _stateSuccsesWorkers;
   StateWorkers _stateFailWorkers;
+  // Content may set it, and nothing reads it: the second shower of a day is the last, whatever it says.
+  int _dailyShoverLimit = 0;
 };
 HG_REGISTER(ShowerStatChangeChecker, Worker)
 
