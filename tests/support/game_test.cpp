@@ -31,21 +31,51 @@ void GameTest::SaveAndRelaunch() {
   Relaunch();
 }
 
-void GameTest::KillAtEveryStepOf(const std::function<void()>& prepare, const std::function<void()>& save,
-                                 const std::function<bool()>& isAfter) {
-  namespace fs = std::filesystem;
-  Service<IDataManager>()->SaveAllData();
-  const fs::path career = DataFolder() / "Save_0";
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files that the careers and the machine's rewards keep, at the top of the data folder.
+bool IsSavedAtTop(const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  return entry.is_regular_file() && (name.ends_with(".json") || name.find(".json.") != std::string::npos);
+}
+
+}  // namespace
+
+void GameTest::KeepSoundCopy() {
   const fs::path sound = DataFolder() / "sound";
   fs::remove_all(sound);
-  fs::copy(career, sound);
+  fs::create_directories(sound);
+  fs::copy(DataFolder() / "Save_0", sound / "Save_0");
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) {
+    if (IsSavedAtTop(entry)) {
+      fs::copy(entry.path(), sound / entry.path().filename());
+    }
+  }
+}
+
+void GameTest::PutBackSoundCopy() {
+  const fs::path sound = DataFolder() / "sound";
+  fs::remove_all(DataFolder() / "Save_0");
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) {
+    if (IsSavedAtTop(entry)) {
+      fs::remove(entry.path());
+    }
+  }
+  fs::copy(sound, DataFolder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void GameTest::KillAtEveryStepOf(const std::function<void()>& prepare, const std::function<void()>& save,
+                                 const std::function<bool()>& isAfter) {
+  Service<IDataManager>()->SaveAllData();
+  KeepSoundCopy();
   std::set<bool> seen;
   bool finished = false;
   int step = 0;
   for (; !finished && !HasFailure(); ++step) {
     SCOPED_TRACE(step);
-    fs::remove_all(career);
-    fs::copy(sound, career);
+    PutBackSoundCopy();
     Relaunch();
     prepare();
     const pid_t copy = fork();

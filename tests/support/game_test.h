@@ -33,6 +33,11 @@ class GameTest : public EngineTest {
   void KillAtEveryStepOf(const std::function<void()>& prepare, const std::function<void()>& save,
                          const std::function<bool()>& isAfter);
 
+  // Copies the career in slot 0 and the files at the top of the data folder aside, and puts them back in place of what
+  // is there then.
+  void KeepSoundCopy();
+  void PutBackSoundCopy();
+
   // Leaves the career and loads the one with that profile id, which is created when its slot is free.
   void SwitchCareer(int slot);
   // Runs frames until the clock has told all its subscribers of the changes so far, and saved a new day.

@@ -2,6 +2,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/time.h"
+#include "game/core/data/data_manager.h"
+#include "game/core/data/save_storage.h"
 #include "game/core/signals.h"
 #include "game/economy/items/inventory.h"
 #include "game/player/player_system.h"
@@ -173,17 +175,15 @@ TEST_F(RewardsTest, ALimitedOfferClosesForGood) {
   EXPECT_FALSE(Offers().IsClaimable("welcome_gift") || Offers().IsClaimableAgain("welcome_gift"));
 }
 
-// The claim is written at once, the boots only with the career.
-TEST_F(RewardsTest, BootsLostWithAnUnsavedMatchCanBeWonAgain) {
+// The claim is kept at once, and the boots with it.
+TEST_F(RewardsTest, BootsWonAreKeptWithTheirClaimAtOnce) {
   SaveAndRelaunch();
   Offers().Claim("shoes_swift");
   EXPECT_EQ(Owned("shoes_swift"), 1);
 
   options.virtualStartTicks = Time::UtcNow().AddMinutes(1).Ticks();
   Relaunch();
-  ASSERT_EQ(Owned("shoes_swift"), 0);
-  Offers().Claim("shoes_swift");
-  EXPECT_EQ(Owned("shoes_swift"), 1);
+  EXPECT_EQ(std::pair(Owned("shoes_swift"), Offers().GetClaimCount("shoes_swift")), std::pair(1, 1));
 }
 
 // The first week begins with 100 money and 3 bananas, the second with 15 energy.
@@ -223,6 +223,64 @@ TEST_F(RewardsTest, ADayCountsEvenWhenItsSnacksDoNotFit) {
   Daily().ClaimDailyLoginReward(1);
   EXPECT_EQ(std::tuple(Owned("cons_banana"), updates, Daily().IsDailyLoginRewardClaimed(1)), std::tuple(2, 1, true));
   EXPECT_TRUE(WasLogged("Could not hand over cons_banana: Item stack is full."));
+}
+
+// The day's 100 money and the energy bought for 8 diamonds are kept in the career, what was taken at the top of the
+// data folder: a kill anywhere in their saves leaves both or neither.
+TEST_F(RewardsTest, AKillWhileARewardOrAPurchaseIsKeptLeavesItTakenAndPaidOrNeither) {
+  const float money = Money();
+  KillAtEveryStepOf([] {},
+                    [] {
+                      Daily().ClaimDailyLoginReward(0);
+                      Service<IDataManager>()->SaveAllData();
+                    },
+                    [money] {
+                      const bool taken = Daily().IsDailyLoginRewardClaimed(0);
+                      EXPECT_EQ(Money(), money + (taken ? 100 : 0));
+                      return taken;
+                    });
+  PlayerExchange().SetDiamond(20);
+  KillAtEveryStepOf([] {}, [this] { Buy("energy_100"); },
+                    [this] {
+                      const bool bought = Owned("cons_energy-drink_50") == 2;
+                      EXPECT_EQ(PlayerExchange().Diamond(), bought ? 12 : 20);
+                      EXPECT_FALSE(WasLogged("Restoring unsaved product: "));
+                      return bought;
+                    });
+}
+
+// Falling back to its own backup, a damaged record of what was taken would pay it a second time.
+TEST_F(RewardsTest, ADamagedRecordOfRewardsOrPurchasesBringsBackTheWholeSaveBeforeItAndPaysNothingTwice) {
+  PlayerExchange().SetDiamond(20);
+  const float money = Money();
+  Service<IDataManager>()->SaveAllData();
+  Daily().ClaimDailyLoginReward(0);
+  Buy("energy_100");
+  KeepSoundCopy();
+  for (const char* file : {"DailyLoginData.json", "StoreData.json"}) {
+    SCOPED_TRACE(file);
+    PutBackSoundCopy();
+    WriteFileAtomically(DataFolder() / file, "{\"$type\"");
+    Relaunch();
+    EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+    EXPECT_EQ(std::tuple(Daily().IsDailyLoginRewardClaimed(0), Money(), PlayerExchange().Diamond()),
+              std::tuple(false, money, 20.f));
+    EXPECT_EQ(Owned("cons_energy-drink_50"), 0);
+    Daily().ClaimDailyLoginReward(0);
+    EXPECT_EQ(Money(), money + 100);
+  }
+
+  // What another career took since stands: it is one list for every career.
+  PutBackSoundCopy();
+  options.virtualStartTicks = (Time::UtcNow() + TimeSpan::FromDays(1)).Ticks();
+  Relaunch();
+  SwitchCareer(1);
+  Daily().ClaimDailyLoginReward(1);
+  Service<IDataManager>()->SaveAllData();
+  SwitchCareer(0);
+  EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+  EXPECT_EQ(std::tuple(Daily().IsDailyLoginRewardClaimed(0), Daily().IsDailyLoginRewardClaimed(1), Money()),
+            std::tuple(true, true, money + 100));
 }
 
 }  // namespace

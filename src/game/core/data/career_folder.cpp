@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/reflect/json.h"
@@ -53,6 +55,51 @@ std::optional<SaveManifest> ReadManifest(const fs::path& path) {
   return std::nullopt;
 }
 
+// A root's text begins with its type, and the stamp follows it.
+constexpr std::string_view kTypeStart = R"({"$type":")";
+constexpr std::string_view kStampStart = R"(,"SavedBy":{"career":")";
+constexpr std::string_view kStampGeneration = R"(","generation":)";
+// The name of a file at the top of the data folder starts with it in the manifest.
+constexpr std::string_view kAtTop = "../";
+
+// Where the stamp goes in a root's text, after its type; npos for a text that is no root.
+std::size_t StampPlaceIn(std::string_view text) {
+  if (!text.starts_with(kTypeStart)) {
+    return std::string_view::npos;
+  }
+  const std::size_t typeEnd = text.find('"', kTypeStart.size());
+  return typeEnd == std::string_view::npos ? typeEnd : typeEnd + 1;
+}
+
+struct FoundStamp {
+  SaveStamp stamp;
+  // The stamp's member lies in [begin, end) of the text.
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+std::optional<FoundStamp> FindStamp(std::string_view text) {
+  const std::size_t begin = StampPlaceIn(text);
+  if (begin == std::string_view::npos || !text.substr(begin).starts_with(kStampStart)) {
+    return std::nullopt;
+  }
+  const std::size_t careerStart = begin + kStampStart.size();
+  const std::size_t careerEnd = text.find('"', careerStart);
+  if (careerEnd == std::string_view::npos || !text.substr(careerEnd).starts_with(kStampGeneration)) {
+    return std::nullopt;
+  }
+  FoundStamp found{.stamp = {.career = std::string(text.substr(careerStart, careerEnd - careerStart))}};
+  const char* const digits = text.data() + careerEnd + kStampGeneration.size();
+  const char* const last = text.data() + text.size();
+  const auto [after, failure] = std::from_chars(digits, last, found.stamp.generation);
+  if (failure != std::errc() || found.stamp.generation < 0 || after == last || *after != '}') {
+    return std::nullopt;
+  }
+  found.begin = begin;
+  found.end = static_cast<std::size_t>(after - text.data()) + 1;
+  return found;
+}
+
 bool HoldsAnyFile(const fs::path& folder) {
   std::error_code failure;
   fs::directory_iterator files(folder, failure);
@@ -64,6 +111,30 @@ bool HoldsAnyFile(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::string StampedText(std::string_view text, const SaveStamp& stamp) {
+  const std::size_t place = StampPlaceIn(text);
+  if (place == std::string_view::npos) {
+    return std::string(text);
+  }
+  return fmt::format("{}{}{}{}{}}}{}", text.substr(0, place), kStampStart, stamp.career, kStampGeneration,
+                     stamp.generation, text.substr(place));
+}
+
+std::optional<SaveStamp> StampIn(std::string_view text) {
+  std::optional<FoundStamp> found = FindStamp(text);
+  return found ? std::optional(std::move(found->stamp)) : std::nullopt;
+}
+
+bool SameButTheStamp(std::string_view file, std::string_view text) {
+  if (file == text) {
+    return true;
+  }
+  const std::optional<FoundStamp> found = FindStamp(file);
+  return found && file.size() - (found->end - found->begin) == text.size() &&
+         file.substr(0, found->begin) == text.substr(0, found->begin) &&
+         file.substr(found->end) == text.substr(found->begin);
+}
 
 std::string ManifestHashOf(std::string_view text) {
   return fmt::format("{:016x}", HashText(text));
@@ -97,24 +168,33 @@ void CareerFolder::Choose() {
   std::map<std::string, FoundFile> backups;
   const auto backupOf = [&](const std::string& name) -> FoundFile& {
     if (!backups.contains(name)) {
-      backups[name] = Find(BackupPathOf(_folder / name));
+      backups[name] = Find(BackupPathOf(PathOf(name)));
     }
     return backups[name];
   };
   for (const auto& [name, entry] : _manifest->files) {
-    mains[name] = Find(_folder / name);
+    mains[name] = Find(PathOf(name));
   }
 
   // Which file holds each one's text at that save; null for a file that the save had not written. Fills `faults`.
+  // A file at the top that the save did not know is left out, to be read as any file is.
   const auto gather = [&](auto wanted, std::vector<std::string>& faults) {
     std::map<std::string, FoundFile*> chosen;
     for (const auto& [name, entry] : _manifest->files) {
       const std::string& hash = wanted(entry);
+      const bool atTop = name.starts_with(kAtTop);
+      FoundFile& main = mains[name];
       if (hash == ManifestEntry::kNone) {
         chosen[name] = nullptr;
-      } else if (!hash.empty() && mains[name].text && mains[name].hash == hash) {
-        chosen[name] = &mains[name];
+      } else if (!hash.empty() && main.text && main.hash == hash) {
+        chosen[name] = &main;
+      } else if (atTop && hash.empty()) {
+        continue;
+      } else if (atTop && WrittenByAnotherCareer(main.text)) {
+        chosen[name] = &main;
       } else if (FoundFile& backup = backupOf(name); !hash.empty() && backup.text && backup.hash == hash) {
+        chosen[name] = &backup;
+      } else if (atTop && WrittenByAnotherCareer(backup.text)) {
         chosen[name] = &backup;
       } else {
         faults.push_back(name);
@@ -138,7 +218,7 @@ void CareerFolder::Choose() {
 
   SaveManifest settled{.generation = _manifest->generation, .files = {}};
   for (const auto& [name, file] : chosen) {
-    const fs::path path = _folder / name;
+    const fs::path path = PathOf(name);
     if (file != &mains[name] && NameExists(path)) {
       // A file written by a save that did not finish, or damaged: kept, out of the way of later saves.
       LogWarning("{} does not hold the career's save, and is set aside.", name);
@@ -160,13 +240,48 @@ void CareerFolder::Choose() {
   _manifest = std::move(settled);
 }
 
+std::optional<std::string> CareerFolder::NameOf(const fs::path& path) const {
+  if (path.parent_path() == _folder) {
+    return path.filename().string();
+  }
+  if (path.parent_path() == _folder.parent_path()) {
+    return std::string(kAtTop) + path.filename().string();
+  }
+  return std::nullopt;
+}
+
+fs::path CareerFolder::PathOf(const std::string& name) const {
+  return name.starts_with(kAtTop) ? _folder.parent_path() / name.substr(kAtTop.size()) : _folder / name;
+}
+
+bool CareerFolder::WrittenByAnotherCareer(const std::optional<std::string>& text) const {
+  const std::optional<SaveStamp> stamp = text ? StampIn(*text) : std::nullopt;
+  if (!stamp || stamp->career == _folder.filename().string() || !ProfileIdOf(stamp->career)) {
+    return false;
+  }
+  const fs::path career = _folder.parent_path() / stamp->career;
+  if (!NameExists(career)) {
+    return true;
+  }
+  try {
+    // A save that had not finished wrote a generation that its manifest does not have yet.
+    return FromJson<SaveManifest>(ReadFile(career / kManifestName)).generation >= stamp->generation;
+  } catch (const std::exception& failure) {
+    LogWarning("Whether {}'s save that wrote a file of every career finished is not known: {}", stamp->career,
+               failure.what());
+    return false;
+  }
+}
+
 bool CareerFolder::Speaks(const fs::path& path) const {
-  const std::string name = path.filename().string();
-  return _checked && path.parent_path() == _folder && (_texts.contains(name) || !_manifest->files.contains(name));
+  const std::optional<std::string> name = NameOf(path);
+  // A file at the top is the career's only once its save has kept it.
+  const bool ownFile = path.parent_path() == _folder;
+  return _checked && name && (_texts.contains(*name) || (ownFile && !_manifest->files.contains(*name)));
 }
 
 std::optional<std::string> CareerFolder::TakeText(const fs::path& path) {
-  const std::string name = path.filename().string();
+  const std::string name = NameOf(path).value_or(path.filename().string());
   if (const auto chosen = _texts.find(name); chosen != _texts.end()) {
     std::optional<std::string> text = std::move(chosen->second);
     _texts.erase(chosen);
@@ -184,7 +299,7 @@ std::vector<std::pair<fs::path, const std::string*>> CareerFolder::UntakenTexts(
   std::vector<std::pair<fs::path, const std::string*>> texts;
   for (const auto& [name, text] : _texts) {
     if (text) {
-      texts.emplace_back(_folder / name, &*text);
+      texts.emplace_back(PathOf(name), &*text);
     }
   }
   return texts;
@@ -192,14 +307,18 @@ std::vector<std::pair<fs::path, const std::string*>> CareerFolder::UntakenTexts(
 
 bool CareerFolder::Verified(const std::string& name) const {
   const auto verified = _verified.find(name);
-  return verified != _verified.end() && StampOf(_folder / name) == verified->second;
+  return verified != _verified.end() && StampOf(PathOf(name)) == verified->second;
+}
+
+SaveStamp CareerFolder::NextStamp() const {
+  return {.career = _folder.filename().string(), .generation = (_manifest ? _manifest->generation : 0) + 1};
 }
 
 std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<fs::path, std::string>>& changes) {
   std::map<std::string, std::string> changed;
   for (const auto& [path, hash] : changes) {
-    if (path.parent_path() == _folder) {
-      changed[path.filename().string()] = hash;
+    if (const std::optional<std::string> name = NameOf(path)) {
+      changed[*name] = hash;
     }
   }
   if (changed.empty()) {
@@ -216,7 +335,7 @@ std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<f
     entry.before = entry.now;
     if (entry.backup != entry.now && Verified(name)) {
       // Every file has a backup from the next save on, also one written once and never changed.
-      const fs::path path = _folder / name;
+      const fs::path path = PathOf(name);
       KeepCopy(path, BackupPathOf(path));
       entry.backup = entry.now;
     }
@@ -224,12 +343,14 @@ std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<f
   for (auto& [name, hash] : changed) {
     const ManifestEntry* old = known ? &next.files[name] : nullptr;
     const bool wasWritten = old && !old->now.empty();
-    ManifestEntry entry{.now = hash, .before = known ? ManifestEntry::kNone : "", .backup = ""};
+    // A file at the top was there before the career's saves kept it, with nothing to check it against.
+    const bool newToTheCareer = known && !(name.starts_with(kAtTop) && NameExists(PathOf(name)));
+    ManifestEntry entry{.now = hash, .before = newToTheCareer ? ManifestEntry::kNone : "", .backup = ""};
     if (wasWritten) {
       entry.before = old->now;
       if (Verified(name)) {
         entry.backup = old->now;
-      } else if (!NameExists(_folder / name)) {
+      } else if (!NameExists(PathOf(name))) {
         entry.backup = old->backup;
       }
     }
@@ -246,11 +367,12 @@ void CareerFolder::SaveDone(const std::vector<fs::path>& written) {
   _manifest = std::move(_pending);
   _pending.reset();
   for (const fs::path& path : written) {
-    if (path.parent_path() != _folder) {
+    const std::optional<std::string> name = NameOf(path);
+    if (!name || !_manifest->files.contains(*name)) {
       continue;
     }
     if (const std::optional<FileStamp> stamp = StampOf(path)) {
-      _verified[path.filename().string()] = *stamp;
+      _verified[*name] = *stamp;
     }
   }
 }

@@ -15,6 +15,20 @@ namespace hg {
 // How the manifest writes the hash of a file's text.
 std::string ManifestHashOf(std::string_view text);
 
+// Which save wrote a file: the career's folder and the save's generation. Each file of a career's save begins with it.
+struct SaveStamp {
+  std::string career;
+  std::int64_t generation = 0;
+  bool operator==(const SaveStamp&) const = default;
+};
+
+// The text of a root with the stamp as the member after its type, which readers of the root pass over.
+std::string StampedText(std::string_view text, const SaveStamp& stamp);
+// The stamp that a file's text begins with; none for a file written before stamps, or damaged there.
+std::optional<SaveStamp> StampIn(std::string_view text);
+// Whether a file's text is the text of a root but for the stamp it begins with.
+bool SameButTheStamp(std::string_view file, std::string_view text);
+
 // What one file of a career held at its last two saves, as hashes of the text in hexadecimal.
 struct ManifestEntry {
   static void Describe(Type<ManifestEntry>& type);
@@ -41,6 +55,10 @@ struct SaveManifest {
 
 // A career's folder, opened for playing: it settles which save the career comes back from, hands out the files of that
 // save, and keeps the manifest as the roots are saved.
+// It also keeps the files at the top of the data folder that pay into the career (the rewards taken, the purchases),
+// named "../" and the file's name in the manifest: they are one for every career on the machine, but what they paid is
+// in this career's files, so each save keeps them with those. One written by a finished save of another career is newer
+// than this career's save, and is taken as it is.
 class CareerFolder {
  public:
   static constexpr char kManifestName[] = "Career.manifest";
@@ -62,10 +80,13 @@ class CareerFolder {
   // The files whose text at the chosen save is not taken yet, and that text. Valid until the next TakeText.
   std::vector<std::pair<std::filesystem::path, const std::string*>> UntakenTexts() const;
 
+  // The stamp of the files of the next save.
+  SaveStamp NextStamp() const;
   // To be called before the files of a save are written: gives the unchanged files whose backup is older than their
   // text a backup of that text, and returns the manifest that the save writes after them. None when no file of this
   // folder changes.
-  // The changes are the files' paths and the ManifestHashOf their texts.
+  // The changes are the files' paths and the ManifestHashOf their texts: files of the folder, and files at the top of
+  // the data folder that are kept with the career.
   std::optional<std::string> BeginSave(const std::vector<std::pair<std::filesystem::path, std::string>>& changes);
   // After the save's files and manifest are in place.
   void SaveDone(const std::vector<std::filesystem::path>& written);
@@ -75,6 +96,12 @@ class CareerFolder {
  private:
   void Choose();
   bool Verified(const std::string& name) const;
+  // The name in the manifest of a file of the folder or of one at the top of the data folder; none for another.
+  std::optional<std::string> NameOf(const std::filesystem::path& path) const;
+  std::filesystem::path PathOf(const std::string& name) const;
+  // Whether a file at the top of the data folder was written by a save of another career that finished, or whose
+  // career is gone: either way it holds what the machine's careers have been given since this one's save.
+  bool WrittenByAnotherCareer(const std::optional<std::string>& text) const;
 
   std::filesystem::path _folder;
   std::optional<SaveManifest> _manifest;

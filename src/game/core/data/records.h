@@ -33,8 +33,10 @@ class BaseAbstractData : public Object, public std::enable_shared_from_this<Base
   int Version = 0;
 };
 
-// Global roots lie at the top of the data folder, career roots in the career's own.
-enum class SavePlace { Global, Career };
+// Global roots lie at the top of the data folder, career roots in the career's own. A root at the top that pays money,
+// diamonds or goods into the career, such as the rewards taken, is one for every career too, but each career's save
+// keeps it with that career's roots, so that the two never come back from different saves.
+enum class SavePlace { Global, Career, GlobalKeptWithCareer };
 
 // A save root: one JSON file of records.
 //   struct TeamCollection final : GameData { TeamCollection() : GameData("TeamCollection", SavePlace::Career) {} };

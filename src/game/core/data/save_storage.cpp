@@ -83,7 +83,7 @@ void ReportingFailure(const fs::path& path, const std::function<void()>& write) 
 // in order.
 class SaveLoadManager::Batch {
  public:
-  // With the ManifestHashOf the text, which the manifest itself needs none of.
+  // With the ManifestHashOf the text of a file that the career keeps, and an empty hash for any other file.
   void Stage(FileChange change, std::string hash) {
     // That thread reads the text where it lies, which a deque leaves in place as more are added.
     const FileChange& staged = _changes.emplace_back(std::move(change));
@@ -135,8 +135,11 @@ struct SaveLoadManager::RootText {
   std::optional<FileStamp> onDisk;
   // No record said it had changed, and its file is the one last written: it is written out only to check that.
   bool unchanged = false;
+  // For a root that the career's save keeps.
+  std::optional<SaveStamp> stamp;
   std::string text;
-  // Whether the file still holds that text; if not, the ManifestHashOf it.
+  // Whether the file still holds that text but for its stamp; if not, the text is stamped and, when the career keeps
+  // it, the ManifestHashOf it.
   bool holds = false;
   std::string hash;
   // Until another thread has made it.
@@ -312,11 +315,21 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
   co_return ReadBackup(path, *type);
 }
 
+std::optional<SaveStamp> SaveLoadManager::StampFor(const GameData& root) const {
+  const bool kept = root.Place() == SavePlace::Career || root.Place() == SavePlace::GlobalKeptWithCareer;
+  return _career && kept ? std::optional(_career->NextStamp()) : std::nullopt;
+}
+
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
   data->PutRightFutureStamp();
   Batch batch;
+  const std::optional<SaveStamp> stamp = StampFor(*data);
   std::string text = WriteRoot(data, StampOf(path));
-  std::string hash = ManifestHashOf(text);
+  std::string hash;
+  if (stamp) {
+    text = StampedText(text, *stamp);
+    hash = ManifestHashOf(text);
+  }
   batch.Stage({path, std::move(text)}, std::move(hash));
   Write(batch);
   data->MarkSaved();
@@ -333,7 +346,8 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
     // Only a root that knows of a change is written out again, unless its file is not the one last written.
     const bool unchanged = !root->HasUnsavedChanges() && IsAsWritten(path, onDisk);
     if (!unchanged || checkChanges) {
-      texts.push_back({.root = root, .path = std::move(path), .onDisk = onDisk, .unchanged = unchanged});
+      texts.push_back(
+          {.root = root, .path = std::move(path), .onDisk = onDisk, .unchanged = unchanged, .stamp = StampFor(*root)});
     }
   }
   Batch batch;
@@ -357,7 +371,8 @@ void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::functio
   const auto make = [this](RootText& pending) {
     pending.text = WriteRoot(pending.root, pending.onDisk);
     pending.holds = Holds(pending.path, pending.onDisk, pending.text);
-    if (!pending.holds) {
+    if (!pending.holds && pending.stamp) {
+      pending.text = StampedText(pending.text, *pending.stamp);
       pending.hash = ManifestHashOf(pending.text);
     }
   };
@@ -401,7 +416,9 @@ void SaveLoadManager::Write(Batch& batch) {
   if (_career) {
     std::vector<std::pair<fs::path, std::string>> hashes;
     for (std::size_t i = 0; i < changes.size(); ++i) {
-      hashes.emplace_back(changes[i].path, batch.Hashes()[i]);
+      if (!batch.Hashes()[i].empty()) {
+        hashes.emplace_back(changes[i].path, batch.Hashes()[i]);
+      }
     }
     ReportingFailure(_career->ManifestPath(), [&] { manifest = _career->BeginSave(hashes); });
   }
@@ -430,7 +447,7 @@ bool SaveLoadManager::IsAsWritten(const fs::path& path, const std::optional<File
 
 bool SaveLoadManager::Holds(const fs::path& path, const std::optional<FileStamp>& onDisk,
                             const std::string& text) const {
-  return IsAsWritten(path, onDisk) && _written.find(path.string())->second.text == text;
+  return IsAsWritten(path, onDisk) && SameButTheStamp(_written.find(path.string())->second.text, text);
 }
 
 void SaveLoadManager::Remember(const fs::path& path, std::string text) {

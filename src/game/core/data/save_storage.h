@@ -96,10 +96,12 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
     FileStamp stamp;
   };
 
+  // The stamp of the next save of the career, for a root that the career's save keeps.
+  std::optional<SaveStamp> StampFor(const GameData& root) const;
   // The root read ahead from the chosen save's text of that file, if it is of the type; each is handed out once.
   std::shared_ptr<GameData> TakeReadAhead(const std::filesystem::path& path, const TypeInfo& type);
   bool IsAsWritten(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk) const;
-  // Whether the file is the one this manager last wrote there, with that text.
+  // Whether the file is the one this manager last wrote there, with that text but for its stamp.
   bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
   void Remember(const std::filesystem::path& path, std::string text);
   class Batch;

@@ -21,7 +21,7 @@ class DailyLoginSaveData final : public BaseAbstractData {
 
 class DailyLoginData final : public GameData {
  public:
-  DailyLoginData() : GameData("DailyLoginData", SavePlace::Global, SaveLoadPaths::kDailyLoginPath) {}
+  DailyLoginData() : GameData("DailyLoginData", SavePlace::GlobalKeptWithCareer, SaveLoadPaths::kDailyLoginPath) {}
 };
 
 class DailyLoginManager final : public Object, public IDailyLoginManager, public IInGameManager {

@@ -330,6 +330,9 @@ void IAPManager::Deliver(const ListOfProductBlock& product, const Order& order) 
     Call(order.onFailed);
     return;
   }
+  // The payment, the goods and the purchase's record are kept at once, in one save of the whole career, so that no
+  // stop of the game can keep one without the others. The goods are his even if the disk is full.
+  Guarded([] { Service<IDataManager>()->SaveAllData(); });
   Signals().Raise(ProductPurchased{});
   Call(order.onComplete);
 }
@@ -338,8 +341,6 @@ void IAPManager::Record(const Order& order, int days) {
   _storePurchaseData->Under(StorePurchaseData::KeyOf(order.productId, order.customId))
       .push_back({.TransactionTime = Time::UtcNow(), .days = days});
   _storePurchaseData->UpdateSelf();
-  // The goods are his even if the disk is full.
-  Guarded([this] { Service<IDataManager>()->SaveData(_storePurchaseData->RootID()); });
 }
 
 std::shared_ptr<Sprite> IAPManager::GetProductIcon(ProductBlockType type, ProductBlockSubType subType) const {

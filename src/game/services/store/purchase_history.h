@@ -44,7 +44,7 @@ class StorePurchaseData final : public BaseAbstractData {
 
 class StoreData final : public GameData {
  public:
-  StoreData() : GameData("StoreData", SavePlace::Global, SaveLoadPaths::kStoreDataPath) {}
+  StoreData() : GameData("StoreData", SavePlace::GlobalKeptWithCareer, SaveLoadPaths::kStoreDataPath) {}
 };
 
 }  // namespace hg

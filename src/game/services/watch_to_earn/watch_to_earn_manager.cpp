@@ -112,8 +112,11 @@ void WatchToEarnManager::Claim(const std::string& id) {
   if (claims.claimCount >= standing.offer->MaxClaimCount) {
     ++claims.totalEarnClaim;
   }
-  Save();
+  _saveData->UpdateSelf();
   GiverService::Give(*standing.offer, claimIndex);
+  // The claim and what it gave are kept at once, in one save of the whole career, so that no stop of the game keeps
+  // the one without the other.
+  Guarded([] { Service<IDataManager>()->SaveAllData(); });
 }
 
 int WatchToEarnManager::GetRemainingTime(const std::string& id) const {

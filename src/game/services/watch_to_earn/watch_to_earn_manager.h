@@ -38,7 +38,7 @@ class WatchToEarnSaveData final : public BaseAbstractData {
 
 class WatchToEarnData final : public GameData {
  public:
-  WatchToEarnData() : GameData("WatchToEarnData", SavePlace::Global, SaveLoadPaths::kWatchToEarnPath) {}
+  WatchToEarnData() : GameData("WatchToEarnData", SavePlace::GlobalKeptWithCareer, SaveLoadPaths::kWatchToEarnPath) {}
 };
 
 class WatchToEarnManager final : public Object, public IWatchToEarnManager, public IInGameManager {
