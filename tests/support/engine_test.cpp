@@ -83,6 +83,13 @@ std::size_t EngineTest::TimesLogged(std::string_view text) const {
   return std::ranges::count_if(_log, [text](const std::string& line) { return ContainsText(line, text); });
 }
 
+std::vector<std::string> EngineTest::LinesLogged(std::string_view text) const {
+  std::vector<std::string> lines;
+  std::ranges::copy_if(_log, std::back_inserter(lines),
+                       [text](const std::string& line) { return ContainsText(line, text); });
+  return lines;
+}
+
 std::filesystem::path EngineTest::Fixture(std::string_view name) {
   return BuildInfo::SourceFolder() / "tests/fixtures" / name;
 }

@@ -46,6 +46,8 @@ class EngineTest : public testing::Test {
   bool TakeError(std::string_view text);
   bool WasLogged(std::string_view text) const { return TimesLogged(text) > 0; }
   std::size_t TimesLogged(std::string_view text) const;
+  // The lines logged so far that contain the text, in order.
+  std::vector<std::string> LinesLogged(std::string_view text) const;
 
   const std::filesystem::path& DataFolder() const { return options.dataFolder; }
   // A path below tests/fixtures.

@@ -250,9 +250,15 @@ TEST_F(SavesTest, OneFileLostOrDamagedBringsTheWholeCareerBackFromTheSaveBeforeA
     fs::remove_all(league.parent_path());
     fs::copy(sound, league.parent_path());
     damage();
+    // Each file read from the save before says so, as a file read from its backup does.
+    const std::string failed = "Failed to load save file: " + league.string() + ". Attempting to load backup. Error: ";
+    const std::string loaded = "Successfully loaded backup file: " + BackupPathOf(league).string();
+    const std::pair before(TimesLogged(failed), TimesLogged(loaded));
     Relaunch();
     EXPECT_EQ(Mark(), 1);
     EXPECT_EQ(PlayerLeague()->Name, "League 1");
+    EXPECT_GT(TimesLogged(failed), before.first);
+    EXPECT_GT(TimesLogged(loaded), before.second);
     EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
     EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());
     // Once saved again, the career is whole at its new save.
@@ -297,6 +303,7 @@ TEST_F(SavesTest, ACareerRootGoneWithItsBackupRefusesTheCareerButOneNeverWritten
     Await(StartApplication());
     ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
     EXPECT_TRUE(TakeError("could not be loaded"));
+    EXPECT_TRUE(TakeError("Backup file not found: " + (career / (std::string(root) + "_backup.json")).string()));
     EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
   }
 
@@ -616,6 +623,7 @@ TEST_F(SavesTest, ACareerFileWithNoReadableCopyStopsTheCareerRatherThanStartItAf
     }
     expectMenu();
     expectMenu();
+    EXPECT_EQ(TakeError("Backup file not found: "), !damage.backup.has_value());
     // Nothing was written over them.
     EXPECT_EQ(ReadFile(file), damage.main);
     EXPECT_EQ(fs::exists(BackupPathOf(file)), damage.backup.has_value());
@@ -636,10 +644,12 @@ TEST_F(SavesTest, ACloudCopyStandsInForDamagedFilesAndTheirAbsenceIsStillAnError
   WriteFileAtomically(General(), "null");
   fs::remove(BackupPathOf(General()));
   EXPECT_TRUE(ContainsText(FailureOf(fetch), "GeneralData.json cannot be read and has no backup"));
+  EXPECT_TRUE(TakeError("Backup file not found: " + BackupPathOf(General()).string()));
 
   cloud.copy = Data()->FindGameData(RootIDs::kInGameGeneralData);
   WriteFileAtomically(General(), "null");
   EXPECT_EQ(fetch(), cloud.copy);
+  EXPECT_TRUE(TakeError("Backup file not found: "));
   EXPECT_TRUE(FromJson<std::shared_ptr<GameData>>(ReadFile(General())));
   EXPECT_EQ(ReadFile(General().string() + ".corrupt"), "null");
 }

@@ -36,6 +36,14 @@ FoundFile Find(const fs::path& path) {
   return found;
 }
 
+// Why a career file's own text is not the one its save is read from.
+std::string WhyNotUsed(const FoundFile& main) {
+  if (!main.stamp) {
+    return "it is missing";
+  }
+  return main.text ? "it does not hold that save" : "it cannot be read";
+}
+
 std::optional<SaveManifest> ReadManifest(const fs::path& path) {
   std::string fault;
   for (const fs::path& candidate : {path, BackupPathOf(path)}) {
@@ -210,6 +218,11 @@ void CareerFolder::Choose() {
     chosen = gather([](const ManifestEntry& e) { return e.before; }, earlierFaults);
     const bool anyFile = std::ranges::any_of(chosen, [](const auto& choice) { return choice.second != nullptr; });
     if (!earlierFaults.empty() || !anyFile) {
+      for (const std::string& name : earlierFaults) {
+        if (!backupOf(name).stamp) {
+          LogError("Backup file not found: {}", BackupPathOf(_folder / name).string());
+        }
+      }
       Fail("The career's files agree on no save. Damaged or missing: {}", Join(faults, ", "));
     }
     LogWarning("The career's last save is not whole ({}), so it comes back from the save before.", Join(faults, ", "));
@@ -227,6 +240,11 @@ void CareerFolder::Choose() {
     if (!file) {
       _texts[name] = std::nullopt;
       continue;
+    }
+    if (file != &mains[name]) {
+      LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", path.string(),
+                 WhyNotUsed(mains[name]));
+      LogInfo("Successfully loaded backup file: {}", BackupPathOf(path).string());
     }
     // Each file is chosen for one name, so its text moves, keeping the room that ReadFile left after it.
     _texts[name] = std::move(file->text);

@@ -46,6 +46,7 @@ std::shared_ptr<GameData> ReadRoot(const fs::path& path, const TypeInfo& type) {
 std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type) {
   const fs::path backup = BackupPathOf(path);
   if (!NameExists(backup)) {
+    LogError("Backup file not found: {}", backup.string());
     Fail("{} cannot be read and has no backup.", path.filename().string());
   }
   std::string fault;
