@@ -21,6 +21,7 @@
 #include "game/hud/developer/command_line_processor.h"
 #include "game/hud/developer/feedback_panel.h"
 #include "game/hud/menus/corrupted_save.h"
+#include "game/hud/menus/main_menu.h"
 #include "game/hud/player_hud.h"
 #include "game/hud/quality/quality_config.h"
 #include "game/hud/quality/quality_resolver.h"
@@ -296,6 +297,43 @@ TEST_F(HudTest, RestartingACareerReplacesItsOwnSlotOnly) {
   EXPECT_EQ(Service<IDataManager>()->CurrentProfile()->SaveSlot, 2);
   EXPECT_FALSE(Service<ISaveLoadManager>()->IsSaveValid("Save_2"));
   EXPECT_EQ(FindProfile("0")->CreatedDate, created);
+}
+
+TEST(SaveFileLabelTest, AFolderNamedForItsMomentShowsTheMomentAndAnyOtherNameNone) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"SaveFile_20250731_150000", "31.07.2025 15:00"}, {"SaveFile_20240229_235959", "29.02.2024 23:59"},
+      {"SaveFile_20250229_120000", std::nullopt},       {"SaveFile_20251301_120000", std::nullopt},
+      {"SaveFile_20250731_240000", std::nullopt},       {"SaveFile_20250731-150000", std::nullopt},
+      {"SaveFile_2025073_150000", std::nullopt},        {"SaveFile_20250731_1500001", std::nullopt},
+      {"SaveFile_2025O731_150000", std::nullopt},       {"Save_0", std::nullopt},
+  };
+  for (const auto& [folder, label] : cases) {
+    EXPECT_EQ(SaveFileLabel(folder), label) << folder;
+  }
+}
+
+TEST_F(HudTest, TheLoadMenuShowsEverySaveFolderAndLeavesAlonePlacesThatAreNoCareer) {
+  Service<IDataManager>()->SaveAllData();
+  for (const char* folder : {"SaveFile_20250731_150000", "SaveFile_later", "Saves"}) {
+    WriteFileAtomically(DataFolder() / folder / "GeneralData.json", "{}");
+  }
+  Service<IGamePlayFlowManager>()->ExitToMainMenu();
+  ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+  UI().OpenUI(UIIDs::kLoadGameMenu);
+  const std::pair<const char*, const char*> others[] = {
+      {"SaveFile_20250731_150000", "31.07.2025 15:00"}, {"SaveFile_later", "SaveFile_later"}, {"Saves", "Saves"}};
+  for (const auto& [folder, label] : others) {
+    const Handle<GameObject> entry = Use<Scenes>().FindObject(folder);
+    ASSERT_TRUE(entry) << folder;
+    EXPECT_EQ(entry->FindDescendant("Title")->GetComponent<Text>()->GetText(), label);
+    EXPECT_FALSE(Part<Button>("LoadGameMenu", std::string(folder) + "/Load")->IsInteractable()) << folder;
+    EXPECT_FALSE(Part<Button>("LoadGameMenu", std::string(folder) + "/Delete")->IsInteractable()) << folder;
+    Press("LoadGameMenu", std::string(folder) + "/Delete");
+    EXPECT_TRUE(NameExists(DataFolder() / folder)) << folder;
+  }
+  EXPECT_TRUE(Part<Button>("LoadGameMenu", "Save_0/Load")->IsInteractable());
+  Press("LoadGameMenu", "Save_0/Load");
+  EXPECT_TRUE(RunUntil([] { return Service<IGamePlayFlowManager>()->IsCareerLoaded(); }));
 }
 
 TEST_F(HudTest, ACareerWhoseFilesCannotBeDeletedIsKeptAndNotRestarted) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/pool.h"
 #include "game/ui/ui_element.h"
 
 namespace hg {
 
+class Button;
 class CanvasGroup;
 class Text;
 
@@ -27,12 +30,17 @@ class MainMenu final : public UIElement {
   Handle<CanvasGroup> _input;
 };
 
-// One save folder in the load menu, with its load and delete buttons.
+// "SaveFile_" and a moment written yyyyMMdd_HHmmss: that moment as "dd.MM.yyyy HH:mm". None for any other name.
+std::optional<std::string> SaveFileLabel(std::string_view folder);
+
+// One save folder in the load menu, with its load and delete buttons. A career's folder is labelled with its player
+// and loads and deletes that career; any other folder is shown by its moment or its name, and the game neither opens
+// nor removes what it did not make.
 class LoadSelectBG final : public Component {
  public:
   static void Describe(Type<LoadSelectBG>& type);
 
-  void Initialize(const std::string& profileId);
+  void Initialize(const std::string& folder);
   void OnLoadClicked();
   void OnDeleteClicked();
 
@@ -41,7 +49,10 @@ class LoadSelectBG final : public Component {
 
   Handle<Text> _label;
   Handle<Text> _details;
-  std::string _profileId;
+  Handle<Button> _loadButton;
+  Handle<Button> _deleteButton;
+  // None for a folder that is not a career's.
+  std::optional<std::string> _profileId;
 };
 
 // Lists the save folders, also those whose profile is lost.
