@@ -93,7 +93,8 @@ void RadialButton::Deselect() {
 }
 
 void RadialButton::ConfirmSelection() {
-  if (!Price() || PayerService::TryPay(*Price(), PriceType::InGame)) {
+  // The bank names the payment after the choice, as the wheel does.
+  if (!Price() || PayerService::TryPay(*Price(), PriceType::InGame, "UI/Radial/" + GetSelection()->Data.Name)) {
     SelectionUIVisual::ConfirmSelection();
   } else {
     ShowCannotPayToast();

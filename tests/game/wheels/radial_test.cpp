@@ -1,3 +1,4 @@
+#include "game/economy/finance/finance.h"
 #include "game/people_lookup/npc_world.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
@@ -84,6 +85,17 @@ TEST_F(RadialTest, APricedChoiceIsPaidForOrRefused) {
   Tap(Key::PadSouth);
   EXPECT_EQ(chosen, "lower");
   EXPECT_EQ(PlayerStat<DiamondStat>().ModifiedValue(), 0);
+
+  // Money goes through the bank, under the choice's name.
+  PlayerStat<MoneyStat>().SetBaseValue(100);
+  Open(UIIDs::kRadialSelectionController_Celebration,
+       {.Name = "1", .Price = std::make_shared<PriceBlock>(PriceBlock{30, "", Currency::Coin})}, {.Name = "2"});
+  PressAndRelease(kUpper, kUpper);
+  const auto logged =
+      Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::All, 1, 0, TransactionType::All);
+  ASSERT_EQ(logged.size(), 1U);
+  EXPECT_EQ(logged[0].GetDescription(), "Knee slide");
+  EXPECT_EQ(PlayerStat<MoneyStat>().ModifiedValue(), 70);
 }
 
 TEST_F(RadialTest, AnNpcMenuExplainsALockAndItsCloseAndBackButtonsChooseNothing) {

@@ -251,7 +251,7 @@ void IAPManager::Purchase(const std::string& productId, std::function<void()> on
   Order order{productId, customId, std::move(onComplete), std::move(onFailed)};
   if (product.priceType == PriceType::IAP) {
     BeginStorePurchase(product, std::move(order));
-  } else if (PayerService::TryPay(product.priceBlock, product.priceType)) {
+  } else if (PayerService::TryPay(product.priceBlock, product.priceType, product.localizedName)) {
     Deliver(product, order);
   } else {
     Call(order.onFailed);

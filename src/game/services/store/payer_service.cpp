@@ -14,7 +14,7 @@ bool CanPay(const PriceBlock& price, PriceType priceType) {
          (price.Currency == Currency::Coin && PlayerExchange().HasMoney(price.Amount));
 }
 
-bool TryPay(const PriceBlock& price, PriceType priceType) {
+bool TryPay(const PriceBlock& price, PriceType priceType, const std::string& description) {
   if (price.Currency != Currency::Coin && price.Currency != Currency::Gem) {
     LogError("Unsupported currency type: {}", EnumName(price.Currency));
     return false;
@@ -30,7 +30,7 @@ bool TryPay(const PriceBlock& price, PriceType priceType) {
     return true;
   }
   // Money moves only through the finances, so that the bank history accounts for every coin.
-  return Service<IFinanceManager>()->TrySpendMoney({TransactionTopic::Shopping, price.Amount});
+  return Service<IFinanceManager>()->TrySpendMoney({TransactionTopic::Shopping, price.Amount, description});
 }
 
 void Pay(const PriceBlock& price, PriceType priceType, const std::function<void()>& onComplete,
