@@ -28,6 +28,9 @@ class UiInput {
   void Forget(Selectable& control);
   // The focus is drawn only while the player steers by keys or gamepad.
   bool IsFocusVisible() const { return _isFocusVisible; }
+  // Until the player steers by keys or gamepad again, whose first press then only shows where the focus is: for a
+  // screen that comes up under keys still pressed for something else.
+  void HideFocus() { SetFocusVisible(false); }
   // Whether a text field has the keyboard.
   bool IsTyping() const;
 

@@ -52,9 +52,11 @@ void ShowPace(const Handle<GameObject>& player, float speed) {
 // He creeps on towards a defender at this pace while the dots are up.
 constexpr float kCreepSpeed = 0.5f;
 
-// A press by mouse, finger or the gamepad's tap button in this frame.
+// A press by mouse, finger, Space or the gamepad's tap button in this frame.
 bool TappedThisFrame() {
-  return Use<InputDevices>().Pointer().wasPressed || GetInputs().Player.Interact_1.WasPressedThisFrame();
+  const auto& player = GetInputs().Player;
+  return Use<InputDevices>().Pointer().wasPressed || player.Interact_1.WasPressedThisFrame() ||
+         player.Jump.WasPressedThisFrame();
 }
 
 }  // namespace

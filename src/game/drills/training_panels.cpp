@@ -1,5 +1,6 @@
 #include "game/drills/training_panels.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -365,7 +367,7 @@ void RewardListing::Show(const Parts& parts, const std::vector<std::shared_ptr<I
     _rewards.push_back(reward);
   }
   SetBar(parts, 0);
-  _barTween = TweenBetween(&owner, 0.0f, share, 1, [this, parts](float value) {
+  _barTween = TweenBetween(&owner, 0.0f, share, EndPanel::kRevealSeconds, [this, parts](float value) {
                 SetBar(parts, value);
               }).OnComplete([&owner, popup, leveledUp] {
     if (leveledUp && popup) {
@@ -471,10 +473,35 @@ void EndPanel::Show() {
   }
   SendQuestSignal("Training", "CompleteTraining");
   SendQuestSignal("Training", "CompleteTrainingTo", level.Name.key);
+  HoldKeysWhileRevealing();
+}
+
+// A key still pressed for the drill as the panel comes up must not press its buttons: for the time the bar takes to
+// show the score they take no focus, and then the first Enter or south button only shows where the focus is.
+void EndPanel::HoldKeysWhileRevealing() {
+  const std::array<Handle<Button>, 3> buttons{_returnToPracticeSelectionButton, _exitToMapButton, _rewardedButton};
+  UiInput& ui = Use<UiInput>();
+  for (const Handle<Button>& button : buttons) {
+    button->SetNavigable(false);
+    if (button->IsSelected()) {
+      ui.Focus(nullptr);
+    }
+  }
+  ui.HideFocus();
+  _revealTween.Kill();
+  _revealTween = DelayedCall(this, kRevealSeconds, [buttons] {
+    for (const Handle<Button>& button : buttons) {
+      if (button) {
+        button->SetNavigable(true);
+      }
+    }
+    Use<UiInput>().HideFocus();
+  });
 }
 
 void EndPanel::Hide() {
   _isActive = false;
+  _revealTween.Kill();
   _listing.Clear();
   _rewardedButton->Clicked.Unsubscribe(this);
 }

@@ -253,6 +253,8 @@ class EndPanel final : public UIPanel {
  public:
   static void Describe(Type<EndPanel>& type);
   static constexpr int REWARDED_REWARD_COUNT = 1;
+  // As long as the bar takes to fill up to the score.
+  static constexpr float kRevealSeconds = 1;
 
   std::string_view GetID() const override { return UIIDs::kTrainingEndPanel; }
   void Initialize(TrainingCanvasController& controller) override;
@@ -266,6 +268,7 @@ class EndPanel final : public UIPanel {
  private:
   void OnDisable() override { _listing.Clear(); }
   void WatchRewarded();
+  void HoldKeysWhileRevealing();
 
   RewardListing::Parts _parts;
   Handle<Image> _trainingImage;
@@ -286,6 +289,7 @@ class EndPanel final : public UIPanel {
   std::shared_ptr<TrainingData> _techniqueTrainingData;
   Handle<TrainingManager> _trainingManager;
   RewardListing _listing;
+  Tween _revealTween;
   bool _isRewardedWatched = false;
   bool _isInterstitialWatched = false;
 };
