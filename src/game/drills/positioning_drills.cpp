@@ -433,6 +433,7 @@ void PositioningTrainingLevel1Manager::PassIntoRun(float jumpPower) {
                      _shootingController->ResetSequence();
                      _shootableItem->SetKinematic(false);
                      _shootableItem->AddForce(_shootableItem->Owner().Forward() * _shootableItem->Speed);
+                     SayMissedUnshot();
                      OnFailedToScore(ScenarioResult::MissedOffTarget);
                    });
   OnPassPlayed(total);

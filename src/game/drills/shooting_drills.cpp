@@ -233,6 +233,12 @@ void ShootingTrainingManager::OnFailedToScore(ScenarioResult /*result*/) {
   ScheduleReset();
 }
 
+void ShootingTrainingManager::SayMissedUnshot() const {
+  if (_target) {
+    _target->RegisterResult(-1);
+  }
+}
+
 void ShootingTrainingManager::ScheduleReset() {
   _waitTween.Kill();
   _waitTween = DelayedCall(this, 1, [this] { ResetTraining(); }).SetUnscaled(false);
@@ -700,6 +706,7 @@ void ShootingTrainingManagerWithAnimation::OnAnimationCompleted() {
   LetBallGo();
   _shootingController->ResetSequence();
   _animation->PlayFallDownAnim(0.3f);
+  SayMissedUnshot();
   OnFailedToScore(ScenarioResult::MissedOffTarget);
 }
 
@@ -988,6 +995,7 @@ void ShootingTrainingManagerWithPass::OnPassCompleted() {
   _shootingController->ResetSequence();
   _shootableItem->SetKinematic(false);
   _shootableItem->AddForce(_shootableItem->Owner().Forward() * _shootableItem->Speed);
+  SayMissedUnshot();
   ShootingTrainingManager::OnFailedToScore(ScenarioResult::MissedOffTarget);
 }
 

@@ -92,6 +92,8 @@ class ShootingTrainingManager : public TrainingManager {
   void PlaceBall() const;
   void ResetKeeper() const;
   void ShowTotal(std::string text);
+  // The ball went by him unshot: the goal says he missed, as it does for a shot that misses.
+  void SayMissedUnshot() const;
 
   Handle<hg::ScoreText> _scoreText;
   Handle<Text> _timerText;
