@@ -76,6 +76,7 @@ void TrainingLevelSelectionCard::Initialize(TrainingLevelData& levelData) {
     const Handle<TrainingLevelRequirement> chip = ObjectPool::Spawn(_requirementTemplate, _requirementsParent.Get());
     chip->SetRequirementText(fmt::format("{} {}", Translate("Stats/" + stat->StatType.Name()), stat->RequiredValue));
     _chips.emplace_back(&chip->Owner());
+    _skillChips.emplace_back(chip, rules[i]);
     if (i + 1 < rules.size()) {
       _chips.push_back(ObjectPool::Spawn(_separatorTemplate.Get(), _requirementsParent.Get()));
     }
@@ -106,6 +107,7 @@ void TrainingLevelSelectionCard::Clear() {
   }
   _state = 0;
   _cooldownRule.reset();
+  _skillChips.clear();
   for (const Handle<GameObject>& chip : std::exchange(_chips, {})) {
     ObjectPool::Return(chip.Get());
   }
@@ -157,7 +159,20 @@ void TrainingLevelSelectionCard::UpdateState() {
   OnLockStatusChanged.Raise();
 }
 
+void TrainingLevelSelectionCard::ShowRequirementsMet() const {
+  bool allMet = true;
+  for (const auto& [chip, rule] : _skillChips) {
+    const bool met = rule->Check();
+    chip->SetMet(met);
+    allMet = allMet && met;
+  }
+  if (const Handle<Text> caption = _requirementObject->GetComponentInChildren<Text>(Search::IncludeInactive)) {
+    caption->SetText(Translate(allMet ? "Training/Reached" : "Training/Needs"));
+  }
+}
+
 void TrainingLevelSelectionCard::UpdateVisuals() {
+  ShowRequirementsMet();
   const bool locked = Has(IsLocked);
   const bool resting = locked && Has(CooldownLocked);
   const bool offer = resting && _levelData->TrainingCooldownData.IsResettableWithAd &&

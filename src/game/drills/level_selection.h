@@ -66,6 +66,8 @@ class TrainingLevelSelectionCard final : public Component, public ITimeSubscribe
   void UpdateVisuals();
   void UpdateRemainingCooldownText();
   void ShowBestScore();
+  // Each skill chip in the accent once he has it, and the caption that says whether he still needs them.
+  void ShowRequirementsMet() const;
   void AddState(TrainingLevelSelectionCardState bits) { _state |= static_cast<int>(bits); }
   void RemoveState(TrainingLevelSelectionCardState bits) { _state &= ~static_cast<int>(bits); }
 
@@ -93,6 +95,7 @@ class TrainingLevelSelectionCard final : public Component, public ITimeSubscribe
   int _state = 0;
   bool _isQuestLocked = false;
   std::vector<Handle<GameObject>> _chips;
+  std::vector<std::pair<Handle<TrainingLevelRequirement>, RequirementController::Rule>> _skillChips;
 };
 
 // The levels of one family: a card each, and the selected level's titles, cost, rest, thresholds, gold rewards and

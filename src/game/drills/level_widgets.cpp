@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "game/drills/training_levels.h"
 #include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
@@ -24,6 +25,10 @@ HG_REGISTER(TrainingLevelRequirement, Component)
 
 void TrainingLevelRequirement::SetRequirementText(std::string text) {
   _requirementText->SetText(std::move(text));
+}
+
+void TrainingLevelRequirement::SetMet(bool met) {
+  _requirementText->SetColor(ThemeColor(met ? "accent" : "muted"));
 }
 
 void RewardInfoBar::Describe(Type<RewardInfoBar>& type) {

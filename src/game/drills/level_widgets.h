@@ -22,6 +22,8 @@ class TrainingLevelRequirement final : public Component {
   static void Describe(Type<TrainingLevelRequirement>& type);
 
   void SetRequirementText(std::string text);
+  // Muted while he falls short of it, in the accent once he has it.
+  void SetMet(bool met);
 
  private:
   Handle<Text> _requirementText;
