@@ -103,13 +103,18 @@ FootballSystemModelGenerator::Generated FootballSystemModelGenerator::GenerateFo
     return {};
   }
   const Handle<GameObject> model = GenerateFootballerModel(*footballerData);
+  DressInKit(model, *footballerData, teamId);
+  return {footballerData, model};
+}
+
+void FootballSystemModelGenerator::DressInKit(Handle<GameObject> model, const FootballerData& footballer,
+                                              const std::string& teamId) const {
   if (const std::shared_ptr<TeamData> team = _teamTable.Get(teamId)) {
-    const int number = GetFootballerNumber(teamId, footballerData->Id);
-    team->GetLogo(OnLogoSpriteLoad(footballerData->Position, model, team, number));
+    const int number = GetFootballerNumber(teamId, footballer.Id);
+    team->GetLogo(OnLogoSpriteLoad(footballer.Position, std::move(model), team, number));
   } else {
     LogError("Team is null");
   }
-  return {footballerData, model};
 }
 
 FootballSystemModelGenerator::Generated FootballSystemModelGenerator::GenerateFootballer(

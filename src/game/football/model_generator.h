@@ -51,6 +51,8 @@ class FootballSystemModelGenerator {
   // A random one of that position; empty when the club has none.
   Generated GenerateFootballer(const std::string& teamId, FootballerPosition position, ModelStyleCombine style) const;
   Handle<GameObject> GenerateFootballerModel(const FootballerData& footballerData) const;
+  // Puts a figure that was not generated, such as a scene's own, in a footballer's kit of his club.
+  void DressInKit(Handle<GameObject> model, const FootballerData& footballer, const std::string& teamId) const;
   FootballSystemDataModelTuple<CoachData> GenerateCoach(const std::string& teamId, ModelStyleCombine style) const;
 
   // 0 when he is not in that club.

@@ -19,6 +19,13 @@ Handle<GameObject> PlayerModelManager::GetPlayerFootballerModel() const {
   return Setup(footballer);
 }
 
+void PlayerModelManager::DressAsPlayer(Handle<GameObject> figure) const {
+  const std::shared_ptr<TeamData> team = PlayerTeam();
+  if (const std::shared_ptr<FootballerData> footballer = team ? GetFirstForwardPlayerFootballer(*team) : nullptr) {
+    FootballSystem().ModelGenerator().DressInKit(std::move(figure), *footballer, team->Id);
+  }
+}
+
 std::shared_ptr<FootballerData> PlayerModelManager::GetFirstForwardPlayerFootballer(const TeamData& team) const {
   const std::vector<std::shared_ptr<FootballerData>> squad = team.GetFootballerDatas();
   const auto first = std::ranges::min_element(squad, {}, [](const auto& footballer) {

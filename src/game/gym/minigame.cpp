@@ -1,6 +1,7 @@
 #include "game/gym/minigame.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -14,6 +15,8 @@
 #include "game/core/data/data_manager.h"
 #include "game/core/quest_signals.h"
 #include "game/core/runtime/cursor_service.h"
+#include "game/football/football_system.h"
+#include "game/football/player_model_manager.h"
 #include "game/gym/difficulty_menu.h"
 #include "game/gym/end_popup.h"
 #include "game/gym/minigame_station.h"
@@ -91,6 +94,13 @@ Animator* MinigamePlayer::GetAnimator() const {
 void MinigamePlayer::SetTrigger(const std::string& name) const {
   if (_animator) {
     _animator->SetTrigger(name);
+  }
+}
+
+void MinigamePlayer::BeginStartSequence(float /*waitDuration*/) {
+  SetShown(true);
+  if (_model && !std::exchange(_isDressed, true)) {
+    FootballSystem().PlayerModelManager().DressAsPlayer(_model);
   }
 }
 

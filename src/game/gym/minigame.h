@@ -109,7 +109,8 @@ class MinigamePlayer : public Component {
   virtual void RestoreInitialState() { SetShown(false); }
   virtual void Initialize(IMinigameRunner& /*runner*/) {}
   virtual void Terminate() { SetShown(false); }
-  virtual void BeginStartSequence(float /*waitDuration*/) { SetShown(true); }
+  // He steps up in his club's kit.
+  virtual void BeginStartSequence(float waitDuration);
   virtual void BeginExitSequence() {}
   virtual void Resume();
   virtual void Pause();
@@ -122,6 +123,7 @@ class MinigamePlayer : public Component {
 
   Handle<Animator> _animator;
   Handle<GameObject> _model;
+  bool _isDressed = false;
 };
 
 // The workout of one machine, from the difficulty cards through the countdown and the game to the end popup.
