@@ -23,7 +23,7 @@ void DialogController::Describe(Type<DialogController>& type) {
   type.Field("branches", &DialogController::DialogData).Field("overrideBranch", &DialogController::OverrideBranch);
   type.Field("oneLinerUI", &DialogController::OneLinerDialogUI);
   type.Field("overrideConversationUI", &DialogController::OverrideConversationDialogUI);
-  type.Field("conversationUI", &DialogController::ConverasationDailogUI);
+  type.Field("conversationUI", &DialogController::ConversationUI);
   type.Field("saveLocalBlackboard", &DialogController::SaveLocalBlackboard);
 }
 HG_REGISTER(DialogController, Component)
@@ -105,7 +105,7 @@ Handle<DialogUIBase> DialogController::GetDialogUI(DialogType type) const {
   if (type == DialogType::OneLiner) {
     return OneLinerDialogUI;
   }
-  return OverrideConversationDialogUI ? ConverasationDailogUI : Service<IDialogBridge>()->DefaultDialogUI();
+  return OverrideConversationDialogUI ? ConversationUI : Service<IDialogBridge>()->DefaultDialogUI();
 }
 
 void DialogController::DialogueStart(std::shared_ptr<DialogBranch> branch) {

@@ -62,7 +62,7 @@ class DialogController : public Component {
   std::shared_ptr<DialogBranch> OverrideBranch;
   Handle<DialogUIBase> OneLinerDialogUI;
   bool OverrideConversationDialogUI = false;
-  Handle<DialogUIBase> ConverasationDailogUI;
+  Handle<DialogUIBase> ConversationUI;
   bool SaveLocalBlackboard = false;
 
  protected:

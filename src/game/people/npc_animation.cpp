@@ -7,7 +7,7 @@
 #include "engine/timeline/director.h"
 #include "game/people/npc_agents.h"
 #include "game/people/npc_controller.h"
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 #include "game/people/npc_model.h"
 
 namespace hg {

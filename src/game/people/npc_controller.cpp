@@ -10,7 +10,7 @@
 #include "game/people/npc_animation.h"
 #include "game/people/npc_brain.h"
 #include "game/people/npc_data.h"
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 #include "game/people/npc_model.h"
 #include "game/world/animation/anim_runner.h"
 #include "game/world/interaction/interaction.h"

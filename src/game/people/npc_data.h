@@ -9,7 +9,7 @@
 #include "game/core/data/data_container.h"
 #include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_controller.h"
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 #include "game/people/social_data.h"
 
 namespace hg {

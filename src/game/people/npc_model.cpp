@@ -15,7 +15,7 @@
 #include "game/people/ai/npc_ai_dialog.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 #include "game/world/animation/anim_runner.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/interaction/interactable.h"

@@ -2,7 +2,7 @@
 #include "engine/reflect/type.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 #include "game/player/requirements/requirement_kinds.h"
 
 namespace hg {

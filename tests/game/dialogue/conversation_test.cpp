@@ -136,7 +136,7 @@ TEST_F(ConversationTest, APanelOfTheScenesOwnWithoutATypewriterShowsEachLineAtOn
       Spawn("{template: screens/conversation_dialog_ui, ConversationDialogUI: {useTypeWriterEffect: false}}");
   const Handle<DialogController> coach = Speaker();
   coach->OverrideConversationDialogUI = true;
-  coach->ConverasationDailogUI = panel->GetComponent<DialogUIBase>();
+  coach->ConversationUI = panel->GetComponent<DialogUIBase>();
   Frames();
   coach->StartDialogue();
   EXPECT_EQ(Line(*coach), "Welcome to the club my boy");

@@ -21,7 +21,7 @@
 #include "game/people/npc_agents.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 #include "game/people/npc_library.h"
 #include "game/people/npc_model.h"
 #include "game/people/npc_stations.h"

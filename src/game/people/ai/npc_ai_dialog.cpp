@@ -21,7 +21,7 @@
 #include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_data.h"
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 #include "game/people/people_chance.h"
 #include "game/services/network/connectivity.h"
 #include "game/ui/ui_ids.h"

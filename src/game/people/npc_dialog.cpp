@@ -1,4 +1,4 @@
-#include "game/people/npc_dialogue.h"
+#include "game/people/npc_dialog.h"
 
 #include "engine/base/text.h"
 #include "engine/graph/graph.h"
