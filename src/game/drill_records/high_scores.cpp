@@ -4,6 +4,19 @@
 #include "game/core/data/data_manager.h"
 
 namespace hg {
+namespace {
+
+HighScoreIdSource gHighScoreIdSource = nullptr;
+
+}  // namespace
+
+void SetHighScoreIdSource(HighScoreIdSource source) {
+  gHighScoreIdSource = source;
+}
+
+std::vector<std::string> KnownHighScoreIds() {
+  return gHighScoreIdSource ? gHighScoreIdSource() : std::vector<std::string>();
+}
 
 void PlayerHighScores::Describe(Type<PlayerHighScores>& type) {
   type.Field("HighScores", &PlayerHighScores::HighScores);
@@ -12,9 +25,18 @@ void PlayerHighScores::Describe(Type<PlayerHighScores>& type) {
 HG_REGISTER(PlayerHighScores, BaseAbstractData)
 
 PlayerHighScores::PlayerHighScores() {
-  for (const char* id : kPlayerTrainingHighScoreIDs) {
-    HighScores[id] = 0;
+  AddMissingIds();
+}
+
+bool PlayerHighScores::AddMissingIds() {
+  bool added = false;
+  for (const std::string& id : KnownHighScoreIds()) {
+    if (!HighScores.Find(id)) {
+      HighScores[id] = 0;
+      added = true;
+    }
   }
+  return added;
 }
 
 float PlayerHighScoreController::GetHighScore(const std::string& id) const {
@@ -32,6 +54,9 @@ void PlayerHighScoreController::RegisterScore(const std::string& id, float newSc
 PlayerHighScoreManager::PlayerHighScoreManager()
     : _playerHighScores(Service<IDataManager>()->GetOrCreateData<PlayerHighScores>()), _controller(_playerHighScores) {
   _controller.OnHighScoresUpdated.Subscribe(_playerHighScores.get(), &PlayerHighScores::UpdateSelf);
+  if (_playerHighScores->AddMissingIds()) {
+    _playerHighScores->UpdateSelf();
+  }
 }
 
 }  // namespace hg

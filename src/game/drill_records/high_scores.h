@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
@@ -10,21 +10,21 @@
 
 namespace hg {
 
-// One id for each level of each drill.
-inline constexpr std::array kPlayerTrainingHighScoreIDs = {
-    "DribblingLevel1HighScore",   "DribblingLevel2HighScore",   "DribblingLevel3HighScore",
-    "DribblingLevel4HighScore",   "PositioningLevel1HighScore", "PositioningLevel2HighScore",
-    "PositioningLevel3HighScore", "PositioningLevel4HighScore", "ShootingLevel1HighScore",
-    "ShootingLevel2HighScore",    "ShootingLevel3HighScore",    "ShootingLevel4HighScore",
-    "TechniqueLevel1HighScore",   "TechniqueLevel2HighScore",   "TechniqueLevel3HighScore",
-    "TechniqueLevel4HighScore"};
+// The best scores' ids, one for each drill level that the content holds, in the order of the families. The drills name
+// them, since their levels are content that this layer does not read; without a source there are none.
+using HighScoreIdSource = std::vector<std::string> (*)();
+void SetHighScoreIdSource(HighScoreIdSource source);
+std::vector<std::string> KnownHighScoreIds();
 
 class PlayerHighScores final : public BaseAbstractData {
  public:
   static void Describe(Type<PlayerHighScores>& type);
 
+  // Holds every known id at 0.
   PlayerHighScores();
   std::string RootID() const override { return RootIDs::kInGameGeneralData; }
+  // A level added since the record was saved starts at 0; the scores it holds stay. Whether it added any.
+  bool AddMissingIds();
 
   OrderedMap<std::string, float> HighScores;
 };

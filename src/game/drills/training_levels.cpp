@@ -12,6 +12,7 @@
 #include "game/drill_records/high_scores.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_rewards.h"
+#include "game/world/setup/world_setup_manager.h"
 
 namespace hg {
 namespace {
@@ -27,6 +28,35 @@ float ShareBetween(float score, float low, float high) {
 
 const std::vector<std::shared_ptr<IReward>> kNoRewards;
 const std::vector<std::shared_ptr<EffectBase>> kNoEffects;
+
+constexpr char kFamiliesFolder[] = "Training";
+
+// Every level's best score has its place in the career's record, in the order of the families' files.
+std::vector<std::string> LoadedHighScoreIds() {
+  std::vector<std::string> ids;
+  for (const std::shared_ptr<TrainingData>& family : LoadAll<TrainingData>(kFamiliesFolder)) {
+    for (const TrainingLevelData& level : family->LevelDatas) {
+      ids.push_back(level.HighScoreID);
+    }
+  }
+  return ids;
+}
+const bool kHighScoresNamed = (SetHighScoreIdSource(&LoadedHighScoreIds), true);
+
+ValueRef FieldOf(ValueRef written, std::string_view field) {
+  const std::optional<ValueRef> member = written.IsMap() ? written.Find(field) : std::nullopt;
+  return member ? *member : written;
+}
+
+// A level without its best score's id would lose every score, and one whose scene no place loads could not be played.
+void CheckLevel(const TrainingLevelData& level, ValueRef written) {
+  if (level.HighScoreID.empty()) {
+    FieldOf(written, "highScoreID").Fail("a drill level needs the id of its best score");
+  }
+  if (!LoadRequired<WorldSetupManagerData>(WorldSetupManager::kWorldSetupDataPath)->FindSetup(level.SceneName)) {
+    FieldOf(written, "sceneName").Fail(fmt::format("there is no world setup \"{}\"", level.SceneName));
+  }
+}
 
 }  // namespace
 
@@ -50,6 +80,7 @@ void TrainingLevelData::Describe(Type<TrainingLevelData>& type) {
   type.Field("goldRequirement", &Self::GoldRequirement).Field("silverRequirement", &Self::SilverRequirement);
   type.Field("bronzeRequirement", &Self::BronzeRequirement);
   type.Field("questCompleteSignalId", &Self::QuestCompleteSignalId);
+  type.AfterContentRead(&CheckLevel);
 }
 
 int TrainingLevelData::GetStarCount(float score) const {

@@ -1,4 +1,8 @@
 #include "game/drills/training_levels.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
 #include "game/core/time/game_clock.h"
 #include "game/drill_records/high_scores.h"
 #include "game/drills/simulators.h"
@@ -141,6 +145,62 @@ TEST_F(TrainingRewardsTest, OnlyABetterScoreIsKeptAsTheBest) {
   // The running score never falls below zero.
   score->AddScore(-100);
   EXPECT_EQ(score->GetScore(), 0);
+}
+
+TEST_F(TrainingRewardsTest, ACareersBestScoresHaveAPlaceForEveryLevelOfTheContent) {
+  std::vector<std::string> levels;
+  for (const std::shared_ptr<TrainingData>& family : LoadAll<TrainingData>("Training")) {
+    for (const TrainingLevelData& level : family->LevelDatas) {
+      levels.push_back(level.HighScoreID);
+    }
+  }
+  ASSERT_EQ(levels.size(), 16u);
+  EXPECT_EQ(levels.front(), "DribblingLevel1HighScore");
+  EXPECT_EQ(levels.back(), "TechniqueLevel4HighScore");
+
+  const PlayerHighScores fresh;
+  std::vector<std::string> held;
+  for (const auto& [id, score] : fresh.HighScores) {
+    held.push_back(id);
+    EXPECT_EQ(score, 0) << id;
+  }
+  EXPECT_EQ(held, levels);
+
+  // A level that came after the save starts at 0 beside the scores the save kept; an id of no level is still ignored.
+  PlayerHighScores saved;
+  saved.HighScores.erase("TechniqueLevel4HighScore");
+  saved.HighScores["ShootingLevel1HighScore"] = 420;
+  EXPECT_TRUE(saved.AddMissingIds());
+  EXPECT_FALSE(saved.AddMissingIds());
+  EXPECT_EQ(saved.HighScores["TechniqueLevel4HighScore"], 0);
+  EXPECT_EQ(saved.HighScores["ShootingLevel1HighScore"], 420);
+  PlayerHighScoreController& best = PlayerSystem().HighScoreManager().HighScoreController();
+  best.RegisterScore("ShootingLevel9HighScore", 5);
+  EXPECT_EQ(best.GetHighScore("ShootingLevel9HighScore"), 0);
+}
+
+TEST_F(TrainingRewardsTest, ALevelWithoutItsScoresIdOrWithAPlaceThatIsNotThereIsRefusedWhereItIsWritten) {
+  struct Case {
+    const char* levels;
+    const char* failure;
+  };
+  int cases = 0;
+  for (const Case& each : {
+           Case{"[{sceneName: ShootingTrainingLevel1Scene}]",
+                "Broken1.yaml:3: a drill level needs the id of its best score"},
+           Case{"[{sceneName: ShootingTrainingLevel9Scene, highScoreID: ShootingLevel9HighScore}]",
+                "Broken2.yaml:3: there is no world setup \"ShootingTrainingLevel9Scene\""},
+       }) {
+    SCOPED_TRACE(each.failure);
+    // Each case in a file of its own: a family is read once.
+    const std::string name = fmt::format("Broken{}", ++cases);
+    WriteContent(fmt::format("resources/Training/{}.yaml", name),
+                 fmt::format("$type: TrainingData\nname: Training/Shooting/Name\n"
+                             "levelDatas: {}\n",
+                             each.levels));
+    const std::string failure = FailureOf([&name] { Load<TrainingData>("Training/" + name); });
+    EXPECT_TRUE(ContainsText(failure, each.failure)) << failure;
+  }
 }
 
 TEST_F(TrainingRewardsTest, ASimulationDrawsAWholeScoreNearTheBestAndLetsItsTimePass) {
