@@ -95,8 +95,15 @@ float LengthOf(const std::vector<Vec3>& corners) {
   return length;
 }
 
+// Whether the scan, hitting this collider, finds the interactable: its own, or the one that it stands for.
+bool StandsFor(const Collider& hit, const InteracableBase& wanted) {
+  const Handle<InteractionBridge> bridge = hit.GetComponent<InteractionBridge>();
+  return hit.GetComponent<InteracableBase>().Get() == &wanted || (bridge && bridge->GetInteractionBase() == &wanted);
+}
+
 // The shortest way to a place from which the collider is in plain view and within reach.
-std::vector<Vec3> FindWayTo(const Collider& collider, float reach) {
+std::vector<Vec3> FindWayTo(const Collider& collider, const InteracableBase& wanted) {
+  const float reach = wanted.InteractionDistance();
   const Vec3 start = FindPlayer()->Owner().Position();
   const Vec3 centre = collider.WorldCenter();
   std::vector<Vec3> best;
@@ -110,7 +117,7 @@ std::vector<Vec3> FindWayTo(const Collider& collider, float reach) {
     }
     const Vec3 eyes = *spot + kUp * kEyeHeight;
     const auto hit = Physics::Raycast({eyes, Normalized(centre - eyes)}, reach - 0.3f, ~LayerMask::Of({"Player"}));
-    if (hit && hit->collider == &collider && (best.empty() || LengthOf(way) < LengthOf(best))) {
+    if (hit && StandsFor(*hit->collider, wanted) && (best.empty() || LengthOf(way) < LengthOf(best))) {
       best = way;
     }
   }
@@ -276,7 +283,7 @@ bool TryApproach(Driver& driver, Handle<InteracableBase> wanted) {
 
   const Handle<GameObject> surface = GameObject::Create("Walkable");
   surface->AddComponent<NavMeshSurface>();
-  const std::vector<Vec3> way = FindWayTo(*collider, wanted->InteractionDistance());
+  const std::vector<Vec3> way = FindWayTo(*collider, *wanted);
   Destroy(surface);
   if (way.empty() || !WalkAlong(driver, way)) {
     return false;

@@ -150,6 +150,10 @@ void NPCModelController::SetRagdollActive(bool active) {
   if (_ragdollHandler) {
     _ragdollHandler->SetRagdollActive(active);
   }
+  // The column he stands in stays behind while he lies on the floor.
+  if (const Handle<GameObject> column = Owner().FindDescendant("Column")) {
+    column->SetActive(!active);
+  }
   // Getting up starts from the pose the body was built in, wherever it fell.
   if (wasRagdoll && !active) {
     for (const RestPose& rest : _restPoses) {

@@ -151,6 +151,28 @@ TEST_F(PlayerTest, OneFingerWalksWhileAnotherLooks) {
   EXPECT_EQ(MetresInASecond(), 0);
 }
 
+// The mouse turns him in the frame it moves; a finger's drag, which a touch screen reports in jumps, is smoothed: a
+// tenth of it turns him at once and the rest over the next frames.
+TEST_F(PlayerTest, TheMouseTurnsHimAtOnceAndAFingersDragIsSmoothed) {
+  const auto facing = [] { return DeltaAngle(0, Player().Owner().EulerAngles().y); };
+  Frames(2);
+  float before = facing();
+  Use<InputDevices>().Post(input_event::MouseMoved{{100, 0}});
+  Frames(2);
+  EXPECT_NEAR(facing() - before, 15, 0.5f);
+  Wait(1);
+  EXPECT_NEAR(facing() - before, 15, 0.5f);
+
+  Use<InputDevices>().Post(input_event::Finger{1, {800, 300}, true});
+  Frames(2);
+  before = facing();
+  Use<InputDevices>().Post(input_event::Finger{1, {900, 300}, true});
+  Frames(2);
+  EXPECT_NEAR(facing() - before, 1.5f, 0.3f);
+  Wait(1);
+  EXPECT_NEAR(facing() - before, 15, 0.5f);
+}
+
 TEST_F(PlayerTest, ANewFadeCancelsTheOldOneAndABlinkSwitchesWithTheEyesShut) {
   std::string calls;
   MainCamera().FadeIn(1, [&] { calls += "first "; });

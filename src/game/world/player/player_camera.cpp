@@ -154,24 +154,25 @@ void PlayerCameraControllerSystem::OnUpdate() {
     return;
   }
   if (_data.mode == CameraMode::FreeFPS) {
-    FreeLook(ReadDrag());
+    FreeLook(TouchDrag(), DeviceDrag());
   } else if (_data.mode == CameraMode::LockOnInterection) {
-    LockOnLook(ReadDrag());
+    LockOnLook(TouchDrag() + DeviceDrag());
   }
 }
 
-Vec2 PlayerCameraControllerSystem::ReadDrag() const {
-  Vec2 drag = _fixedTouchField ? _fixedTouchField->TouchDist() : Vec2{};
-  const Vec2 lookDrag = Use<InputDevices>().LookDrag(Time::UnscaledDelta());
-  if (lookDrag != Vec2{} && _player->HasWorldInput()) {
-    drag += lookDrag;
-  }
-  return drag;
+Vec2 PlayerCameraControllerSystem::TouchDrag() const {
+  return _fixedTouchField ? _fixedTouchField->TouchDist() : Vec2{};
 }
 
-void PlayerCameraControllerSystem::FreeLook(Vec2 drag) {
-  _filteredInput = Lerp(_filteredInput, drag, _inputSmoothingFactor);
-  const Vec2 degreesPerSecond = _filteredInput * _sensitivity * SensitivitySetting();
+Vec2 PlayerCameraControllerSystem::DeviceDrag() const {
+  return _player->HasWorldInput() ? Use<InputDevices>().LookDrag(Time::UnscaledDelta()) : Vec2{};
+}
+
+// A finger's drag is smoothed, as a touch screen reports it in jumps; the mouse and the stick turn the view as they
+// move, with nothing between the hand and the eyes but the eyes' own follow.
+void PlayerCameraControllerSystem::FreeLook(Vec2 touchDrag, Vec2 deviceDrag) {
+  _filteredInput = Lerp(_filteredInput, touchDrag, Clamp01(_inputSmoothingFactor));
+  const Vec2 degreesPerSecond = (_filteredInput + deviceDrag) * _sensitivity * SensitivitySetting();
   const Vec2 step = degreesPerSecond * Time::Delta();
   if (glm::length(_filteredInput) < kRestingDrag) {
     _filteredInput = {};

@@ -77,8 +77,10 @@ class PlayerCameraControllerSystem final : public Component, public IPlayerSyste
   Task<> EnableSoon();
   void ResetLookAngles();
   void TurnEyes(Quat to);
-  Vec2 ReadDrag() const;
-  void FreeLook(Vec2 drag);
+  // A finger's drag on the look area, and the captured mouse and the right stick, in pixels.
+  Vec2 TouchDrag() const;
+  Vec2 DeviceDrag() const;
+  void FreeLook(Vec2 touchDrag, Vec2 deviceDrag);
   void LockOnLook(Vec2 drag);
   void SteerPov(Vec2 degreesPerSecond) const;
   void GlideTo(float pathPosition, std::function<void()> onComplete);
