@@ -161,6 +161,10 @@ void KeepCopy(const fs::path& path, const fs::path& copy) {
   }
 }
 
+void KeepOwnCopy(const fs::path& path, const fs::path& copy) {
+  StagedFile(copy, ReadFile(path)).Commit();
+}
+
 bool WriteCacheFile(const fs::path& path, std::span<const std::string_view> parts) {
   std::error_code failed;
   fs::create_directories(path.parent_path(), failed);

@@ -86,6 +86,10 @@ class CacheFileHeader {
 // an Error.
 void KeepCopy(const std::filesystem::path& path, const std::filesystem::path& copy);
 
+// Writes a copy of the file's bytes under `copy`, never a second name of it, so that a change made to the file where it
+// lies does not reach the copy. Throws an Error.
+void KeepOwnCopy(const std::filesystem::path& path, const std::filesystem::path& copy);
+
 // Tells one file at a path from any other: two equal stamps mean that nothing replaced or wrote the file in between.
 struct FileStamp {
   std::uint64_t device = 0;

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "app/app_bootstrapper.h"
 #include "engine/base/files.h"
@@ -282,6 +283,71 @@ TEST_F(SavesTest, EveryFileHasABackupOfItsTextFromTheNextSaveOn) {
   // The coaches are written once, with the new career.
   const fs::path coaches = DataFolder() / "Save_0/CoachCollection.json";
   WriteFileAtomically(coaches, "damaged");
+  Relaunch();
+  EXPECT_EQ(Mark(), 2);
+  EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+}
+
+// Each file says which save wrote it, so a manifest that is lost or says nothing loses nothing of files that agree.
+TEST_F(SavesTest, AManifestLostDamagedSwappedOrEmptyLosesNothingOfFilesThatAgree) {
+  SaveMark(1);
+  SaveMark(2);
+  const fs::path career = DataFolder() / "Save_0";
+  const fs::path manifest = career / CareerFolder::kManifestName;
+  const fs::path sound = DataFolder() / "sound";
+  fs::copy(career, sound);
+  const auto swap = [&] {
+    fs::rename(manifest, career / "swapped");
+    fs::rename(BackupPathOf(manifest), manifest);
+    fs::rename(career / "swapped", BackupPathOf(manifest));
+  };
+  const auto write = [&](std::string text) { return [&manifest, text] { WriteFileAtomically(manifest, text); }; };
+  const std::string lastSave = ReadFile(manifest);
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"deleted", [&] { fs::remove(manifest); }},
+      {"cut short", write(lastSave.substr(0, lastSave.size() / 2))},
+      {"null", write("null")},
+      {"empty", write("{}")},
+      {"listing nothing", write(R"({"generation":13,"files":{}})")},
+      {"both null",
+       [&] {
+         WriteFileAtomically(manifest, "null");
+         WriteFileAtomically(BackupPathOf(manifest), "null");
+       }},
+      {"swapped with its backup", swap},
+      {"at the last generation", write(ReplaceAll(lastSave, R"("generation":)",
+                                                  R"("generation":9223372036854775807)"
+                                                  R"(,"was":)"))},
+  };
+  for (const auto& [damage, hurt] : damages) {
+    SCOPED_TRACE(damage);
+    fs::remove_all(career);
+    fs::copy(sound, career);
+    hurt();
+    Relaunch();
+    EXPECT_EQ(Mark(), 2);
+    EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+    EXPECT_FALSE(NameExists(fs::path(General()) += ".corrupt"));
+    SaveMark(3);
+    EXPECT_EQ(FromJson<SaveManifest>(ReadFile(manifest)).generation, FromJson<SaveManifest>(lastSave).generation + 1);
+    Relaunch();
+    EXPECT_EQ(Mark(), 3);
+  }
+}
+
+// The coaches are written once, so their backup is made from the file itself: as its own bytes, which damage done to
+// the file where it lies does not reach.
+TEST_F(SavesTest, ABackupIsItsOwnCopyOfTheBytesThatDamageInPlaceDoesNotReach) {
+  SaveMark(1);
+  SaveMark(2);
+  const fs::path coaches = DataFolder() / "Save_0/CoachCollection.json";
+  ASSERT_TRUE(fs::exists(BackupPathOf(coaches)));
+  EXPECT_EQ(fs::hard_link_count(coaches), 1u);
+  {
+    std::fstream file(coaches, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(20);
+    file.write("\0\0\0\0\0\0\0\0", 8);
+  }
   Relaunch();
   EXPECT_EQ(Mark(), 2);
   EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -44,23 +47,41 @@ std::string WhyNotUsed(const FoundFile& main) {
   return main.text ? "it does not hold that save" : "it cannot be read";
 }
 
-std::optional<SaveManifest> ReadManifest(const fs::path& path) {
+// A manifest as it was found.
+struct FoundManifest {
+  bool present = false;
+  std::optional<SaveManifest> manifest;
+  // What was wrong with it, for one that is there but cannot be read.
   std::string fault;
-  for (const fs::path& candidate : {path, BackupPathOf(path)}) {
-    if (!NameExists(candidate)) {
-      continue;
-    }
-    try {
-      return FromJson<SaveManifest>(ReadFile(candidate), candidate.filename().string());
-    } catch (const std::exception& failure) {
-      fault = failure.what();
-      LogWarning("{}", fault);
+
+  bool ListsFiles() const { return manifest && !manifest->files.empty(); }
+};
+
+FoundManifest ReadManifest(const fs::path& path) {
+  FoundManifest found{.present = NameExists(path)};
+  if (!found.present) {
+    return found;
+  }
+  try {
+    found.manifest = FromJson<SaveManifest>(ReadFile(path), path.filename().string());
+  } catch (const std::exception& failure) {
+    found.fault = failure.what();
+    LogWarning("{}", found.fault);
+  }
+  return found;
+}
+
+// The files of the folder that hold roots, by name, without their backups and the manifest.
+std::vector<std::string> RootFilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_directory(ignored) && path.extension() == ".json" && !path.stem().string().ends_with("_backup")) {
+      names.push_back(path.filename().string());
     }
   }
-  if (!fault.empty()) {
-    Fail("The career's record of its saves cannot be read: {}", fault);
-  }
-  return std::nullopt;
+  return names;
 }
 
 // A root's text begins with its type, and the stamp follows it.
@@ -100,7 +121,8 @@ std::optional<FoundStamp> FindStamp(std::string_view text) {
   const char* const digits = text.data() + careerEnd + kStampGeneration.size();
   const char* const last = text.data() + text.size();
   const auto [after, failure] = std::from_chars(digits, last, found.stamp.generation);
-  if (failure != std::errc() || found.stamp.generation < 0 || after == last || *after != '}') {
+  const bool inRange = found.stamp.generation >= 0 && found.stamp.generation <= SaveManifest::kMostGenerations;
+  if (failure != std::errc() || !inRange || after == last || *after != '}') {
     return std::nullopt;
   }
   found.begin = begin;
@@ -155,20 +177,94 @@ void ManifestEntry::Describe(Type<ManifestEntry>& type) {
 }
 
 void SaveManifest::Describe(Type<SaveManifest>& type) {
-  type.Field("generation", &SaveManifest::generation).Field("files", &SaveManifest::files);
+  type.Field("generation", &SaveManifest::generation).Within(0, kMostGenerations);
+  type.Field("files", &SaveManifest::files);
 }
 
 CareerFolder::CareerFolder(fs::path folder) : _folder(std::move(folder)) {
-  _manifest = ReadManifest(ManifestPath());
-  _checked = _manifest.has_value();
-  if (_manifest) {
-    Choose();
+  FoundManifest last = ReadManifest(ManifestPath());
+  FoundManifest before = ReadManifest(BackupPathOf(ManifestPath()));
+  // The last save writes its manifest last, over the one before, so one older than its backup has been swapped.
+  const bool lastIsNewest =
+      last.manifest && (!before.manifest || before.manifest->generation <= last.manifest->generation);
+  if (last.ListsFiles() && lastIsNewest) {
+    _manifest = std::move(last.manifest);
+  } else if (last.manifest && !last.ListsFiles() && !before.present) {
+    // A new career's, which its first save replaces with one that lists its files: until then no save of the career
+    // has finished, and any file found is set aside as it is asked for.
+    _manifest = std::move(last.manifest);
+  } else if (Rebuild(last.manifest, before.manifest)) {
+    return;
+  } else if (before.ListsFiles()) {
+    // Its files cannot prove their save, as those of an older version of the game cannot.
+    LogWarning("The career's record of its last save is lost; the record of the one before speaks for its files.");
+    _manifest = std::move(before.manifest);
+  } else if (!last.fault.empty() || !before.fault.empty() || last.present) {
+    Fail("The career's record of its saves cannot be read, and its files do not show which save they hold: {}",
+         last.fault.empty() ? before.fault : last.fault);
   } else if (!HoldsAnyFile(_folder)) {
     // From its first save on, a new career has a manifest to be checked against.
     _manifest.emplace();
     _checked = true;
     WriteFileAtomically(ManifestPath(), ToJson(*_manifest, JsonStyle::Plain));
+    return;
+  } else {
+    // A career saved before manifests: its files are read one by one.
+    return;
   }
+  _checked = true;
+  Choose();
+}
+
+bool CareerFolder::Rebuild(const std::optional<SaveManifest>& last, const std::optional<SaveManifest>& before) {
+  std::set<std::string> names;
+  std::ranges::copy(RootFilesIn(_folder), std::inserter(names, names.end()));
+  for (const std::optional<SaveManifest>* manifest : {&last, &before}) {
+    if (!*manifest) {
+      continue;
+    }
+    for (const auto& [name, entry] : (*manifest)->files) {
+      if (!name.starts_with(kAtTop) && entry.now != ManifestEntry::kNone) {
+        names.insert(name);
+      }
+    }
+  }
+  if (names.empty()) {
+    return false;
+  }
+  SaveManifest rebuilt;
+  std::map<std::string, FoundFile> found;
+  std::vector<std::string> unproven;
+  for (const std::string& name : names) {
+    FoundFile file = Find(_folder / name);
+    const std::optional<SaveStamp> stamp = file.text ? StampIn(*file.text) : std::nullopt;
+    if (!stamp) {
+      unproven.push_back(name);
+      continue;
+    }
+    rebuilt.generation = std::max(rebuilt.generation, stamp->generation);
+    rebuilt.files[name] = {.now = file.hash, .before = "", .backup = ""};
+    found[name] = std::move(file);
+  }
+  if (!unproven.empty()) {
+    LogWarning("The career's files cannot show which save they hold: {} is missing, damaged or older.",
+               Join(unproven, ", "));
+    return false;
+  }
+  LogWarning("The career's record of its saves is lost or damaged; its files agree on save {}, and come back as it.",
+             rebuilt.generation);
+  for (auto& [name, file] : found) {
+    _verified[name] = *file.stamp;
+    _texts[name] = std::move(file.text);
+  }
+  _manifest = std::move(rebuilt);
+  _checked = true;
+  // Kept aside rather than replaced, for whoever wants to see what was wrong with it.
+  if (NameExists(ManifestPath())) {
+    SetAside(ManifestPath());
+  }
+  WriteFileAtomically(ManifestPath(), ToJson(*_manifest, JsonStyle::Plain));
+  return true;
 }
 
 void CareerFolder::Choose() {
@@ -220,7 +316,7 @@ void CareerFolder::Choose() {
     if (!earlierFaults.empty() || !anyFile) {
       for (const std::string& name : earlierFaults) {
         if (!backupOf(name).stamp) {
-          LogError("Backup file not found: {}", BackupPathOf(_folder / name).string());
+          LogError("Backup file not found: {}", BackupPathOf(PathOf(name)).string());
         }
       }
       Fail("The career's files agree on no save. Damaged or missing: {}", Join(faults, ", "));
@@ -251,7 +347,15 @@ void CareerFolder::Choose() {
     if (file == &mains[name]) {
       _verified[name] = *file->stamp;
     }
-    const std::string backup = backups.contains(name) ? backups[name].hash : "";
+    // What the manifest says of a backup stands while it is its own copy of the bytes, never a second name of the file.
+    const std::optional<FileStamp> backupStamp = StampOf(BackupPathOf(path));
+    const bool ownCopy =
+        backupStamp && file->stamp &&
+        std::pair(backupStamp->device, backupStamp->inode) != std::pair(file->stamp->device, file->stamp->inode);
+    std::string backup = backups.contains(name) ? backups[name].hash : "";
+    if (!backups.contains(name) && !_earlier && ownCopy) {
+      backup = _manifest->files[name].backup;
+    }
     settled.files[name] = {
         .now = file->hash, .before = _earlier ? "" : _manifest->files[name].before, .backup = backup};
   }
@@ -354,7 +458,7 @@ std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<f
     if (entry.backup != entry.now && Verified(name)) {
       // Every file has a backup from the next save on, also one written once and never changed.
       const fs::path path = PathOf(name);
-      KeepCopy(path, BackupPathOf(path));
+      KeepOwnCopy(path, BackupPathOf(path));
       entry.backup = entry.now;
     }
   }

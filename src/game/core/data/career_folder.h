@@ -48,6 +48,9 @@ struct ManifestEntry {
 struct SaveManifest {
   static void Describe(Type<SaveManifest>& type);
 
+  // Far more saves than a career makes, and few enough that counting on from any generation read stays exact.
+  static constexpr std::int64_t kMostGenerations = std::int64_t{1} << 53;
+
   std::int64_t generation = 0;
   // By file name.
   std::map<std::string, ManifestEntry> files;
@@ -64,9 +67,10 @@ class CareerFolder {
   static constexpr char kManifestName[] = "Career.manifest";
 
   // Reads the manifest and chooses the last save that every file agrees on: the last save if it is whole, or else the
-  // one before. Files that hold neither are set aside, so that no later save can replace what they kept. A new folder
-  // is given an empty manifest; one without a manifest holds a career saved before manifests, and its files are read
-  // one by one. Throws an Error that names the files at fault when no save is whole.
+  // one before. Files that hold neither are set aside, so that no later save can replace what they kept. Each file
+  // says which save wrote it, so a lost or damaged manifest is written again from files that agree. A new folder is
+  // given an empty manifest; one without a manifest whose files say nothing holds a career saved before manifests, and
+  // its files are read one by one. Throws an Error that names the files at fault when no save is whole, keeping them.
   explicit CareerFolder(std::filesystem::path folder);
 
   const std::filesystem::path& Folder() const { return _folder; }
@@ -95,6 +99,10 @@ class CareerFolder {
 
  private:
   void Choose();
+  // When the manifest is lost, damaged or swapped, or lists nothing: chooses the files by what they say of the save
+  // that wrote them, and writes the manifest again. False, changing nothing, when a file cannot show it: one written by
+  // an older version of the game, one missing that a manifest lists, one damaged.
+  bool Rebuild(const std::optional<SaveManifest>& last, const std::optional<SaveManifest>& before);
   bool Verified(const std::string& name) const;
   // The name in the manifest of a file of the folder or of one at the top of the data folder; none for another.
   std::optional<std::string> NameOf(const std::filesystem::path& path) const;
