@@ -436,15 +436,11 @@ TEST_F(SeasonsTest, AMatchThatIsDueAtLoadIsPlayedOnceTheWorldIsThere) {
 // The stadium may be left by another way than its own exit: a place asked for while it still loads, as after a load on
 // a match day, or once he is in it. The match is then settled without him, once, and the clock goes on.
 TEST_F(SeasonsTest, AStadiumLeftByAnyOtherWayEndsItsMatchAndTheClockRunsAgain) {
-  namespace fs = std::filesystem;
   Service<IDataManager>()->SaveAllData();
-  const fs::path career = DataFolder() / "Save_0";
-  const fs::path fresh = DataFolder() / "fresh";
-  fs::copy(career, fresh);
+  KeepSoundCopy();
   for (const bool whileLoading : {true, false}) {
     SCOPED_TRACE(whileLoading ? "asked for while the stadium loads" : "asked for in the stadium");
-    fs::remove_all(career);
-    fs::copy(fresh, career);
+    PutBackSoundCopy();
     Relaunch();
     GoTo(kFirstKickOff.AddHours(-1));
     bool stadiumAsked = false;
