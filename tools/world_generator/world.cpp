@@ -50,16 +50,17 @@ int RoundToTens(double amount) {
   return 10 * RoundToInt(amount / 10);
 }
 
-// Every club pays a little more than the first flat's rent. What it adds doubles with every 4.5 points of power, so the
-// clubs that sign a newcomer pay hundreds a week and the champions many thousands.
+// Every club pays a little more than the first flat's rent. What it adds doubles with every 4.5 points of power, so
+// the clubs that sign a newcomer pay hundreds a week and the champions thousands. Much of what a player earns is his
+// goals' and his wins' bonuses: a week lived well pays more than one let slide.
 Value ContractTerms(float power, Random& random) {
-  const double salary = 330 + 25 * std::exp2((power - 50) / 4.5);
+  const double salary = 330 + 10 * std::exp2((power - 50) / 4.5);
   // Some clubs would rather pay by the week, others up front and by the goal.
   const double caution = random.Range(-1.0f, 1.0f);
   return Value::Map{{"BaseSalary", RoundToTens(salary * (1 - 0.08 * caution))},
-                    {"BaseBonus", RoundToTens(salary * (0.15 + 0.05 * caution))},
+                    {"BaseBonus", RoundToTens(salary * (0.4 + 0.1 * caution))},
                     {"SignOnFee", RoundToTens(salary * (0.6 + 0.3 * caution))},
-                    {"MatchBonus", RoundToTens(salary * 0.2)},
+                    {"MatchBonus", RoundToTens(salary * 0.25)},
                     {"ContractLength", 1}};
 }
 
