@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -24,6 +25,7 @@ struct Registry {
   std::multimap<std::string, const TypeInfo*, std::less<>> byName;
   std::unordered_map<std::string_view, const TypeInfo*> byQualifiedName;
   std::unordered_map<std::type_index, const TypeInfo*> byId;
+  std::deque<std::string> formerNames;  // The keys of byQualifiedName that no type holds.
 };
 
 Registry& Types() {
@@ -132,6 +134,13 @@ void TypeInfo::Register() {
     Fail("Two types are registered as \"{}\".", _qualifiedName);
   }
   types.byName.emplace(_name, this);
+}
+
+void TypeInfo::AddFormerName(const std::string& name) const {
+  Registry& types = Types();
+  if (!types.byQualifiedName.emplace(types.formerNames.emplace_back(name), this).second) {
+    Fail("Two types are registered as \"{}\".", name);
+  }
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {

@@ -133,6 +133,8 @@ class TypeInfo {
 
   // This type, or one derived from it through the bases and interfaces given at registration.
   bool IsA(const TypeInfo& other) const;
+  // Another name that finds it, for content written while it was called so. The type keeps its own for writing.
+  void AddFormerName(const std::string& name) const;
   bool CanCreate() const { return _create != nullptr; }
   bool MayBeMissing() const { return _mayBeMissing; }
   std::shared_ptr<void> Create() const;

@@ -38,6 +38,7 @@ struct RenewedClause : Clause {
   int renewed = 0;
 };
 HG_REGISTER(RenewedClause, Clause)
+HG_FORMER_NAME(RenewedClause, "Deal.ExtendedClause")
 
 struct Stranger {
   Stranger() { ADD_FAILURE() << "A file made an object that no field asked for."; }
@@ -86,6 +87,14 @@ TEST_F(JsonTest, SavesAreTaggedAndLeaveOutEveryZeroButTheKeptOnes) {
     EXPECT_TRUE(ContainsText(FailureOf([&] { FromJson<Deal>(ToJson(deal)); }), "(at Goals.2)"));
   }
   EXPECT_TRUE(ContainsText(FailureOf([] { FromJson<float>("1e39"); }), "not a number that a float can hold"));
+}
+
+TEST_F(JsonTest, ARenamedTypeIsReadUnderItsFormerNameAndWrittenUnderItsOwn) {
+  const Deal read = FromJson<Deal>(R"({"Clauses":[{"$type":"Deal.ExtendedClause, Homegrown","Years":4}]})");
+  ASSERT_EQ(read.clauses.size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<RenewedClause>(read.clauses[0])->renewed, 4);
+  EXPECT_EQ(TypeInfo::Find("Deal.ExtendedClause"), &TypeOf<RenewedClause>());
+  EXPECT_TRUE(ContainsText(ToJson(read), "Deal.RenewedClause, Homegrown"));
 }
 
 TEST_F(JsonTest, TextIsWrittenWholeAndBrokenUtf8IsMended) {
