@@ -1,4 +1,6 @@
-#include "game/drills/dribbling_drills.h"
+#include "game/drills/cone_sprint.h"
+#include "game/drills/rope_pull.h"
+#include "game/drills/take_on.h"
 #include "game/drills/training_levels.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
