@@ -130,20 +130,28 @@ Task<> GamePlayFlowManager::StartGame(std::string profileId) {
     co_return;
   }
   std::string fault;
-  try {
-    co_await LoadCareer(profileId);
-    co_return;
-  } catch (const Cancelled&) {
-    // It was left while it loaded.
-    co_return;
-  } catch (const std::exception& failure) {
-    LogError("VJ: Career {} could not be loaded: {}", profileId, failure.what());
-    // What the log says in full, and enough of it to name the file and the member.
-    constexpr std::size_t kLongestShown = 300;
-    fault = std::string(failure.what()).substr(0, kLongestShown);
+  // A save whose files are whole but hold a value that cannot stand is passed over once for the save before.
+  for (bool fromSaveBefore = false;; fromSaveBefore = true) {
+    try {
+      co_await LoadCareer(profileId);
+      co_return;
+    } catch (const Cancelled&) {
+      // It was left while it loaded.
+      co_return;
+    } catch (const std::exception& failure) {
+      LogError("VJ: Career {} could not be loaded: {}", profileId, failure.what());
+      // What the log says in full, and enough of it to name the file and the member.
+      constexpr std::size_t kLongestShown = 300;
+      fault = std::string(failure.what()).substr(0, kLongestShown);
+    }
+    ExitGame();
+    if (fromSaveBefore || !Service<ISaveLoadManager>()->ComeBackFromSaveBefore()) {
+      break;
+    }
+    LogWarning("VJ: Career {} is loaded again from the save before.", profileId);
   }
   // Start-up would come back to this career every time, so the menu is the only way to the others.
-  ExitToMainMenu();
+  Service<IWorldSetupManager>()->LoadSetupImmediate(SceneIDs::kMainMenuScene, /*save=*/false).Forget();
   co_await UnloadSplashScreen();
   // The menu, which is still on its way at start-up, would clear the message from the screen.
   co_await WaitUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); });

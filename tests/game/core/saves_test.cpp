@@ -387,7 +387,7 @@ TEST_F(SavesTest, ACareerRootGoneWithItsBackupRefusesTheCareerButOneNeverWritten
   EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
 }
 
-TEST_F(SavesTest, AValueThatCannotStandRefusesTheCareerNamingItsFileAndMemberAndKeepsTheFiles) {
+TEST_F(SavesTest, AValueThatCannotStandBringsTheCareerBackFromTheSaveBeforeNamingItsFileAndMember) {
   // Gives the member that follows `after` another value.
   const auto set = [](std::string text, std::string_view after, std::string_view value) {
     const std::size_t at = text.find(after);
@@ -400,34 +400,60 @@ TEST_F(SavesTest, AValueThatCannotStandRefusesTheCareerNamingItsFileAndMemberAnd
     std::string value;
     const char* told;
   };
+  const char* const money = R"("MoneyStat, Homegrown","BaseValue":)";
+  const char* const clock = R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)";
   const Damage damages[] = {
-      {R"("MoneyStat, Homegrown","BaseValue":)", "3e38", "3e+38 lies outside"},
-      {R"("MoneyStat, Homegrown","BaseValue":)", R"("NaN")", "nan lies outside"},
+      {money, "3e38", "3e+38 lies outside"},
+      {money, "-1e30", "-1e+30 lies outside"},
+      {money, R"("NaN")", "nan lies outside"},
+      {money, R"("plenty")", "plenty"},
       {R"("FameStat, Homegrown","BaseValue":)", "801", "801 lies outside its limits 1..800"},
       {R"("NameStat, Homegrown","BaseValue":)", "\"" + std::string(1 << 20, 'a') + "\"", "longer than the 256 allowed"},
-      {R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)", R"("0001-01-01T00:00:00")",
-       "outside the years"},
-      {R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)", R"("9999-07-31T10:00:00")",
-       "outside the years"},
-      {R"("TimeManagerData, Homegrown","RootID":"InGameGeneralData","Time":)", R"("2150-07-31T10:00:00")",
-       "lies more than 2 seasons before the career's date 2150-07-31"},
+      {clock, R"("0001-01-01T00:00:00")", "outside the years"},
+      {clock, R"("9999-07-31T10:00:00")", "outside the years"},
+      {clock, R"("yesterday")", "yesterday"},
+      {clock, R"("2150-07-31T10:00:00")", "lies more than 2 seasons before the career's date 2150-07-31"},
       {R"("Quantity":)", "-2", "-2 lies outside 0..1000000000"},
+      {R"("Quantity":)", "2e9", "2000000000 lies outside 0..1000000000"},
       {R"("TeamStat, Homegrown","BaseValue":)", R"("TR-99")", "the player's club \"TR-99\""},
+      {R"("CurrentSetup":)", R"("Atlantis")", "There is no place \"Atlantis\""},
   };
   PlayerStash().Add("cons_pizza");
   SaveMark(1);
+  SaveMark(2);
+  KeepSoundCopy();
   const std::string sound = ReadFile(General());
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.told);
+    PutBackSoundCopy();
     const std::string damaged = set(sound, damage.after, damage.value);
     RewriteSaveFile("GeneralData.json", damaged);
-    Restart();
-    Await(StartApplication());
-    ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+    Relaunch();
     EXPECT_TRUE(TakeError(damage.told));
-    EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
-    EXPECT_EQ(ReadFile(General()), damaged);
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+    EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());
+    EXPECT_EQ(ReadFile(General().string() + ".corrupt"), damaged);
+    // Saved again, the career goes on from there.
+    SaveMark(3);
+    Relaunch();
+    EXPECT_EQ(Mark(), 3);
+    EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
   }
+
+  // A save before that cannot stand either refuses the career, and keeps its files.
+  PutBackSoundCopy();
+  const std::string damaged = set(sound, money, "3e38");
+  RewriteSaveFile("GeneralData.json", damaged);
+  SaveManifest manifest = FromJson<SaveManifest>(ReadFile(DataFolder() / "Save_0" / CareerFolder::kManifestName));
+  manifest.files["GeneralData.json"].before = manifest.files["GeneralData.json"].now;
+  WriteFileAtomically(DataFolder() / "Save_0" / CareerFolder::kManifestName, ToJson(manifest, JsonStyle::Plain));
+  Restart();
+  Await(StartApplication());
+  ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
+  EXPECT_TRUE(TakeError("3e+38 lies outside"));
+  EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+  EXPECT_EQ(ReadFile(General()), damaged);
 }
 
 TEST_F(SavesTest, AnEndlessDeviceAFifoOrALinkLoopInPlaceOfAFileIsDamageAndTheGameGoesOn) {

@@ -48,6 +48,7 @@ class UndeletableSaves final : public Object, public ISaveLoadManager {
   const std::string& CurrentLoadedGameDirectory() const override { return _saves.CurrentLoadedGameDirectory(); }
   void SetCurrentDirectory(std::string name) override { _saves.SetCurrentDirectory(std::move(name)); }
   bool CameBackFromEarlierSave() const override { return _saves.CameBackFromEarlierSave(); }
+  bool ComeBackFromSaveBefore() override { return _saves.ComeBackFromSaveBefore(); }
   Task<> ReadAhead(std::string name) override { return _saves.ReadAhead(std::move(name)); }
   std::vector<std::string> GetAllSaves() const override { return _saves.GetAllSaves(); }
   bool IsSaveValid(std::string_view folder) const override { return _saves.IsSaveValid(folder); }

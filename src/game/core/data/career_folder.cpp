@@ -181,7 +181,7 @@ void SaveManifest::Describe(Type<SaveManifest>& type) {
   type.Field("files", &SaveManifest::files);
 }
 
-CareerFolder::CareerFolder(fs::path folder) : _folder(std::move(folder)) {
+CareerFolder::CareerFolder(fs::path folder, bool lastRefused) : _folder(std::move(folder)) {
   FoundManifest last = ReadManifest(ManifestPath());
   FoundManifest before = ReadManifest(BackupPathOf(ManifestPath()));
   // The last save writes its manifest last, over the one before, so one older than its backup has been swapped.
@@ -189,6 +189,8 @@ CareerFolder::CareerFolder(fs::path folder) : _folder(std::move(folder)) {
       last.manifest && (!before.manifest || before.manifest->generation <= last.manifest->generation);
   if (last.ListsFiles() && lastIsNewest) {
     _manifest = std::move(last.manifest);
+  } else if (lastRefused) {
+    Fail("The career's record of its saves knows of no save before the last.");
   } else if (last.manifest && !last.ListsFiles() && !before.present) {
     // A new career's, which its first save replaces with one that lists its files: until then no save of the career
     // has finished, and any file found is set aside as it is asked for.
@@ -213,7 +215,7 @@ CareerFolder::CareerFolder(fs::path folder) : _folder(std::move(folder)) {
     return;
   }
   _checked = true;
-  Choose();
+  Choose(lastRefused);
 }
 
 bool CareerFolder::Rebuild(const std::optional<SaveManifest>& last, const std::optional<SaveManifest>& before) {
@@ -267,7 +269,7 @@ bool CareerFolder::Rebuild(const std::optional<SaveManifest>& last, const std::o
   return true;
 }
 
-void CareerFolder::Choose() {
+void CareerFolder::Choose(bool lastRefused) {
   std::map<std::string, FoundFile> mains;
   std::map<std::string, FoundFile> backups;
   const auto backupOf = [&](const std::string& name) -> FoundFile& {
@@ -309,7 +311,7 @@ void CareerFolder::Choose() {
 
   std::vector<std::string> faults;
   std::map<std::string, FoundFile*> chosen = gather([](const ManifestEntry& e) { return e.now; }, faults);
-  if (!faults.empty()) {
+  if (!faults.empty() || lastRefused) {
     std::vector<std::string> earlierFaults;
     chosen = gather([](const ManifestEntry& e) { return e.before; }, earlierFaults);
     const bool anyFile = std::ranges::any_of(chosen, [](const auto& choice) { return choice.second != nullptr; });
@@ -319,9 +321,15 @@ void CareerFolder::Choose() {
           LogError("Backup file not found: {}", BackupPathOf(PathOf(name)).string());
         }
       }
-      Fail("The career's files agree on no save. Damaged or missing: {}", Join(faults, ", "));
+      Fail("The career's files agree on no save. Damaged or missing: {}",
+           Join(faults.empty() ? earlierFaults : faults, ", "));
     }
-    LogWarning("The career's last save is not whole ({}), so it comes back from the save before.", Join(faults, ", "));
+    if (faults.empty()) {
+      LogWarning("The career's last save holds a value that cannot stand, so it comes back from the save before.");
+    } else {
+      LogWarning("The career's last save is not whole ({}), so it comes back from the save before.",
+                 Join(faults, ", "));
+    }
     _earlier = true;
   }
 

@@ -71,7 +71,9 @@ class CareerFolder {
   // says which save wrote it, so a lost or damaged manifest is written again from files that agree. A new folder is
   // given an empty manifest; one without a manifest whose files say nothing holds a career saved before manifests, and
   // its files are read one by one. Throws an Error that names the files at fault when no save is whole, keeping them.
-  explicit CareerFolder(std::filesystem::path folder);
+  // With `lastRefused`, the last save is passed over as if it were not whole: its files held it, but a value in them
+  // cannot stand. Throws, changing nothing, when there is no save before to come back to.
+  explicit CareerFolder(std::filesystem::path folder, bool lastRefused = false);
 
   const std::filesystem::path& Folder() const { return _folder; }
   // The last save was not whole, and the career comes back as it was at the save before.
@@ -98,7 +100,7 @@ class CareerFolder {
   std::filesystem::path ManifestPath() const { return _folder / kManifestName; }
 
  private:
-  void Choose();
+  void Choose(bool lastRefused);
   // When the manifest is lost, damaged or swapped, or lists nothing: chooses the files by what they say of the save
   // that wrote them, and writes the manifest again. False, changing nothing, when a file cannot show it: one written by
   // an older version of the game, one missing that a manifest lists, one damaged.

@@ -241,6 +241,24 @@ bool SaveLoadManager::CameBackFromEarlierSave() const {
   return _career && _career->CameBackFromEarlierSave();
 }
 
+bool SaveLoadManager::ComeBackFromSaveBefore() {
+  if (!_career || _career->CameBackFromEarlierSave()) {
+    return false;
+  }
+  std::optional<CareerFolder> before;
+  try {
+    before.emplace(_career->Folder(), /*lastRefused=*/true);
+  } catch (const std::exception& failure) {
+    LogWarning("The career cannot come back from the save before: {}", failure.what());
+    return false;
+  }
+  _career.reset();
+  _ahead.emplace();
+  _ahead->directory = _currentDirectory;
+  _ahead->career = std::move(before);
+  return true;
+}
+
 std::vector<std::string> SaveLoadManager::GetAllSaves() const {
   std::vector<std::string> saves;
   std::error_code ignored;

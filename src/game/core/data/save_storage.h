@@ -44,6 +44,11 @@ class ISaveLoadManager : public IManager {
   virtual void SetCurrentDirectory(std::string directoryName) = 0;
   // The career's last save was not whole, so it came back from the one before.
   virtual bool CameBackFromEarlierSave() const = 0;
+  // The career in the current directory could not be loaded from the save chosen, though its files held that save: a
+  // value in them cannot stand. Opens its folder again at the save before, for the next SetCurrentDirectory of it, and
+  // sets the last save's files aside. False, changing nothing, when there is none to come back to: the career came from
+  // the save before already, its folder keeps no record of its saves, or that save is not whole either.
+  virtual bool ComeBackFromSaveBefore() = 0;
   // Opens a career's folder and reads its roots ahead, a few a frame, so that the SetCurrentDirectory and the loads
   // that follow cost little. What cannot be read ahead is left for them to report as they would have.
   virtual Task<> ReadAhead(std::string directoryName) = 0;
@@ -74,6 +79,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   const std::string& CurrentLoadedGameDirectory() const override { return _currentDirectory; }
   void SetCurrentDirectory(std::string directoryName) override;
   bool CameBackFromEarlierSave() const override;
+  bool ComeBackFromSaveBefore() override;
   Task<> ReadAhead(std::string directoryName) override;
   std::vector<std::string> GetAllSaves() const override;
   bool IsSaveValid(std::string_view saveFolder) const override;
