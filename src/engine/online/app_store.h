@@ -41,8 +41,8 @@ class IAppStore {
   // Empty until the store is initialised.
   virtual const std::vector<StoreProduct>& Products() const = 0;
   virtual void Purchase(const std::string& productId) = 0;
-  // Where the player can update the game.
-  virtual void OpenGamePage() = 0;
+  // Where the player can update the game; false when this device knows of no such page.
+  virtual bool OpenGamePage() = 0;
 
   Event<> Initialized;
   // The reason, and a message that may be empty.

@@ -69,13 +69,14 @@ class LocalAppStore final : public IAppStore {
   void Initialize(const std::vector<StoreProductDefinition>&) override { Initialized.Raise(); }
   const std::vector<StoreProduct>& Products() const override { return _products; }
   void Purchase(const std::string& productId) override { PurchaseFailed.Raise(productId, kPurchasingUnavailable); }
-  void OpenGamePage() override {
+  bool OpenGamePage() override {
     const std::string page = App().Setting("store.page_url");
     if (page.empty()) {
       LogInfo("There is no store page to open.");
-      return;
+      return false;
     }
     OpenUrl(page);
+    return true;
   }
 
  private:

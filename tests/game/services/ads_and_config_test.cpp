@@ -10,9 +10,12 @@
 #include "game/services/analytics/analytics.h"
 #include "game/services/store/store.h"
 #include "game/services/version_check/version_check.h"
+#include "game/ui/popups/floating_text_canvas.h"
+#include "game/ui/ui_ids.h"
 #include "game/ui/ui_manager.h"
 #include "scripted_back_ends.h"
 #include "support/game_test.h"
+#include "support/ui_input.h"
 
 namespace hg {
 namespace {
@@ -109,6 +112,15 @@ TEST_F(OnlineTest, OnlyAReadableNewerVersionAsksForAnUpdate) {
   screen->Owner().GetComponentInChildren<Button>()->Press();
   Wait(3);
   EXPECT_EQ(store->pagesOpened, 1);
+
+  // Where there is no page to update from, the button says so rather than doing nothing.
+  store->hasGamePage = false;
+  screen->Owner().GetComponentInChildren<Button>()->Press();
+  Wait(3);
+  const auto toast = UI().GetElement<FloatingTextCanvas>(UIIDs::kFloatingTextCanvas);
+  ASSERT_TRUE(toast && toast->IsVisible());
+  EXPECT_EQ(TextsIn(toast->Owner()).at(0),
+            "There is no page to update from on this device. Get the new version where you got the game.");
 }
 
 TEST_F(OnlineTest, ABreakPaysOnlyWhenItsAdWasShownAndClosed) {

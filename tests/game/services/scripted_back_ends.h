@@ -22,12 +22,16 @@ class ScriptedStore final : public IAppStore {
   }
   const std::vector<StoreProduct>& Products() const override { return _products; }
   void Purchase(const std::string& id) override { purchases.push_back(id); }
-  void OpenGamePage() override { ++pagesOpened; }
+  bool OpenGamePage() override {
+    ++pagesOpened;
+    return hasGamePage;
+  }
 
   void ReportPaid(const std::string& id) { Purchased.Raise(*std::ranges::find(_products, id, &StoreProduct::id)); }
 
   Start start = Start::Succeeds;
   int pagesOpened = 0;
+  bool hasGamePage = true;
   std::vector<std::string> purchases;
 
  private:

@@ -5,11 +5,13 @@
 #include "engine/base/build_info.h"
 #include "engine/base/context.h"
 #include "engine/base/text.h"
+#include "engine/localization/localization.h"
 #include "engine/online/online_back_ends.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/services/remote_config/remote_config.h"
+#include "game/ui/popups/floating_text_canvas.h"
 #include "game/ui/ui_manager.h"
 
 namespace hg {
@@ -74,7 +76,9 @@ Task<> VersionCheckerCanvas::UpdateButton() {
   }
   co_await DelayRealtime(kUpdateButtonSpamWait);
   _isButtonBusy = false;
-  Use<OnlineBackEnds>().store->OpenGamePage();
+  if (!Use<OnlineBackEnds>().store->OpenGamePage()) {
+    ShowToast(Translate("UI/Online/NoUpdatePage"));
+  }
 }
 
 Task<> VersionCheckerManager::VersionShowCheck() {
