@@ -40,14 +40,15 @@
 
 namespace hg {
 
-void DribblingTrainingScoreController::Describe(Type<DribblingTrainingScoreController>& type) {
-  using Self = DribblingTrainingScoreController;
+void ConeSprintScoreController::Describe(Type<ConeSprintScoreController>& type) {
+  using Self = ConeSprintScoreController;
   type.Field("goldTime", &Self::_goldTime).Field("silverTime", &Self::_silverTime);
   type.Field("bronzeTime", &Self::_bronzeTime);
 }
-HG_REGISTER(DribblingTrainingScoreController, ScoreController)
+HG_REGISTER(ConeSprintScoreController, ScoreController)
+HG_FORMER_NAME(ConeSprintScoreController, "DribblingTrainingScoreController")
 
-void DribblingTrainingScoreController::AddScore(float finishTime) {
+void ConeSprintScoreController::AddScore(float finishTime) {
   if (!_levelData) {
     LogError("A dribbling run's time has no level to score it by.");
     return;
@@ -63,25 +64,26 @@ std::string FormatStopwatch(float seconds) {
   return fmt::format("{:02}:{:02}:{:03}", minutes, wholeSeconds, millis);
 }
 
-void DribblingLevel1TrainingManager::Describe(Type<DribblingLevel1TrainingManager>& type) {
-  using Self = DribblingLevel1TrainingManager;
+void ConeSprintManager::Describe(Type<ConeSprintManager>& type) {
+  using Self = ConeSprintManager;
   type.Field("movementController", &Self::_movementController);
   type.Field("pathGenerator", &Self::_pathGenerator).Field("pathProvider", &Self::_pathProvider);
   type.Field("football", &Self::_football);
   type.Field("timerText", &Self::_timerText).Field("sessionText", &Self::_sessionText);
 }
-HG_REGISTER(DribblingLevel1TrainingManager, TrainingManager)
+HG_REGISTER(ConeSprintManager, TrainingManager)
+HG_FORMER_NAME(ConeSprintManager, "DribblingLevel1TrainingManager")
 
-void DribblingLevel1TrainingManager::Init() {
+void ConeSprintManager::Init() {
   TrainingManager::Init();
   _movementController->OnReachedTarget.Subscribe(this, [this] { EndTraining(); });
-  _movementController->OnPointReached.Subscribe(this, &DribblingLevel1TrainingManager::UpdateSessionText);
+  _movementController->OnPointReached.Subscribe(this, &ConeSprintManager::UpdateSessionText);
   _timer = StopwatchTimer();
   ShowTime();
   PlaceAtStart();
 }
 
-void DribblingLevel1TrainingManager::PlaceAtStart() const {
+void ConeSprintManager::PlaceAtStart() const {
   if (_pathGenerator) {
     _pathGenerator->GeneratePath();
   }
@@ -95,32 +97,32 @@ void DribblingLevel1TrainingManager::PlaceAtStart() const {
 }
 
 // The ball runs a stride ahead of the player.
-void DribblingLevel1TrainingManager::KeepBallAtFeet() const {
+void ConeSprintManager::KeepBallAtFeet() const {
   if (_football) {
     const GameObject& runner = _movementController->Owner();
     _football->SetPosition(runner.Position() + runner.Forward() * 0.9f + Vec3(0, 0.12f, 0));
   }
 }
 
-void DribblingLevel1TrainingManager::StartTraining() {
+void ConeSprintManager::StartTraining() {
   TrainingManager::StartTraining();
   _timer.Start();
 }
 
-void DribblingLevel1TrainingManager::UpdateSessionText(int reached, int count) {
+void ConeSprintManager::UpdateSessionText(int reached, int count) {
   if (_sessionText) {
     _sessionText->SetText(fmt::format("{}/{}", reached, count));
   }
 }
 
-void DribblingLevel1TrainingManager::ShowTime() const {
+void ConeSprintManager::ShowTime() const {
   if (_timerText) {
     _timerText->SetText(FormatStopwatch(_timer.GetTime()));
   }
 }
 
 // The stopwatch stands still with the runner while the game is paused.
-void DribblingLevel1TrainingManager::OnUpdate() {
+void ConeSprintManager::OnUpdate() {
   if (!_timer.IsRunning() || IsPaused()) {
     return;
   }
@@ -129,7 +131,7 @@ void DribblingLevel1TrainingManager::OnUpdate() {
   KeepBallAtFeet();
 }
 
-void DribblingLevel1TrainingManager::EndTraining() {
+void ConeSprintManager::EndTraining() {
   _timer.Stop();
   ShowTime();
   _scoreController->AddScore(_timer.GetTime());
@@ -138,7 +140,7 @@ void DribblingLevel1TrainingManager::EndTraining() {
   ShowCursor();
 }
 
-void DribblingLevel1TrainingManager::OnDestroy() {
+void ConeSprintManager::OnDestroy() {
   TrainingManager::OnDestroy();
   _movementController->OnReachedTarget.Unsubscribe(this);
   _movementController->OnPointReached.Unsubscribe(this);

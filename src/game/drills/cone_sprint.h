@@ -19,9 +19,9 @@ class Text;
 
 // Turns a dribbling run's time into points: from the requirement at a band's slow end towards twice it at its fast
 // end, and below bronze down to nothing at twenty seconds.
-class DribblingTrainingScoreController : public ScoreController {
+class ConeSprintScoreController : public ScoreController {
  public:
-  static void Describe(Type<DribblingTrainingScoreController>& type);
+  static void Describe(Type<ConeSprintScoreController>& type);
 
   void AddScore(float finishTime) override;
 
@@ -32,9 +32,9 @@ class DribblingTrainingScoreController : public ScoreController {
 };
 
 // The timed run through a course of cones: a stopwatch from the whistle to the last cone, and the cones passed.
-class DribblingLevel1TrainingManager final : public TrainingManager {
+class ConeSprintManager final : public TrainingManager {
  public:
-  static void Describe(Type<DribblingLevel1TrainingManager>& type);
+  static void Describe(Type<ConeSprintManager>& type);
 
   void Init() override;
   void StartTraining() override;

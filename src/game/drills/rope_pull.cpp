@@ -40,14 +40,15 @@
 
 namespace hg {
 
-void DribblingTrainingLevel4ScoreController::Describe(Type<DribblingTrainingLevel4ScoreController>& type) {
-  using Self = DribblingTrainingLevel4ScoreController;
+void RopePullScoreController::Describe(Type<RopePullScoreController>& type) {
+  using Self = RopePullScoreController;
   type.Field("goldDistance", &Self::_goldDistance).Field("silverDistance", &Self::_silverDistance);
   type.Field("bronzeDistance", &Self::_bronzeDistance);
 }
-HG_REGISTER(DribblingTrainingLevel4ScoreController, ScoreController)
+HG_REGISTER(RopePullScoreController, ScoreController)
+HG_FORMER_NAME(RopePullScoreController, "DribblingTrainingLevel4ScoreController")
 
-void DribblingTrainingLevel4ScoreController::AddScore(float finishDistance) {
+void RopePullScoreController::AddScore(float finishDistance) {
   if (!_levelData) {
     LogError("A rope drill's distance has no level to score it by.");
     return;
@@ -56,21 +57,22 @@ void DribblingTrainingLevel4ScoreController::AddScore(float finishDistance) {
       std::floor(MedalBandPoints(finishDistance, {_goldDistance, _silverDistance, _bronzeDistance, 0}, *_levelData));
 }
 
-void DribblingLevel4PlayerMovementController::Describe(Type<DribblingLevel4PlayerMovementController>& type) {
-  using Self = DribblingLevel4PlayerMovementController;
+void RopePullRunner::Describe(Type<RopePullRunner>& type) {
+  using Self = RopePullRunner;
   type.Field("progressBar", &Self::_progressBar).Field("speedText", &Self::_speedText);
   type.Field("speedTextFake", &Self::_speedTextFake).Field("moveForwardAmount", &Self::_moveForwardAmount);
   type.Field("minPullBackAmount", &Self::_minPullBackAmount).Field("maxPullBackAmount", &Self::_maxPullBackAmount);
   type.Field("maxDistance", &Self::_maxDistance).Field("footstepPlayer", &Self::_footstepPlayer);
 }
-HG_REGISTER(DribblingLevel4PlayerMovementController, Component, IWorldSystemToGameWorld)
+HG_REGISTER(RopePullRunner, Component, IWorldSystemToGameWorld)
+HG_FORMER_NAME(RopePullRunner, "DribblingLevel4PlayerMovementController")
 
-void DribblingLevel4PlayerMovementController::Init() {
+void RopePullRunner::Init() {
   RegisterToPauseService();
   _moveForwardAmount *= PlayerStat<DribblingStat>().ModifiedValue() / 100;
 }
 
-void DribblingLevel4PlayerMovementController::ConstructSystem() {
+void RopePullRunner::ConstructSystem() {
   if (std::exchange(_isConstructed, true)) {
     return;
   }
@@ -79,7 +81,7 @@ void DribblingLevel4PlayerMovementController::ConstructSystem() {
   Signals().SubscribeTo<TrainingEnded>(this, [this](const TrainingEnded&) { _isActive = false; });
 }
 
-void DribblingLevel4PlayerMovementController::DeconstructSystem() {
+void RopePullRunner::DeconstructSystem() {
   UnregisterFromPauseService();
   if (!std::exchange(_isConstructed, false)) {
     return;
@@ -88,18 +90,18 @@ void DribblingLevel4PlayerMovementController::DeconstructSystem() {
   Signals().UnsubscribeFrom<TrainingEnded>(this);
 }
 
-void DribblingLevel4PlayerMovementController::OnUpdate() {
+void RopePullRunner::OnUpdate() {
   if (_isActive && !_isPaused) {
     Step(TappedThisFrame(), Time::Delta());
   }
 }
 
-float DribblingLevel4PlayerMovementController::Distance() const {
+float RopePullRunner::Distance() const {
   return glm::distance(_startPosition, Owner().Position());
 }
 
 // The pull is a speed lost at thirty frames a second, so that the rope is as strong at any frame rate.
-void DribblingLevel4PlayerMovementController::Step(bool pressed, float deltaTime) {
+void RopePullRunner::Step(bool pressed, float deltaTime) {
   GameObject& player = Owner();
   const float pullShare = _maxDistance > 0 ? std::clamp(Distance() / _maxDistance, 0.0f, 1.0f) : 1.0f;
   _curMoveAmount -= (_minPullBackAmount + (_maxPullBackAmount - _minPullBackAmount) * pullShare) * deltaTime * 30;
@@ -124,7 +126,7 @@ void DribblingLevel4PlayerMovementController::Step(bool pressed, float deltaTime
   }
 }
 
-void DribblingLevel4PlayerMovementController::ShowDistance(float distance) const {
+void RopePullRunner::ShowDistance(float distance) const {
   if (_progressBar && _maxDistance > 0) {
     _progressBar->SetFillAmount(distance / _maxDistance);
   }
@@ -137,7 +139,7 @@ void DribblingLevel4PlayerMovementController::ShowDistance(float distance) const
 }
 
 // He is put back on his start as he stands; his facing stays.
-void DribblingLevel4PlayerMovementController::ResetPosition() {
+void RopePullRunner::ResetPosition() {
   Owner().SetPosition(_startPosition);
   _curMoveAmount = 0;
   ShowDistance(0);
@@ -178,21 +180,22 @@ void PullBackSpringRope::OnLateUpdate() {
   }
 }
 
-void DribblingLevel4TrainingManager::Describe(Type<DribblingLevel4TrainingManager>& type) {
-  using Self = DribblingLevel4TrainingManager;
+void RopePullManager::Describe(Type<RopePullManager>& type) {
+  using Self = RopePullManager;
   type.Field("movementController", &Self::_movementController);
   type.Field("timerText", &Self::_timerText).Field("sessionText", &Self::_sessionText);
   type.Field("duration", &Self::_duration).Field("teamMate", &Self::_teamMate);
 }
-HG_REGISTER(DribblingLevel4TrainingManager, TrainingManager)
+HG_REGISTER(RopePullManager, TrainingManager)
+HG_FORMER_NAME(RopePullManager, "DribblingLevel4TrainingManager")
 
-void DribblingLevel4TrainingManager::Init() {
+void RopePullManager::Init() {
   TrainingManager::Init();
   Signals().SubscribeTo<TrainingStartPressed>(this, [this](const TrainingStartPressed&) { OnStartPressed(); });
   _timer = CountdownTimer(_duration);
   _timer.Reset(_duration);
   _timer.OnTimerStop.Subscribe(this, [this] { EndTraining(); });
-  _movementController->OnDistanceTraveled.Subscribe(this, &DribblingLevel4TrainingManager::AddScore);
+  _movementController->OnDistanceTraveled.Subscribe(this, &RopePullManager::AddScore);
   if (_teamMate) {
     _teamMate->Init();
   }
@@ -201,31 +204,31 @@ void DribblingLevel4TrainingManager::Init() {
 }
 
 // He turns his back on the team-mate who holds the rope.
-void DribblingLevel4TrainingManager::OnStartPressed() {
+void RopePullManager::OnStartPressed() {
   GameObject& player = _movementController->Owner();
   _playerRotateTween.Kill();
   _playerRotateTween = TweenRotate(&player, player.EulerAngles() + Vec3(0, 180, 0), 1.5f, Turn::Beyond360);
 }
 
-void DribblingLevel4TrainingManager::StartTraining() {
+void RopePullManager::StartTraining() {
   TrainingManager::StartTraining();
   _timer.Start();
 }
 
-void DribblingLevel4TrainingManager::ShowSession() const {
+void RopePullManager::ShowSession() const {
   if (_sessionText) {
     _sessionText->SetText(fmt::format("{}/{}", _sessionCount, k_SessionCount));
   }
 }
 
-void DribblingLevel4TrainingManager::ShowCountdown() const {
+void RopePullManager::ShowCountdown() const {
   if (_timerText) {
     _timerText->SetText(fmt::format("{}", static_cast<int>(std::ceil(_timer.GetTime()))));
   }
 }
 
 // The session's time stands still while the game is paused, and between sessions.
-void DribblingLevel4TrainingManager::OnUpdate() {
+void RopePullManager::OnUpdate() {
   if (!_timer.IsRunning() || IsPaused() || _isBetweenSessions) {
     return;
   }
@@ -233,13 +236,13 @@ void DribblingLevel4TrainingManager::OnUpdate() {
   ShowCountdown();
 }
 
-void DribblingLevel4TrainingManager::AddScore(float farthestDistanceReached) {
+void RopePullManager::AddScore(float farthestDistanceReached) {
   _lastFarthestDistanceReached = farthestDistanceReached;
   _scoreController->AddScore(farthestDistanceReached);
 }
 
 // A session without a step forwards saves nothing, not the one before's distance.
-void DribblingLevel4TrainingManager::EndTraining() {
+void RopePullManager::EndTraining() {
   _lastSavedFarthestDistanceReached.push_back(std::exchange(_lastFarthestDistanceReached, 0.0f));
   _movementController->ForgetFarthestDistance();
   if (_sessionCount < k_SessionCount) {
@@ -265,17 +268,17 @@ void DribblingLevel4TrainingManager::EndTraining() {
   ShowCursor();
 }
 
-void DribblingLevel4TrainingManager::Pause() {
+void RopePullManager::Pause() {
   TrainingManager::Pause();
   _playerRotateTween.Pause();
 }
 
-void DribblingLevel4TrainingManager::Resume() {
+void RopePullManager::Resume() {
   TrainingManager::Resume();
   _playerRotateTween.Play();
 }
 
-void DribblingLevel4TrainingManager::OnDestroy() {
+void RopePullManager::OnDestroy() {
   _playerRotateTween.Kill();
   Signals().UnsubscribeFrom<TrainingStartPressed>(this);
   _movementController->OnDistanceTraveled.Unsubscribe(this);

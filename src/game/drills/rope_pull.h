@@ -21,11 +21,9 @@ class Text;
 
 // The player on the rope: every tap drives him forwards, and the rope pulls him back the harder the farther he is from
 // his start, but never behind it.
-class DribblingLevel4PlayerMovementController final : public Component,
-                                                      public IWorldSystemToGameWorld,
-                                                      public IPausable {
+class RopePullRunner final : public Component, public IWorldSystemToGameWorld, public IPausable {
  public:
-  static void Describe(Type<DribblingLevel4PlayerMovementController>& type);
+  static void Describe(Type<RopePullRunner>& type);
 
   void Init() override;
   void ConstructSystem() override;
@@ -81,9 +79,9 @@ class PullBackSpringRope final : public Component {
 };
 
 // Turns the distance pulled into points: the three sessions' sum decides the medal.
-class DribblingTrainingLevel4ScoreController final : public ScoreController {
+class RopePullScoreController final : public ScoreController {
  public:
-  static void Describe(Type<DribblingTrainingLevel4ScoreController>& type);
+  static void Describe(Type<RopePullScoreController>& type);
 
   // Replaces the score with the points of the distance.
   void AddScore(float finishDistance) override;
@@ -95,9 +93,9 @@ class DribblingTrainingLevel4ScoreController final : public ScoreController {
 };
 
 // Three timed sessions on the rope; the farthest point of each counts, and their sum is the score.
-class DribblingLevel4TrainingManager final : public TrainingManager {
+class RopePullManager final : public TrainingManager {
  public:
-  static void Describe(Type<DribblingLevel4TrainingManager>& type);
+  static void Describe(Type<RopePullManager>& type);
   static constexpr int k_SessionCount = 3;
 
   void Init() override;
@@ -114,7 +112,7 @@ class DribblingLevel4TrainingManager final : public TrainingManager {
   void ShowSession() const;
   void ShowCountdown() const;
 
-  Handle<DribblingLevel4PlayerMovementController> _movementController;
+  Handle<RopePullRunner> _movementController;
   Handle<Text> _timerText;
   Handle<Text> _sessionText;
   float _duration = 10;

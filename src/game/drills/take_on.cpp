@@ -159,19 +159,20 @@ void DribblePastSessionManager::Resume() {
   _playerRotateTween.Play();
 }
 
-void DribblePastSessionLevel3Manager::Describe(Type<DribblePastSessionLevel3Manager>& type) {
-  using Self = DribblePastSessionLevel3Manager;
+void DribblePastAndShootSessionManager::Describe(Type<DribblePastAndShootSessionManager>& type) {
+  using Self = DribblePastAndShootSessionManager;
   type.Field("shootingController", &Self::_shootingController).Field("goal", &Self::_goal);
   type.Field("shootableItem", &Self::_shootableItem).Field("vCamPerlin", &Self::_vCamPerlin);
   type.Field("idleNoise", &Self::_idleNoise).Field("runNoise", &Self::_runNoise);
   type.Field("slowDownAmount", &Self::_slowDownAmount).Field("slowDownDuration", &Self::_slowDownDuration);
 }
-HG_REGISTER(DribblePastSessionLevel3Manager, DribblePastSessionManager, IWorldSystemToGameWorld)
+HG_REGISTER(DribblePastAndShootSessionManager, DribblePastSessionManager, IWorldSystemToGameWorld)
+HG_FORMER_NAME(DribblePastAndShootSessionManager, "DribblePastSessionLevel3Manager")
 
-void DribblePastSessionLevel3Manager::OnCreate() {
+void DribblePastAndShootSessionManager::OnCreate() {
   DribblePastSessionManager::OnCreate();
   _shootingController->OnShotPerformed.Subscribe(this, [this](const ShootTrajectoryData&) { OnShoot(); });
-  _shootableItem->OnScored.Subscribe(this, &DribblePastSessionLevel3Manager::OnScored);
+  _shootableItem->OnScored.Subscribe(this, &DribblePastAndShootSessionManager::OnScored);
   _shootableItem->OnFailedToScore.Subscribe(this, [this](ScenarioResult) {
     _waitTween.Kill();
     _waitTween = DelayedCall(this, 1, [this] { ResetOrEndTraining(); }).SetUnscaled(false);
@@ -180,7 +181,7 @@ void DribblePastSessionLevel3Manager::OnCreate() {
   PlaceFootball();
 }
 
-void DribblePastSessionLevel3Manager::OnDestroy() {
+void DribblePastAndShootSessionManager::OnDestroy() {
   DribblePastSessionManager::OnDestroy();
   if (_shootingController) {
     _shootingController->OnShotPerformed.Unsubscribe(this);
@@ -194,27 +195,27 @@ void DribblePastSessionLevel3Manager::OnDestroy() {
   _footballMoveTween.Kill();
 }
 
-void DribblePastSessionLevel3Manager::Init() {
+void DribblePastAndShootSessionManager::Init() {
   SlowMotionService::SetDuration(_slowDownDuration);
   SlowMotionService::SetSlowAmount(_slowDownAmount);
   _shootingController->Initialize(*_shootableItem, *_goal, true);
 }
 
-void DribblePastSessionLevel3Manager::PlaceFootball() const {
+void DribblePastAndShootSessionManager::PlaceFootball() const {
   _shootableItem->Owner().SetPosition(_player->Position() + _player->Forward() * 0.6f + Vec3(0, 0.1f, 0));
 }
 
-void DribblePastSessionLevel3Manager::OnStretchStarted() {
+void DribblePastAndShootSessionManager::OnStretchStarted() {
   SetCameraShake(_vCamPerlin.Get(), _runNoise, 1);
 }
 
-void DribblePastSessionLevel3Manager::OnStopPointArrived() {
+void DribblePastAndShootSessionManager::OnStopPointArrived() {
   SetCameraShake(_vCamPerlin.Get(), _idleNoise, 1);
 }
 
 // First he goes past the last defender, on the side that he dodged to, to a point between the defender and the goal,
 // so that the run at goal never takes him through the defender.
-void DribblePastSessionLevel3Manager::FinishPlayThrough() {
+void DribblePastAndShootSessionManager::FinishPlayThrough() {
   constexpr float kBeyond = 0.3f;
   constexpr float kClearance = 1.0f;
   ++_currentPlayThrough;
@@ -242,7 +243,7 @@ void DribblePastSessionLevel3Manager::FinishPlayThrough() {
 
 // The run at goal: he turns to it, the ball is knocked five metres ahead and he follows three; just before he
 // arrives time slows and he draws his shot. A run without a shot ends the slow motion it began.
-void DribblePastSessionLevel3Manager::RunAtGoal() {
+void DribblePastAndShootSessionManager::RunAtGoal() {
   const Vec3 start = _player->Position();
   const Vec3 toGoal = Vec3(_goal->Owner().Position().x, start.y, _goal->Owner().Position().z) - start;
   const Vec3 facing = glm::length(toGoal) > 0.0001f ? glm::normalize(toGoal) : _player->Forward();
@@ -276,7 +277,7 @@ void DribblePastSessionLevel3Manager::RunAtGoal() {
                          });
 }
 
-void DribblePastSessionLevel3Manager::SlowDown(float timeScale) {
+void DribblePastAndShootSessionManager::SlowDown(float timeScale) {
   _playerMoveTween.SetTimeScale(timeScale);
   _playerRotateTween.SetTimeScale(timeScale);
   _footballMoveTween.SetTimeScale(timeScale);
@@ -286,7 +287,7 @@ void DribblePastSessionLevel3Manager::SlowDown(float timeScale) {
   }
 }
 
-void DribblePastSessionLevel3Manager::OnShoot() {
+void DribblePastAndShootSessionManager::OnShoot() {
   ShowPace(_player, 0);
   SlowMotionService::ResetTime();
   _footballMoveTween.Kill();
@@ -294,7 +295,7 @@ void DribblePastSessionLevel3Manager::OnShoot() {
   _playerRotateTween.Kill();
 }
 
-void DribblePastSessionLevel3Manager::OnScored(float points) {
+void DribblePastAndShootSessionManager::OnScored(float points) {
   PlaySound("FootballScoredPoint");
   Signals().Raise(TrainingScoreGainedSignal{points});
   PlayerSystem().PlayerDataManager().DataController().AddGoal();
@@ -302,7 +303,7 @@ void DribblePastSessionLevel3Manager::OnScored(float points) {
   _waitTween = DelayedCall(this, 1, [this] { ResetOrEndTraining(); }).SetUnscaled(false);
 }
 
-void DribblePastSessionLevel3Manager::ResetOrEndTraining() {
+void DribblePastAndShootSessionManager::ResetOrEndTraining() {
   if (_currentPlayThrough < _maxPlayThroughs) {
     ResetTraining();
   } else {
@@ -310,7 +311,7 @@ void DribblePastSessionLevel3Manager::ResetOrEndTraining() {
   }
 }
 
-void DribblePastSessionLevel3Manager::ResetTraining() {
+void DribblePastAndShootSessionManager::ResetTraining() {
   _trainingManager->ResetBehindFade(
       [this] {
         _shootableItem->ResetSelf();
@@ -322,7 +323,7 @@ void DribblePastSessionLevel3Manager::ResetTraining() {
       [this] { StartSession(); });
 }
 
-void DribblePastSessionLevel3Manager::EndTraining() {
+void DribblePastAndShootSessionManager::EndTraining() {
   _waitTween.Kill();
   _shootableItem->ResetSelf();
   _shootingController->ResetSequence();
@@ -331,13 +332,13 @@ void DribblePastSessionLevel3Manager::EndTraining() {
   _trainingManager->EndTraining();
 }
 
-void DribblePastSessionLevel3Manager::Pause() {
+void DribblePastAndShootSessionManager::Pause() {
   DribblePastSessionManager::Pause();
   _waitTween.Pause();
   _footballMoveTween.Pause();
 }
 
-void DribblePastSessionLevel3Manager::Resume() {
+void DribblePastAndShootSessionManager::Resume() {
   DribblePastSessionManager::Resume();
   _waitTween.Play();
   _footballMoveTween.Play();
@@ -482,12 +483,13 @@ void DribblePastMiniGameManager::Resume() {
   _playerMoveTween.Play();
 }
 
-void DribblingTrainingLevel2ScoreController::Describe(Type<DribblingTrainingLevel2ScoreController>& type) {
-  type.Field("scoreText", &DribblingTrainingLevel2ScoreController::_scoreText);
+void TapPointsScoreController::Describe(Type<TapPointsScoreController>& type) {
+  type.Field("scoreText", &TapPointsScoreController::_scoreText);
 }
-HG_REGISTER(DribblingTrainingLevel2ScoreController, ScoreController)
+HG_REGISTER(TapPointsScoreController, ScoreController)
+HG_FORMER_NAME(TapPointsScoreController, "DribblingTrainingLevel2ScoreController")
 
-void DribblingTrainingLevel2ScoreController::OnCreate() {
+void TapPointsScoreController::OnCreate() {
   Signals().SubscribeTo<TrainingScoreGainedSignal>(
       this, [this](const TrainingScoreGainedSignal& signal) { AddScore(signal.GainedScore); });
   if (_scoreText) {
@@ -495,21 +497,22 @@ void DribblingTrainingLevel2ScoreController::OnCreate() {
   }
 }
 
-void DribblingTrainingLevel2ScoreController::OnDestroy() {
+void TapPointsScoreController::OnDestroy() {
   Signals().UnsubscribeFrom<TrainingScoreGainedSignal>(this);
 }
 
-void DribblingTrainingLevel2ScoreController::AddScore(float points) {
+void TapPointsScoreController::AddScore(float points) {
   _currentScore += points;
   if (_scoreText) {
     _scoreText->SetText(fmt::format("{}", _currentScore));
   }
 }
 
-void DribblingLevel2TrainingManager::Describe(Type<DribblingLevel2TrainingManager>& /*type*/) {}
-HG_REGISTER(DribblingLevel2TrainingManager, TrainingManager)
+void TakeOnManager::Describe(Type<TakeOnManager>& /*type*/) {}
+HG_REGISTER(TakeOnManager, TrainingManager)
+HG_FORMER_NAME(TakeOnManager, "DribblingLevel2TrainingManager")
 
-void DribblingLevel2TrainingManager::EndTraining() {
+void TakeOnManager::EndTraining() {
   TrainingManager::EndTraining();
   ReportTotalScore();
   ShowCursor();

@@ -71,11 +71,11 @@ class DribblePastSessionManager : public Component, public IPausable {
 
 // Take him on with a shot to finish: after the third defender he runs at the goal, time slows as he arrives and he
 // shoots; a goal adds its points.
-class DribblePastSessionLevel3Manager final : public DribblePastSessionManager,
-                                              public IWorldSystemToGameWorld,
-                                              public ISlowable {
+class DribblePastAndShootSessionManager final : public DribblePastSessionManager,
+                                                public IWorldSystemToGameWorld,
+                                                public ISlowable {
  public:
-  static void Describe(Type<DribblePastSessionLevel3Manager>& type);
+  static void Describe(Type<DribblePastAndShootSessionManager>& type);
 
   void Init() override;
   void ConstructSystem() override {}
@@ -149,9 +149,9 @@ class DribblePastMiniGameManager final : public Component, public IWorldSystemTo
 };
 
 // Collects every point that the taps earn.
-class DribblingTrainingLevel2ScoreController final : public ScoreController {
+class TapPointsScoreController final : public ScoreController {
  public:
-  static void Describe(Type<DribblingTrainingLevel2ScoreController>& type);
+  static void Describe(Type<TapPointsScoreController>& type);
 
   void AddScore(float points) override;
 
@@ -162,9 +162,11 @@ class DribblingTrainingLevel2ScoreController final : public ScoreController {
   Handle<hg::ScoreText> _scoreText;
 };
 
-class DribblingLevel2TrainingManager final : public TrainingManager {
+// Take him on, with or without the shot at the end: its sessions run the play-throughs, and the drill ends on the
+// result of the last.
+class TakeOnManager final : public TrainingManager {
  public:
-  static void Describe(Type<DribblingLevel2TrainingManager>& type);
+  static void Describe(Type<TakeOnManager>& type);
 
   void EndTraining() override;
 };

@@ -37,7 +37,7 @@ TEST_F(DribblingTest, ARunsTimeTurnsIntoPointsBandByBand) {
                                      {20.0f, 0.0f},
                                      {45.0f, 0.0f}}) {
     SCOPED_TRACE(time);
-    const auto score = Spawn("DribblingTrainingScoreController: {}")->GetComponent<DribblingTrainingScoreController>();
+    const auto score = Spawn("ConeSprintScoreController: {}")->GetComponent<ConeSprintScoreController>();
     score->Initialize(level);
     score->AddScore(time);
     EXPECT_EQ(score->GetScore(), points);
@@ -47,8 +47,7 @@ TEST_F(DribblingTest, ARunsTimeTurnsIntoPointsBandByBand) {
 // The rope's score is that of the three sessions' sum, and replaces what was there.
 TEST_F(DribblingTest, TheRopesDistanceTurnsIntoPointsAndReplacesTheScore) {
   const TrainingLevelData level = Level();
-  const auto score =
-      Spawn("DribblingTrainingLevel4ScoreController: {}")->GetComponent<DribblingTrainingLevel4ScoreController>();
+  const auto score = Spawn("RopePullScoreController: {}")->GetComponent<RopePullScoreController>();
   score->Initialize(level);
   for (const auto& [distance, points] : {std::pair{9.9f, 400.0f},
                                          {9.8f, 400.0f},
@@ -65,8 +64,8 @@ TEST_F(DribblingTest, TheRopesDistanceTurnsIntoPointsAndReplacesTheScore) {
 
 float DribblingTest::PulledDistance(int framesPerSecond) {
   PlayerStat<DribblingStat>().SetBaseValue(100);
-  const Handle<GameObject> player = Spawn("DribblingLevel4PlayerMovementController: {maxDistance: 8}");
-  const auto rope = player->GetComponent<DribblingLevel4PlayerMovementController>();
+  const Handle<GameObject> player = Spawn("RopePullRunner: {maxDistance: 8}");
+  const auto rope = player->GetComponent<RopePullRunner>();
   rope->Init();
   rope->ConstructSystem();
   float farthest = 0;
@@ -89,8 +88,8 @@ TEST_F(DribblingTest, TheRopePullsAsHardAtThirtyAndAtSixtyFramesASecond) {
 
 TEST_F(DribblingTest, WithoutTapsTheRopeNeverPullsHimBehindHisStart) {
   PlayerStat<DribblingStat>().SetBaseValue(100);
-  const Handle<GameObject> player = Spawn("DribblingLevel4PlayerMovementController: {maxDistance: 8}");
-  const auto rope = player->GetComponent<DribblingLevel4PlayerMovementController>();
+  const Handle<GameObject> player = Spawn("RopePullRunner: {maxDistance: 8}");
+  const auto rope = player->GetComponent<RopePullRunner>();
   rope->Init();
   rope->ConstructSystem();
   for (int i = 0; i < 120; ++i) {
