@@ -278,8 +278,8 @@ void PositioningLevel4Initializer::Prepare() {
   _player->SetEulerAngles({0, 0, 0});
 }
 
-void PositioningTrainingLevel1Manager::Describe(Type<PositioningTrainingLevel1Manager>& type) {
-  using Self = PositioningTrainingLevel1Manager;
+void RunIntoSpaceManager::Describe(Type<RunIntoSpaceManager>& type) {
+  using Self = RunIntoSpaceManager;
   type.Field("positioningInitializer", &Self::_positioningInitializer);
   type.Field("playerController", &Self::_playerController).Field("zone", &Self::_zone);
   type.Field("passerAnim", &Self::_passerAnim).Field("movementObjects", &Self::_movementObjects);
@@ -289,25 +289,29 @@ void PositioningTrainingLevel1Manager::Describe(Type<PositioningTrainingLevel1Ma
   type.Field("maxTimeOffsetBeforePass", &Self::_maxTimeOffsetBeforePass);
   type.Field("slowMotionAmount", &Self::_slowMotionAmount).Field("slowMotionDuration", &Self::_slowMotionDuration);
 }
-HG_REGISTER(PositioningTrainingLevel1Manager, ShootingTrainingManager)
+HG_REGISTER(RunIntoSpaceManager, ShootingTrainingManager)
 
-void PositioningTrainingLevel1Manager::Init() {
+void RunIntoSpaceManager::Init() {
   ShootingTrainingManager::Init();
   RegisterToSlowMotionService();
   SlowMotionService::SetDuration(_slowMotionDuration);
   SlowMotionService::SetSlowAmount(_slowMotionAmount);
-  _passTimer.OnTimerStop.Subscribe(this, &PositioningTrainingLevel1Manager::OnPassTimerStopped);
+  _passTimer.OnTimerStop.Subscribe(this, &RunIntoSpaceManager::OnPassTimerStopped);
 }
 
-void PositioningTrainingLevel1Manager::ConstructSystem() {
+void RunIntoSpaceManager::ConstructSystem() {
   ShootingTrainingManager::ConstructSystem();
   _positioningInitializer->Prepare();
   _playerController->ResetCam();
   SetActivateMovementObjects(false);
 }
 
+void FindTheSpaceManager::Describe(Type<FindTheSpaceManager>& /*type*/) {}
+HG_REGISTER(FindTheSpaceManager, RunIntoSpaceManager)
+HG_FORMER_NAME(FindTheSpaceManager, "PositioningTrainingLevel1Manager")
+
 // The pass comes after the run to the zone and up to two seconds more; every later attempt waits as long.
-void PositioningTrainingLevel1Manager::StartTraining() {
+void FindTheSpaceManager::StartTraining() {
   _timer.Start();
   _passDelay = DrawPassDelay();
   _passTimer.Reset(_passDelay);
@@ -316,20 +320,20 @@ void PositioningTrainingLevel1Manager::StartTraining() {
   _playerController->Activate();
 }
 
-float PositioningTrainingLevel1Manager::DrawPassDelay() const {
+float RunIntoSpaceManager::DrawPassDelay() const {
   return DrawBetween(0, _maxTimeOffsetBeforePass) + _playerController->TimeToTarget(_zone->Owner().Position());
 }
 
-void PositioningTrainingLevel1Manager::OnReadyToShoot() {
+void RunIntoSpaceManager::OnReadyToShoot() {
   _shootingController->StartShootingSequence();
 }
 
-void PositioningTrainingLevel1Manager::SlowDown(float timeScale) {
+void RunIntoSpaceManager::SlowDown(float timeScale) {
   _passTween.SetTimeScale(timeScale);
   _playerMoveTween.SetTimeScale(timeScale);
 }
 
-void PositioningTrainingLevel1Manager::SetActivateMovementObjects(bool active) const {
+void RunIntoSpaceManager::SetActivateMovementObjects(bool active) const {
   if (_movementObjects) {
     _movementObjects->SetActive(active);
   }
@@ -338,13 +342,13 @@ void PositioningTrainingLevel1Manager::SetActivateMovementObjects(bool active) c
   }
 }
 
-Vec3 PositioningTrainingLevel1Manager::GoalCentre() const {
+Vec3 RunIntoSpaceManager::GoalCentre() const {
   return _target->Center();
 }
 
 // The countdown, then the pass timer, which stops the moment he is in the zone. The attempt under way finishes
 // after the countdown has run out.
-void PositioningTrainingLevel1Manager::OnUpdate() {
+void RunIntoSpaceManager::OnUpdate() {
   ShootingTrainingManager::OnUpdate();
   if (!IsStarted() || IsPaused()) {
     return;
@@ -355,7 +359,7 @@ void PositioningTrainingLevel1Manager::OnUpdate() {
   }
 }
 
-void PositioningTrainingLevel1Manager::OnPassTimerStopped() {
+void RunIntoSpaceManager::OnPassTimerStopped() {
   _zone->Owner().SetActive(false);
   _playerController->Deactivate();
   if (_zone->IsInRange(_playerController->Owner().Position())) {
@@ -365,7 +369,7 @@ void PositioningTrainingLevel1Manager::OnPassTimerStopped() {
   }
 }
 
-void PositioningTrainingLevel1Manager::PlayKickSound() {
+void RunIntoSpaceManager::PlayKickSound() {
   _audioTween.Kill();
   _audioTween = DelayedCall(this, 0.5f, [] { PlaySound("FootballShoot"); });
   if (IsPaused()) {
@@ -375,7 +379,7 @@ void PositioningTrainingLevel1Manager::PlayKickSound() {
 
 // The ball is chipped a stride in front of him, towards the goal, and he turns to meet it; just before it lands time
 // slows and he draws his shot.
-void PositioningTrainingLevel1Manager::PassIntoRun(float jumpPower) {
+void RunIntoSpaceManager::PassIntoRun(float jumpPower) {
   SetActivateMovementObjects(false);
   if (_passerAnim) {
     _passerAnim->PlayPassAnimation();
@@ -440,7 +444,7 @@ void PositioningTrainingLevel1Manager::PassIntoRun(float jumpPower) {
 }
 
 // Too late: the ball goes into the empty zone and rolls on.
-void PositioningTrainingLevel1Manager::PassIntoEmptyZone() {
+void RunIntoSpaceManager::PassIntoEmptyZone() {
   ShowToast(Translate("UI/Training/Positioning/TooLate"));
   if (_passerAnim) {
     _passerAnim->PlayPassAnimation();
@@ -473,14 +477,14 @@ void PositioningTrainingLevel1Manager::PassIntoEmptyZone() {
           });
 }
 
-void PositioningTrainingLevel1Manager::OnShoot(const ShootTrajectoryData& trajectoryData) {
+void RunIntoSpaceManager::OnShoot(const ShootTrajectoryData& trajectoryData) {
   ShootingTrainingManager::OnShoot(trajectoryData);
   _passTween.Kill();
   SlowMotionService::ResetTime();
 }
 
 // Behind the fade: the same wait before the pass as the first attempt's, a new zone and a new spot.
-void PositioningTrainingLevel1Manager::ResetTraining() {
+void FindTheSpaceManager::ResetTraining() {
   if (_isCompleted) {
     EndTraining();
     return;
@@ -504,7 +508,7 @@ void PositioningTrainingLevel1Manager::ResetTraining() {
       [this] { _passTimer.Start(); });
 }
 
-void PositioningTrainingLevel1Manager::EndTraining() {
+void RunIntoSpaceManager::EndTraining() {
   _passTween.Kill();
   _audioTween.Kill();
   _passTimer.Pause();
@@ -515,21 +519,21 @@ void PositioningTrainingLevel1Manager::EndTraining() {
   ShowCursor();
 }
 
-void PositioningTrainingLevel1Manager::Pause() {
+void RunIntoSpaceManager::Pause() {
   ShootingTrainingManager::Pause();
   _passTween.Pause();
   _audioTween.Pause();
   _playerMoveTween.Pause();
 }
 
-void PositioningTrainingLevel1Manager::Resume() {
+void RunIntoSpaceManager::Resume() {
   ShootingTrainingManager::Resume();
   _passTween.Play();
   _audioTween.Play();
   _playerMoveTween.Play();
 }
 
-void PositioningTrainingLevel1Manager::OnDestroy() {
+void RunIntoSpaceManager::OnDestroy() {
   ShootingTrainingManager::OnDestroy();
   UnregisterFromSlowMotionService();
   _passTimer.OnTimerStop.Unsubscribe(this);
@@ -653,19 +657,20 @@ void PositioningLevel2Initializer::Prepare() {
   _football->SetRotation(_player->Rotation());
 }
 
-void PositioningTrainingLevel2Manager::Describe(Type<PositioningTrainingLevel2Manager>& type) {
-  type.Field("passer", &PositioningTrainingLevel2Manager::_passer);
+void OneTwoManager::Describe(Type<OneTwoManager>& type) {
+  type.Field("passer", &OneTwoManager::_passer);
 }
-HG_REGISTER(PositioningTrainingLevel2Manager, PositioningTrainingLevel1Manager)
+HG_REGISTER(OneTwoManager, RunIntoSpaceManager)
+HG_FORMER_NAME(OneTwoManager, "PositioningTrainingLevel2Manager")
 
-void PositioningTrainingLevel2Manager::AimAtPasser() {
+void OneTwoManager::AimAtPasser() {
   _currentState = TrainingState::Passing;
   _isPassStruck = false;
   _shootingController->Initialize(*_shootableItem, *_passer, true);
 }
 
 // The first shot of an attempt is the pass to the team-mate.
-void PositioningTrainingLevel2Manager::StartTraining() {
+void OneTwoManager::StartTraining() {
   _timer.Start();
   SetActivateMovementObjects(false);
   AimAtPasser();
@@ -673,21 +678,20 @@ void PositioningTrainingLevel2Manager::StartTraining() {
 }
 
 // The pass is struck: the run begins, against a new wait before the return ball.
-void PositioningTrainingLevel2Manager::OnShoot(const ShootTrajectoryData& trajectoryData) {
+void OneTwoManager::OnShoot(const ShootTrajectoryData& trajectoryData) {
   if (_currentState == TrainingState::Shooting) {
-    PositioningTrainingLevel1Manager::OnShoot(trajectoryData);
+    RunIntoSpaceManager::OnShoot(trajectoryData);
     return;
   }
   _isPassStruck = true;
   SetActivateMovementObjects(true);
-  _passDelay = DrawPassDelay();
-  _passTimer.Reset(_passDelay);
+  _passTimer.Reset(DrawPassDelay());
   _passTimer.Start();
   _playerController->Activate();
   ShowToast(Translate("UI/Training/Positioning/RunToGreen"));
 }
 
-void PositioningTrainingLevel2Manager::PrepareForShooting() {
+void OneTwoManager::PrepareForShooting() {
   SetActivateMovementObjects(false);
   _currentState = TrainingState::Shooting;
   _shootableItem->ResetSelf();
@@ -695,8 +699,8 @@ void PositioningTrainingLevel2Manager::PrepareForShooting() {
   _shootingController->StartShootingSequence();
 }
 
-void PositioningTrainingLevel2Manager::Init() {
-  PositioningTrainingLevel1Manager::Init();
+void OneTwoManager::Init() {
+  RunIntoSpaceManager::Init();
   // The ball reports the pass as a miss once it is past the team-mate's line, before he touches it; the reset that
   // this schedules is called off when he has it.
   _passer->OnReceived.Subscribe(this, [this] {
@@ -712,36 +716,36 @@ void PositioningTrainingLevel2Manager::Init() {
   });
 }
 
-void PositioningTrainingLevel2Manager::OnDestroy() {
-  PositioningTrainingLevel1Manager::OnDestroy();
+void OneTwoManager::OnDestroy() {
+  RunIntoSpaceManager::OnDestroy();
   if (_passer) {
     _passer->OnReceived.Unsubscribe(this);
   }
 }
 
 // A pass that misses the team-mate ends the attempt a second later, even while he runs.
-void PositioningTrainingLevel2Manager::OnPassMissed() {
+void OneTwoManager::OnPassMissed() {
   _passTimer.Pause();
   ScheduleReset();
 }
 
-void PositioningTrainingLevel2Manager::OnScored(float pointsEarned) {
+void OneTwoManager::OnScored(float pointsEarned) {
   if (_currentState == TrainingState::Passing) {
     OnPassMissed();
     return;
   }
-  PositioningTrainingLevel1Manager::OnScored(pointsEarned);
+  RunIntoSpaceManager::OnScored(pointsEarned);
 }
 
-void PositioningTrainingLevel2Manager::OnFailedToScore(ScenarioResult result) {
+void OneTwoManager::OnFailedToScore(ScenarioResult result) {
   if (_currentState == TrainingState::Passing) {
     OnPassMissed();
     return;
   }
-  PositioningTrainingLevel1Manager::OnFailedToScore(result);
+  RunIntoSpaceManager::OnFailedToScore(result);
 }
 
-void PositioningTrainingLevel2Manager::ResetTraining() {
+void OneTwoManager::ResetTraining() {
   if (_isCompleted) {
     EndTraining();
     return;
@@ -795,27 +799,28 @@ void PositioningLevel3Initializer::Prepare() {
   _passingTeamMate->SetPosition(_passingTeamMate->Position() - _passingTeamMate->Forward() * 0.5f);
 }
 
-void PositioningTrainingLevel3Manager::Describe(Type<PositioningTrainingLevel3Manager>& type) {
-  type.Field("zones", &PositioningTrainingLevel3Manager::_zones);
+void LateRunManager::Describe(Type<LateRunManager>& type) {
+  type.Field("zones", &LateRunManager::_zones);
 }
-HG_REGISTER(PositioningTrainingLevel3Manager, PositioningTrainingLevel1Manager)
+HG_REGISTER(LateRunManager, RunIntoSpaceManager)
+HG_FORMER_NAME(LateRunManager, "PositioningTrainingLevel3Manager")
 
-void PositioningTrainingLevel3Manager::SetTimer() {
+void LateRunManager::SetTimer() {
   _zone = _zones.at(static_cast<size_t>(_currentTarget));
   _passTimer.Reset(DrawPassDelay());
 }
 
-void PositioningTrainingLevel3Manager::ActivateCurrentZone() {
+void LateRunManager::ActivateCurrentZone() {
   for (size_t i = 0; i < _zones.size(); ++i) {
     _zones[i]->Owner().SetActive(static_cast<int>(i) == _currentTarget);
   }
 }
 
-void PositioningTrainingLevel3Manager::ShowFailText() const {
+void LateRunManager::ShowFailText() const {
   ShowToast(Translate("UI/Training/Positioning/TooLate"));
 }
 
-void PositioningTrainingLevel3Manager::StartTraining() {
+void LateRunManager::StartTraining() {
   _timer.Start();
   _currentTarget = 0;
   SetTimer();
@@ -827,7 +832,7 @@ void PositioningTrainingLevel3Manager::StartTraining() {
 
 // Zone by zone, each in its own time; missing one before the last starts again at once, and only the last brings
 // the cross.
-void PositioningTrainingLevel3Manager::OnPassTimerStopped() {
+void LateRunManager::OnPassTimerStopped() {
   const bool inRange = _zone->IsInRange(_playerController->Owner().Position());
   if (_currentTarget + 1 < static_cast<int>(_zones.size())) {
     if (!inRange) {
@@ -853,7 +858,7 @@ void PositioningTrainingLevel3Manager::OnPassTimerStopped() {
 }
 
 // He rises to meet the high ball in the second half of its flight.
-void PositioningTrainingLevel3Manager::OnPassPlayed(float /*seconds*/) {
+void LateRunManager::OnPassPlayed(float /*seconds*/) {
   GameObject* player = &_playerController->Owner();
   _playerMoveTween.Kill();
   _playerMoveTween = TweenMove(player, PoseAxis::Y, 0.5f, _ballPassDuration * 0.5f)
@@ -863,8 +868,8 @@ void PositioningTrainingLevel3Manager::OnPassPlayed(float /*seconds*/) {
 }
 
 // The header: he drops back to the grass with a jolt.
-void PositioningTrainingLevel3Manager::OnShoot(const ShootTrajectoryData& trajectoryData) {
-  PositioningTrainingLevel1Manager::OnShoot(trajectoryData);
+void LateRunManager::OnShoot(const ShootTrajectoryData& trajectoryData) {
+  RunIntoSpaceManager::OnShoot(trajectoryData);
   GameObject* player = &_playerController->Owner();
   _playerMoveTween.Kill();
   _playerMoveTween = TweenMove(player, PoseAxis::Y, 0, 0.18f).SetEase(Ease::OutSine).OnComplete([this, player] {
@@ -874,7 +879,7 @@ void PositioningTrainingLevel3Manager::OnShoot(const ShootTrajectoryData& trajec
 }
 
 // No clapping and no goal in his record: the points alone.
-void PositioningTrainingLevel3Manager::OnScored(float pointsEarned) {
+void LateRunManager::OnScored(float pointsEarned) {
   _totalPoints += pointsEarned;
   ShowTotal(fmt::format("{}", _totalPoints));
   _scoreController->AddScore(pointsEarned);
@@ -882,7 +887,7 @@ void PositioningTrainingLevel3Manager::OnScored(float pointsEarned) {
   ScheduleReset();
 }
 
-void PositioningTrainingLevel3Manager::ResetTraining() {
+void LateRunManager::ResetTraining() {
   if (_isCompleted) {
     EndTraining();
     return;
@@ -915,10 +920,10 @@ void PositioningTrainingLevel3Manager::ResetTraining() {
       });
 }
 
-void PositioningTrainingLevel3Manager::EndTraining() {
+void LateRunManager::EndTraining() {
   _playerMoveTween.Kill();
   _passTimer.Pause();
-  PositioningTrainingLevel1Manager::EndTraining();
+  RunIntoSpaceManager::EndTraining();
 }
 
 void PositioningTrainingOffsideLine::Describe(Type<PositioningTrainingOffsideLine>& type) {
@@ -1028,23 +1033,24 @@ void PositioningTrainingOffsideScoreHandler::ShowPoints(float points) {
   }
 }
 
-void PositioningTrainingLevel4Manager::Describe(Type<PositioningTrainingLevel4Manager>& type) {
-  using Self = PositioningTrainingLevel4Manager;
+void OffsideTrapManager::Describe(Type<OffsideTrapManager>& type) {
+  using Self = OffsideTrapManager;
   type.Field("timerText", &Self::_timerText).Field("positioningInitializer", &Self::_positioningInitializer);
   type.Field("offsideLine", &Self::_offsideLine).Field("playerController", &Self::_playerController);
   type.Field("zone", &Self::_zone).Field("offsideScoreHandler", &Self::_offsideScoreHandler);
   type.Field("trainingCameraController", &Self::_trainingCameraController).Field("scoreTime", &Self::_scoreTime);
 }
-HG_REGISTER(PositioningTrainingLevel4Manager, TrainingManager)
+HG_REGISTER(OffsideTrapManager, TrainingManager)
+HG_FORMER_NAME(OffsideTrapManager, "PositioningTrainingLevel4Manager")
 
-void PositioningTrainingLevel4Manager::Init() {
+void OffsideTrapManager::Init() {
   TrainingManager::Init();
   _scoreTimer.Reset(_scoreTime);
-  _scoreTimer.OnTimerStop.Subscribe(this, &PositioningTrainingLevel4Manager::OnScoreTimerStopped);
+  _scoreTimer.OnTimerStop.Subscribe(this, &OffsideTrapManager::OnScoreTimerStopped);
 }
 
 // The line's target is one metre past the zone's far edge, so that the run always ends.
-void PositioningTrainingLevel4Manager::ConstructSystem() {
+void OffsideTrapManager::ConstructSystem() {
   TrainingManager::ConstructSystem();
   _positioningInitializer->Prepare();
   _offsideLine->AssignTargetZ(_zone->Owner().Position().z + _zone->Range() + 1);
@@ -1053,7 +1059,7 @@ void PositioningTrainingLevel4Manager::ConstructSystem() {
 }
 
 // The straight distance to the zone in whole metres, rounded up.
-void PositioningTrainingLevel4Manager::ShowDistance() {
+void OffsideTrapManager::ShowDistance() {
   const float distance = glm::distance(_playerController->Owner().Position(), _zone->Owner().Position());
   const int metres = static_cast<int>(std::ceil(distance));
   if (_timerText && metres != _shownMetres) {
@@ -1062,7 +1068,7 @@ void PositioningTrainingLevel4Manager::ShowDistance() {
   }
 }
 
-void PositioningTrainingLevel4Manager::StartTraining() {
+void OffsideTrapManager::StartTraining() {
   _isActive = true;
   _shownMetres = -1;
   ShowDistance();
@@ -1072,7 +1078,7 @@ void PositioningTrainingLevel4Manager::StartTraining() {
   ShowToast(Translate("UI/Training/Positioning/Offside"));
 }
 
-void PositioningTrainingLevel4Manager::OnUpdate() {
+void OffsideTrapManager::OnUpdate() {
   if (!IsStarted() || !_isActive || IsPaused()) {
     return;
   }
@@ -1088,12 +1094,12 @@ void PositioningTrainingLevel4Manager::OnUpdate() {
   }
 }
 
-void PositioningTrainingLevel4Manager::OnScoreTimerStopped() {
+void OffsideTrapManager::OnScoreTimerStopped() {
   _offsideScoreHandler->GenerateScore(_playerController->Owner().Position(), _offsideLine->Owner().Position());
   _scoreTimer.Start();
 }
 
-void PositioningTrainingLevel4Manager::EndTraining() {
+void OffsideTrapManager::EndTraining() {
   _isActive = false;
   _offsideLine->Deactivate();
   _playerController->Deactivate();
@@ -1105,7 +1111,7 @@ void PositioningTrainingLevel4Manager::EndTraining() {
   ShowCursor();
 }
 
-void PositioningTrainingLevel4Manager::OnDestroy() {
+void OffsideTrapManager::OnDestroy() {
   _scoreTimer.OnTimerStop.Unsubscribe(this);
   TrainingManager::OnDestroy();
 }

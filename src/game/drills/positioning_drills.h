@@ -180,16 +180,15 @@ class PositioningLevel4Initializer final : public PositioningInitializer {
   Handle<GameObject> _offSideLline;
 };
 
-// Run into the green zone before the team-mate passes: on time the ball is chipped into the run and shot in slow
-// motion, late it goes into the empty zone. A minute of attempts, scored by the goals. The one-two and the late run
-// build on it.
-class PositioningTrainingLevel1Manager : public ShootingTrainingManager, public ISlowable {
+// What the drills of running into space share: the run to the green zone against the pass timer; on time the ball is
+// chipped into the run and shot in slow motion, late it goes into the empty zone. A minute of attempts, scored by the
+// goals. Each drill starts its attempts and sets them up again in its own way.
+class RunIntoSpaceManager : public ShootingTrainingManager, public ISlowable {
  public:
-  static void Describe(Type<PositioningTrainingLevel1Manager>& type);
+  static void Describe(Type<RunIntoSpaceManager>& type);
 
   void Init() override;
   void ConstructSystem() override;
-  void StartTraining() override;
   void EndTraining() override;
   void Pause() override;
   void Resume() override;
@@ -200,7 +199,7 @@ class PositioningTrainingLevel1Manager : public ShootingTrainingManager, public 
   void OnUpdate() override;
   void OnDestroy() override;
   void OnShoot(const ShootTrajectoryData& trajectoryData) override;
-  void ResetTraining() override;
+  // In range the ball goes into the run, else into the empty zone.
   virtual void OnPassTimerStopped();
   // Just before the chip lands, as time slows.
   virtual void OnReadyToShoot();
@@ -228,11 +227,24 @@ class PositioningTrainingLevel1Manager : public ShootingTrainingManager, public 
   float _slowMotionAmount = 0.03f;
   float _slowMotionDuration = 1.5f;
   CountdownTimer _passTimer;
-  float _passDelay = 0;
   bool _isSlowed = false;
   Tween _passTween;
   Tween _audioTween;
   Tween _playerMoveTween;
+};
+
+// Find the space: a team-mate stands with the ball and the player runs to the zone. The pass waits as long every
+// attempt as it did the first time.
+class FindTheSpaceManager final : public RunIntoSpaceManager {
+ public:
+  static void Describe(Type<FindTheSpaceManager>& type);
+
+  void StartTraining() override;
+
+ private:
+  void ResetTraining() override;
+
+  float _passDelay = 0;
 };
 
 // The level-2 team-mate as the target of the player's pass: he takes it, lays it off towards the zone and turns to
@@ -289,9 +301,9 @@ class PositioningLevel2Initializer final : public PositioningInitializer {
 };
 
 // The one-two: a pass to the team-mate, then the run to the zone for his return ball.
-class PositioningTrainingLevel2Manager final : public PositioningTrainingLevel1Manager {
+class OneTwoManager final : public RunIntoSpaceManager {
  public:
-  static void Describe(Type<PositioningTrainingLevel2Manager>& type);
+  static void Describe(Type<OneTwoManager>& type);
   enum class TrainingState { Passing, Shooting };
 
   void Init() override;
@@ -333,9 +345,9 @@ class PositioningLevel3Initializer final : public PositioningInitializer {
 };
 
 // The late run: three zones, each reached in its own time, then a high ball from the corner met with the head.
-class PositioningTrainingLevel3Manager final : public PositioningTrainingLevel1Manager {
+class LateRunManager final : public RunIntoSpaceManager {
  public:
-  static void Describe(Type<PositioningTrainingLevel3Manager>& type);
+  static void Describe(Type<LateRunManager>& type);
 
   void StartTraining() override;
   void EndTraining() override;
@@ -418,9 +430,9 @@ class PositioningTrainingOffsideScoreHandler final : public Component {
 
 // Beat the offside trap: keep close behind the line as it moves up, scored every second and a half, and be in the
 // zone when it sweeps over it. One run is the drill.
-class PositioningTrainingLevel4Manager final : public TrainingManager {
+class OffsideTrapManager final : public TrainingManager {
  public:
-  static void Describe(Type<PositioningTrainingLevel4Manager>& type);
+  static void Describe(Type<OffsideTrapManager>& type);
   static constexpr float k_ZoneBonus = 50;
 
   void Init() override;
