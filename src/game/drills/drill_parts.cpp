@@ -40,6 +40,10 @@
 
 namespace hg {
 
+Vec3 Flat(Vec3 point) {
+  return {point.x, 0, point.z};
+}
+
 // The pace of the player's own figure, in a drill that shows him.
 void ShowPace(const Handle<GameObject>& player, float speed) {
   if (const Handle<DrillPlayerFigure> figure = player ? player->GetComponent<DrillPlayerFigure>() : nullptr) {

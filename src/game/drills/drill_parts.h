@@ -226,6 +226,8 @@ class AmbienceAudioPlayer final : public Component, public IWorldSystemToGameWor
   Handle<GameAudioSource> _gameAudioSource;
 };
 
+// The point on the grass under it.
+Vec3 Flat(Vec3 point);
 // The pace of the player's own figure, in a drill that shows him.
 void ShowPace(const Handle<GameObject>& player, float speed);
 // A press by mouse, finger, Space or the gamepad's tap button in this frame.

@@ -16,7 +16,7 @@
 #include "game/core/runtime/cursor_service.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
-#include "game/drills/positioning_drills.h"
+#include "game/drills/positioning_parts.h"
 #include "game/drills/shooting_drills.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"

@@ -15,6 +15,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/drills/drill_parts.h"
 #include "game/drills/training_area.h"
 #include "game/drills/training_panels.h"
 #include "game/player/player_data.h"
@@ -26,10 +27,6 @@
 
 namespace hg {
 namespace {
-
-Vec3 Flat(Vec3 point) {
-  return {point.x, 0, point.z};
-}
 
 Vec3 Bezier(const ShootTrajectoryData& curve, float t) {
   return Lerp(Lerp(curve.StartPosition, curve.HandlePosition, t), Lerp(curve.HandlePosition, curve.EndPosition, t), t);

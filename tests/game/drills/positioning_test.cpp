@@ -1,3 +1,4 @@
+#include "game/drills/offside_trap.h"
 #include "game/drills/positioning_drills.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
