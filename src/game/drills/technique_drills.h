@@ -12,6 +12,7 @@ class Animator;
 class PathGenerator;
 class PathProvider;
 class TapTimingIndicator;
+class VirtualCamera;
 
 // A defender nine metres ahead on the line to the goal: the shot has to go past him.
 class TechniqueTrainingLevel1Initializer final : public Component {
