@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/base/files.h"
 #include "engine/ui/text.h"
 #include "game/economy/finance/finance.h"
 #include "game/town/food/food_order.h"
@@ -124,6 +125,39 @@ TEST_F(FoodTest, AnOrderWaitsAtItsPlaceWhileHeIsAwayAndCountsOnMeanwhile) {
   pickup->Interact(&PlayerSystem().GetPlayerController()->GetPlayer());
   EXPECT_EQ(PlayerStat<HungerStat>().BaseValue(), 60);
   EXPECT_FALSE(book->Find("Cafe")) << "eaten, the place is free";
+}
+
+TEST_F(FoodTest, AnOrderOfASaveWrittenBeforeItsRecordIsStillHis) {
+  // A save of the time when the orders were kept among the data containers: a lasagne on its way to the fridge.
+  constexpr std::string_view kOlderOrders =
+      R"({"$type":"FoodOrderBookContainer, Homegrown","containerName":"FoodOrders","Orders":{"$type":)"
+      R"("List<OrderOnTheWay>","$values":[{"$type":"OrderOnTheWay, Homegrown","place":"Fridge","order":{"$type":)"
+      R"("Order, Homegrown","OrderId":"lasagne","ui":{"$type":"OrderUI, Homegrown","orderName":"fridge_lasagne",)"
+      R"("orderImg":"emoji:🍲"},"CurrencyType":{"$type":"SerializableType, Homegrown","assemblyQualifiedName":)"
+      R"("MoneyStat, Homegrown"},"money":11,"PreparingTime":75,"results":{"$type":"List<OrderResult>","$values":[)"
+      R"({"$type":"OrderResult, Homegrown","showOnUI":true,"statType":{"$type":"SerializableType, Homegrown",)"
+      R"("assemblyQualifiedName":"HungerStat, Homegrown"},"icon":"hunger","addValue":55.0}]},"Effects":{"$type":)"
+      R"("List<EffectBase>","$values":[]}},"secondsLeft":71.58}]}})";
+  constexpr std::string_view kCustomList = R"("customContainers":{"$type":"List<CustomDataContainer>","$values":[)";
+  SaveAndRelaunch();
+  const std::filesystem::path save = DataFolder() / "Save_0" / "GeneralData.json";
+  std::string text = ReadFile(save);
+  const std::size_t list = text.find(kCustomList);
+  ASSERT_NE(list, std::string::npos);
+  const std::size_t at = list + kCustomList.size();
+  text.insert(at, std::string(kOlderOrders) + (text[at] == ']' ? "" : ","));
+  RewriteSaveFile("GeneralData.json", text);
+
+  Relaunch();
+  const Order* order = Service<IFoodOrderBook>()->Find("Fridge");
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->OrderId, "lasagne");
+  EXPECT_NEAR(Service<IFoodOrderBook>()->SecondsLeft("Fridge"), 71.58, 0.5);
+
+  SaveAndRelaunch();
+  EXPECT_EQ(ReadFile(save).find("FoodOrderBookContainer"), std::string::npos) << "the older container is gone";
+  ASSERT_TRUE(Service<IFoodOrderBook>()->Find("Fridge")) << "the order was saved in its own record";
+  EXPECT_NEAR(Service<IFoodOrderBook>()->SecondsLeft("Fridge"), 71.58, 0.5);
 }
 
 }  // namespace

@@ -194,6 +194,19 @@ void DataContainerManager::AddUpdateCustomContainer(std::shared_ptr<CustomDataCo
   Data().UpdateSelf();
 }
 
+std::shared_ptr<CustomDataContainer> DataContainerManager::TakeCustomContainer(const std::string& container) {
+  std::vector<std::shared_ptr<CustomDataContainer>>& list = Data().customContainers;
+  const auto found =
+      std::ranges::find_if(list, [&container](const auto& held) { return held->containerName == container; });
+  if (found == list.end()) {
+    return nullptr;
+  }
+  std::shared_ptr<CustomDataContainer> taken = *found;
+  list.erase(found);
+  Data().UpdateSelf();
+  return taken;
+}
+
 DataContainerManagerData& DataContainerManager::Data() const {
   if (!_data) {
     Fail("Data containers need a loaded career.");

@@ -45,6 +45,7 @@ class DataContainer : public Object {
 };
 
 // The base of containers that add fields of their own:  HG_REGISTER(TransferDataContainer, CustomDataContainer)
+// Those stand in every save as they are; a new record is a BaseAbstractData of its own.
 class CustomDataContainer : public DataContainer {};
 
 class DataContainerManagerData final : public BaseAbstractData {
@@ -64,6 +65,9 @@ class IDataContainerManager : public IManager {
   // Both replace the container of the same name, or append.
   virtual void AddUpdateContainer(std::shared_ptr<DataContainer> container) = 0;
   virtual void AddUpdateCustomContainer(std::shared_ptr<CustomDataContainer> container) = 0;
+  // Takes the custom container of that name out of the career, as a record that has moved to a class of its own reads
+  // what older saves kept there. Null, and nothing created, when the career has none.
+  virtual std::shared_ptr<CustomDataContainer> TakeCustomContainer(const std::string& container) = 0;
 
   // The custom container as its owner's class, made anew when the career has none of that class yet.
   template <class T>
@@ -108,6 +112,7 @@ class DataContainerManager final : public Object, public IDataContainerManager, 
   std::shared_ptr<CustomDataContainer> GetCustomContainer(const std::string& container) override;
   void AddUpdateContainer(std::shared_ptr<DataContainer> container) override;
   void AddUpdateCustomContainer(std::shared_ptr<CustomDataContainer> container) override;
+  std::shared_ptr<CustomDataContainer> TakeCustomContainer(const std::string& container) override;
 
  private:
   DataContainerManagerData& Data() const;

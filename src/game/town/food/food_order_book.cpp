@@ -8,6 +8,7 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/core/data/data_container.h"
+#include "game/core/data/data_manager.h"
 #include "game/town/reminders/reminders.h"
 
 namespace hg {
@@ -25,14 +26,28 @@ struct OrderOnTheWay {
   float secondsLeft = 0;
 };
 
+// The career's orders on their way or waiting, one for each place at most.
+class FoodOrderBookData final : public BaseAbstractData {
+ public:
+  static void Describe(Type<FoodOrderBookData>& type) {
+    type.Field("Orders", &FoodOrderBookData::Orders);
+    type.AfterRead([](FoodOrderBookData& record) { DropNamelessOrders(record.Orders); });
+  }
+  std::string RootID() const override { return RootIDs::kInGameGeneralData; }
+
+  static void DropNamelessOrders(std::vector<OrderOnTheWay>& orders) {
+    std::erase_if(orders, [](const OrderOnTheWay& entry) { return entry.place.empty(); });
+  }
+
+  std::vector<OrderOnTheWay> Orders;
+};
+HG_REGISTER(FoodOrderBookData, BaseAbstractData)
+
+// Where saves from before the orders had a record of their own keep them, among the data containers. Read only to move
+// them into the record.
 class FoodOrderBookContainer final : public CustomDataContainer {
  public:
-  static void Describe(Type<FoodOrderBookContainer>& type) {
-    type.Field("Orders", &FoodOrderBookContainer::Orders);
-    type.AfterRead([](FoodOrderBookContainer& container) {
-      std::erase_if(container.Orders, [](const OrderOnTheWay& entry) { return entry.place.empty(); });
-    });
-  }
+  static void Describe(Type<FoodOrderBookContainer>& type) { type.Field("Orders", &FoodOrderBookContainer::Orders); }
 
   std::vector<OrderOnTheWay> Orders;
 };
@@ -40,11 +55,28 @@ HG_REGISTER(FoodOrderBookContainer, CustomDataContainer)
 
 namespace {
 
-constexpr char kContainer[] = "FoodOrders";
+constexpr char kOlderContainer[] = "FoodOrders";
 
-OrderOnTheWay* RecordOf(FoodOrderBookContainer& container, const std::string& place) {
-  const auto found = std::ranges::find(container.Orders, place, &OrderOnTheWay::place);
-  return found == container.Orders.end() ? nullptr : &*found;
+OrderOnTheWay* RecordOf(FoodOrderBookData& record, const std::string& place) {
+  const auto found = std::ranges::find(record.Orders, place, &OrderOnTheWay::place);
+  return found == record.Orders.end() ? nullptr : &*found;
+}
+
+// The orders of an older save, moved into the record once, and the container they were in taken away.
+void MoveOlderOrders(FoodOrderBookData& record) {
+  const std::shared_ptr<CustomDataContainer> older =
+      Service<IDataContainerManager>()->TakeCustomContainer(kOlderContainer);
+  const auto* orders = dynamic_cast<const FoodOrderBookContainer*>(older.get());
+  if (!orders) {
+    return;
+  }
+  for (const OrderOnTheWay& order : orders->Orders) {
+    if (!RecordOf(record, order.place)) {
+      record.Orders.push_back(order);
+    }
+  }
+  FoodOrderBookData::DropNamelessOrders(record.Orders);
+  record.UpdateSelf();
 }
 
 }  // namespace
@@ -86,8 +118,10 @@ FoodOrderBook::FoodOrderBook() = default;
 FoodOrderBook::~FoodOrderBook() = default;
 
 Task<> FoodOrderBook::InitializeOnGameStartAsync() {
-  _container = Service<IDataContainerManager>()->GetCustomContainer<FoodOrderBookContainer>(kContainer);
-  for (const OrderOnTheWay& record : _container->Orders) {
+  _record = Service<IDataManager>()->GetOrCreateData<FoodOrderBookData>();
+  MoveOlderOrders(*_record);
+  Service<IDataManager>()->RegisterListener(this);
+  for (const OrderOnTheWay& record : _record->Orders) {
     if (!EntryOf(record.place)) {
       Track(record.place, record.secondsLeft);
     }
@@ -102,7 +136,16 @@ void FoodOrderBook::DisposeOnGameExit() {
   _ticking = {};
   // The board empties itself at the exit.
   _entries.clear();
-  _container = nullptr;
+  if (_record) {
+    Service<IDataManager>()->UnRegisterListener(this);
+  }
+  _record = nullptr;
+}
+
+void FoodOrderBook::OnBeforeSave(const std::string& rootId) {
+  if (_record && rootId == _record->RootID() && !_entries.empty()) {
+    _record->UpdateSelf();
+  }
 }
 
 FoodOrderBook::Entry* FoodOrderBook::EntryOf(const std::string& place) {
@@ -115,10 +158,10 @@ const FoodOrderBook::Entry* FoodOrderBook::EntryOf(const std::string& place) con
 }
 
 const Order* FoodOrderBook::Find(const std::string& place) const {
-  if (!_container || !EntryOf(place)) {
+  if (!_record || !EntryOf(place)) {
     return nullptr;
   }
-  const OrderOnTheWay* record = RecordOf(*_container, place);
+  const OrderOnTheWay* record = RecordOf(*_record, place);
   return record ? &record->order : nullptr;
 }
 
@@ -128,26 +171,28 @@ float FoodOrderBook::SecondsLeft(const std::string& place) const {
 }
 
 void FoodOrderBook::Place(const std::string& place, const Order& order) {
-  if (!_container) {
+  if (!_record) {
     LogError("An order for {} came with no career loaded.", place);
     return;
   }
   Untrack(place);
-  std::erase_if(_container->Orders, [&place](const OrderOnTheWay& record) { return record.place == place; });
+  std::erase_if(_record->Orders, [&place](const OrderOnTheWay& record) { return record.place == place; });
   const auto seconds = static_cast<float>(order.PreparingTime);
-  _container->Orders.push_back({.place = place, .order = order, .secondsLeft = seconds});
+  _record->Orders.push_back({.place = place, .order = order, .secondsLeft = seconds});
+  _record->UpdateSelf();
   Track(place, seconds);
 }
 
 void FoodOrderBook::Collect(const std::string& place) {
   Untrack(place);
-  if (_container) {
-    std::erase_if(_container->Orders, [&place](const OrderOnTheWay& record) { return record.place == place; });
+  if (_record) {
+    std::erase_if(_record->Orders, [&place](const OrderOnTheWay& record) { return record.place == place; });
+    _record->UpdateSelf();
   }
 }
 
 void FoodOrderBook::Track(const std::string& place, float secondsLeft) {
-  const OrderOnTheWay* record = RecordOf(*_container, place);
+  const OrderOnTheWay* record = RecordOf(*_record, place);
   auto reminder = std::make_shared<OrderReminder>(place, record->order.ui.orderName);
   reminder->Show(secondsLeft);
   _entries.push_back({.place = place, .readyAt = Time::FixedNow() + secondsLeft, .reminder = reminder});
@@ -167,7 +212,7 @@ Task<> FoodOrderBook::Tick() {
     for (const Entry& entry : _entries) {
       const float left = SecondsLeft(entry.place);
       entry.reminder->Show(left);
-      if (OrderOnTheWay* record = _container ? RecordOf(*_container, entry.place) : nullptr) {
+      if (OrderOnTheWay* record = _record ? RecordOf(*_record, entry.place) : nullptr) {
         record->secondsLeft = left;
       }
     }

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/base/task.h"
+#include "game/core/data/data_manager.h"
 #include "game/core/services.h"
 #include "game/town/food/food_order.h"
 
 namespace hg {
 
-class FoodOrderBookContainer;
+class FoodOrderBookData;
 class OrderReminder;
 
 // An order paid for stays his until he eats it: on its way with its time left, or waiting where it is to be collected,
@@ -27,13 +28,15 @@ class IFoodOrderBook : public IManager {
   virtual void Collect(const std::string& place) = 0;
 };
 
-class FoodOrderBook final : public Object, public IFoodOrderBook, public IInGameManager {
+class FoodOrderBook final : public Object, public IFoodOrderBook, public IInGameManager, public ISaveListener {
  public:
   FoodOrderBook();
   ~FoodOrderBook() override;
 
   Task<> InitializeOnGameStartAsync() override;
   void DisposeOnGameExit() override;
+  // An order on its way changes its time left every step: its record is marked as changed when it is written.
+  void OnBeforeSave(const std::string& rootId) override;
 
   const Order* Find(const std::string& place) const override;
   float SecondsLeft(const std::string& place) const override;
@@ -54,7 +57,7 @@ class FoodOrderBook final : public Object, public IFoodOrderBook, public IInGame
   // Every fixed step: the time left kept for the save, and the reminders' countdowns.
   Task<> Tick();
 
-  std::shared_ptr<FoodOrderBookContainer> _container;
+  std::shared_ptr<FoodOrderBookData> _record;
   std::vector<Entry> _entries;
   Task<> _ticking;
 };
