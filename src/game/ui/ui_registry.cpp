@@ -15,6 +15,18 @@ void UIStorageSO::Describe(Type<UIStorageSO>& type) {
 HG_REGISTER(UIStorageSO, Asset)
 
 Handle<GameObject> UIStorageSO::GetFromID(std::string_view id) const {
+  Handle<GameObject> original = Find(id);
+  if (!original) {
+    LogWarning("UIStorageSO: No UI object found with ID '{}'.", id);
+  }
+  return original;
+}
+
+bool UIStorageSO::Holds(std::string_view id) const {
+  return static_cast<bool>(Find(id));
+}
+
+Handle<GameObject> UIStorageSO::Find(std::string_view id) const {
   std::vector<const ContentFile*> files = Use<Assets>().Files("templates");
   std::erase_if(files, [this](const ContentFile* file) { return !file->path.starts_with(_folder + "/"); });
   if (files.empty()) {
@@ -36,7 +48,6 @@ Handle<GameObject> UIStorageSO::GetFromID(std::string_view id) const {
       return original;
     }
   }
-  LogWarning("UIStorageSO: No UI object found with ID '{}'.", id);
   return nullptr;
 }
 
@@ -63,7 +74,7 @@ Handle<IUIElement> UIManager::GetElement(std::string_view ui) {
   // manager's lookup always does.
   const UIElementData* entry = Lookup(ui);
   if (!entry) {
-    const Handle<GameObject> original = LoadRequired<UIStorageSO>("UI/UI Storage")->GetFromID(ui);
+    const Handle<GameObject> original = LoadRequired<UIStorageSO>(UIStorageSO::kPath)->GetFromID(ui);
     if (!original) {
       LogError("UI with ID {} not found in UI Storage!", ui);
       return nullptr;

@@ -13,12 +13,18 @@ namespace hg {
 // Where the main UI elements come from: every template of one folder, each with its element on its root.
 class UIStorageSO final : public Asset {
  public:
+  static constexpr char kPath[] = "UI/UI Storage";
+
   static void Describe(Type<UIStorageSO>& type);
 
   // Null when no template has the id.
   Handle<GameObject> GetFromID(std::string_view id) const;
+  // Whether a template of the folder has the id; a miss is not logged, since it is for checking content as it loads.
+  bool Holds(std::string_view id) const;
 
  private:
+  Handle<GameObject> Find(std::string_view id) const;
+
   std::string _folder;
 };
 

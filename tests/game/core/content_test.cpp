@@ -9,7 +9,7 @@ namespace {
 using ContentTest = EngineTest;
 
 // Loading a file checks the ids it gives for the others' things: the townspeople their names in every country, the
-// quests their people, items, places and signals, the drills their scenes and scores.
+// quests their people, items, places, signals and screens, the drills their scenes and scores.
 TEST_F(ContentTest, EveryShippedIdThatPointsIntoAnotherFileFindsItsThing) {
   std::size_t loaded = 0;
   for (const ContentFile* file : Use<Assets>().Files("resources")) {
@@ -33,6 +33,24 @@ TEST_F(ContentTest, ATownspersonWithoutANameForALeaguesCountryIsRefusedWhereHeIs
   const std::string failure = FailureOf([] { Load<Asset>("NPC Data Library"); });
   EXPECT_NE(failure.find("NPC Data Library.yaml:"), std::string::npos) << failure;
   EXPECT_NE(failure.find("\"Names/GymTrainer/TR\""), std::string::npos) << failure;
+}
+
+TEST_F(ContentTest, AQuestTaskThatShowsOrHidesAScreenByAnIdThatNoScreenHasIsRefusedWhereItIsWritten) {
+  const std::pair<const char*, bool> cases[] = {{"OrderMenuUI", true}, {"OrderMenu", false}};
+  for (const auto& [screen, known] : cases) {
+    SCOPED_TRACE(screen);
+    const std::string file = fmt::format("Quests/Notes{}", screen);
+    WriteContent(
+        "resources/" + file + ".yaml",
+        fmt::format("$type: StateGraph\nstates:\n  open:\n    actions: [ShowUITask: {0}, HideUITask: {0}]\n", screen));
+    const std::string failure = FailureOf([&file] { Load<Asset>(file); });
+    if (known) {
+      EXPECT_EQ(failure, "");
+    } else {
+      EXPECT_NE(failure.find(file + ".yaml:4:"), std::string::npos) << failure;
+      EXPECT_NE(failure.find("there is no screen \"OrderMenu\""), std::string::npos) << failure;
+    }
+  }
 }
 
 }  // namespace

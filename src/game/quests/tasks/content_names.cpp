@@ -7,6 +7,7 @@
 #include "game/economy/items/item_data.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
+#include "game/ui/ui_registry.h"
 #include "game/world/setup/world_setup_manager.h"
 
 namespace hg::QuestNames {
@@ -49,6 +50,12 @@ void RequireWorldSetup(ValueRef written, std::string_view field, const Param<std
   if (IsNamed(id) &&
       !LoadRequired<WorldSetupManagerData>(WorldSetupManager::kWorldSetupDataPath)->FindSetup(id.value)) {
     FieldOf(written, field).Fail(fmt::format("there is no world setup \"{}\"", id.value));
+  }
+}
+
+void RequireScreen(ValueRef written, std::string_view field, const Param<std::string>& id) {
+  if (IsNamed(id) && !LoadRequired<UIStorageSO>(UIStorageSO::kPath)->Holds(id.value)) {
+    FieldOf(written, field).Fail(fmt::format("there is no screen \"{}\" in the UI storage", id.value));
   }
 }
 

@@ -17,6 +17,8 @@ ValueRef FieldOf(ValueRef written, std::string_view field);
 void RequireNpc(ValueRef written, std::string_view field, const Param<std::string>& id);
 void RequireItem(ValueRef written, std::string_view field, const Param<std::string>& name);
 void RequireWorldSetup(ValueRef written, std::string_view field, const Param<std::string>& id);
+// A screen of the UI storage, by its id. One that only a scene registers cannot be named.
+void RequireScreen(ValueRef written, std::string_view field, const Param<std::string>& id);
 // Both must be constants of one group of the signal library; a variable for either skips the check.
 void RequireSignal(ValueRef written, std::string_view signalField, const Param<std::string>& groupId,
                    const Param<std::string>& signalId);

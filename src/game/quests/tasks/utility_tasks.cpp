@@ -5,6 +5,7 @@
 #include "game/core/platform.h"
 #include "game/core/quests.h"
 #include "game/player/player_system.h"
+#include "game/quests/tasks/content_names.h"
 #include "game/quests/tasks/saved_tasks.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/player/player_controller.h"
@@ -116,7 +117,11 @@ HG_REGISTER(DecreaseIntTask, SavableActionTaskBase)
 // Shows or hides the screen `ui` by its id; without one, the player's HUD, for a moment that wants the view clear.
 class ScreenTask : public SavableActionTaskBase {
  public:
-  static void Describe(Type<ScreenTask>& type) { type.Field("ui", &ScreenTask::_ui).Shorthand(); }
+  static void Describe(Type<ScreenTask>& type) {
+    type.Field("ui", &ScreenTask::_ui).Shorthand();
+    type.AfterContentRead(
+        [](const ScreenTask& task, ValueRef written) { QuestNames::RequireScreen(written, "ui", task._ui); });
+  }
 
  protected:
   virtual void Change(const std::string& ui) const = 0;
