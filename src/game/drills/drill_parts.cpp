@@ -367,6 +367,24 @@ float FakePlayerMovementController::GetFinishTime() const {
   return speed > 0 && _pathProvider ? _pathProvider->GetTotalDistance() / speed : 0;
 }
 
+void FootstepAudioPlayer::Describe(Type<FootstepAudioPlayer>& type) {
+  type.Field("audioName", &FootstepAudioPlayer::_audioName);
+  type.Field("footStepInterval", &FootstepAudioPlayer::_footStepInterval);
+}
+HG_REGISTER(FootstepAudioPlayer, Component)
+
+void FootstepAudioPlayer::UpdateFootsteps(float ratio) {
+  _timer -= Time::Delta() * ratio;
+  if (_timer <= 0) {
+    PlaySound(_audioName);
+    _timer = _footStepInterval;
+  }
+}
+
+void FootstepAudioPlayer::PlayOneShotFootstep() const {
+  PlaySound(_audioName);
+}
+
 void AmbienceAudioPlayer::Describe(Type<AmbienceAudioPlayer>& type) {
   type.Field("audioName", &AmbienceAudioPlayer::_audioName);
   type.Field("audioSourceID", &AmbienceAudioPlayer::_audioSourceID);

@@ -26,8 +26,8 @@ class PathProvider;
 class Text;
 class VirtualCamera;
 
-// What the drills are built from: the player's figure, how fast a runner goes, the run along a path and the scene's
-// ambience.
+// What the drills are built from: the player's figure, how fast a runner goes, the run along a path, the footsteps and
+// the scene's ambience.
 
 // The player himself in a drill seen over his shoulder: his figure in his club's kit, which stands, walks or runs at
 // the pace he goes and dodges to the side he steps to. It touches nothing, stands still while the game is paused and
@@ -206,6 +206,20 @@ class FakePlayerMovementController final : public MovementController {
   void Activate() override;
   void DeActivate() override;
   void MoveToTarget() override;
+};
+
+// Footsteps at a rate that follows how fast their owner moves: one every interval at full pace.
+class FootstepAudioPlayer final : public Component {
+ public:
+  static void Describe(Type<FootstepAudioPlayer>& type);
+
+  void UpdateFootsteps(float ratio);
+  void PlayOneShotFootstep() const;
+
+ private:
+  std::string _audioName = "PlayerGrassFootstep";
+  float _footStepInterval = 0.25f;
+  float _timer = 0.25f;
 };
 
 // The ambience of a drill scene, heard while it is open.

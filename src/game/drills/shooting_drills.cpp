@@ -34,24 +34,6 @@ void SetCameraShake(CameraNoise* noise, const std::shared_ptr<NoiseProfile>& pro
   }
 }
 
-void FootstepAudioPlayer::Describe(Type<FootstepAudioPlayer>& type) {
-  type.Field("audioName", &FootstepAudioPlayer::_audioName);
-  type.Field("footStepInterval", &FootstepAudioPlayer::_footStepInterval);
-}
-HG_REGISTER(FootstepAudioPlayer, Component)
-
-void FootstepAudioPlayer::UpdateFootsteps(float ratio) {
-  _timer -= Time::Delta() * ratio;
-  if (_timer <= 0) {
-    PlaySound(_audioName);
-    _timer = _footStepInterval;
-  }
-}
-
-void FootstepAudioPlayer::PlayOneShotFootstep() const {
-  PlaySound(_audioName);
-}
-
 void PassingFootballerAnimationHandler::Describe(Type<PassingFootballerAnimationHandler>& type) {
   type.Field("anim", &PassingFootballerAnimationHandler::_anim);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/time/timers.h"
+#include "game/drills/drill_parts.h"
 #include "game/drills/training_manager.h"
 #include "game/scenarios/keeper/goal_keeper.h"
 #include "game/scenarios/scenario_result.h"
@@ -21,20 +22,6 @@ class NoiseProfile;
 class ScoreText;
 class ShootingController;
 class Text;
-
-// Footsteps at a rate that follows how fast their owner moves: one every interval at full pace.
-class FootstepAudioPlayer final : public Component {
- public:
-  static void Describe(Type<FootstepAudioPlayer>& type);
-
-  void UpdateFootsteps(float ratio);
-  void PlayOneShotFootstep() const;
-
- private:
-  std::string _audioName = "PlayerGrassFootstep";
-  float _footStepInterval = 0.25f;
-  float _timer = 0.25f;
-};
 
 // Plays a team-mate's pass and his first touch, and a defender's sliding tackle; stands still while the game is
 // paused.
