@@ -1,4 +1,9 @@
 #include "game/world/setup/world_setup.h"
+
+#include <regex>
+#include <set>
+
+#include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
@@ -52,13 +57,32 @@ setupDatas:
   - {setupID: Flat, sceneName: Flat, canStartHere: true, canSaveHere: true}
   - {setupID: Park, sceneName: Park}
   - {setupID: Stall, sceneName: Stall, isAdditive: true}
-  - {setupID: Club, sceneName: Park, canStartHere: true, unlockRequirement: [ManuelUnlockStrategy]})");
+  - {setupID: Club, sceneName: Park, canStartHere: true, unlockRequirement: [ManuelUnlockStrategy]})" +
+                                                         ShippedDrillPlaces());
     WriteWorld("TeamSelectionScene", 0);
     WriteWorld("Flat", 7);
     WriteWorld("Park", 1);
     WriteWorld("Stall", 1, ", isAdditive: true");
     Boot();
     Settle();
+  }
+
+  // The shipped drill levels name their places, which a career's list of places must hold.
+  static std::string ShippedDrillPlaces() {
+    static const std::regex kScene(R"(sceneName: (\w+))");
+    std::set<std::string> scenes;
+    for (const ContentFile* file : Use<Assets>().Files("resources")) {
+      const std::string text = file->path.starts_with("Training/") ? file->ReadBytes() : "";
+      for (auto found = std::sregex_iterator(text.begin(), text.end(), kScene); found != std::sregex_iterator();
+           ++found) {
+        scenes.insert((*found)[1]);
+      }
+    }
+    std::string entries;
+    for (const std::string& scene : scenes) {
+      entries += fmt::format("\n  - {{setupID: {0}, sceneName: {0}}}", scene);
+    }
+    return entries;
   }
 
   void WriteWorld(const std::string& name, int systems, const std::string& worldFields = "") {
