@@ -14,6 +14,7 @@
 #include "game/player/stats/modifiers.h"
 #include "game/player/stats/needs.h"
 #include "game/services/analytics/analytics.h"
+#include "game/world/lighting/day_night_cycle.h"
 
 namespace hg {
 
@@ -115,6 +116,10 @@ void TrainingManager::OnCountdownEnded() {
 void TrainingManager::ConstructSystem() {
   _isConstructed = true;
   GameClock()->PauseTime();
+  // The pitch's sky and sun show the hour at which he came, which stands still while he trains.
+  if (const Handle<DayNightCycleHandler> sky = Owner().GetComponentInChildren<DayNightCycleHandler>()) {
+    sky->ConstructSystem();
+  }
   const auto drain = PlayerSystem().StatManager().GetStatChangeOvertimeHandler<EnergyStat>();
   if (drain) {
     auto still = std::make_shared<FloatStatModifier>();
@@ -131,6 +136,9 @@ void TrainingManager::DeconstructSystem() {
     return;
   }
   const TrainingLevelData& level = LevelData();
+  if (const Handle<DayNightCycleHandler> sky = Owner().GetComponentInChildren<DayNightCycleHandler>()) {
+    sky->DeconstructSystem();
+  }
   GameClock()->ResumeTime();
   if (const auto drain = PlayerSystem().StatManager().GetStatChangeOvertimeHandler<EnergyStat>()) {
     drain->RemoveValueModifier(level.Name.key);
