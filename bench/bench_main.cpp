@@ -1,8 +1,11 @@
 // The bench's entry: the usual report, and at its end one table of every figure that has a bound. A figure's bound is
 // in its counter's name, "p99_ms<=2" or "fps>=30", where the benchmark that measures it sets it, and nowhere else.
+// Beside each figure stands the machine's load average when it was measured.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +26,9 @@ struct BoundedFigure {
   double bound = 0;
   // A benchmark that failed measured nothing, which holds no bound.
   bool failed = false;
+  // The machine's load average over the minute before the figure was reported, so that a miss under load reads as
+  // such.
+  double load = 0;
 
   bool Holds() const { return !failed && (sign == "<=" ? value <= bound : value >= bound); }
 };
@@ -45,6 +51,12 @@ std::optional<BoundedFigure> ParseBound(std::string_view name) {
   return std::nullopt;
 }
 
+// The load average of the last minute; zero where the system does not tell it.
+double LoadOfLastMinute() {
+  double load = 0;
+  return getloadavg(&load, 1) == 1 ? load : 0;
+}
+
 // Whole numbers above a thousand, and three digits for the rest.
 std::string Shown(double value) {
   return value >= 1000 ? fmt::format("{:.0f}", value) : fmt::format("{:.3g}", value);
@@ -65,15 +77,18 @@ class BoundsTable final : public benchmark::ConsoleReporter {
       }
     }
     ConsoleReporter::ReportRuns(shown);
+    const double load = LoadOfLastMinute();
     for (const Run& run : runs) {
       if (run.error_occurred) {
-        _figures.push_back({.benchmark = run.benchmark_name(), .figure = run.error_message, .failed = true});
+        _figures.push_back(
+            {.benchmark = run.benchmark_name(), .figure = run.error_message, .failed = true, .load = load});
         continue;
       }
       for (const auto& [name, counter] : run.counters) {
         if (std::optional<BoundedFigure> figure = ParseBound(name)) {
           figure->benchmark = run.benchmark_name();
           figure->value = counter.value;
+          figure->load = load;
           _figures.push_back(std::move(*figure));
         }
       }
@@ -87,20 +102,23 @@ class BoundsTable final : public benchmark::ConsoleReporter {
       nameWidth = std::max(nameWidth, figure.benchmark.size() + 1 + figure.figure.size());
     }
     std::ostream& out = GetOutputStream();
-    out << "\n" << fmt::format("{:<{}}  {:>12}  {:<12}  {}\n", "Figure", nameWidth, "Measured", "Bound", "Holds");
+    out << "\n"
+        << fmt::format("{:<{}}  {:>12}  {:<12}  {:<5}  {}\n", "Figure", nameWidth, "Measured", "Bound", "Holds",
+                       "Load");
     std::size_t holding = 0;
     for (const BoundedFigure& figure : _figures) {
       holding += figure.Holds() ? 1 : 0;
       const std::string name = figure.benchmark + " " + figure.figure;
       if (figure.failed) {
-        out << fmt::format("{:<{}}  {:>12}  {:>12}  {}\n", figure.benchmark, nameWidth, "failed", "",
-                           "no: " + figure.figure);
+        out << fmt::format("{:<{}}  {:>12}  {:>12}  {:<5}  {:.1f}  {}\n", figure.benchmark, nameWidth, "failed", "",
+                           "no", figure.load, figure.figure);
       } else {
-        out << fmt::format("{:<{}}  {:>12}  {:>2} {:<9}  {}\n", name, nameWidth, Shown(figure.value), figure.sign,
-                           Shown(figure.bound), figure.Holds() ? "yes" : "NO");
+        out << fmt::format("{:<{}}  {:>12}  {:>2} {:<9}  {:<5}  {:.1f}\n", name, nameWidth, Shown(figure.value),
+                           figure.sign, Shown(figure.bound), figure.Holds() ? "yes" : "NO", figure.load);
       }
     }
-    out << fmt::format("{} of {} figures hold their bounds.\n", holding, _figures.size());
+    out << fmt::format("{} of {} figures hold their bounds, on a machine of {} processors.\n", holding, _figures.size(),
+                       sysconf(_SC_NPROCESSORS_ONLN));
   }
 
  private:

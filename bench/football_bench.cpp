@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "app/app_bootstrapper.h"
@@ -12,6 +13,7 @@
 #include "engine/base/sandbox.h"
 #include "engine/reflect/json.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/save_storage.h"
 #include "game/core/game_flow.h"
 #include "game/core/time/game_clock.h"
 #include "game/football/football_system.h"
@@ -146,18 +148,30 @@ std::int64_t FixturesOfAYear() {
   return fixtures;
 }
 
-// The same year as the player has it: every subscriber of the clock, and the frames between them.
+// The CPU that this thread has used, in seconds.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The same year as the player has it: every subscriber of the clock, and the frames between them, until its last save
+// is on the disk. Beside its time, the main thread's CPU over it: what is left is waiting.
 void AYearOfGameHours(benchmark::State& state) {
   Career career;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     const auto [hour, dayChanges] = career.PassGameHours(365 * 24);
+    Service<ISaveLoadManager>()->FinishWriting();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["main_thread_cpu_s"] = ThreadCpuSeconds() - cpuStart;
+    state.counters["x_main_thread_cpu<=1.2"] = seconds / (ThreadCpuSeconds() - cpuStart);
     state.counters["slowest_hour_ms<=8"] = hour;
     state.counters["day_change_median_ms<=10"] = Percentile(dayChanges, 50);
     state.counters["day_change_p99_ms<=20"] = Percentile(dayChanges, 99);
     state.counters["slowest_day_change_ms"] = std::ranges::max(dayChanges);
-    state.counters["fixtures_per_s>=5000"] = static_cast<double>(FixturesOfAYear()) / seconds;
+    state.counters["fixtures_per_s>=6000"] = static_cast<double>(FixturesOfAYear()) / seconds;
   }
 }
 BENCHMARK(AYearOfGameHours)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -225,6 +239,7 @@ void SaveEverythingAtSeasonEnd(benchmark::State& state) {
   Career career;
   career.PassHoursUntil(PlayerLeague()->ImportantDate(LeagueState::kEnd));
   Service<IDataManager>()->SaveAllData();
+  Service<ISaveLoadManager>()->FinishWriting();
   const PlainWrites limit(App().DataFolder(), App().DataFolder().parent_path() / "plain");
   double saving = 0;
   double writing = 0;
@@ -234,6 +249,7 @@ void SaveEverythingAtSeasonEnd(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     Service<IDataManager>()->SaveAllData();
+    Service<ISaveLoadManager>()->FinishWriting();
     saving += MillisecondsSince(start);
     state.PauseTiming();
     // The old backups that the save lets go of are freed meanwhile, on the same disk, whose record of it the plain

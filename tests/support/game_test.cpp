@@ -31,6 +31,11 @@ void GameTest::SaveAndRelaunch() {
   Relaunch();
 }
 
+void GameTest::SaveToDisk() {
+  Service<IDataManager>()->SaveAllData();
+  Service<ISaveLoadManager>()->FinishWriting();
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,6 +49,7 @@ bool IsSavedAtTop(const fs::directory_entry& entry) {
 }  // namespace
 
 void GameTest::KeepSoundCopy() {
+  Service<ISaveLoadManager>()->FinishWriting();
   const fs::path sound = DataFolder() / "sound";
   fs::remove_all(sound);
   fs::create_directories(sound);
@@ -56,6 +62,7 @@ void GameTest::KeepSoundCopy() {
 }
 
 void GameTest::PutBackSoundCopy() {
+  Service<ISaveLoadManager>()->FinishWriting();
   const fs::path sound = DataFolder() / "sound";
   fs::remove_all(DataFolder() / "Save_0");
   for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) {
@@ -68,7 +75,7 @@ void GameTest::PutBackSoundCopy() {
 
 void GameTest::KillAtEveryStepOf(const std::function<void()>& prepare, const std::function<void()>& save,
                                  const std::function<bool()>& isAfter) {
-  Service<IDataManager>()->SaveAllData();
+  SaveToDisk();
   KeepSoundCopy();
   std::set<bool> seen;
   bool finished = false;
@@ -78,6 +85,8 @@ void GameTest::KillAtEveryStepOf(const std::function<void()>& prepare, const std
     PutBackSoundCopy();
     Relaunch();
     prepare();
+    // The copy would have no writer's thread.
+    Service<ISaveLoadManager>()->FinishWriting();
     const pid_t copy = fork();
     ASSERT_GE(copy, 0);
     if (copy == 0) {
@@ -88,6 +97,7 @@ void GameTest::KillAtEveryStepOf(const std::function<void()>& prepare, const std
         }
       };
       save();
+      Service<ISaveLoadManager>()->FinishWriting();
       _exit(0);
     }
     int status = 0;

@@ -20,6 +20,8 @@ class GameTest : public EngineTest {
   // Quits without saving and boots again on the same data folder.
   void Relaunch();
   void SaveAndRelaunch();
+  // Saves every root and waits until the save is on the disk.
+  static void SaveToDisk();
   // Makes the career in slot 0 one saved before its saves were recorded, whose files can then be changed by hand
   // without being taken for damaged ones.
   void ForgetSaveRecord();

@@ -36,10 +36,16 @@ namespace fs = std::filesystem;
 // One line for each record of a kind, sorted, so that a record lost and one doubled both show as a difference.
 using Lines = std::vector<std::string>;
 
+// The folder of the career, once every save handed to the disk is on it.
+fs::path WrittenCareerFolder() {
+  Service<ISaveLoadManager>()->FinishWriting();
+  return App().DataFolder() / Service<ISaveLoadManager>()->CurrentLoadedGameDirectory();
+}
+
 // The career's last whole save, read afresh from its folder, as a load after a crash would read it.
 class LastSave {
  public:
-  LastSave() : _folder(App().DataFolder() / Service<ISaveLoadManager>()->CurrentLoadedGameDirectory()) {}
+  LastSave() : _folder(WrittenCareerFolder()) {}
 
   // Null when that save had not written the root.
   std::shared_ptr<GameData> Root(const std::string& id) {

@@ -17,7 +17,6 @@
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
-#include "engine/base/work_thread.h"
 
 namespace hg {
 namespace {
@@ -81,11 +80,16 @@ class OpenFile {
   int _descriptor;
 };
 
+// Set while a DiskStepsOfThisThread lasts.
+thread_local const DiskSteps* stepsOfThisThread = nullptr;
+
 void BeforeStep(const fs::path& path) {
-  if (Context::Exists()) {
-    if (const auto& before = Use<DiskSteps>().before) {
-      before(path);
-    }
+  const DiskSteps* steps = stepsOfThisThread;
+  if (!steps && Context::Exists()) {
+    steps = &Use<DiskSteps>();
+  }
+  if (steps && steps->before) {
+    steps->before(path);
   }
 }
 
@@ -111,6 +115,14 @@ fs::path FolderOf(const fs::path& path) {
 }
 
 }  // namespace
+
+DiskStepsOfThisThread::DiskStepsOfThisThread(const DiskSteps& steps) : _outer(stepsOfThisThread) {
+  stepsOfThisThread = &steps;
+}
+
+DiskStepsOfThisThread::~DiskStepsOfThisThread() {
+  stepsOfThisThread = _outer;
+}
 
 std::string ReadFile(const fs::path& path, std::size_t mostBytes) {
   // Without waiting, so that a FIFO cannot hold the game up before it is refused.
@@ -240,43 +252,11 @@ StagedFile::StagedFile(fs::path path, std::string_view text) : _path(std::move(p
   }
 }
 
-StagedFile::StagedFile(fs::path path, std::string_view text, WorkThread& thread) : _path(std::move(path)) {
-  try {
-    fs::create_directories(FolderOf(_path));
-    BeforeStep(TemporaryFor(_path));
-  } catch (const std::exception& error) {
-    Discard();
-    throw Error(error.what());
-  }
-  _staging = thread.Run([this, text] {
-    const OpenFile file(TemporaryFor(_path), O_WRONLY | O_CREAT | O_TRUNC);
-    file.WriteAll(text);
-    file.StartWriting();
-  });
-}
-
 StagedFile::~StagedFile() {
-  if (_staging.valid()) {
-    _staging.wait();
-  }
   Discard();
 }
 
-void StagedFile::Written() {
-  if (_staging.valid()) {
-    try {
-      _staging.get();
-    } catch (const std::exception& error) {
-      _failure = std::make_exception_ptr(Error(error.what()));
-    }
-  }
-  if (_failure) {
-    std::rethrow_exception(_failure);
-  }
-}
-
 void StagedFile::Flush() {
-  Written();
   if (!_flushed) {
     OpenFile(TemporaryFor(_path), O_WRONLY).Flush();
     _flushed = true;

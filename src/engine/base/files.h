@@ -4,10 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <istream>
 #include <optional>
 #include <span>
@@ -22,6 +20,19 @@ namespace hg {
 // what a kill at that moment leaves.
 struct DiskSteps {
   std::function<void(const std::filesystem::path&)> before;
+};
+
+// For a thread that writes on the main thread's behalf and so may not reach the context: while this lasts, the steps
+// that this thread takes are told to `steps`, a copy of the context's DiskSteps taken on the main thread.
+class DiskStepsOfThisThread {
+ public:
+  explicit DiskStepsOfThisThread(const DiskSteps& steps);
+  DiskStepsOfThisThread(const DiskStepsOfThisThread&) = delete;
+  DiskStepsOfThisThread& operator=(const DiskStepsOfThisThread&) = delete;
+  ~DiskStepsOfThisThread();
+
+ private:
+  const DiskSteps* _outer;
 };
 
 // The most that ReadFile reads unless told otherwise: far more than any save or content file holds.
@@ -111,18 +122,12 @@ void SetAside(const std::filesystem::path& path);
 // disk changes none of them. A file that is not committed is thrown away.
 class StagedFile {
  public:
+  // Writes the text and starts the disk on it.
   StagedFile(std::filesystem::path path, std::string_view text);
-  // Writes the text and starts the disk on it on the given thread, so that this part overlaps what the caller does
-  // next. The text must stay as it is until Flush has answered or the file is gone; Flush and Commit wait for the
-  // thread and throw what failed there.
-  StagedFile(std::filesystem::path path, std::string_view text, class WorkThread& thread);
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
   ~StagedFile();
 
-  // Waits until the text is written and the disk has started on it, and throws what failed. Waiting for every file of a
-  // batch before flushing any lets one flush of the disk's record of them take them all.
-  void Written();
   // Puts the text on the disk, if Commit has not yet. Flushing every file of a batch before committing any lets the
   // disk write them together, and a full disk still changes none of them.
   void Flush();
@@ -135,10 +140,6 @@ class StagedFile {
 
   std::filesystem::path _path;
   bool _flushed = false;
-  // The thread's writing, until Flush has waited for it.
-  std::future<void> _staging;
-  // A failed flush is not tried again: the disk reports a lost write only once.
-  std::exception_ptr _failure;
 };
 
 // Flushes the folder that holds `path`, so that the names last given in it are on the disk. Throws an Error.

@@ -2,9 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "app/app_bootstrapper.h"
 #include "engine/base/files.h"
@@ -68,7 +71,7 @@ class SavesTest : public CareerTest {
   static int Mark() { return Containers()->GetIntData("Test", "mark", -1); }
   static void SaveMark(int mark) {
     Containers()->SetData("Test", "mark", mark);
-    Data()->SaveAllData();
+    SaveToDisk();
   }
   fs::path General() const { return DataFolder() / "Save_0/GeneralData.json"; }
 };
@@ -111,7 +114,7 @@ TEST_F(SavesTest, AContainerKeepsTheFirstDefaultItWasAskedForAndEachKindApart) {
 }
 
 TEST_F(SavesTest, ARootIsOneLineOfTaggedJson) {
-  Data()->SaveAllData();
+  SaveToDisk();
   const std::string text = ReadFile(General());
   EXPECT_FALSE(ContainsText(text, "\n"));
   const Value root = ParseJson(text);
@@ -124,7 +127,7 @@ TEST_F(SavesTest, ARootIsOneLineOfTaggedJson) {
 }
 
 TEST_F(SavesTest, ANewDayWritesEveryRootAsOneLineOfTaggedJson) {
-  Data()->SaveAllData();
+  SaveToDisk();
   std::vector<fs::path> roots;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
     const fs::path& path = entry.path();
@@ -142,6 +145,7 @@ TEST_F(SavesTest, ANewDayWritesEveryRootAsOneLineOfTaggedJson) {
 
   GameClock()->PassTime(1, TimeChangeTypes::Day);
   Settle();
+  Service<ISaveLoadManager>()->FinishWriting();
   for (const fs::path& path : roots) {
     SCOPED_TRACE(path.string());
     ASSERT_TRUE(fs::exists(path));
@@ -165,7 +169,7 @@ TEST_F(SavesTest, ASaveLeavesAloneOnlyTheFilesThatStillHoldTheirRoot) {
   // A file replaced behind the game's back is written again, though its root did not change.
   WriteFileAtomically(settings, "damaged");
   fs::remove(league);
-  Data()->SaveAllData();
+  SaveToDisk();
   EXPECT_TRUE(FromJson<std::shared_ptr<GameData>>(ReadFile(settings)));
   EXPECT_TRUE(fs::exists(league));
 
@@ -180,30 +184,30 @@ TEST_F(SavesTest, OnlyARootThatARecordSaysHasChangedIsWrittenOutAgain) {
   };
   options.settings.erase(kCheckChangesSetting);
   Relaunch();
-  Data()->SaveAllData();
+  SaveToDisk();
   const std::optional<FileStamp> saved = StampOf(file);
 
   // A change that no record tells of is not even written out as text.
   coach() = 7;
-  Data()->SaveAllData();
+  SaveToDisk();
   EXPECT_EQ(StampOf(file), saved);
   FootballDatabase().RelationshipTable->UpdateSelf();
-  Data()->SaveAllData();
+  SaveToDisk();
   EXPECT_TRUE(ContainsText(ReadFile(file), R"("Coach":7.0)"));
 
   // Tests write every root anyway, and name the one that changed unannounced; it is saved all the same.
   options.settings[kCheckChangesSetting] = "1";
   Relaunch();
-  Data()->SaveAllData();
+  SaveToDisk();
   coach() = 8;
-  Data()->SaveAllData();
+  SaveToDisk();
   EXPECT_TRUE(TakeError("RelationshipCollection changed without a record of it saying so"));
   EXPECT_TRUE(ContainsText(ReadFile(file), R"("Coach":8.0)"));
 }
 
 TEST_F(SavesTest, AVersionedRecordIsMigratedAsItIsRead) {
   Data()->GetOrCreateData<Trophy>()->points = 9;
-  Data()->SaveAllData();
+  SaveToDisk();
   // A file of an older version, which kept no record of its saves.
   WriteFileAtomically(General(), ReplaceAll(ReadFile(General()), R"("Points":9)", R"("Score":9)"));
   ForgetSaveRecord();
@@ -222,7 +226,7 @@ TEST_F(SavesTest, ADamagedFileFallsBackToItsBackupAndIsKept) {
     WriteFileAtomically(General(), damage);
     Relaunch();
     EXPECT_EQ(Mark(), 1);
-    Data()->SaveAllData();
+    SaveToDisk();
     EXPECT_EQ(ReadFile(aside += ".corrupt"), damage);
   }
 
@@ -239,7 +243,7 @@ TEST_F(SavesTest, OneFileLostOrDamagedBringsTheWholeCareerBackFromTheSaveBeforeA
     Containers()->SetData("Test", "mark", value);
     PlayerLeague()->Name = fmt::format("League {}", value);
     PlayerLeague()->UpdateData();
-    Data()->SaveAllData();
+    SaveToDisk();
   };
   mark(1);
   mark(2);
@@ -499,8 +503,8 @@ TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {
   WriteFileAtomically(BackupPathOf(settings), "backup");
   Relaunch();
   EXPECT_TRUE(TakeError("SettingsData starts afresh: Neither SettingsData.json nor its backup can be read."));
-  Data()->SaveAllData();
-  Data()->SaveAllData();
+  SaveToDisk();
+  SaveToDisk();
   EXPECT_EQ(ReadFile(DataFolder() / "SettingsData.json.corrupt"), "main");
   EXPECT_EQ(ReadFile(DataFolder() / "SettingsData_backup.json.corrupt"), "backup");
 }
@@ -530,7 +534,7 @@ TEST_F(SavesTest, AKillAtAnyStepOfTheDailySaveLeavesTheWholeCareerAsItWasBeforeO
     PlayerLeague()->UpdateData();
   };
   mark(1);
-  Data()->SaveAllData();
+  SaveToDisk();
   mark(2);
   KillAtEveryStepOf([] {},
                     [&] {
@@ -544,6 +548,38 @@ TEST_F(SavesTest, AKillAtAnyStepOfTheDailySaveLeavesTheWholeCareerAsItWasBeforeO
                     });
 }
 
+// The disk held up on the first step of a save: the frames go on, a second save waits its turn behind the first, and
+// the career comes back from the second.
+TEST_F(SavesTest, TheDiskIsWrittenOffTheMainThreadOneSaveAfterAnother) {
+  SaveMark(1);
+  const std::string saved = ReadFile(General());
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  const std::thread::id main = std::this_thread::get_id();
+  std::atomic<bool> onMainThread = false;
+  std::atomic<int> steps = 0;
+  Use<DiskSteps>().before = [&](const fs::path&) {
+    if (std::this_thread::get_id() == main) {
+      onMainThread = true;
+    } else if (steps++ == 0) {
+      released.wait();
+    }
+  };
+  Containers()->SetData("Test", "mark", 2);
+  Data()->SaveAllData();
+  Frames(5);
+  Containers()->SetData("Test", "mark", 3);
+  Data()->SaveAllData();
+  Frames(5);
+  EXPECT_EQ(ReadFile(General()), saved);
+  release.set_value();
+  Service<ISaveLoadManager>()->FinishWriting();
+  EXPECT_FALSE(onMainThread);
+  Use<DiskSteps>().before = nullptr;
+  Relaunch();
+  EXPECT_EQ(Mark(), 3);
+}
+
 TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {
   SaveMark(1);
   const DateTime saved = GameTime();
@@ -555,8 +591,10 @@ TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {
   Containers()->SetData("Test", "mark", 2);
   GameClock()->PassTime(1, TimeChangeTypes::Day);
   Settle();
+  // The day change has gone on by then: the disk's part of the save is told on a later frame.
+  Service<ISaveLoadManager>()->FinishWriting();
+  Frames();
   EXPECT_TRUE(TakeError("SaveSystem: Failed to save file: "));
-  EXPECT_TRUE(TakeError("Error saving data on day change: "));
   EXPECT_TRUE(UI().GetElement(UIIDs::kFloatingTextCanvas)->IsVisible());
   EXPECT_FALSE(fs::exists(General() += ".tmp"));
 
@@ -572,8 +610,8 @@ TEST_F(SavesTest, AFullDiskDoesNotStopStartUpFromClearingAnEmptySlot) {
   fs::create_directory(DataFolder() / "Save_0");
   fs::create_symlink("/dev/full", DataFolder() / "ProfileData.json.tmp");
   Relaunch();
+  EXPECT_GE(TimesLogged("No space left"), 1u);
   EXPECT_TRUE(TakeError("SaveSystem: Failed to save file: "));
-  EXPECT_TRUE(TakeError("No space left"));
   EXPECT_EQ(Mark(), -1);
 }
 
@@ -587,7 +625,7 @@ TEST_F(SavesTest, RequestsDuringAPassGiveOneMorePass) {
     }
   };
   Data()->RegisterListener(&spy);
-  Data()->SaveAllData();
+  SaveToDisk();
   EXPECT_EQ(spy.passes, 2);
   EXPECT_EQ(completions, 1);
 }
@@ -614,7 +652,7 @@ TEST_F(SavesTest, AFailedPassReachesTheCallerAndBlocksNoLaterSave) {
 
 TEST_F(SavesTest, AnUnknownTeamDoesNotStopTheSave) {
   PlayerStat<TeamStat>().SetBaseValue("nowhere");
-  Data()->SaveAllData();
+  SaveToDisk();
   EXPECT_EQ(Data()->CurrentProfile()->TeamName, "");
 }
 
@@ -741,6 +779,7 @@ TEST_F(SavesTest, ACloudCopyStandsInForDamagedFilesAndTheirAbsenceIsStillAnError
   cloud.copy = Data()->FindGameData(RootIDs::kInGameGeneralData);
   WriteFileAtomically(General(), "null");
   EXPECT_EQ(fetch(), cloud.copy);
+  Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_TRUE(TakeError("Backup file not found: "));
   EXPECT_TRUE(FromJson<std::shared_ptr<GameData>>(ReadFile(General())));
   EXPECT_EQ(ReadFile(General().string() + ".corrupt"), "null");
@@ -755,7 +794,7 @@ TEST_F(SavesTest, AProfileWithoutFilesDoesNotBlockANewCareer) {
 
 TEST_F(SavesTest, DeletingACareerIsLastingAndTouchesNothingElse) {
   SwitchCareer(1);
-  Data()->SaveAllData();
+  SaveToDisk();
   SwitchCareer(0);
   EXPECT_FALSE(Data()->DeleteCareer("1/.."));
   EXPECT_TRUE(TakeError("is not a profile id"));

@@ -63,6 +63,7 @@ class UndeletableSaves final : public Object, public ISaveLoadManager {
     _saves.Save(data, path);
   }
   void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) override { _saves.SaveTogether(roots); }
+  void FinishWriting() override { _saves.FinishWriting(); }
 
  private:
   SaveLoadManager _saves;

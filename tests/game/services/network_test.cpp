@@ -156,13 +156,13 @@ TEST_F(NetworkTest, DatesThatAWrongTimeStoredInTheFutureArePutRightWhenTheTimeCo
   Boot();
   const std::shared_ptr<GameData> root = Service<IDataManager>()->FindGameData(RootIDs::kSettingsData);
   root->LastSaveTimeTicks = DateTime(9999, 1, 1).Ticks();
-  Service<IDataManager>()->SaveAllData();
+  SaveToDisk();
   EXPECT_EQ(FromJson<std::shared_ptr<GameData>>(ReadFile(root->GetPath()))->LastSaveTimeTicks, root->LastSaveTimeTicks);
 
   server.Reply(200, kTimeAnswer);
   const Handle<IDailyLoginManager> daily = Service<IDailyLoginManager>();
   ASSERT_TRUE(RunNetworkUntil([&] { return daily->CanDailyLoginRewardBeClaimed(0); }, 0.02f));
-  Service<IDataManager>()->SaveAllData();
+  SaveToDisk();
   EXPECT_EQ(FromJson<std::shared_ptr<GameData>>(ReadFile(root->GetPath()))->LastSaveTimeTicks,
             DateTime(2026, 1, 5, 12, 1, 5).Ticks());
 }

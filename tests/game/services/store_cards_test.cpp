@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/data/save_storage.h"
 #include "game/economy/items/inventory.h"
 #include "game/player/player_system.h"
 #include "game/services/store/store_popups.h"
@@ -111,6 +112,7 @@ TEST_F(StoreCardsTest, ACardBuysThroughItsOwnerAndTheGoodsAreRecordedAtOnce) {
   EXPECT_EQ(PlayerExchange().Money(), money + 500);
   EXPECT_EQ(PlayerExchange().Diamond(), 15);
   EXPECT_TRUE(CanBuy(*card)) << "the card checked again once the purchase was through";
+  Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_TRUE(ContainsText(ReadFile(DataFolder() / "StoreData.json"), "money_small"));
 }
 

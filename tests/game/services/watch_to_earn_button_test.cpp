@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "game/core/data/save_storage.h"
 #include "game/economy/items/inventory.h"
 #include "game/player/player_system.h"
 #include "game/services/watch_to_earn/watch_to_earn.h"
@@ -121,6 +122,7 @@ TEST_F(WatchToEarnButtonTest, AnOfferClosedForGoodSaysSoAndWritesNothingWhileItW
   EXPECT_EQ(Shown(*button, "Info/Title"), "Claimed");
   EXPECT_FALSE(Clickable(*button));
   Wait(1);
+  Service<ISaveLoadManager>()->FinishWriting();
   std::filesystem::remove(DataFolder() / "WatchToEarnData.json");
   Wait(2);
   EXPECT_EQ(Shown(*button, "Info/State/Time"), "");

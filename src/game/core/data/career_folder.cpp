@@ -444,7 +444,8 @@ SaveStamp CareerFolder::NextStamp() const {
   return {.career = _folder.filename().string(), .generation = (_manifest ? _manifest->generation : 0) + 1};
 }
 
-std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<fs::path, std::string>>& changes) {
+std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<fs::path, std::string>>& changes,
+                                                   std::int64_t generation) {
   std::map<std::string, std::string> changed;
   for (const auto& [path, hash] : changes) {
     if (const std::optional<std::string> name = NameOf(path)) {
@@ -457,7 +458,7 @@ std::optional<std::string> CareerFolder::BeginSave(const std::vector<std::pair<f
   // A career saved before manifests knows nothing of its earlier saves.
   const bool known = _manifest.has_value();
   SaveManifest next = _manifest.value_or(SaveManifest{});
-  ++next.generation;
+  next.generation = generation;
   for (auto& [name, entry] : next.files) {
     if (changed.contains(name)) {
       continue;

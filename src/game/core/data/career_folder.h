@@ -89,11 +89,12 @@ class CareerFolder {
   // The stamp of the files of the next save.
   SaveStamp NextStamp() const;
   // To be called before the files of a save are written: gives the unchanged files whose backup is older than their
-  // text a backup of that text, and returns the manifest that the save writes after them. None when no file of this
-  // folder changes.
+  // text a backup of that text, and returns the manifest that the save writes after them, of the generation that
+  // stamped its files. None when no file of this folder changes.
   // The changes are the files' paths and the ManifestHashOf their texts: files of the folder, and files at the top of
   // the data folder that are kept with the career.
-  std::optional<std::string> BeginSave(const std::vector<std::pair<std::filesystem::path, std::string>>& changes);
+  std::optional<std::string> BeginSave(const std::vector<std::pair<std::filesystem::path, std::string>>& changes,
+                                       std::int64_t generation);
   // After the save's files and manifest are in place.
   void SaveDone(const std::vector<std::filesystem::path>& written);
 

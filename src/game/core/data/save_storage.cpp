@@ -67,67 +67,83 @@ std::string WriteRoot(const std::shared_ptr<GameData>& root, const std::optional
   return ToJson(root, JsonStyle::Tagged, expectedSize + expectedSize / 8);
 }
 
-void ReportingFailure(const fs::path& path, const std::function<void()>& write) {
+// A file that a save could not write, and why.
+class FileNotSaved : public Error {
+ public:
+  FileNotSaved(fs::path path, const std::exception& failure) : Error(failure.what()), _path(std::move(path)) {}
+  const fs::path& Path() const { return _path; }
+
+ private:
+  fs::path _path;
+};
+
+// On the writer's thread: what fails there names the file.
+void AtFile(const fs::path& path, const std::function<void()>& write) {
   try {
     write();
   } catch (const std::exception& failure) {
-    LogError("SaveSystem: Failed to save file: {}. Error: {}", path.string(), failure.what());
-    Signals().Raise(SaveFailed{});
-    throw;
+    throw FileNotSaved(path, failure);
   }
+}
+
+// On the main thread, where the player is told.
+void ReportFailedSave(const fs::path& path, const std::exception& failure) {
+  LogError("SaveSystem: Failed to save file: {}. Error: {}", path.string(), failure.what());
+  Signals().Raise(SaveFailed{});
 }
 
 }  // namespace
 
-// Files written together. Each goes to a thread of its own as soon as its text is ready, which writes it and starts the
-// disk on it while later texts are made; every one is flushed before any replaces its old one, and they replace them
-// in order.
+// Files written together, with the ManifestHashOf each text, which the manifest itself needs none of. Handed to the
+// writer's thread, which reads the texts where they lie, as the deques leave them in place.
 class SaveLoadManager::Batch {
  public:
   // With the ManifestHashOf the text of a file that the career keeps, and an empty hash for any other file.
-  void Stage(FileChange change, std::string hash) {
-    // That thread reads the text where it lies, which a deque leaves in place as more are added.
-    const FileChange& staged = _changes.emplace_back(std::move(change));
+  void Add(FileChange change, std::string hash) {
+    _changes.push_back(std::move(change));
     _hashes.push_back(std::move(hash));
-    ReportingFailure(staged.path, [&] { _staged.emplace_back(staged.path, staged.text, _worker); });
   }
 
   std::deque<FileChange>& Changes() { return _changes; }
-  // In the order the files were staged.
   const std::deque<std::string>& Hashes() const { return _hashes; }
+  // Each file's stamp once it is in place, as the writer's thread found it; none when it is not there.
+  std::vector<std::optional<FileStamp>>& Stamps() { return _stamps; }
 
-  void Commit() {
-    for (size_t i = 0; i < _changes.size(); ++i) {
-      ReportingFailure(_changes[i].path, [&] { _staged[i].Written(); });
-    }
-    for (size_t i = 0; i < _changes.size(); ++i) {
-      ReportingFailure(_changes[i].path, [&] { _staged[i].Flush(); });
-    }
-    // A file of each folder written to, whose flush makes all the renames into that folder last.
-    std::vector<fs::path> oneInFolder;
-    // Each commit gives the old backup's name to the file it replaces, which leaves the old backup with none.
-    FreedLater oldBackups;
-    for (size_t i = 0; i < _changes.size(); ++i) {
-      const fs::path& path = _changes[i].path;
-      oldBackups.Hold(BackupPathOf(path));
-      ReportingFailure(path, [&] { _staged[i].Commit(BackupPathOf(path)); });
-      const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
-      if (std::ranges::none_of(oneInFolder, sameFolder)) {
-        oneInFolder.push_back(path);
-      }
-    }
-    for (const fs::path& path : oneInFolder) {
-      ReportingFailure(path, [&] { FlushFolderOf(path); });
-    }
-  }
+  // The career's generation that it writes, when it writes a file that the career keeps.
+  std::int64_t generation = 0;
 
  private:
   std::deque<FileChange> _changes;
   std::deque<std::string> _hashes;
-  // Before the files, so that it outlives each one's writing.
-  WorkThread _worker;
-  std::deque<StagedFile> _staged;
+  std::vector<std::optional<FileStamp>> _stamps;
 };
+
+namespace {
+
+// Every file is flushed before any replaces its old one, and they replace them in order.
+void CommitTogether(std::deque<StagedFile>& staged, const std::vector<fs::path>& paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    AtFile(paths[i], [&] { staged[i].Flush(); });
+  }
+  // A file of each folder written to, whose flush makes all the renames into that folder last.
+  std::vector<fs::path> oneInFolder;
+  // Each commit gives the old backup's name to the file it replaces, which leaves the old backup with none.
+  FreedLater oldBackups;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const fs::path& path = paths[i];
+    oldBackups.Hold(BackupPathOf(path));
+    AtFile(path, [&] { staged[i].Commit(BackupPathOf(path)); });
+    const auto sameFolder = [&path](const fs::path& other) { return other.parent_path() == path.parent_path(); };
+    if (std::ranges::none_of(oneInFolder, sameFolder)) {
+      oneInFolder.push_back(path);
+    }
+  }
+  for (const fs::path& path : oneInFolder) {
+    AtFile(path, [&] { FlushFolderOf(path); });
+  }
+}
+
+}  // namespace
 
 // A root to be written, and what its text turned out to be, made on one of a few threads.
 struct SaveLoadManager::RootText {
@@ -169,7 +185,14 @@ fs::path BackupPathOf(const fs::path& path) {
   return path.parent_path() / (path.stem().string() + "_backup" + path.extension().string());
 }
 
+SaveLoadManager::SaveLoadManager() {
+  App().On(Phase::Update).Subscribe(this, [this] { _writer.Collect(); });
+  // A career that quits is on the disk before the process ends.
+  App().Quitting.Subscribe(this, [this] { _writer.Finish(); });
+}
+
 void SaveLoadManager::SetCurrentDirectory(std::string directoryName) {
+  _writer.Finish();
   const fs::path folder = App().DataFolder() / directoryName;
   fs::create_directories(folder);
   _currentDirectory = std::move(directoryName);
@@ -178,17 +201,20 @@ void SaveLoadManager::SetCurrentDirectory(std::string directoryName) {
   if (!openedAhead) {
     _ahead.reset();
     _career.emplace(folder);
-    return;
-  }
-  // Taken as it was found then, failure and all: nothing has written to the folder since.
-  if (const std::exception_ptr failure = _ahead->failure) {
+  } else if (const std::exception_ptr failure = _ahead->failure) {
+    // Taken as it was found then, failure and all: nothing has written to the folder since.
     _ahead.reset();
     std::rethrow_exception(failure);
+  } else {
+    _career = std::exchange(_ahead->career, std::nullopt);
   }
-  _career = std::exchange(_ahead->career, std::nullopt);
+  // Nothing is being written now, so the folder's record can be asked.
+  _generation = _career->NextStamp().generation - 1;
 }
 
 Task<> SaveLoadManager::ReadAhead(std::string directoryName) {
+  // The folder is read as the last save left it.
+  co_await WaitWhile([this] { return _writer.Busy(); });
   _ahead.emplace();
   _ahead->directory = directoryName;
   try {
@@ -296,6 +322,7 @@ bool SaveLoadManager::IsSaveValid(std::string_view saveFolder) const {
 }
 
 bool SaveLoadManager::Delete(const fs::path& path) {
+  _writer.Finish();
   std::error_code failure;
   fs::remove_all(path, failure);
   if (failure) {
@@ -309,6 +336,7 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
   // frame's turn.
   App().HurryNextFrame();
   co_await NextFrame();
+  co_await WaitWhile([this] { return _writer.Busy(); });
   if (std::shared_ptr<GameData> root = TakeReadAhead(path, *type)) {
     co_return root;
   }
@@ -336,12 +364,16 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
 
 std::optional<SaveStamp> SaveLoadManager::StampFor(const GameData& root) const {
   const bool kept = root.Place() == SavePlace::Career || root.Place() == SavePlace::GlobalKeptWithCareer;
-  return _career && kept ? std::optional(_career->NextStamp()) : std::nullopt;
+  // The career's record may be changing on the writer's thread: the generation is counted here.
+  return _career && kept
+             ? std::optional(SaveStamp{.career = _career->Folder().filename().string(), .generation = _generation + 1})
+             : std::nullopt;
 }
 
 void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path& path) {
+  _writer.Collect();
   data->PutRightFutureStamp();
-  Batch batch;
+  auto batch = std::make_shared<Batch>();
   const std::optional<SaveStamp> stamp = StampFor(*data);
   std::string text = WriteRoot(data, StampOf(path));
   std::string hash;
@@ -349,14 +381,15 @@ void SaveLoadManager::Save(const std::shared_ptr<GameData>& data, const fs::path
     text = StampedText(text, *stamp);
     hash = ManifestHashOf(text);
   }
-  batch.Stage({path, std::move(text)}, std::move(hash));
-  Write(batch);
+  batch->Add({path, std::move(text)}, std::move(hash));
+  Write(std::move(batch));
   data->MarkSaved();
 }
 
 void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) {
   // Tests and playthroughs write every root anyway, to catch a change that no record was told of.
   const bool checkChanges = App().Setting(kCheckChangesSetting) == "1";
+  _writer.Collect();
   std::vector<RootText> texts;
   for (const std::shared_ptr<GameData>& root : roots) {
     fs::path path = root->GetPath();
@@ -369,7 +402,7 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
           {.root = root, .path = std::move(path), .onDisk = onDisk, .unchanged = unchanged, .stamp = StampFor(*root)});
     }
   }
-  Batch batch;
+  auto batch = std::make_shared<Batch>();
   MakeTexts(texts, [&](RootText& made) {
     if (made.holds) {
       return;
@@ -377,9 +410,11 @@ void SaveLoadManager::SaveTogether(const std::vector<std::shared_ptr<GameData>>&
     if (made.unchanged) {
       LogError("{} changed without a record of it saying so, and would not have been saved.", made.root->GetId());
     }
-    batch.Stage({std::move(made.path), std::move(made.text)}, std::move(made.hash));
+    batch->Add({std::move(made.path), std::move(made.text)}, std::move(made.hash));
   });
-  Write(batch);
+  if (!batch->Changes().empty()) {
+    Write(std::move(batch));
+  }
   for (const std::shared_ptr<GameData>& root : roots) {
     root->MarkSaved();
   }
@@ -429,8 +464,28 @@ void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::functio
   }
 }
 
-void SaveLoadManager::Write(Batch& batch) {
-  std::deque<FileChange>& changes = batch.Changes();
+void SaveLoadManager::Write(std::shared_ptr<Batch> batch) {
+  const std::uint64_t number = ++_batchesHanded;
+  // A save that the career keeps a file of is its next generation, whose stamp its files bear.
+  if (std::ranges::any_of(batch->Hashes(), [](const std::string& hash) { return !hash.empty(); })) {
+    batch->generation = ++_generation;
+  }
+  for (const FileChange& change : batch->Changes()) {
+    _writing[change.path.string()] = {&change.text, number};
+  }
+  _writer.Hand([this, batch] { WriteOnDisk(*batch); },
+               [this, batch, number](const std::exception_ptr& failure) { Written(*batch, number, failure); });
+}
+
+void SaveLoadManager::WriteOnDisk(Batch& batch) {
+  const std::deque<FileChange>& changes = batch.Changes();
+  std::vector<fs::path> paths;
+  // Thrown away unless committed.
+  std::deque<StagedFile> staged;
+  for (const FileChange& change : changes) {
+    AtFile(change.path, [&] { staged.emplace_back(change.path, change.text); });
+    paths.push_back(change.path);
+  }
   std::optional<std::string> manifest;
   if (_career) {
     std::vector<std::pair<fs::path, std::string>> hashes;
@@ -439,42 +494,72 @@ void SaveLoadManager::Write(Batch& batch) {
         hashes.emplace_back(changes[i].path, batch.Hashes()[i]);
       }
     }
-    ReportingFailure(_career->ManifestPath(), [&] { manifest = _career->BeginSave(hashes); });
-  }
-  std::vector<fs::path> written;
-  for (const FileChange& change : changes) {
-    written.push_back(change.path);
+    AtFile(_career->ManifestPath(), [&] { manifest = _career->BeginSave(hashes, batch.generation); });
   }
   if (manifest) {
     // Last, so that it never speaks for a file before the file is there.
-    batch.Stage({_career->ManifestPath(), std::move(*manifest)}, {});
+    AtFile(_career->ManifestPath(), [&] { staged.emplace_back(_career->ManifestPath(), *manifest); });
+    paths.push_back(_career->ManifestPath());
   }
-  batch.Commit();
+  CommitTogether(staged, paths);
   if (manifest) {
-    _career->SaveDone(written);
-    changes.pop_back();
+    _career->SaveDone({paths.begin(), paths.end() - 1});
   }
-  for (FileChange& change : changes) {
-    Remember(change.path, std::move(change.text));
+  for (const FileChange& change : changes) {
+    batch.Stamps().push_back(StampOf(change.path));
   }
 }
 
+void SaveLoadManager::Written(Batch& batch, std::uint64_t number, const std::exception_ptr& failure) {
+  std::deque<FileChange>& changes = batch.Changes();
+  for (const FileChange& change : changes) {
+    const auto writing = _writing.find(change.path.string());
+    if (writing != _writing.end() && writing->second.batch == number) {
+      _writing.erase(writing);
+    }
+  }
+  if (failure) {
+    // Written out again by the next save, whatever their records say.
+    for (const FileChange& change : changes) {
+      _written.erase(change.path.string());
+    }
+    try {
+      std::rethrow_exception(failure);
+    } catch (const FileNotSaved& notSaved) {
+      ReportFailedSave(notSaved.Path(), notSaved);
+    } catch (const std::exception& other) {
+      ReportFailedSave(changes.front().path, other);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    if (const std::optional<FileStamp>& stamp = batch.Stamps()[i]) {
+      _written[changes[i].path.string()] = {std::move(changes[i].text), *stamp};
+    } else {
+      _written.erase(changes[i].path.string());
+    }
+  }
+}
+
+void SaveLoadManager::FinishWriting() {
+  _writer.Finish();
+}
+
 bool SaveLoadManager::IsAsWritten(const fs::path& path, const std::optional<FileStamp>& onDisk) const {
+  // A file that the writer's thread is still writing will be the one last written.
+  if (_writing.contains(path.string())) {
+    return true;
+  }
   const auto written = _written.find(path.string());
   return written != _written.end() && onDisk == written->second.stamp;
 }
 
 bool SaveLoadManager::Holds(const fs::path& path, const std::optional<FileStamp>& onDisk,
                             const std::string& text) const {
-  return IsAsWritten(path, onDisk) && SameButTheStamp(_written.find(path.string())->second.text, text);
-}
-
-void SaveLoadManager::Remember(const fs::path& path, std::string text) {
-  if (const std::optional<FileStamp> stamp = StampOf(path)) {
-    _written[path.string()] = {std::move(text), *stamp};
-  } else {
-    _written.erase(path.string());
+  if (const auto writing = _writing.find(path.string()); writing != _writing.end()) {
+    return SameButTheStamp(*writing->second.text, text);
   }
+  return IsAsWritten(path, onDisk) && SameButTheStamp(_written.find(path.string())->second.text, text);
 }
 
 }  // namespace hg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/base/files.h"
 #include "game/core/data/career_folder.h"
 #include "game/core/data/records.h"
+#include "game/core/data/save_writer.h"
 #include "game/core/services.h"
 
 namespace hg {
@@ -65,17 +67,24 @@ class ISaveLoadManager : public IManager {
   // aside, so that no later save overwrites them, and an Error says when no root of that type could be read. A career
   // root comes from the save that the career's folder chose, and is null when that save had not written it.
   virtual Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) = 0;
-  // Keeps the previous file as the backup. A failure is logged and thrown, and leaves the old files in place.
+  // Keeps the previous file as the backup. The root's text is made at once; the file is flushed and put in place on the
+  // writer's thread, after every save before it, so that no frame waits for the disk. A failure to make the text is
+  // thrown; one on the disk is logged, raised as SaveFailed on a later frame, and leaves the old files in place.
   virtual void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) = 0;
   // The same for several roots, each to its own path. None is replaced unless there is room for all, so that the clock
   // never runs ahead of the league. A root whose file still holds the text this manager last wrote there is left as it
   // is, with its backup; one that has no unsaved changes and whose file is the one last written is not even written
   // out as text.
   virtual void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) = 0;
+  // Waits until every save handed to the writer's thread is on the disk, and reports what failed: for whatever reads
+  // the files as they are, and for a process about to fork.
+  virtual void FinishWriting() = 0;
 };
 
 class SaveLoadManager final : public Object, public ISaveLoadManager {
  public:
+  SaveLoadManager();
+
   const std::string& CurrentLoadedGameDirectory() const override { return _currentDirectory; }
   void SetCurrentDirectory(std::string directoryName) override;
   bool CameBackFromEarlierSave() const override;
@@ -87,6 +96,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   Task<std::shared_ptr<GameData>> Load(std::filesystem::path path, const TypeInfo* type) override;
   void Save(const std::shared_ptr<GameData>& data, const std::filesystem::path& path) override;
   void SaveTogether(const std::vector<std::shared_ptr<GameData>>& roots) override;
+  void FinishWriting() override;
 
   // The name under which a root's file would be kept in the cloud.
   static std::string PathToKey(const std::filesystem::path& path) { return path.stem().string(); }
@@ -109,14 +119,18 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   bool IsAsWritten(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk) const;
   // Whether the file is the one this manager last wrote there, with that text but for its stamp.
   bool Holds(const std::filesystem::path& path, const std::optional<FileStamp>& onDisk, const std::string& text) const;
-  void Remember(const std::filesystem::path& path, std::string text);
   class Batch;
   struct RootText;
   // Makes the texts on a few threads, and hands each to `take` in the order given, as soon as the caller's own share of
   // them is made, and it and those before it are.
   void MakeTexts(std::vector<RootText>& texts, const std::function<void(RootText&)>& take) const;
-  // Writes the files together, and the career's manifest after them when one of them is the career's.
-  void Write(Batch& batch);
+  // Hands the files to the writer's thread, to be written together.
+  void Write(std::shared_ptr<Batch> batch);
+  // On the writer's thread: writes the files together, and the career's manifest after them when one of them is the
+  // career's.
+  void WriteOnDisk(Batch& batch);
+  // Back on the main thread, in the order the batches were handed over.
+  void Written(Batch& batch, std::uint64_t number, const std::exception_ptr& failure);
 
   // A career folder opened ahead of SetCurrentDirectory, or what opening it threw, and the roots read ahead from it.
   struct Ahead {
@@ -131,6 +145,17 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   std::optional<Ahead> _ahead;
   // What each file was last given, and how it was left, by path.
   std::unordered_map<std::string, WrittenFile> _written;
+  // The texts that the writer's thread has yet to put in place, and the number of the batch that holds each, by path.
+  struct Writing {
+    const std::string* text = nullptr;
+    std::uint64_t batch = 0;
+  };
+  std::unordered_map<std::string, Writing> _writing;
+  std::uint64_t _batchesHanded = 0;
+  // The career's generation of the last save handed to the writer's thread that wrote a file the career keeps.
+  std::int64_t _generation = 0;
+  // Last, so that it has finished writing before anything that its saves use goes.
+  SaveWriter _writer;
 };
 
 }  // namespace hg
