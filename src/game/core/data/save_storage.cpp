@@ -336,7 +336,8 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
   // frame's turn.
   App().HurryNextFrame();
   co_await NextFrame();
-  co_await WaitWhile([this] { return _writer.Busy(); });
+  // The file is read as the last save left it.
+  co_await WaitWhile([this, &path] { return _writing.contains(path.string()); });
   if (std::shared_ptr<GameData> root = TakeReadAhead(path, *type)) {
     co_return root;
   }
