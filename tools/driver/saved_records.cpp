@@ -23,6 +23,9 @@
 #include "game/phone/messages/messenger.h"
 #include "game/player/player_system.h"
 #include "game/quests/quest_records.h"
+#include "game/services/daily_login/daily_login.h"
+#include "game/services/daily_login/daily_login_manager.h"
+#include "game/services/store/purchase_history.h"
 #include "game/shops/home_decoration.h"
 #include "game/shops/item_placement.h"
 #include "game/world/setup/game_world.h"
@@ -65,6 +68,12 @@ class LastSave {
     std::shared_ptr<GameData> saved =
         text ? FromJson<std::shared_ptr<GameData>>(*text, path.filename().string()) : nullptr;
     return _roots[id] = std::move(saved);
+  }
+
+  // Whether the career's last save kept that root, which a root at the top of the data folder may not yet be.
+  bool Keeps(const std::string& id) const {
+    const std::shared_ptr<GameData> live = Service<IDataManager>()->FindGameData(id);
+    return live && _folder.Speaks(live->GetPath());
   }
 
   template <class T>
@@ -301,6 +310,38 @@ std::pair<Lines, Lines> Money(LastSave& save) {
   return {Sorted(std::move(live)), Sorted(std::move(kept))};
 }
 
+// The days of the week's daily rewards taken, and how often each product was bought.
+void AddRewardLines(const DailyLoginSaveData* daily, StorePurchaseData* store, Lines& lines) {
+  for (std::size_t day = 0; daily && day < daily->DailyLoginRewards.size(); ++day) {
+    if (daily->DailyLoginRewards[day]) {
+      lines.push_back(fmt::format("day {} of week {} taken", day, std::max(daily->CurrentWeekIndex, 0)));
+    }
+  }
+  std::map<std::string, int> bought;
+  if (store) {
+    store->ForEach([&bought](const std::string& key, StoreTransaction&) { ++bought[key]; });
+  }
+  for (const auto& [key, count] : bought) {
+    lines.push_back(fmt::format("{} bought {} times", key, count));
+  }
+}
+
+// The rewards and purchases kept at the top of the data folder, once the career's save keeps them.
+std::pair<Lines, Lines> Rewards(LastSave& save) {
+  const Handle<IDataManager> data = Service<IDataManager>();
+  const bool daily = save.Keeps("DailyLoginData");
+  const bool store = save.Keeps("StoreData");
+  const std::string dailyKey = SimpleName(typeid(DailyLoginSaveData));
+  const std::string storeKey = SimpleName(typeid(StorePurchaseData));
+  Lines live;
+  Lines kept;
+  AddRewardLines(daily ? data->GetData<DailyLoginSaveData>("DailyLoginData").get() : nullptr,
+                 store ? data->GetData<StorePurchaseData>("StoreData").get() : nullptr, live);
+  AddRewardLines(daily ? save.Record<DailyLoginSaveData>("DailyLoginData", dailyKey).get() : nullptr,
+                 store ? save.Record<StorePurchaseData>("StoreData", storeKey).get() : nullptr, kept);
+  return {Sorted(std::move(live)), Sorted(std::move(kept))};
+}
+
 // The running quests and the history of each quest. A quest that the leagues start while the career loads is new, and
 // so is the start that the history counts for it.
 std::pair<Lines, Lines> QuestRecords(LastSave& save) {
@@ -401,6 +442,35 @@ void CheckNoContainerTwice(LastSave& save, std::vector<std::string>& faults) {
   }
 }
 
+// Each daily reward taken this week has paid its money: the bank history holds at least that much of the earnings that
+// rewards and purchases book.
+void CheckRewardsPaid(std::vector<std::string>& faults) {
+  const auto daily = Service<IDataManager>()->GetData<DailyLoginSaveData>("DailyLoginData");
+  float owed = 0;
+  for (int day = 0; daily && day < std::ssize(daily->DailyLoginRewards); ++day) {
+    const DailyLoginRewardData* reward = Service<IDailyLoginManager>()->GetDailyLoginRewardData(day);
+    if (!daily->DailyLoginRewards[day] || !reward) {
+      continue;
+    }
+    for (const DailyLoginRewardBlock& block : reward->DailyLoginRewardBlocks) {
+      if (block.Type == ProductBlockType::Money && block.SubType == ProductBlockSubType::Coin) {
+        owed += block.Amount;
+      }
+    }
+  }
+  float earned = 0;
+  for (const MoneyTransactionLog& log : Service<IFinanceManager>()->GetMoneyTransactionLogs(
+           TransactionTopic::IAP, std::numeric_limits<int>::max(), 0, TransactionType::Earn)) {
+    earned += log.Amount;
+  }
+  if (earned < owed) {
+    faults.push_back(
+        fmt::format("The daily rewards taken this week pay {:.2f} money, but the bank history holds {:.2f} "
+                    "of what rewards and purchases earn.",
+                    owed, earned));
+  }
+}
+
 }  // namespace
 
 void WatchQuestsAsTheyLoad() {
@@ -418,6 +488,7 @@ std::vector<std::string> FindChangesSinceLastSave() {
                                    {"relationships", Relationships},
                                    {"chats", Chats},
                                    {"best scores", BestScores},
+                                   {"rewards and purchases", Rewards},
                                    {"quests", Quests}}) {
     const auto [live, kept] = kind(save);
     const Lines lost = Missing(kept, live);
@@ -429,6 +500,7 @@ std::vector<std::string> FindChangesSinceLastSave() {
                       name, Join(lost, "; "), Join(gained, "; ")));
     }
   }
+  CheckRewardsPaid(faults);
   return faults;
 }
 

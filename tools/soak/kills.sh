@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Kills the game at random moments of playing and saving, in four careers of the small world at once: one that walks
 # about and sleeps (the daily save and the saves on arrival), one that plays its matches (the save after a match), one
-# that lives through its season's end and the transfer window, and one that spends its days in town: a purchase, a
-# workout, a drill, a new lamp and a date. After each kill the career must load as it was saved: its money and bank
-# history, stash, placements, relationships, chats, best scores and quests as its last whole save held them (the
+# that lives through its season's end and the transfer window, and one that spends its days in town: a day's rewards
+# taken, goods and money bought with diamonds, a purchase, a workout, a drill, a new lamp and a date. After each kill the
+# career must load as it was saved: its money, diamonds and bank history, stash, placements, relationships, chats, best
+# scores, rewards taken, purchases and quests as its last whole save held them, with each reward taken paid (the
 # driver's `check save`), and its records must agree with one another (`check career`).
 # Usage: ./dev soak kills [ROUNDS]
 set -euo pipefail
@@ -128,8 +129,8 @@ repeat ROUNDS
 end
 SCRIPT
 
-# Each of these saves: the shop's sale, the workout's and the drill's best scores, the lamp's placement, the date's
-# standing with her.
+# Each of these saves: the day's rewards (with the arrival that follows), the store's sales, the shop's sale, the
+# workout's and the drill's best scores, the lamp's placement, the date's standing with her.
 cat >"$work/town.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
 include arrive.inc
@@ -139,6 +140,47 @@ repeat ROUNDS
   console player.stat.injury true
   console player.stat.diamond 100
   console player.stat.energy 100
+  # A day later on the wall clock, every day of the week's rewards that is due is taken.
+  until player "free"
+  console real-time.pass 24
+  click "PlayerRig/PlayerHUD/Content/Offers/DailyLogin"
+  until text "Daily rewards" on top 2
+  if object "Day 1/Pulse/Body/Claimable"
+    click "UI Parent/DailyLoginPopup/Panel/Row/Days/Day 1/Pulse/Body/Collect"
+  end
+  if object "Day 2/Pulse/Body/Claimable"
+    click "UI Parent/DailyLoginPopup/Panel/Row/Days/Day 2/Pulse/Body/Collect"
+  end
+  if object "Day 3/Pulse/Body/Claimable"
+    click "UI Parent/DailyLoginPopup/Panel/Row/Days/Day 3/Pulse/Body/Collect"
+  end
+  if object "Day 4/Pulse/Body/Claimable"
+    click "UI Parent/DailyLoginPopup/Panel/Row/Days/Day 4/Pulse/Body/Collect"
+  end
+  if object "Day 5/Pulse/Body/Claimable"
+    click "UI Parent/DailyLoginPopup/Panel/Row/Days/Day 5/Pulse/Body/Collect"
+  end
+  if object "Day 6/Pulse/Body/Claimable"
+    click "UI Parent/DailyLoginPopup/Panel/Row/Days/Day 6/Pulse/Body/Collect"
+  end
+  if object "DaySeven/Pulse/Body/Claimable"
+    click "UI Parent/DailyLoginPopup/Panel/Row/DaySeven/Pulse/Body/Collect"
+  end
+  click "UI Parent/DailyLoginPopup/Panel/Row/Close"
+  until no text "Daily rewards" 2
+  # Money and energy drinks for diamonds in the store, each kept at once with its payment.
+  click "Wallet/StoreButton"
+  until ui "ShopCanvas" 2
+  click "Tabs/Money"
+  wait 0.5
+  click "money_small/Body/Buy"
+  wait 0.5
+  click "Tabs/Energy"
+  wait 0.5
+  click "energy_100/Body/Buy"
+  wait 0.5
+  click "ShopCanvas/Body/Header/Close"
+  until no ui "ShopCanvas" 2
   # A purchase at the shop's food counter. A career killed there comes back in the shop, which the teleport would
   # build again while the script already took it for there.
   if scene "ShopScene"
