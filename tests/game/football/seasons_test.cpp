@@ -8,6 +8,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/notifications.h"
 #include "game/core/signals.h"
 #include "game/core/time/calendar.h"
 #include "game/core/time/game_clock.h"
@@ -421,6 +422,18 @@ TEST_F(SeasonsTest, AMatchThatHeNeverFinishesStillCountsOnce) {
   EXPECT_FALSE(GameClock()->IsTimePaused());
   EXPECT_EQ(PlayerLeague()->BasicHistory->PlayedBy("TR-06"), 2);
   EXPECT_EQ(PlayerLeague()->PlayerMatchHistory->PlayedMatchCount, 0);
+  // He hears how each match that he left before its final whistle ended, once.
+  std::vector<std::string> told;
+  for (const auto& notification : Service<INotificationManager>()->GetList(false)) {
+    if (notification->Title == "Played Without You") {
+      told.push_back(notification->DescriptionParams.at(0));
+    }
+  }
+  ASSERT_EQ(told.size(), 2u);
+  for (const std::string& line : told) {
+    EXPECT_TRUE(ContainsText(line, FootballDatabase().TeamTable->Require("TR-06")->Name + " ")) << line;
+    EXPECT_TRUE(ContainsText(line, " - ")) << line;
+  }
 }
 
 TEST_F(SeasonsTest, AMatchThatIsDueAtLoadIsPlayedOnceTheWorldIsThere) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scenes.h"
+#include "game/core/notifications.h"
 #include "game/core/platform.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
@@ -24,6 +25,12 @@ namespace {
 constexpr int kMatchDayHours = 4;
 constexpr int kFiveGoalsDrop = 101;
 constexpr int kSubstituteHatTrickDrop = 107;
+
+// A notification made while a career loads would be lost with the queue that the career brings.
+Task<> SendOnceLoaded(NotificationData notification) {
+  co_await CareerLoaded();
+  Service<INotificationManager>()->Send(std::move(notification));
+}
 
 bool IsSameMatch(const MatchHistory& match, DateTime date, const std::string& home, const std::string& away) {
   return match.Date == date && match.Team1Id == home && match.Team2Id == away;
@@ -82,18 +89,46 @@ void PlayerLeagueLogic::ProcessMatchResult(const LeagueMatchSchedule& fixture, c
 }
 
 bool PlayerLeagueLogic::IsMatchPlayed(const LeagueMatchSchedule& fixture) const {
-  const LeagueSeasonHistory* half = _league.History.value().SeasonDictionary.Find(fixture.Season);
-  const LeagueWeekHistory* week = half ? half->WeekDictionary.Find(fixture.Week) : nullptr;
-  return week && std::ranges::any_of(week->Matches, [&fixture](const MatchHistory& match) {
-           return IsSameMatch(match, fixture.Date, fixture.Team1, fixture.Team2) ||
-                  IsSameMatch(match, fixture.Date, fixture.Team2, fixture.Team1);
-         });
+  return FindResult(fixture) != nullptr;
 }
 
-void PlayerLeagueLogic::DecideUnlessPlayed(const LeagueMatchSchedule& fixture) {
-  if (!IsMatchPlayed(fixture)) {
-    BaseLeagueLogic::PlayMatch(fixture);
+const MatchHistory* PlayerLeagueLogic::FindResult(const LeagueMatchSchedule& fixture) const {
+  const LeagueSeasonHistory* half = _league.History.value().SeasonDictionary.Find(fixture.Season);
+  const LeagueWeekHistory* week = half ? half->WeekDictionary.Find(fixture.Week) : nullptr;
+  if (!week) {
+    return nullptr;
   }
+  const auto found = std::ranges::find_if(week->Matches, [&fixture](const MatchHistory& match) {
+    return IsSameMatch(match, fixture.Date, fixture.Team1, fixture.Team2) ||
+           IsSameMatch(match, fixture.Date, fixture.Team2, fixture.Team1);
+  });
+  return found == week->Matches.end() ? nullptr : &*found;
+}
+
+bool PlayerLeagueLogic::DecideUnlessPlayed(const LeagueMatchSchedule& fixture) {
+  if (IsMatchPlayed(fixture)) {
+    return false;
+  }
+  BaseLeagueLogic::PlayMatch(fixture);
+  return true;
+}
+
+void PlayerLeagueLogic::SettleWithoutHim(const LeagueMatchSchedule& fixture) {
+  if (!DecideUnlessPlayed(fixture)) {
+    return;
+  }
+  const MatchHistory* result = FindResult(fixture);
+  if (!result) {
+    return;
+  }
+  const auto name = [](const std::string& team) { return FootballDatabase().TeamTable->Require(team)->Name; };
+  const std::string line = fmt::format("{} {} - {} {}", name(result->Team1Id), result->Team1Result.ScoredGoals,
+                                       result->Team2Result.ScoredGoals, name(result->Team2Id));
+  SendOnceLoaded({.Title = "Played Without You",
+                  .Description = "Your match went on without you",
+                  .DescriptionParams = {line},
+                  .IsSave = true})
+      .Forget();
 }
 
 void PlayerLeagueLogic::CheckHistoryDataForDuplicate() {
@@ -145,7 +180,7 @@ void PlayerLeagueLogic::FillPlayerMatchList(const LeagueSeasonMatchSchedule& sch
       _playerMatches.push_back(fixture);
     } else {
       // The game was closed in the stadium. He does not get to play the match again, but it must count.
-      DecideUnlessPlayed(fixture);
+      SettleWithoutHim(fixture);
     }
   }
 }
@@ -181,7 +216,7 @@ Task<> PlayerLeagueLogic::CheckPlayerMatch() {
     }
     // Whatever kept him from the final whistle, the match took place.
     SkipToMatchEndTime(fixture);
-    DecideUnlessPlayed(fixture);
+    SettleWithoutHim(fixture);
     _playerMatches.pop_front();
     _isPlayerInMatch = false;
     _league.UpdateData();

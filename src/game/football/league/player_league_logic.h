@@ -23,7 +23,11 @@ class PlayerLeagueLogic final : public BaseLeagueLogic {
   void PlayMatch(const LeagueMatchSchedule& fixture) override;
   void ProcessMatchResult(const LeagueMatchSchedule& fixture, const MatchHistory& result) override;
   bool IsMatchPlayed(const LeagueMatchSchedule& fixture) const;
-  void DecideUnlessPlayed(const LeagueMatchSchedule& fixture);
+  // Whether it was decided now.
+  bool DecideUnlessPlayed(const LeagueMatchSchedule& fixture);
+  // His own match, decided without him: he is told how it ended.
+  void SettleWithoutHim(const LeagueMatchSchedule& fixture);
+  const MatchHistory* FindResult(const LeagueMatchSchedule& fixture) const;
 
   void CheckHistoryDataForDuplicate();
   void CheckDataForDuplicate();
