@@ -231,18 +231,19 @@ void PositioningInitializer::Describe(Type<PositioningInitializer>& type) {
 }
 HG_REGISTER(PositioningInitializer, Component)
 
-void PositioningLevel1Initializer::Describe(Type<PositioningLevel1Initializer>& type) {
-  using Self = PositioningLevel1Initializer;
+void FindTheSpaceInitializer::Describe(Type<FindTheSpaceInitializer>& type) {
+  using Self = FindTheSpaceInitializer;
   type.Field("playerMinZ", &Self::_playerMinZ).Field("playerMaxZ", &Self::_playerMaxZ);
   type.Field("playerMaxX", &Self::_playerMaxX);
   type.Field("zoneMinOffset", &Self::_zoneMinOffset).Field("zoneMaxOffset", &Self::_zoneMaxOffset);
   type.Field("ballMinOffset", &Self::_ballMinOffset).Field("ballMaxOffset", &Self::_ballMaxOffset);
   type.Field("passingFootballer", &Self::_passingFootballer);
 }
-HG_REGISTER(PositioningLevel1Initializer, PositioningInitializer)
+HG_REGISTER(FindTheSpaceInitializer, PositioningInitializer)
+HG_FORMER_NAME(FindTheSpaceInitializer, "PositioningLevel1Initializer")
 
 // The team-mate stands on the outer side of the zone, half a metre behind the ball, facing it.
-void PositioningLevel1Initializer::Prepare() {
+void FindTheSpaceInitializer::Prepare() {
   _zone->SetActive(true);
   const Vec3 start{DrawBetween(-_playerMaxX, _playerMaxX), 0, DrawBetween(_playerMinZ, _playerMaxZ)};
   _player->SetPosition(start);
@@ -258,16 +259,17 @@ void PositioningLevel1Initializer::Prepare() {
   FaceLevel(*_player, zone);
 }
 
-void PositioningLevel4Initializer::Describe(Type<PositioningLevel4Initializer>& type) {
-  using Self = PositioningLevel4Initializer;
+void OffsideTrapInitializer::Describe(Type<OffsideTrapInitializer>& type) {
+  using Self = OffsideTrapInitializer;
   type.Field("offSideLineMinZ", &Self::_offSideLineMinZ).Field("offSideLineMaxZ", &Self::_offSideLineMaxZ);
   type.Field("playerStartOffsetZ", &Self::_playerStartOffsetZ).Field("playerMaxX", &Self::_playerMaxX);
   type.Field("zoneMinZ", &Self::_zoneMinZ).Field("zoneMaxZ", &Self::_zoneMaxZ);
   type.Field("offSideLline", &Self::_offSideLline);
 }
-HG_REGISTER(PositioningLevel4Initializer, PositioningInitializer)
+HG_REGISTER(OffsideTrapInitializer, PositioningInitializer)
+HG_FORMER_NAME(OffsideTrapInitializer, "PositioningLevel4Initializer")
 
-void PositioningLevel4Initializer::Prepare() {
+void OffsideTrapInitializer::Prepare() {
   const float lineZ = DrawBetween(_offSideLineMinZ, _offSideLineMaxZ);
   _offSideLline->SetPosition({0, _offSideLline->Position().y, lineZ});
   _player->SetPosition({DrawBetween(-_playerMaxX, _playerMaxX), 0, lineZ - _playerStartOffsetZ});
@@ -363,18 +365,19 @@ void PositioningTrainingPasser::Resume() {
   _lookAtTween.Play();
 }
 
-void PositioningLevel2Initializer::Describe(Type<PositioningLevel2Initializer>& type) {
-  using Self = PositioningLevel2Initializer;
+void OneTwoInitializer::Describe(Type<OneTwoInitializer>& type) {
+  using Self = OneTwoInitializer;
   type.Field("playerMinZ", &Self::_playerMinZ).Field("playerMaxZ", &Self::_playerMaxZ);
   type.Field("playerMaxX", &Self::_playerMaxX);
   type.Field("zoneMinOffset", &Self::_zoneMinOffset).Field("zoneMaxOffset", &Self::_zoneMaxOffset);
   type.Field("passer", &Self::_passer);
   type.Field("passerMinOffset", &Self::_passerMinOffset).Field("passerMaxOffset", &Self::_passerMaxOffset);
 }
-HG_REGISTER(PositioningLevel2Initializer, PositioningInitializer)
+HG_REGISTER(OneTwoInitializer, PositioningInitializer)
+HG_FORMER_NAME(OneTwoInitializer, "PositioningLevel2Initializer")
 
 // The team-mate stands off to the zone's side; the ball lies at the player's feet, ready for the pass.
-void PositioningLevel2Initializer::Prepare() {
+void OneTwoInitializer::Prepare() {
   _zone->SetActive(true);
   const Vec3 start{DrawBetween(-_playerMaxX, _playerMaxX), 0, DrawBetween(_playerMinZ, _playerMaxZ)};
   _player->SetPosition(start);
@@ -390,18 +393,19 @@ void PositioningLevel2Initializer::Prepare() {
   _football->SetRotation(_player->Rotation());
 }
 
-void PositioningLevel3Initializer::Describe(Type<PositioningLevel3Initializer>& type) {
-  using Self = PositioningLevel3Initializer;
+void LateRunInitializer::Describe(Type<LateRunInitializer>& type) {
+  using Self = LateRunInitializer;
   type.Field("playerMinZ", &Self::_playerMinZ).Field("playerMaxZ", &Self::_playerMaxZ);
   type.Field("playerMaxX", &Self::_playerMaxX);
   type.Field("zoneMinOffset", &Self::_zoneMinOffset).Field("zoneMaxOffset", &Self::_zoneMaxOffset);
   type.Field("zone2", &Self::_zone2).Field("zone3", &Self::_zone3);
   type.Field("passingTeamMate", &Self::_passingTeamMate).Field("corners", &Self::_corners);
 }
-HG_REGISTER(PositioningLevel3Initializer, PositioningInitializer)
+HG_REGISTER(LateRunInitializer, PositioningInitializer)
+HG_FORMER_NAME(LateRunInitializer, "PositioningLevel3Initializer")
 
 // Each zone lies a new offset on from the one before; the ball waits at one of the corner flags.
-void PositioningLevel3Initializer::Prepare() {
+void LateRunInitializer::Prepare() {
   const Vec3 start{DrawBetween(-_playerMaxX, _playerMaxX), 0, DrawBetween(_playerMinZ, _playerMaxZ)};
   _player->SetPosition(start);
   _player->SetEulerAngles({0, 0, 0});

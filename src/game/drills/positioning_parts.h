@@ -142,10 +142,10 @@ class PositioningInitializer : public Component {
   Handle<GameObject> _football;
 };
 
-// Level 1: a team-mate stands on the far side of the zone with the ball.
-class PositioningLevel1Initializer final : public PositioningInitializer {
+// Finding the space: a team-mate stands on the far side of the zone with the ball.
+class FindTheSpaceInitializer final : public PositioningInitializer {
  public:
-  static void Describe(Type<PositioningLevel1Initializer>& type);
+  static void Describe(Type<FindTheSpaceInitializer>& type);
 
   void Prepare() override;
 
@@ -160,10 +160,10 @@ class PositioningLevel1Initializer final : public PositioningInitializer {
   Handle<GameObject> _passingFootballer;
 };
 
-// Level 4: the defensive line across the pitch, the player five metres behind it and the zone beyond.
-class PositioningLevel4Initializer final : public PositioningInitializer {
+// The offside trap: the defensive line across the pitch, the player five metres behind it and the zone beyond.
+class OffsideTrapInitializer final : public PositioningInitializer {
  public:
-  static void Describe(Type<PositioningLevel4Initializer>& type);
+  static void Describe(Type<OffsideTrapInitializer>& type);
 
   void Prepare() override;
 
@@ -177,7 +177,7 @@ class PositioningLevel4Initializer final : public PositioningInitializer {
   Handle<GameObject> _offSideLline;
 };
 
-// The level-2 team-mate as the target of the player's pass: he takes it, lays it off towards the zone and turns to
+// The one-two's team-mate as the target of the player's pass: he takes it, lays it off towards the zone and turns to
 // play it on.
 class PositioningTrainingPasser final : public ShootingTarget,
                                         public IShootableItemConnector,
@@ -212,10 +212,10 @@ class PositioningTrainingPasser final : public ShootingTarget,
   Tween _lookAtTween;
 };
 
-// Level 2: the player's pass to the team-mate, who controls it and turns while he runs to the zone.
-class PositioningLevel2Initializer final : public PositioningInitializer {
+// The one-two: the player's pass to the team-mate, who controls it and turns while he runs to the zone.
+class OneTwoInitializer final : public PositioningInitializer {
  public:
-  static void Describe(Type<PositioningLevel2Initializer>& type);
+  static void Describe(Type<OneTwoInitializer>& type);
 
   void Prepare() override;
 
@@ -230,10 +230,10 @@ class PositioningLevel2Initializer final : public PositioningInitializer {
   Vec3 _passerMaxOffset{10, 0, 6};
 };
 
-// Level 3: three zones in a row up the pitch, and a cross from a corner.
-class PositioningLevel3Initializer final : public PositioningInitializer {
+// The late run: three zones in a row up the pitch, and a cross from a corner.
+class LateRunInitializer final : public PositioningInitializer {
  public:
-  static void Describe(Type<PositioningLevel3Initializer>& type);
+  static void Describe(Type<LateRunInitializer>& type);
 
   void Prepare() override;
 

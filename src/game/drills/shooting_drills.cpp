@@ -300,17 +300,18 @@ void ShootingTrainingInitializer::Prepare() const {
   }
 }
 
-void ShootingTrainingLevel1Manager::Describe(Type<ShootingTrainingLevel1Manager>& type) {
-  type.Field("initializer", &ShootingTrainingLevel1Manager::_initializer);
+void LongRangeManager::Describe(Type<LongRangeManager>& type) {
+  type.Field("initializer", &LongRangeManager::_initializer);
 }
-HG_REGISTER(ShootingTrainingLevel1Manager, ShootingTrainingManager)
+HG_REGISTER(LongRangeManager, ShootingTrainingManager)
+HG_FORMER_NAME(LongRangeManager, "ShootingTrainingLevel1Manager")
 
-void ShootingTrainingLevel1Manager::Init() {
+void LongRangeManager::Init() {
   ShootingTrainingManager::Init();
   _initializer->Prepare();
 }
 
-void ShootingTrainingLevel1Manager::ResetTraining() {
+void LongRangeManager::ResetTraining() {
   if (_isCompleted) {
     EndTraining();
     return;

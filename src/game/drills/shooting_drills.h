@@ -120,9 +120,9 @@ class ShootingTrainingInitializer final : public Component {
   float _maxZ = 35;
 };
 
-class ShootingTrainingLevel1Manager final : public ShootingTrainingManager {
+class LongRangeManager final : public ShootingTrainingManager {
  public:
-  static void Describe(Type<ShootingTrainingLevel1Manager>& type);
+  static void Describe(Type<LongRangeManager>& type);
 
   void Init() override;
 

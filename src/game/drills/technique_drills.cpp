@@ -22,16 +22,17 @@
 #include "game/world/input/inputs.h"
 
 namespace hg {
-void TechniqueTrainingLevel1Initializer::Describe(Type<TechniqueTrainingLevel1Initializer>& type) {
-  using Self = TechniqueTrainingLevel1Initializer;
+void PastTheWallInitializer::Describe(Type<PastTheWallInitializer>& type) {
+  using Self = PastTheWallInitializer;
   type.Field("goal", &Self::_goal).Field("player", &Self::_player).Field("blocker", &Self::_blocker);
   type.Field("football", &Self::_football).Field("playerMaxX", &Self::_playerMaxX);
   type.Field("playerMinZ", &Self::_playerMinZ).Field("playerMaxZ", &Self::_playerMaxZ);
   type.Field("blockerMaxX", &Self::_blockerMaxX);
 }
-HG_REGISTER(TechniqueTrainingLevel1Initializer, Component)
+HG_REGISTER(PastTheWallInitializer, Component)
+HG_FORMER_NAME(PastTheWallInitializer, "TechniqueTrainingLevel1Initializer")
 
-void TechniqueTrainingLevel1Initializer::PrepareScene() const {
+void PastTheWallInitializer::PrepareScene() const {
   const float x = DrawBetween(-_playerMaxX, _playerMaxX);
   const float z = DrawBetween(_playerMinZ, _playerMaxZ);
   const Vec3 spot{x, _player->Position().y, z};
@@ -44,17 +45,18 @@ void TechniqueTrainingLevel1Initializer::PrepareScene() const {
   FaceLevel(*_blocker, spot);
 }
 
-void TechniqueTrainingLevel1Manager::Describe(Type<TechniqueTrainingLevel1Manager>& type) {
-  type.Field("initializer", &TechniqueTrainingLevel1Manager::_initializer);
+void PastTheWallManager::Describe(Type<PastTheWallManager>& type) {
+  type.Field("initializer", &PastTheWallManager::_initializer);
 }
-HG_REGISTER(TechniqueTrainingLevel1Manager, ShootingTrainingManager)
+HG_REGISTER(PastTheWallManager, ShootingTrainingManager)
+HG_FORMER_NAME(PastTheWallManager, "TechniqueTrainingLevel1Manager")
 
-void TechniqueTrainingLevel1Manager::Init() {
+void PastTheWallManager::Init() {
   _initializer->PrepareScene();
   ShootingTrainingManager::Init();
 }
 
-void TechniqueTrainingLevel1Manager::ResetTraining() {
+void PastTheWallManager::ResetTraining() {
   if (_isCompleted) {
     EndTraining();
     return;
@@ -66,18 +68,19 @@ void TechniqueTrainingLevel1Manager::ResetTraining() {
   _shootingController->StartShootingSequence();
 }
 
-void TechniqueTrainingLevel2Initializer::Describe(Type<TechniqueTrainingLevel2Initializer>& type) {
-  using Self = TechniqueTrainingLevel2Initializer;
+void RunUpInitializer::Describe(Type<RunUpInitializer>& type) {
+  using Self = RunUpInitializer;
   type.Field("goal", &Self::_goal).Field("player", &Self::_player).Field("football", &Self::_football);
   type.Field("playerMoveTime", &Self::_playerMoveTime);
   type.Field("playerMinX", &Self::_playerMinX).Field("playerMaxX", &Self::_playerMaxX);
   type.Field("playerMinZ", &Self::_playerMinZ).Field("playerMaxZ", &Self::_playerMaxZ);
   type.Field("mild", &Self::_mild).Field("heavy", &Self::_heavy).Field("footstepPlayer", &Self::_footstepPlayer);
 }
-HG_REGISTER(TechniqueTrainingLevel2Initializer, Component)
+HG_REGISTER(RunUpInitializer, Component)
+HG_FORMER_NAME(RunUpInitializer, "TechniqueTrainingLevel2Initializer")
 
 // Registered with the pause service, so that Esc also stops the run-up.
-void TechniqueTrainingLevel2Initializer::OnCreate() {
+void RunUpInitializer::OnCreate() {
   if (const Handle<VirtualCamera> camera = _player ? _player->GetComponentInChildren<VirtualCamera>() : nullptr) {
     _camNoise = camera->Owner().GetComponent<CameraNoise>();
   }
@@ -86,12 +89,12 @@ void TechniqueTrainingLevel2Initializer::OnCreate() {
   RegisterToPauseService();
 }
 
-void TechniqueTrainingLevel2Initializer::OnDestroy() {
+void RunUpInitializer::OnDestroy() {
   UnregisterFromPauseService();
   _playerTween.Kill();
 }
 
-void TechniqueTrainingLevel2Initializer::PrepareScene() const {
+void RunUpInitializer::PrepareScene() const {
   const float side = DrawBetween(-0.5f, 0.5f) >= 0 ? 1.0f : -1.0f;
   const float distance = DrawBetween(_playerMinX, _playerMaxX);
   const float z = DrawBetween(_playerMinZ, _playerMaxZ);
@@ -99,7 +102,7 @@ void TechniqueTrainingLevel2Initializer::PrepareScene() const {
   FaceLevel(*_player, _goal->Position());
 }
 
-void TechniqueTrainingLevel2Initializer::PlayAnimation(std::function<void()> onComplete) {
+void RunUpInitializer::PlayAnimation(std::function<void()> onComplete) {
   SetCameraShake(_camNoise.Get(), _heavy, 1);
   _noiseBeforePause = _heavy;
   const Vec3 spot = _football->Position() - _football->Forward() * 0.3f;
@@ -117,37 +120,38 @@ void TechniqueTrainingLevel2Initializer::PlayAnimation(std::function<void()> onC
                      });
 }
 
-void TechniqueTrainingLevel2Initializer::Pause() {
+void RunUpInitializer::Pause() {
   _playerTween.Pause();
   SetCameraShake(_camNoise.Get(), nullptr, 0);
 }
 
-void TechniqueTrainingLevel2Initializer::Resume() {
+void RunUpInitializer::Resume() {
   _playerTween.Play();
   SetCameraShake(_camNoise.Get(), _noiseBeforePause, 1);
 }
 
-void TechniqueTrainingLevel2Manager::Describe(Type<TechniqueTrainingLevel2Manager>& type) {
-  type.Field("initializer", &TechniqueTrainingLevel2Manager::_initializer);
+void RunUpManager::Describe(Type<RunUpManager>& type) {
+  type.Field("initializer", &RunUpManager::_initializer);
 }
-HG_REGISTER(TechniqueTrainingLevel2Manager, ShootingTrainingManager)
+HG_REGISTER(RunUpManager, ShootingTrainingManager)
+HG_FORMER_NAME(RunUpManager, "TechniqueTrainingLevel2Manager")
 
-void TechniqueTrainingLevel2Manager::Init() {
+void RunUpManager::Init() {
   _initializer->PrepareScene();
   PlaceBall();
   ShootingTrainingManager::Init();
 }
 
-void TechniqueTrainingLevel2Manager::StartTraining() {
+void RunUpManager::StartTraining() {
   _timer.Start();
   RunUp();
 }
 
-void TechniqueTrainingLevel2Manager::RunUp() {
+void RunUpManager::RunUp() {
   _initializer->PlayAnimation(Bind(this, [this] { _shootingController->StartShootingSequence(); }));
 }
 
-void TechniqueTrainingLevel2Manager::ResetTraining() {
+void RunUpManager::ResetTraining() {
   if (_isCompleted) {
     EndTraining();
     return;
@@ -160,12 +164,13 @@ void TechniqueTrainingLevel2Manager::ResetTraining() {
   RunUp();
 }
 
-void TechniqueLevel3Footballer::Describe(Type<TechniqueLevel3Footballer>& type) {
-  type.Field("backDistance", &TechniqueLevel3Footballer::_backDistance);
+void SlidingTackler::Describe(Type<SlidingTackler>& type) {
+  type.Field("backDistance", &SlidingTackler::_backDistance);
 }
-HG_REGISTER(TechniqueLevel3Footballer, Component)
+HG_REGISTER(SlidingTackler, Component)
+HG_FORMER_NAME(SlidingTackler, "TechniqueLevel3Footballer")
 
-void TechniqueLevel3Footballer::OnCreate() {
+void SlidingTackler::OnCreate() {
   RegisterToPauseService();
   _homePosition = Owner().LocalPosition();
   _homeRotation = Owner().LocalRotation();
@@ -176,21 +181,21 @@ void TechniqueLevel3Footballer::OnCreate() {
   }
 }
 
-Animator* TechniqueLevel3Footballer::Anim() const {
+Animator* SlidingTackler::Anim() const {
   return Owner().GetComponentInChildren<Animator>().Get();
 }
 
-void TechniqueLevel3Footballer::StepBack() {
+void SlidingTackler::StepBack() {
   Owner().SetPosition(Owner().Position() - Owner().Forward() * _backDistance);
 }
 
-void TechniqueLevel3Footballer::Initialize(GameObject& player) {
+void SlidingTackler::Initialize(GameObject& player) {
   _player = &player;
   _idling = true;
   StepBack();
 }
 
-void TechniqueLevel3Footballer::RunTowardsPlayer(Vec3 stopPoint, float duration) {
+void SlidingTackler::RunTowardsPlayer(Vec3 stopPoint, float duration) {
   _speed = glm::distance(Owner().Position(), stopPoint) / std::max(duration, 0.01f);
   if (Animator* anim = Anim()) {
     anim->SetBool("Run", true);
@@ -198,7 +203,7 @@ void TechniqueLevel3Footballer::RunTowardsPlayer(Vec3 stopPoint, float duration)
   _shouldMoveTowardsPlayer = true;
 }
 
-void TechniqueLevel3Footballer::Tackle() {
+void SlidingTackler::Tackle() {
   _shouldMoveTowardsPlayer = false;
   _idling = false;
   if (Animator* anim = Anim()) {
@@ -208,7 +213,7 @@ void TechniqueLevel3Footballer::Tackle() {
   PlaySound("FootballTackle");
 }
 
-void TechniqueLevel3Footballer::ResetSelf() {
+void SlidingTackler::ResetSelf() {
   if (Animator* anim = Anim()) {
     anim->ResetTrigger("Tackle");
     anim->SetBool("Run", false);
@@ -228,21 +233,21 @@ void TechniqueLevel3Footballer::ResetSelf() {
   StepBack();
 }
 
-void TechniqueLevel3Footballer::Pause() {
+void SlidingTackler::Pause() {
   _isPaused = true;
   if (Animator* anim = Anim()) {
     anim->speed = 0;
   }
 }
 
-void TechniqueLevel3Footballer::Resume() {
+void SlidingTackler::Resume() {
   _isPaused = false;
   if (Animator* anim = Anim()) {
     anim->speed = 1;
   }
 }
 
-void TechniqueLevel3Footballer::OnUpdate() {
+void SlidingTackler::OnUpdate() {
   if (!_idling || _isPaused || !_player) {
     return;
   }
@@ -279,8 +284,8 @@ void AnimationMover::Move(Vec3 travel) {
   }
 }
 
-void TechniqueTrainingLevel3Manager::Describe(Type<TechniqueTrainingLevel3Manager>& type) {
-  using Self = TechniqueTrainingLevel3Manager;
+void SkipTheTackleManager::Describe(Type<SkipTheTackleManager>& type) {
+  using Self = SkipTheTackleManager;
   type.Field("timerText", &Self::_timerText).Field("scoreText", &Self::_scoreText);
   type.Field("scorePerAvoidedTackle", &Self::_scorePerAvoidedTackle);
   type.Field("scorePerFailedTackle", &Self::_scorePerFailedTackle);
@@ -296,16 +301,17 @@ void TechniqueTrainingLevel3Manager::Describe(Type<TechniqueTrainingLevel3Manage
   type.Field("footstepPlayer", &Self::_footstepPlayer).Field("mobileInputObject", &Self::_mobileInputObject);
   type.Method("Tap", &Self::Tap);
 }
-HG_REGISTER(TechniqueTrainingLevel3Manager, TrainingManager)
+HG_REGISTER(SkipTheTackleManager, TrainingManager)
+HG_FORMER_NAME(SkipTheTackleManager, "TechniqueTrainingLevel3Manager")
 
-void TechniqueTrainingLevel3Manager::Init() {
+void SkipTheTackleManager::Init() {
   TrainingManager::Init();
   _mobileInputObject->SetActive(false);
   _perlin = _vCam ? _vCam->Owner().GetComponent<CameraNoise>() : nullptr;
-  GetInputs().Player.Interact_1.Started.Subscribe(this, &TechniqueTrainingLevel3Manager::Tap);
+  GetInputs().Player.Interact_1.Started.Subscribe(this, &SkipTheTackleManager::Tap);
   _pathGenerator->GeneratePath();
   PlaceAtStart();
-  for (const Handle<TechniqueLevel3Footballer>& defender : _footballers) {
+  for (const Handle<SlidingTackler>& defender : _footballers) {
     defender->Initialize(*_player);
     if (const Handle<Footballer> figure = defender->Owner().GetComponent<Footballer>()) {
       figure->Init();
@@ -317,52 +323,52 @@ void TechniqueTrainingLevel3Manager::Init() {
   ShowPlayThrough();
   ShowScore();
   _shootingController->Initialize(*_football, *_goal, true);
-  _shootingController->OnShotPerformed.Subscribe(this, &TechniqueTrainingLevel3Manager::OnShoot);
-  _football->OnScored.Subscribe(this, &TechniqueTrainingLevel3Manager::OnScored);
-  _football->OnFailedToScore.Subscribe(this, &TechniqueTrainingLevel3Manager::OnFailedToScore);
+  _shootingController->OnShotPerformed.Subscribe(this, &SkipTheTackleManager::OnShoot);
+  _football->OnScored.Subscribe(this, &SkipTheTackleManager::OnScored);
+  _football->OnFailedToScore.Subscribe(this, &SkipTheTackleManager::OnFailedToScore);
   RegisterToSlowMotionService();
   SlowMotionService::SetDuration(_slowDuration);
   SlowMotionService::SetSlowAmount(_slowAmount);
 }
 
-void TechniqueTrainingLevel3Manager::PlaceAtStart() {
+void SkipTheTackleManager::PlaceAtStart() {
   _player->SetPosition(_pathProvider->GetPathPoint(0).Position());
   FaceLevel(*_player, _pathProvider->GetPathPoint(1).Position());
   _football->Owner().SetPosition(_player->Position() + _player->Forward() + Vec3(0, 0.1f, 0));
 }
 
-void TechniqueTrainingLevel3Manager::ShowScore() {
+void SkipTheTackleManager::ShowScore() {
   if (_scoreText) {
     _scoreText->SetText(fmt::format("{}", _scoreController->GetScore()));
   }
 }
 
-void TechniqueTrainingLevel3Manager::ShowPlayThrough() {
+void SkipTheTackleManager::ShowPlayThrough() {
   _timerText->SetText(fmt::format("{}/{}", _currentPlayThrough + 1, _maxPlayThroughs));
 }
 
-void TechniqueTrainingLevel3Manager::Shake(const std::shared_ptr<NoiseProfile>& profile) const {
+void SkipTheTackleManager::Shake(const std::shared_ptr<NoiseProfile>& profile) const {
   SetCameraShake(_perlin.Get(), profile, 1);
 }
 
-TechniqueLevel3Footballer* TechniqueTrainingLevel3Manager::LegDefender() const {
+SlidingTackler* SkipTheTackleManager::LegDefender() const {
   const auto index = static_cast<size_t>(_currentPoint - 1);
   return index < _footballers.size() ? _footballers[index].Get() : nullptr;
 }
 
 // A tap counts only while a tackle is coming.
-void TechniqueTrainingLevel3Manager::Tap() {
+void SkipTheTackleManager::Tap() {
   if (_state == TrainingState::TapTiming && !IsPaused()) {
     _isPressed = true;
   }
 }
 
-void TechniqueTrainingLevel3Manager::StartTraining() {
+void SkipTheTackleManager::StartTraining() {
   PlaySequence();
   _mobileInputObject->SetActive(true);
 }
 
-void TechniqueTrainingLevel3Manager::PlaySequence() {
+void SkipTheTackleManager::PlaySequence() {
   if (_currentPoint >= _pathProvider->PointCount()) {
     TakeFinalShot();
     return;
@@ -372,7 +378,7 @@ void TechniqueTrainingLevel3Manager::PlaySequence() {
   const Vec3 from = _pathProvider->GetPathPoint(_currentPoint - 1).Position();
   const Vec3 to = _pathProvider->GetPathPoint(_currentPoint).Position();
   const Vec3 stop = Lerp(from, to, 0.7f);
-  if (TechniqueLevel3Footballer* defender = LegDefender()) {
+  if (SlidingTackler* defender = LegDefender()) {
     defender->RunTowardsPlayer(stop, glm::distance(_player->Position(), to) / _playerSpeed);
   }
   _footballMoveTween.Kill();
@@ -404,12 +410,12 @@ void TechniqueTrainingLevel3Manager::PlaySequence() {
   }
 }
 
-void TechniqueTrainingLevel3Manager::StartTapTimeSequence() {
+void SkipTheTackleManager::StartTapTimeSequence() {
   _state = TrainingState::TapTiming;
   _tapTime = 0;
   _slowMotionTween = TweenMove(_player.Get(), _player->Forward(), 2).SetRelative();
-  TechniqueLevel3Footballer* defender = LegDefender();
-  Handle<TechniqueLevel3Footballer> held(defender);
+  SlidingTackler* defender = LegDefender();
+  Handle<SlidingTackler> held(defender);
   _tackleDelayTween = DelayedCall(this, 0.5f, [held] {
     if (held) {
       held->Tackle();
@@ -417,7 +423,7 @@ void TechniqueTrainingLevel3Manager::StartTapTimeSequence() {
   });
 }
 
-void TechniqueTrainingLevel3Manager::OnUpdate() {
+void SkipTheTackleManager::OnUpdate() {
   if (_state != TrainingState::TapTiming || IsPaused() || !IsStarted()) {
     return;
   }
@@ -430,7 +436,7 @@ void TechniqueTrainingLevel3Manager::OnUpdate() {
   }
 }
 
-void TechniqueTrainingLevel3Manager::RegisterTapTime() {
+void SkipTheTackleManager::RegisterTapTime() {
   _state = TrainingState::Tackle;
   _slowMotionTween.Kill();
   if (_tapTime >= 1 - _perfectTapTime && _tapTime <= 1 + _perfectTapTime) {
@@ -445,7 +451,7 @@ void TechniqueTrainingLevel3Manager::RegisterTapTime() {
   ++_currentPoint;
 }
 
-void TechniqueTrainingLevel3Manager::AvoidTackle() {
+void SkipTheTackleManager::AvoidTackle() {
   PlaySound("FootballScoredPoint");
   if (_successSource) {
     _successSource->GenerateImpulse();
@@ -474,14 +480,14 @@ void TechniqueTrainingLevel3Manager::AvoidTackle() {
   _indicator->DeActivate();
 }
 
-void TechniqueTrainingLevel3Manager::FailTackle() {
+void SkipTheTackleManager::FailTackle() {
   PlaySound("FootballFail");
   if (_failSource) {
     _failSource->GenerateImpulseWithVelocity(_failSource->defaultVelocity * 3.0f);
   }
   _scoreController->AddScore(-static_cast<float>(_scorePerFailedTackle));
   ShowScore();
-  if (TechniqueLevel3Footballer* defender = LegDefender()) {
+  if (SlidingTackler* defender = LegDefender()) {
     defender->Tackle();
   }
   const Vec3 forward = _player->Forward();
@@ -503,7 +509,7 @@ void TechniqueTrainingLevel3Manager::FailTackle() {
   _indicator->DeActivate();
 }
 
-void TechniqueTrainingLevel3Manager::TakeFinalShot() {
+void SkipTheTackleManager::TakeFinalShot() {
   Shake(_idleNoise);
   _shotStarted = false;
   const float window = SlowMotionService::SlowMotionAmount() * SlowMotionService::SlowMotionDuration();
@@ -526,14 +532,14 @@ void TechniqueTrainingLevel3Manager::TakeFinalShot() {
                            });
 }
 
-void TechniqueTrainingLevel3Manager::OnShoot(const ShootTrajectoryData& /*trajectoryData*/) {
+void SkipTheTackleManager::OnShoot(const ShootTrajectoryData& /*trajectoryData*/) {
   SlowMotionService::ResetTime();
   _footballMoveTween.Kill();
   _playerMoveTween.Kill();
   _playerRotateTween.Kill();
 }
 
-void TechniqueTrainingLevel3Manager::OnScored(float pointsEarned) {
+void SkipTheTackleManager::OnScored(float pointsEarned) {
   PlaySound("FootballScoredPoint");
   _scoreController->AddScore(pointsEarned);
   ShowScore();
@@ -541,11 +547,11 @@ void TechniqueTrainingLevel3Manager::OnScored(float pointsEarned) {
   _waitTween = DelayedCall(this, 1, [this] { ResetOrEndTraining(); }).SetUnscaled(false);
 }
 
-void TechniqueTrainingLevel3Manager::OnFailedToScore(ScenarioResult /*result*/) {
+void SkipTheTackleManager::OnFailedToScore(ScenarioResult /*result*/) {
   _waitTween = DelayedCall(this, 1, [this] { ResetOrEndTraining(); }).SetUnscaled(false);
 }
 
-void TechniqueTrainingLevel3Manager::ResetOrEndTraining() {
+void SkipTheTackleManager::ResetOrEndTraining() {
   ++_currentPlayThrough;
   if (_currentPlayThrough < _maxPlayThroughs) {
     ShowPlayThrough();
@@ -555,7 +561,7 @@ void TechniqueTrainingLevel3Manager::ResetOrEndTraining() {
   }
 }
 
-void TechniqueTrainingLevel3Manager::ResetTraining() {
+void SkipTheTackleManager::ResetTraining() {
   _shootingController->ResetSequence();
   _football->ResetSelf();
   const Handle<TrainingFadePanel> fade = _trainingCanvas->Show<TrainingFadePanel>(UIIDs::kTrainingFadePanel);
@@ -563,7 +569,7 @@ void TechniqueTrainingLevel3Manager::ResetTraining() {
     _currentPoint = 1;
     _pathGenerator->GeneratePath();
     _player->SetPosition(_pathProvider->GetPathPoint(0).Position());
-    for (const Handle<TechniqueLevel3Footballer>& defender : _footballers) {
+    for (const Handle<SlidingTackler>& defender : _footballers) {
       defender->ResetSelf();
     }
     PlaceAtStart();
@@ -574,7 +580,7 @@ void TechniqueTrainingLevel3Manager::ResetTraining() {
   }));
 }
 
-void TechniqueTrainingLevel3Manager::EndTraining() {
+void SkipTheTackleManager::EndTraining() {
   TrainingManager::EndTraining();
   _waitTween.Kill();
   ReportTotalScore();
@@ -583,7 +589,7 @@ void TechniqueTrainingLevel3Manager::EndTraining() {
 }
 
 // The run-up, the hop and the tap window's drift stop with the drill.
-void TechniqueTrainingLevel3Manager::Pause() {
+void SkipTheTackleManager::Pause() {
   TrainingManager::Pause();
   for (const Tween* tween : {&_waitTween, &_playerMoveTween, &_playerRotateTween, &_footballMoveTween,
                              &_tackleDelayTween, &_slowMotionTween}) {
@@ -591,7 +597,7 @@ void TechniqueTrainingLevel3Manager::Pause() {
   }
 }
 
-void TechniqueTrainingLevel3Manager::Resume() {
+void SkipTheTackleManager::Resume() {
   TrainingManager::Resume();
   for (const Tween* tween : {&_waitTween, &_playerMoveTween, &_playerRotateTween, &_footballMoveTween,
                              &_tackleDelayTween, &_slowMotionTween}) {
@@ -599,7 +605,7 @@ void TechniqueTrainingLevel3Manager::Resume() {
   }
 }
 
-void TechniqueTrainingLevel3Manager::OnDestroy() {
+void SkipTheTackleManager::OnDestroy() {
   TrainingManager::OnDestroy();
   UnregisterFromSlowMotionService();
   GetInputs().Player.Interact_1.Started.Unsubscribe(this);

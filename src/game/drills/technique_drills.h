@@ -15,9 +15,9 @@ class TapTimingIndicator;
 class VirtualCamera;
 
 // A defender nine metres ahead on the line to the goal: the shot has to go past him.
-class TechniqueTrainingLevel1Initializer final : public Component {
+class PastTheWallInitializer final : public Component {
  public:
-  static void Describe(Type<TechniqueTrainingLevel1Initializer>& type);
+  static void Describe(Type<PastTheWallInitializer>& type);
 
   void PrepareScene() const;
 
@@ -32,9 +32,9 @@ class TechniqueTrainingLevel1Initializer final : public Component {
   float _blockerMaxX = 1;
 };
 
-class TechniqueTrainingLevel1Manager final : public ShootingTrainingManager {
+class PastTheWallManager final : public ShootingTrainingManager {
  public:
-  static void Describe(Type<TechniqueTrainingLevel1Manager>& type);
+  static void Describe(Type<PastTheWallManager>& type);
 
   void Init() override;
 
@@ -42,13 +42,13 @@ class TechniqueTrainingLevel1Manager final : public ShootingTrainingManager {
   void ResetTraining() override;
 
  private:
-  Handle<TechniqueTrainingLevel1Initializer> _initializer;
+  Handle<PastTheWallInitializer> _initializer;
 };
 
 // The ball on its spot and a run-up to it from the side.
-class TechniqueTrainingLevel2Initializer final : public Component, public IPausable {
+class RunUpInitializer final : public Component, public IPausable {
  public:
-  static void Describe(Type<TechniqueTrainingLevel2Initializer>& type);
+  static void Describe(Type<RunUpInitializer>& type);
 
   void PrepareScene() const;
   void PlayAnimation(std::function<void()> onComplete);
@@ -76,9 +76,9 @@ class TechniqueTrainingLevel2Initializer final : public Component, public IPausa
   std::shared_ptr<NoiseProfile> _noiseBeforePause;
 };
 
-class TechniqueTrainingLevel2Manager final : public ShootingTrainingManager {
+class RunUpManager final : public ShootingTrainingManager {
  public:
-  static void Describe(Type<TechniqueTrainingLevel2Manager>& type);
+  static void Describe(Type<RunUpManager>& type);
 
   void Init() override;
   void StartTraining() override;
@@ -89,13 +89,13 @@ class TechniqueTrainingLevel2Manager final : public ShootingTrainingManager {
  private:
   void RunUp();
 
-  Handle<TechniqueTrainingLevel2Initializer> _initializer;
+  Handle<RunUpInitializer> _initializer;
 };
 
 // A defender of one leg of the run: he comes in and slides into a tackle.
-class TechniqueLevel3Footballer final : public Component, public IPausable {
+class SlidingTackler final : public Component, public IPausable {
  public:
-  static void Describe(Type<TechniqueLevel3Footballer>& type);
+  static void Describe(Type<SlidingTackler>& type);
 
   void Initialize(GameObject& player);
   void RunTowardsPlayer(Vec3 stopPoint, float duration);
@@ -138,9 +138,9 @@ class AnimationMover final : public Component {
 
 // A dribble along a random path: at every leg a defender slides in, and a tap in time hops over him. The last leg
 // ends with one shot in slow motion. Three runs make the drill.
-class TechniqueTrainingLevel3Manager final : public TrainingManager, public ISlowable {
+class SkipTheTackleManager final : public TrainingManager, public ISlowable {
  public:
-  static void Describe(Type<TechniqueTrainingLevel3Manager>& type);
+  static void Describe(Type<SkipTheTackleManager>& type);
   enum class TrainingState { Moving, TapTiming, Tackle };
 
   void Init() override;
@@ -171,7 +171,7 @@ class TechniqueTrainingLevel3Manager final : public TrainingManager, public ISlo
   void ShowScore();
   void ShowPlayThrough();
   void Shake(const std::shared_ptr<NoiseProfile>& profile) const;
-  TechniqueLevel3Footballer* LegDefender() const;
+  SlidingTackler* LegDefender() const;
 
   Handle<Text> _timerText;
   Handle<hg::ScoreText> _scoreText;
@@ -190,7 +190,7 @@ class TechniqueTrainingLevel3Manager final : public TrainingManager, public ISlo
   float _playerRotationSpeed = 20;
   float _slowDuration = 2;
   float _slowAmount = 0.1f;
-  std::vector<Handle<TechniqueLevel3Footballer>> _footballers;
+  std::vector<Handle<SlidingTackler>> _footballers;
   Handle<TapTimingIndicator> _indicator;
   Handle<VirtualCamera> _vCam;
   std::shared_ptr<NoiseProfile> _idleNoise;
