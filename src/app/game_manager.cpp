@@ -31,7 +31,9 @@ Task<> GameManager::InitializeGameManager() {
   AddGameManagers();
 
   const Handle<IDataManager> data = Service<IDataManager>();
-  co_await WhenAll({data->LoadData<SettingsData>(), data->LoadData<AchievementData>(), data->LoadData<Profiles>()});
+  co_await data->LoadData<SettingsData>();
+  co_await data->LoadData<AchievementData>();
+  co_await data->LoadData<Profiles>();
   co_await ManagerInitializer();
   LoadingSceneManager::UpdateProgress("Initialized GameManager", 100);
 }

@@ -84,6 +84,7 @@ void GameManager::AddGameManagers() {
   Add<IPanelSequentialViewer, PanelSequentialViewer>();
   Add<IPlayerSystemManager, PlayerSystemManager>();
   Add<IFinanceManager, FinanceManager>();
+  Add<IMessengerComponent, MessengerComponent>();
   Add<IInputManager, InputManager>();
   Add<ISceneLoadManager, SceneLoadManager>();
   Add<IDailyLoginManager, DailyLoginManager>();
@@ -109,12 +110,11 @@ void GameManager::AddGameManagers() {
   Add<IPostProcessManager, PostProcessManager>();
   Add<IRadialMenuManager, RadialMenuManager>();
   Add<INewsFlashManager, NewsFlashManager>();
-  Add<IMessengerComponent, MessengerComponent>();
-  Add<ISocialMediaManager, SocialMediaManager>();
-  Add<IPersonaleServiceManager, PersonalServiceManager>();
   Add<ITimeSkipManager, TimeSkipManager>();
+  Add<IPersonaleServiceManager, PersonalServiceManager>();
   Add<INetworkConnectivityChecker, NetworkConnectivityChecker>();
   Add<FsmRunnerManager>();
+  Add<ISocialMediaManager, SocialMediaManager>();
   Add<IPeopleDates, NPCDateManager>();
   AlsoRegisterAs<INPCDateManager, IPeopleDates>();
   Add<IIAPManager, IAPManager>();

@@ -8,6 +8,7 @@
 #include "game/core/game_flow.h"
 #include "game/economy/finance/finance.h"
 #include "game/football/career_audit.h"
+#include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
 #include "game/football/records/league.h"
 #include "game/football/records/tables.h"
@@ -103,7 +104,18 @@ void NoteCareer(Driver&, const ScriptLine& line) {
       PlayerStat<PowerStat>().ModifiedValue(), PlayerStat<MoneyStat>().ModifiedValue());
 }
 
+// `remember NAME contract "Salary"`: a clause of his club's contract, in dollars as the contract page writes money.
+std::string ContractClauseText(const std::string& clause) {
+  const std::shared_ptr<IContract> contract = FootballSystem().ContractManager().TeamContractManager().Contract();
+  const FloatContractClause* found = contract ? contract->GetContractClause<FloatContractClause>(clause) : nullptr;
+  if (!found) {
+    Fail("His contract has no clause {}.", clause);
+  }
+  return FormatNumber(found->Value, "C0", Culture::English());
+}
+
 HG_AT_STARTUP(Steps::AddProbe("record", IsOnRecord))
+HG_AT_STARTUP(Steps::AddFact("contract", ContractClauseText))
 HG_AT_STARTUP(Steps::Add("note", NoteCareer))
 HG_AT_STARTUP(Steps::Add("check", CheckCareer))
 

@@ -191,7 +191,7 @@ bool Playthrough::Holds(const ScriptLine& line, std::size_t& word, bool onlyNewL
   const bool negated = line.Word(word) == "no";
   word += negated ? 1 : 0;
   std::string subject = line.Word(word++);
-  const std::string& wanted = line.Word(word++);
+  const std::string wanted = Recall(line.Word(word++));
   const std::string qualifier = Join(std::vector(line.words.begin() + word, line.words.begin() + end), " ");
   word = end;
   if (subject == "log") {

@@ -48,6 +48,26 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
   return true;
 }
 
+namespace {
+
+std::map<std::string, std::string>& Remembered() {
+  static std::map<std::string, std::string> remembered;
+  return remembered;
+}
+
+}  // namespace
+
+void Remember(const std::string& name, std::string text) {
+  Remembered()[name] = std::move(text);
+}
+
+std::string Recall(std::string text) {
+  for (const auto& [name, value] : Remembered()) {
+    text = ReplaceAll(text, "{" + name + "}", value);
+  }
+  return text;
+}
+
 Steps& Steps::All() {
   static Steps all;
   return all;
@@ -55,6 +75,9 @@ Steps& Steps::All() {
 
 void Steps::Add(const std::string& verb, Step step) {
   All().steps[verb] = step;
+}
+void Steps::AddFact(const std::string& subject, Fact fact) {
+  All().facts[subject] = fact;
 }
 void Steps::AddProbe(const std::string& subject, Probe probe) {
   All().probes[subject] = probe;

@@ -28,6 +28,12 @@ struct ScriptLine {
   Vec2 ScreenPoint(std::size_t index) const;
 };
 
+// What `remember NAME ...` kept, for "{NAME}" in the text a condition looks for: a playthrough reads what depends on
+// the world from the screen, rather than expecting one seed's values. It lasts through restarts.
+void Remember(const std::string& name, std::string text);
+// The text with every "{NAME}" that was remembered written out.
+std::string Recall(std::string text);
+
 // What a step can do with the running game. A step fails by throwing an Error.
 class Driver {
  public:
@@ -49,15 +55,19 @@ class Steps {
   using Probe = bool (*)(const std::string& wanted);
   // A section of what `dump` and a failed step print.
   using Report = std::string (*)();
+  // What `remember NAME SUBJECT "X"` keeps: the career's X as the screens write it.
+  using Fact = std::string (*)(const std::string& wanted);
 
   static void Add(const std::string& verb, Step step);
   static void AddProbe(const std::string& subject, Probe probe);
   static void AddReport(const std::string& title, Report report);
+  static void AddFact(const std::string& subject, Fact fact);
   static Steps& All();
 
   std::map<std::string, Step> steps;
   std::map<std::string, Probe> probes;
   std::map<std::string, Report> reports;
+  std::map<std::string, Fact> facts;
 };
 
 }  // namespace hg

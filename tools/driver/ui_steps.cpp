@@ -311,6 +311,28 @@ void Choose(Driver& driver, const ScriptLine& line) {
   tap(Key::PadSouth);
 }
 
+// `remember NAME "text or object path"`: keeps the text of what is shown there, found as `click` finds its target.
+// `remember NAME SUBJECT "X"` keeps a fact of the career instead.
+void RememberText(Driver&, const ScriptLine& line) {
+  if (line.words.size() > 2) {
+    const auto fact = Steps::All().facts.find(line.Word(1));
+    if (fact == Steps::All().facts.end()) {
+      Fail("\"{}\" is not something that can be remembered.", line.Word(1));
+    }
+    Remember(line.Word(0), fact->second(line.Word(2)));
+    LogInfo("Remembered {}: {}", line.Word(0), Recall("{" + line.Word(0) + "}"));
+    return;
+  }
+  const std::vector<GameObject*> targets = Targets(Recall(line.Word(1)));
+  if (targets.empty()) {
+    Fail("Nothing shown is \"{}\".", line.Word(1));
+  }
+  const std::vector<Sight> sights = Sights();
+  const auto seen = std::ranges::find_if(sights, [&](const Sight& sight) { return sight.object == targets.front(); });
+  Remember(line.Word(0), seen->text);
+  LogInfo("Remembered {}: {}", line.Word(0), seen->text);
+}
+
 bool IsTextShown(const std::string& wanted) {
   return std::ranges::any_of(Sights(), [&wanted](const Sight& sight) { return Reads(sight.text, wanted); });
 }
@@ -369,6 +391,7 @@ HG_AT_STARTUP(Steps::Add("click", Click))
 HG_AT_STARTUP(Steps::Add("tap", Tap))
 HG_AT_STARTUP(Steps::Add("choose", Choose))
 HG_AT_STARTUP(Steps::Add("hover", Hover))
+HG_AT_STARTUP(Steps::Add("remember", RememberText))
 HG_AT_STARTUP(Steps::AddProbe("text", IsTextShown))
 HG_AT_STARTUP(Steps::AddProbe("text on top", IsTextOnTop))
 HG_AT_STARTUP(Steps::AddProbe("focus", HasFocus))

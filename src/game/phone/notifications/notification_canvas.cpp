@@ -129,11 +129,16 @@ void NotificationCanvas::SetListShowing(bool showing) {
     // The screen first, and last when closing: it is shown while its object is active.
     ListScreen().Show();
     _notificationCardPanel->Show();
-    _closeAction->Enable();
+    if (_closeAction) {
+      _closeAction->Enable();
+    }
   } else {
     ListScreen().Hide();
     _notificationCardPanel->Hide();
-    _closeAction->Disable();
+    // Not there while the canvas is hidden, which a pause may find it.
+    if (_closeAction) {
+      _closeAction->Disable();
+    }
     _panelKeys.Reset();
   }
 }
