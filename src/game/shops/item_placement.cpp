@@ -1,5 +1,7 @@
 #include "game/shops/item_placement.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/localization/localization.h"
@@ -41,6 +43,25 @@ void ItemPlacementComponent::Describe(Type<ItemPlacementComponent>& type) {
   type.Field("interactionCollider", &Self::_interactionCollider);
   type.Field("guid", &Self::_guid).Field("itemVendor", &Self::_itemVendor).Field("editFX", &Self::_editFX);
   type.Field("placeableItems", &Self::_placeableItems).Field("onItemPlaced", &Self::ItemPlaced);
+  type.AfterContentRead(&Self::CheckOffers);
+}
+
+void ItemPlacementComponent::CheckOffers(const ItemPlacementComponent& slot, ValueRef written) {
+  if (!slot._itemVendor) {
+    return;
+  }
+  // The vendor's line, in the template that names it.
+  const std::optional<ValueRef> vendorField = written.IsMap() ? written.Find("itemVendor") : std::nullopt;
+  const ValueRef at = vendorField ? *vendorField : written;
+  for (const std::string& name : slot._itemVendor->Items) {
+    const std::shared_ptr<ItemData> item = ItemCatalogue().Get(name);
+    if (std::ranges::find(slot._placeableItems, name, &PlaceableItem::itemName) == slot._placeableItems.end()) {
+      at.Fail(fmt::format("its vendor sells \"{}\", which is not among its placeableItems", name));
+    }
+    if (item && (item->Form != ItemForm::World || !item->WorldItemPrefab)) {
+      at.Fail(fmt::format("its vendor sells \"{}\", which has no form World with a worldItemPrefab", name));
+    }
+  }
 }
 HG_REGISTER(ItemPlacementComponent, InteractionActionAbstract, IItemPlacement)
 

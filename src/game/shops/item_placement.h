@@ -91,6 +91,9 @@ class ItemPlacementComponent final : public InteractionActionAbstract, public II
   std::function<void(ItemPlacementComponent&)> WantsOpenPanel;
 
  private:
+  // Everything the slot's vendor sells must be a piece it can place, or a purchase would take the money and place
+  // nothing: one that is not refuses the content at the slot's line.
+  static void CheckOffers(const ItemPlacementComponent& slot, ValueRef written);
   void OnStart() override;
   Handle<WorldItemTemplate> InstantiateItem(SerializableGuid itemGuid);
   void PlaceNow(SerializableGuid itemGuid);

@@ -1,6 +1,7 @@
 // The shipped content as a whole: every id that one file gives for a thing of another points at something.
 
 #include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_test.h"
 
 namespace hg {
@@ -49,6 +50,35 @@ TEST_F(ContentTest, AQuestTaskThatShowsOrHidesAScreenByAnIdThatNoScreenHasIsRefu
     } else {
       EXPECT_NE(failure.find(file + ".yaml:4:"), std::string::npos) << failure;
       EXPECT_NE(failure.find("there is no screen \"OrderMenu\""), std::string::npos) << failure;
+    }
+  }
+}
+
+TEST_F(ContentTest, ADecorationSlotWhoseVendorSellsAPieceItCannotPlaceIsRefusedWhereItIsWritten) {
+  const struct {
+    const char* name;
+    const char* vendor;
+    const char* placeable;
+    const char* failure;
+  } cases[] = {
+      {"placeable", "[deco_plant_rubber]", "deco_plant_rubber", ""},
+      {"unlisted", "[deco_plant_rubber, deco_plant_cactus]", "deco_plant_rubber",
+       "\"deco_plant_cactus\", which is not among its placeableItems"},
+      {"virtual", "[cons_banana]", "cons_banana", "\"cons_banana\", which has no form World"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = fmt::format("decor/slots/test_{}", c.name);
+    WriteContent("templates/" + path + ".yaml",
+                 fmt::format("name: Slot\nItemPlacementComponent:\n  itemVendor: {{items: {}}}\n"
+                             "  placeableItems: [{{itemName: {}}}]\n",
+                             c.vendor, c.placeable));
+    const std::string failure = FailureOf([&path] { LoadTemplate(path); });
+    if (std::string_view(c.failure).empty()) {
+      EXPECT_EQ(failure, "");
+    } else {
+      EXPECT_NE(failure.find(path + ".yaml:"), std::string::npos) << failure;
+      EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
     }
   }
 }
