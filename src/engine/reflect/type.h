@@ -95,7 +95,8 @@ class Type {
     _info._fields.back().writtenAsName = true;
     return *this;
   }
-  // A number read into this field must lie within these bounds, or the read fails naming it.
+  // A number read into this field, or each number of a list or a map read into it, must lie within these bounds, or
+  // the read fails naming it.
   Type& Within(double least, double most) {
     _info._fields.back().within = {least, most};
     return *this;

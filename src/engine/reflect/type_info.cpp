@@ -423,6 +423,21 @@ void TypeInfo::ReadMembers(FieldCursor& fields, void* object, ValueRef value, Re
 }
 
 void TypeInfo::CheckBounds(const FieldInfo& field, ValueRef value) {
+  // The bounds of a list or a map hold for each of its numbers; a saved list comes wrapped in a map with its type.
+  if (field.within && value.IsList()) {
+    for (const ValueRef item : value.Items()) {
+      CheckBounds(field, item);
+    }
+    return;
+  }
+  if (field.within && value.IsMap()) {
+    for (const auto [name, member] : value.Members()) {
+      if (name != "$type") {
+        CheckBounds(field, member);
+      }
+    }
+    return;
+  }
   if (field.within && !value.IsNull()) {
     const double number = value.AsNumber();
     const auto [least, most] = *field.within;

@@ -6,6 +6,9 @@
 namespace hg {
 namespace {
 
+// Far above any drill's score.
+constexpr double kHighestScore = 1e9;
+
 HighScoreIdSource gHighScoreIdSource = nullptr;
 
 }  // namespace
@@ -19,7 +22,8 @@ std::vector<std::string> KnownHighScoreIds() {
 }
 
 void PlayerHighScores::Describe(Type<PlayerHighScores>& type) {
-  type.Field("HighScores", &PlayerHighScores::HighScores);
+  // A score or a time: never below nothing.
+  type.Field("HighScores", &PlayerHighScores::HighScores).Within(0, kHighestScore);
   type.Property("Id", [](const PlayerHighScores&) { return std::string("PlayerHighScores"); });
 }
 HG_REGISTER(PlayerHighScores, BaseAbstractData)

@@ -10,6 +10,12 @@
 #include "game/people/npc_controller.h"
 
 namespace hg {
+namespace {
+
+// Far above the ceiling of any relationship's score.
+constexpr double kHighestSocialScore = 1e9;
+
+}  // namespace
 
 void NPCLocationData::Describe(Type<NPCLocationData>& type) {
   type.Field("WorldId", &NPCLocationData::WorldId).Field("NPCStationId", &NPCLocationData::NPCStationId);
@@ -17,7 +23,8 @@ void NPCLocationData::Describe(Type<NPCLocationData>& type) {
 HG_REGISTER(NPCLocationData)
 
 void NPCDataContainer::Describe(Type<NPCDataContainer>& type) {
-  type.Field("SocialScore", &NPCDataContainer::SocialScore).Field("SocialTitle", &NPCDataContainer::SocialTitle);
+  type.Field("SocialScore", &NPCDataContainer::SocialScore).Within(0, kHighestSocialScore);
+  type.Field("SocialTitle", &NPCDataContainer::SocialTitle).Within(0, static_cast<int>(SocialTitleType::SoulFriend));
   type.Field("Tags", &NPCDataContainer::Tags).Field("HasMet", &NPCDataContainer::HasMet);
   type.Field("QuestIsActive", &NPCDataContainer::QuestIsActive);
   type.Field("NpcLocationData", &NPCDataContainer::NpcLocationData);

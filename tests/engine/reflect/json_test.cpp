@@ -60,6 +60,15 @@ struct Deal {
   int shirt = 7;
 };
 
+// Bounds that hold for each number of a list or a map.
+struct Scorecard {
+  static void Describe(Type<Scorecard>& type) {
+    type.Field("Marks", &Scorecard::marks).Within(0, 10).Field("Ratings", &Scorecard::ratings).Within(0, 10);
+  }
+  std::vector<float> marks;
+  OrderedMap<std::string, float> ratings;
+};
+
 using JsonTest = EngineTest;
 
 TEST_F(JsonTest, SavesAreTaggedAndLeaveOutEveryZeroButTheKeptOnes) {
@@ -157,6 +166,15 @@ TEST_F(JsonTest, BadJsonNamesTheFileAndThePlace) {
     const std::string failure = FailureOf([&] { FromJson<Deal>(text, "deal.json"); });
     EXPECT_TRUE(ContainsText(failure, message)) << failure;
   }
+  const std::pair<const char*, const char*> outOfBounds[] = {
+      {R"({"Marks":[1,11]})", "11 lies outside 0..10 (at Marks)"},
+      {R"({"Marks":{"$type":"List<float>","$values":[-1]}})", "-1 lies outside 0..10 (at Marks)"},
+      {R"({"Ratings":{"$type":"Map<string,float>","pace":4,"vision":-50}})", "-50 lies outside 0..10 (at Ratings)"}};
+  for (const auto& [text, message] : outOfBounds) {
+    const std::string failure = FailureOf([&] { FromJson<Scorecard>(text, "card.json"); });
+    EXPECT_TRUE(ContainsText(failure, message)) << failure;
+  }
+  EXPECT_EQ(FromJson<Scorecard>(R"({"Marks":[0,10],"Ratings":{"pace":4}})").marks.size(), 2);
 }
 
 // Saves are read in place from the parser's values; a tree of the same text must give the same record or failure.

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -23,9 +24,14 @@
 #include "game/core/game_flow.h"
 #include "game/core/runtime/pause_service.h"
 #include "game/core/time/game_clock.h"
+#include "game/drill_records/high_scores.h"
 #include "game/economy/items/inventory.h"
 #include "game/football/football_system.h"
+#include "game/people/ai/ai_dialog_data.h"
+#include "game/people/npc_data.h"
+#include "game/phone/messages/messenger.h"
 #include "game/player/player_system.h"
+#include "game/services/store/purchase_history.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
@@ -458,6 +464,79 @@ TEST_F(SavesTest, AValueThatCannotStandBringsTheCareerBackFromTheSaveBeforeNamin
   EXPECT_TRUE(TakeError("3e+38 lies outside"));
   EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
   EXPECT_EQ(ReadFile(General()), damaged);
+}
+
+// A value beyond its record's range in any file that the career's save keeps, its rewards at the top included.
+TEST_F(SavesTest, ARecordBeyondItsRangeInAnyFileOfTheSaveBringsBackTheSaveBefore) {
+  struct Damage {
+    const char* file;
+    const char* sound;
+    const char* damaged;
+  };
+  const Damage damages[] = {
+      {"Save_0/AIDialogData.json", R"("RemainingCount":7)", R"("RemainingCount":-5)"},
+      {"Save_0/GeneralData.json", R"("ShootingLevel1HighScore":0.0)", R"("ShootingLevel1HighScore":-50)"},
+      {"StoreData.json", R"("$values":[])", R"("$values":[{"energy_100":[null]}])"},
+  };
+  SaveMark(1);
+  SaveMark(2);
+  KeepSoundCopy();
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.file);
+    PutBackSoundCopy();
+    const fs::path path = DataFolder() / damage.file;
+    std::string text = ReadFile(path);
+    const std::size_t at = text.find(damage.sound);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, std::strlen(damage.sound), damage.damaged);
+    WriteFileAtomically(path, text);
+    const fs::path manifestPath = DataFolder() / "Save_0" / CareerFolder::kManifestName;
+    SaveManifest manifest = FromJson<SaveManifest>(ReadFile(manifestPath));
+    const std::string name =
+        path.parent_path() == DataFolder() ? "../" + path.filename().string() : path.filename().string();
+    manifest.files.at(name).now = ManifestHashOf(text);
+    WriteFileAtomically(manifestPath, ToJson(manifest, JsonStyle::Plain));
+    Relaunch();
+    EXPECT_TRUE(TakeError("could not be loaded"));
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+    EXPECT_EQ(ReadFile(path.string() + ".corrupt"), text);
+  }
+}
+
+// What each record can hold is checked as it is read, so that a save beyond it brings back the save before.
+TEST_F(SavesTest, ASavedValueBeyondWhatItsRecordCanHoldIsRefusedAsItIsRead) {
+  const std::tuple<const TypeInfo&, std::string, const char*> damages[] = {
+      {TypeOf<NpcAIDialogData>(), R"("RemainingCount":-5)", "-5 lies outside 0..7 (at RemainingCount)"},
+      {TypeOf<NpcAIDialogData>(), R"("RemainingCount":2147483647)", "2147483647 lies outside 0..7"},
+      {TypeOf<PlayerHighScores>(), R"("HighScores":{"$type":"Map<string,float>","ShootingLevel1HighScore":-50})",
+       "-50 lies outside 0..1000000000 (at HighScores)"},
+      {TypeOf<NPCDataContainer>(), R"("SocialTitle":99)", "99 lies outside 0..4 (at SocialTitle)"},
+      {TypeOf<NPCDataContainer>(), R"("SocialScore":-5)", "-5 lies outside"},
+      {TypeOf<SMSChatDataTable>(),
+       R"("Data":{"$type":"Map<string,List<MessageSystem.MessageKvp>>","Mum":[{"Message":5}]})", "Data.Mum"},
+      {TypeOf<SMSChatDataTable>(), R"("Data":{"Mum":[{"Sender":"Mum","Message":null}]})",
+       "The chat with \"Mum\" holds an entry without a message"},
+      {TypeOf<SMSChatDataTable>(), R"("Data":{"Mum":[null]})",
+       "The chat with \"Mum\" holds an entry without a message"},
+      {TypeOf<StorePurchaseData>(), R"("StoreTransactionHistory":[{"energy_100":[null]}])", "a purchase is empty"},
+      {TypeOf<StorePurchaseData>(),
+       R"("StoreTransactionHistory":{"$type":"List<Map<string,List<StoreTransaction>>>","$values":[5]})",
+       "StoreTransactionHistory"},
+  };
+  for (const auto& [type, text, told] : damages) {
+    SCOPED_TRACE(text);
+    // Each as its root or its container holds it, by its type's name.
+    const std::string json = fmt::format(R"({{"$type":"{}",{}}})", type.Tag(), text);
+    const std::string failure = FailureOf([&] {
+      if (type.IsA(TypeOf<CustomDataContainer>())) {
+        FromJson<std::shared_ptr<CustomDataContainer>>(json);
+      } else {
+        FromJson<std::shared_ptr<BaseAbstractData>>(json);
+      }
+    });
+    EXPECT_TRUE(ContainsText(failure, told)) << failure;
+  }
 }
 
 TEST_F(SavesTest, AnEndlessDeviceAFifoOrALinkLoopInPlaceOfAFileIsDamageAndTheGameGoesOn) {

@@ -36,7 +36,7 @@ Task<> DataManager::LoadData(std::shared_ptr<GameData> defaultValue) {
   } catch (const Error& failure) {
     // A career made whole again from defaults would not be the one that was saved, so it is not loaded at all.
     // Settings, achievements and profiles start afresh; the damaged files are kept aside.
-    if (defaultValue->Place() == SavePlace::Career) {
+    if (defaultValue->Place() == SavePlace::Career || dynamic_cast<const KeptWithCareerRefused*>(&failure)) {
       throw;
     }
     LogError("{} starts afresh: {}", id, failure.what());

@@ -344,7 +344,17 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
   if (_career && _career->Speaks(path)) {
     // The career folder has chosen its save already, each file checked against it.
     const std::optional<std::string> text = _career->TakeText(path);
-    co_return text ? ReadRoot(*text, path, *type) : nullptr;
+    if (!text) {
+      co_return nullptr;
+    }
+    try {
+      co_return ReadRoot(*text, path, *type);
+    } catch (const Error& failure) {
+      if (path.parent_path() == _career->Folder()) {
+        throw;
+      }
+      throw KeptWithCareerRefused(failure.what());
+    }
   }
   if (!NameExists(path) && !NameExists(BackupPathOf(path))) {
     // A file set aside earlier means the root was damaged, not that it is new.

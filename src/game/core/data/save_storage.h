@@ -26,6 +26,13 @@ struct SaveCorrupted {
 // Raised on the signal bus when a file could not be written.
 struct SaveFailed {};
 
+// A file at the top of the data folder that the career's save keeps could not be read from that save. What it paid is
+// in the career's files, so the career goes back to its save before rather than start the file afresh.
+class KeptWithCareerRefused final : public Error {
+ public:
+  using Error::Error;
+};
+
 // Set to "1", a save also writes out the roots that no record said had changed, and logs an error when one had.
 inline constexpr char kCheckChangesSetting[] = "saves.check_changes";
 

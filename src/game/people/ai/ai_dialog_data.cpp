@@ -21,7 +21,7 @@ HG_REGISTER(AIDialogHistory)
 
 void NpcAIDialogData::Describe(Type<NpcAIDialogData>& type) {
   type.Field("LastIncreaseTime", &NpcAIDialogData::LastIncreaseTime);
-  type.Field("RemainingCount", &NpcAIDialogData::RemainingCount);
+  type.Field("RemainingCount", &NpcAIDialogData::RemainingCount).Within(0, AIDialogSettings::kMaxAIDialogCount);
 }
 HG_REGISTER(NpcAIDialogData, BaseAbstractData)
 HG_REGISTER(AIDialogData, GameData)

@@ -74,6 +74,14 @@ void MessageKvp::Describe(Type<MessageKvp>& type) {
 
 void ChatDataTable::Describe(Type<ChatDataTable>& type) {
   type.Namespace("MessageSystem.Data").Field("Data", &ChatDataTable::Data);
+  // Every message shown in a chat is one that was sent.
+  type.AfterRead([](const ChatDataTable& table) {
+    for (const auto& [person, chat] : table.Data) {
+      if (std::ranges::any_of(chat, [](const MessageKvp& entry) { return !entry.Message; })) {
+        Fail("The chat with \"{:.60}\" holds an entry without a message.", person);
+      }
+    }
+  });
 }
 HG_REGISTER(ChatDataTable, BaseAbstractData)
 HG_REGISTER(SMSChatDataTable, ChatDataTable)

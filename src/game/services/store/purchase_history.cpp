@@ -6,7 +6,13 @@ namespace hg {
 
 void StoreTransaction::Describe(Type<StoreTransaction>& type) {
   type.Field("Amount", &StoreTransaction::Amount).Field("IsSaved", &StoreTransaction::IsSaved);
-  type.Field("TransactionTime", &StoreTransaction::TransactionTime).Field("days", &StoreTransaction::days);
+  type.Field("TransactionTime", &StoreTransaction::TransactionTime).Field("days", &StoreTransaction::days).Count();
+  // An empty entry would read as a purchase never saved, whose goods every load gives again.
+  type.BeforeRead([](StoreTransaction&, const Value& written) {
+    if (written.IsNull()) {
+      written.Fail("a purchase is empty");
+    }
+  });
 }
 
 void StorePurchaseData::Describe(Type<StorePurchaseData>& type) {
