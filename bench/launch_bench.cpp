@@ -18,6 +18,9 @@ namespace {
 
 // The last line that the log gets before the player can walk.
 constexpr std::string_view kPlayable = "OnWorldConstructed completed";
+// The start-up rests this long on the loading screen before it looks for a career, by design; the launch's bound
+// against the bare window is for the launch without it.
+constexpr double kRestMilliseconds = 200;
 
 std::string Program(std::string_view name, const Sandbox& sandbox) {
   return fmt::format("'{}' --data-dir '{}'", (BuildInfo::BuildFolder() / name).string(),
@@ -122,9 +125,9 @@ void LaunchToSavedCareer(benchmark::State& state) {
     residentAtHome.push_back(career->residence.megabytes);
     peaks.push_back(career->residence.peakMegabytes);
   }
-  state.counters["median_ms<=700"] = Median(launches);
+  state.counters["median_ms<=500"] = Median(launches);
   state.counters["bare_window_ms"] = Median(bareWindows);
-  state.counters["x_bare_window<=3"] = Median(launches) / Median(bareWindows);
+  state.counters["less_rest_x_bare_window<=3"] = (Median(launches) - kRestMilliseconds) / Median(bareWindows);
   // At home once its first frames have brought in the flat's pictures; the peak may lie earlier, in the load.
   state.counters["home_resident_MB<=170"] = Median(residentAtHome);
   state.counters["peak_resident_MB"] = Median(peaks);

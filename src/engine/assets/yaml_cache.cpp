@@ -1,6 +1,7 @@
 #include "engine/assets/yaml_cache.h"
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 
@@ -49,17 +50,39 @@ void Write(const fs::path& path, std::string_view text, const Value& root) {
   WriteCacheFile(path, parts);
 }
 
+// Removes the folders of other builds of the parser that have taken no tree for a while, and files of the layout
+// before builds had folders. A build still in use only parses its files once more.
+void ForgetOldBuilds(const fs::path& folder, const fs::path& kept) {
+  constexpr auto kUnused = std::chrono::days(7);
+  std::error_code error;
+  const fs::file_time_type oldest = fs::file_time_type::clock::now() - kUnused;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path() != kept && entry->last_write_time(error) < oldest && !error) {
+      fs::remove_all(entry->path(), error);
+    }
+    error.clear();
+  }
+}
+
 }  // namespace
 
 YamlCache::YamlCache() : YamlCache(UserCacheFolder() / "parsed") {}
 
 Value YamlCache::Parse(std::string_view text, std::string_view sourceName) const {
-  const fs::path path = _folder / fmt::format("{:016x}.tree", HashText(text));
+  // Each build of the parser keeps its trees in a folder of its own, so that two builds used in turn, or side by side,
+  // do not parse again the files that the other one wrote over.
+  const fs::path build = _folder / fmt::format("{:016x}", HashText(YamlParserBuild()));
+  const fs::path path = build / fmt::format("{:016x}.tree", HashText(text));
   if (std::optional<Value> kept = Read(path, text, InternFileName(sourceName))) {
     return std::move(*kept);
   }
   Value root = ParseYaml(text, sourceName);
+  std::error_code error;
+  const bool isNewBuild = !fs::exists(build, error);
   Write(path, text, root);
+  if (isNewBuild) {
+    ForgetOldBuilds(_folder, build);
+  }
   return root;
 }
 

@@ -40,6 +40,17 @@ void ExpectSameTree(const Value& actual, const Value& expected) {
   }
 }
 
+// The files under the cache's folder, in every build's folder.
+std::vector<fs::path> TreeFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files.push_back(entry.path());
+    }
+  }
+  return files;
+}
+
 TEST(YamlCacheTest, APackedTreeReadsBackAsParsedAndAnyDamageReadsAsNothing) {
   const Value parsed = ParseYaml(kContent, "fruit.yaml");
   const std::string packed = PackValue(parsed);
@@ -107,10 +118,7 @@ TEST(YamlCacheTest, AFileIsParsedOnceAndAKeptTreeThatIsDamagedIsMadeAgain) {
   const YamlCache cache(sandbox.Folder() / "parsed");
   const Value expected = ParseYaml(kContent, "fruit.yaml");
   ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
-  std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(sandbox.Folder() / "parsed")) {
-    files.push_back(entry.path());
-  }
+  const std::vector<fs::path> files = TreeFiles(sandbox.Folder() / "parsed");
   ASSERT_EQ(files.size(), 1u);
   ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
   EXPECT_EQ(cache.Parse(kContent, "other.yaml").At("apple").Placed("here"), "other.yaml:3: here")
@@ -124,8 +132,32 @@ TEST(YamlCacheTest, AFileIsParsedOnceAndAKeptTreeThatIsDamagedIsMadeAgain) {
   }
 
   EXPECT_NE(FailureOf([&] { cache.Parse("a: [1,", "broken.yaml"); }).find("broken.yaml:"), std::string::npos);
-  EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.Folder() / "parsed"), fs::directory_iterator()), 1)
-      << "a text that does not parse is never kept";
+  EXPECT_EQ(TreeFiles(sandbox.Folder() / "parsed").size(), 1u) << "a text that does not parse is never kept";
+}
+
+TEST(YamlCacheTest, EachBuildKeepsItsOwnTreesAndTheFirstTreeOfANewBuildRemovesThoseUnusedForAWeek) {
+  const Sandbox sandbox;
+  const fs::path parsed = sandbox.Folder() / "parsed";
+  const auto kept = [&](const fs::path& name, int daysAgo) {
+    WriteFileAtomically(parsed / name, "a tree of another build");
+    fs::last_write_time(parsed / name.begin()->string(), fs::file_time_type::clock::now() - std::chrono::days(daysAgo));
+  };
+  kept("recent/0123456789abcdef.tree", 6);
+  kept("stale/0123456789abcdef.tree", 8);
+  kept("0123456789abcdef.tree", 30);
+  const YamlCache cache(parsed);
+  const Value expected = ParseYaml(kContent, "fruit.yaml");
+  ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
+  EXPECT_TRUE(fs::exists(parsed / "recent/0123456789abcdef.tree"));
+  EXPECT_FALSE(fs::exists(parsed / "stale"));
+  EXPECT_FALSE(fs::exists(parsed / "0123456789abcdef.tree")) << "a file of the layout without builds' folders";
+  ASSERT_EQ(TreeFiles(parsed).size(), 2u);
+
+  // An old build's folder that turns up later stays until another build begins.
+  kept("later/0123456789abcdef.tree", 8);
+  ExpectSameTree(cache.Parse("other: 1", "other.yaml"), ParseYaml("other: 1", "other.yaml"));
+  EXPECT_TRUE(fs::exists(parsed / "later"));
+  EXPECT_EQ(TreeFiles(parsed).size(), 4u);
 }
 
 }  // namespace
