@@ -139,7 +139,8 @@ Task<> Dart::ShootCo() {
 Vec3 Dart::OnTheFace() const {
   const Plane plane = _targetingLimiter->TargetPlane();
   const Vec3 position = Owner().Position();
-  // It points along its flight, whatever the contact has done to its body's velocity.
+  // It points along its flight, whatever the contact has done to its body's velocity: a dart's body keeps the turn
+  // that its flight gives it (the scene freezes its rotation), so the contact cannot roll it off its line.
   const Vec3 direction = Owner().Forward();
   const float along = plane.DistanceAlong({position, direction});
   // Straight onto the face when it runs parallel to it.
