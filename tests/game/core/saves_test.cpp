@@ -475,6 +475,8 @@ TEST_F(SavesTest, ARecordBeyondItsRangeInAnyFileOfTheSaveBringsBackTheSaveBefore
   };
   const Damage damages[] = {
       {"Save_0/AIDialogData.json", R"("RemainingCount":7)", R"("RemainingCount":-5)"},
+      {"Save_0/AIDialogData.json", R"("RemainingCount":7)", R"("RemainingCount":"NaN")"},
+      {"Save_0/AIDialogData.json", R"("LastIncreaseTime":")", R"("LastIncreaseTime":"nope","Was":")"},
       {"Save_0/GeneralData.json", R"("ShootingLevel1HighScore":0.0)", R"("ShootingLevel1HighScore":-50)"},
       {"StoreData.json", R"("$values":[])", R"("$values":[{"energy_100":[null]}])"},
   };
