@@ -177,8 +177,11 @@ repeat ROUNDS
   wait 0.5
   click "Tabs/Energy"
   wait 0.5
-  click "energy_100/Body/Buy"
-  wait 0.5
+  # Three a day: a run started again after a kill lies before the wall clock that the last bought them on.
+  if text " 8" on top
+    click "energy_100/Body/Buy"
+    wait 0.5
+  end
   click "ShopCanvas/Body/Header/Close"
   until no ui "ShopCanvas" 2
   # A purchase at the shop's food counter. A career killed there comes back in the shop, which the teleport would

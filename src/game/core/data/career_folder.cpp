@@ -397,9 +397,10 @@ bool CareerFolder::WrittenByAnotherCareer(const std::optional<std::string>& text
     // A save that had not finished wrote a generation that its manifest does not have yet.
     return FromJson<SaveManifest>(ReadFile(career / kManifestName)).generation >= stamp->generation;
   } catch (const std::exception& failure) {
-    LogWarning("Whether {}'s save that wrote a file of every career finished is not known: {}", stamp->career,
-               failure.what());
-    return false;
+    // Its own load will tell of its record; this career is not refused for it.
+    LogWarning("Whether {}'s save that wrote a file of every career finished is not known, so it is taken as it is: {}",
+               stamp->career, failure.what());
+    return true;
   }
 }
 
