@@ -42,7 +42,9 @@ void InputAction::Enable() {
   }
   _enabled = true;
   _justEnabled = true;
-  _reading = _bindings.Read(Use<InputSystem>());
+  InputSystem& input = Use<InputSystem>();
+  _reading = _bindings.Read(input);
+  input._isStale = true;
 }
 
 void InputAction::Disable() {
@@ -125,6 +127,10 @@ InputSystem::InputSystem() : _devices(Use<InputDevices>()) {
 }
 
 void InputSystem::Update() {
+  if (!std::exchange(_isStale, false) && _sampledAt == _devices.Changes()) {
+    return;
+  }
+  _sampledAt = _devices.Changes();
   std::erase_if(_actions, [](const auto& action) { return action.expired(); });
   for (const auto& entry : _actions) {
     if (auto action = entry.lock(); action->IsEnabled()) {
@@ -142,6 +148,7 @@ void InputSystem::Update() {
 }
 
 void InputSystem::SetOnScreenValue(const Control& control, Vec2 value) {
+  _isStale = true;
   std::erase_if(_onScreen, [&control](const auto& entry) { return entry.first == control; });
   if (value != Vec2{}) {
     _onScreen.emplace_back(control, value);

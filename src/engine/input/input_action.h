@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,6 +114,10 @@ class InputSystem final : public Object {
   void Update();
 
   InputDevices& _devices;
+  // What the actions were last sampled at: while the devices and the on-screen controls stay as they were and no
+  // action was switched on, every reading is the same and no action has a step to take.
+  std::optional<std::uint64_t> _sampledAt;
+  bool _isStale = true;
   std::vector<std::weak_ptr<InputAction>> _actions;
   std::vector<std::shared_ptr<InputAction>> _due;
   std::vector<std::pair<Control, Vec2>> _onScreen;

@@ -60,6 +60,11 @@ void InputDevices::Post(InputEvent event) {
 }
 
 void InputDevices::BeginFrame() {
+  const bool touchesRest = std::ranges::all_of(
+      _touches, [](const Touch& touch) { return touch.phase == TouchPhase::Stationary && touch.delta == Vec2{}; });
+  const bool wasQuiet = _pressed.none() && _released.none() && _repeated.none() && _text.empty() &&
+                        _mouseDelta == Vec2{} && _scroll == Vec2{} && touchesRest && _queue.empty();
+  const bool wasCaptured = _captured;
   _pressed.reset();
   _released.reset();
   _repeated.reset();
@@ -78,6 +83,9 @@ void InputDevices::BeginFrame() {
   std::erase_if(_pointerWishes, [](const PointerWish& wish) { return wish.life.HasEnded(); });
   const bool isAsked = std::exchange(_captureRequested, false);
   _captured = isAsked && !IsPointerWantedFree() && !IsDown(Key::LeftAlt) && _lastUsed != DeviceKind::Touchscreen;
+  if (!wasQuiet || _captured != wasCaptured) {
+    ++_changes;
+  }
 }
 
 void InputDevices::WantPointerFree(const void* owner, Lifeline life) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <span>
@@ -130,6 +131,10 @@ class InputDevices final : public Object {
   // Queues an event for the next frame.
   void Post(InputEvent event);
 
+  // Counts the frames at whose start anything changed that a control reads: a press or a release, a move, a typed
+  // text, the pointer's capture. Two frames with the same count read the same from every control.
+  std::uint64_t Changes() const { return _changes; }
+
   // Lets go of everything that is held, as when the window loses the focus.
   void ReleaseAll();
 
@@ -160,6 +165,7 @@ class InputDevices final : public Object {
   void ReleaseDevice(DeviceKind device);
 
   std::deque<InputEvent> _queue;
+  std::uint64_t _changes = 0;
   KeySet _down;
   KeySet _pressed;
   KeySet _released;

@@ -78,6 +78,25 @@ TEST_F(InputTest, APrivateCopyEnabledByAKeyWaitsForItsNextPress) {
   EXPECT_EQ(steps, "SP");
 }
 
+// Frames in which nothing is pressed, moved or let go send nothing, yet an action switched on meanwhile still takes
+// up what is held, and the next change reaches every action again.
+TEST_F(InputTest, QuietFramesSendNothingButAnActionSwitchedOnTakesUpWhatIsHeld) {
+  Watch(Enabled("Player", "Interact_4"));
+  Set(Key::E, true);
+  Frames(5);
+  EXPECT_EQ(steps, "SP");
+
+  Set(Key::MouseLeft, true);
+  Frames(3);
+  std::string clicks;
+  Map("UI").FindAction("Click")->Performed.Subscribe(&App(), [&clicks] { clicks += 'P'; });
+  Map("UI").Enable();
+  Frames(3);
+  EXPECT_EQ(clicks, "P");
+  Set(Key::E, false);
+  EXPECT_EQ(steps, "SPC");
+}
+
 TEST_F(InputTest, AnActionSwitchedOffDuringDispatchMissesThatPress) {
   Enabled("UI", "Exit").Performed.Subscribe(&App(), [this] { Map("Shortcuts").Disable(); });
   Enabled("Shortcuts", "Pause").Performed.Subscribe(&App(), [this] { steps += 'P'; });
