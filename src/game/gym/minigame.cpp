@@ -334,13 +334,41 @@ const MinigameReward* Minigame::ClaimRewords(const MinigameDifficulty& difficult
 void Minigame::RecordBest(const MinigameDifficulty& difficulty, float score, int stars) {
   IDataContainerManager& data = *Service<IDataContainerManager>();
   const std::string scoreKey = kHighestScorePrefix + difficulty.DifficultyId;
-  if (score > data.GetFloatData(_minigameId, scoreKey, score)) {
+  // A first workout stores its score and stars even when they are 0.
+  data.GetFloatData(_minigameId, scoreKey, score);
+  if (score > SavedBestScore(difficulty.DifficultyId)) {
     data.SetData(_minigameId, scoreKey, score);
   }
   const std::string starKey = kStarCountPrefix + difficulty.DifficultyId;
-  if (data.GetIntData(_minigameId, starKey, stars) < stars) {
+  data.GetIntData(_minigameId, starKey, stars);
+  if (SavedStarCount(difficulty.DifficultyId) < stars) {
     data.SetData(_minigameId, starKey, stars);
   }
+}
+
+float Minigame::SavedBestScore(const std::string& difficultyId) const {
+  constexpr float kMostScore = 1e9f;
+  const std::string key = kHighestScorePrefix + difficultyId;
+  const float best = Service<IDataContainerManager>()->GetFloatData(_minigameId, key, 0);
+  if (!(best >= 0 && best <= kMostScore)) {
+    LogWarning("The saved {} of {} is {}, which no workout scores, and is read as none.", key, _minigameId, best);
+    return 0;
+  }
+  return best;
+}
+
+int Minigame::SavedStarCount(const std::string& difficultyId) const {
+  const std::string key = kStarCountPrefix + difficultyId;
+  const int stars = Service<IDataContainerManager>()->GetIntData(_minigameId, key, 0);
+  // A difficulty's tiers give its stars, one for each.
+  const auto difficulty =
+      std::ranges::find(_difficulties, difficultyId, [](const auto& candidate) { return candidate->DifficultyId; });
+  const int most = difficulty == _difficulties.end() ? 0 : static_cast<int>((*difficulty)->Rewards.size());
+  if (stars < 0 || stars > most) {
+    LogWarning("The saved {} of {} is {}, outside 0..{}, and is read as none.", key, _minigameId, stars, most);
+    return 0;
+  }
+  return stars;
 }
 
 void Minigame::EndWorkout() {
@@ -404,12 +432,11 @@ MinigameComboIncrement Minigame::GetComboIncrement(int combo) const {
 }
 
 std::string Minigame::GetHighestScore(const std::string& difficultyId) {
-  const float best = Service<IDataContainerManager>()->GetFloatData(_minigameId, kHighestScorePrefix + difficultyId, 0);
-  return std::to_string(static_cast<int>(best));
+  return std::to_string(static_cast<int>(SavedBestScore(difficultyId)));
 }
 
 int Minigame::GetStarCount(const std::string& difficultyId) {
-  return Service<IDataContainerManager>()->GetIntData(_minigameId, kStarCountPrefix + difficultyId, 0);
+  return SavedStarCount(difficultyId);
 }
 
 void Minigame::Pause() {

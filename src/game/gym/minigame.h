@@ -181,6 +181,10 @@ class Minigame final : public Component, public IPausable {
   const MinigameReward* ClaimRewords(const MinigameDifficulty& difficulty, float points,
                                      const MinigameComboIncrement& step, int& stars);
   void RecordBest(const MinigameDifficulty& difficulty, float score, int stars);
+  // The saved best score and star count of a difficulty; a value that no workout can give, from a damaged save, is
+  // logged and read as none.
+  float SavedBestScore(const std::string& difficultyId) const;
+  int SavedStarCount(const std::string& difficultyId) const;
   void EndWorkout();
   void FinishMinigame();
   Task<> ShowLevelUps();

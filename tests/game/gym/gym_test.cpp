@@ -1,7 +1,9 @@
 #include "engine/scene/game_object.h"
+#include "game/core/data/data_container.h"
 #include "game/core/time/game_clock.h"
 #include "game/gym/end_popup.h"
 #include "game/gym/indicator_bar.h"
+#include "game/gym/minigame.h"
 #include "game/gym/minigame_station.h"
 #include "game/gym/workout_panels.h"
 #include "game/player/player_system.h"
@@ -142,6 +144,22 @@ TEST_F(GymTest, TheBonusRaisesEachGymStatOnceWhetherItsTypeSaysStatOrNot) {
   popup->ClearStatChanges();
   EXPECT_EQ(popup->RewardLineCount(), 0u);
   EXPECT_FALSE(popup->Owner().FindDescendant("Bonus")->IsActiveSelf());
+}
+
+// A best that no workout gives, from a damaged save, reads as none: a score below 0 or beyond any, stars beyond the
+// difficulty's tiers.
+TEST_F(GymTest, ASavedBestThatNoWorkoutGivesReadsAsNone) {
+  const Handle<Minigame> rope =
+      Spawn("{Minigame: {minigameId: Rope, difficulties: [{difficultyId: Hard, rewards: [{}, {}, {}]}]}}")
+          ->GetComponent<Minigame>();
+  IDataContainerManager& data = *Service<IDataContainerManager>();
+  const std::pair<float, int> saved[] = {{3e38f, 99}, {-1e6f, -7}, {12.9f, 3}};
+  const std::pair<std::string, int> read[] = {{"0", 0}, {"0", 0}, {"12", 3}};
+  for (std::size_t i = 0; i < std::size(saved); ++i) {
+    data.SetData("Rope", "HighestScoreHard", saved[i].first);
+    data.SetData("Rope", "StarCountHard", saved[i].second);
+    EXPECT_EQ(std::pair(rope->GetHighestScore("Hard"), rope->GetStarCount("Hard")), read[i]) << saved[i].first;
+  }
 }
 
 TEST_F(GymTest, TheDartBoardScoresByRingAndSector) {
