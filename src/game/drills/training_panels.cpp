@@ -386,6 +386,15 @@ void RewardListing::SetBar(const Parts& parts, float value) const {
   }
 }
 
+bool RewardListing::HasBonusSkill() const {
+  for (const std::shared_ptr<IReward>& reward : _rewards) {
+    if (BonusSkill(*reward)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void RewardListing::GiveRewardedBonus() {
   for (const std::shared_ptr<IReward>& reward : _rewards) {
     if (const Handle<FloatStat> skill = BonusSkill(*reward)) {
@@ -511,6 +520,11 @@ void EndPanel::SetEarnedRewards(const std::vector<std::shared_ptr<IReward>>& rew
 }
 
 void EndPanel::WatchRewarded() {
+  // A run without a medal names no skill, so the bonus would raise nothing: say so rather than play the offer.
+  if (!_listing.HasBonusSkill()) {
+    ShowToast(Translate("Training/AdBonusNoMedal"));
+    return;
+  }
   Service<IAdManager>()->ShowRewarded(Bind(this, [this] {
     _listing.GiveRewardedBonus();
     _rewardedButton->Owner().SetActive(false);

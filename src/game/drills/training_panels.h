@@ -237,6 +237,8 @@ class RewardListing {
   void Show(const Parts& parts, const std::vector<std::shared_ptr<IReward>>& rewards, float share, Object& owner);
   // The ad's bonus: a point more on every skill that a line names, and on every line.
   void GiveRewardedBonus();
+  // Whether a line names a skill that the bonus raises.
+  bool HasBonusSkill() const;
   void Clear();
 
  private:
