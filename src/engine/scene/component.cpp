@@ -35,6 +35,7 @@ void Component::Refresh() {
   if (!isActive() || !_enabled) {
     StopRunning();
   } else if (!std::exchange(_running, true)) {
+    runningChanges.fetch_add(1, std::memory_order_relaxed);
     Use<Scenes>().Enlist(*this);
     Guarded([this] { OnEnable(); });
   }
@@ -42,6 +43,7 @@ void Component::Refresh() {
 
 void Component::StopRunning() {
   if (std::exchange(_running, false)) {
+    runningChanges.fetch_add(1, std::memory_order_relaxed);
     Use<Scenes>().Delist(*this);
     Guarded([this] { OnDisable(); });
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, on an object that is active in its hierarchy.
   bool IsActiveAndEnabled() const { return _running; }
+  // Counts every component's starts and stops of running: while it stands still, no component came or went.
+  static std::uint64_t RunningChanges() { return runningChanges.load(std::memory_order_relaxed); }
 
   template <class T>
   Handle<T> GetComponent() const {
@@ -77,6 +80,8 @@ class Component : public Object {
   void Refresh();
   void StopRunning();
   void Finish();
+
+  static inline std::atomic<std::uint64_t> runningChanges{0};
 
   GameObject* _owner = nullptr;
   Scope _routines;

@@ -257,6 +257,7 @@ void GameObject::SetLocalScale(Vec3 scale) {
 
 // An object's pose is only ever refreshed after its parent's, so the children of a marked object are marked too.
 void GameObject::MarkMoved() {
+  localMoves.fetch_add(1, std::memory_order_relaxed);
   if (!std::exchange(_moved, true)) {
     for (const std::unique_ptr<GameObject>& child : _children) {
       child->MarkMoved();

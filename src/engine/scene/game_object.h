@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,6 +101,8 @@ class GameObject final : public Object {
   const Mat4& WorldMatrix() const;
   // Changes whenever the world pose may have, so that caches know when to refresh.
   std::uint32_t PoseVersion() const;
+  // Counts the changes of every object's local position, rotation or scale: while it stands still, nothing has moved.
+  static std::uint64_t LocalMoves() { return localMoves.load(std::memory_order_relaxed); }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
@@ -196,6 +199,7 @@ class GameObject final : public Object {
   bool _doomed = false;
   mutable bool _moved = true;
   mutable std::uint32_t _poseVersion = 0;
+  static inline std::atomic<std::uint64_t> localMoves{0};
   // Set on top-level objects only.
   Scene* _scene = nullptr;
   GameObject* _parent = nullptr;

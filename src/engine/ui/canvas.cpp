@@ -279,6 +279,7 @@ std::span<const Canvas::Node> Canvas::Nodes() {
   UpdateLayout();
   if (TakeMoves() || _placementDirty) {
     Place();
+    ++_placementCount;
     _placementDirty = false;
     _paintDirty = true;
   }
@@ -473,14 +474,33 @@ std::vector<ShownArea> Canvases::ShownBeneath(const Canvas& canvas) const {
   return shown;
 }
 
-GameObject* Canvases::HitTest(Vec2 screen) const {
-  const std::vector<Handle<Canvas>> canvases = InDrawOrder();
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    if (GameObject* hit = (*canvas)->HitTest(screen)) {
-      return hit;
-    }
+GameObject* Canvases::HitTest(Vec2 screen) {
+  if (_lastHitKey && _lastHitKey == KeyOfHit(screen)) {
+    return _lastHit.Get();
   }
-  return nullptr;
+  ++_hitTestCount;
+  _lastHit = nullptr;
+  const std::vector<Handle<Canvas>> canvases = InDrawOrder();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !_lastHit; ++canvas) {
+    _lastHit = (*canvas)->HitTest(screen);
+  }
+  // Taken after the test, which lays out and places what waited.
+  _lastHitKey = KeyOfHit(screen);
+  return _lastHit.Get();
+}
+
+std::optional<Canvases::HitKey> Canvases::KeyOfHit(Vec2 screen) const {
+  HitKey key{.screen = screen,
+             .screenSize = Use<Screen>().Size(),
+             .moves = GameObject::LocalMoves(),
+             .runningChanges = Component::RunningChanges()};
+  for (const Handle<Canvas>& canvas : _canvases) {
+    if (!canvas->IsSettled()) {
+      return std::nullopt;
+    }
+    key.placements.emplace_back(canvas.Get(), canvas->PlacementCount());
+  }
+  return key;
 }
 
 void Canvases::UpdateLayouts() {

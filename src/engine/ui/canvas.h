@@ -96,6 +96,11 @@ class Canvas final : public Component {
 
   // How often the canvas has been laid out; it stays the same while nothing changes.
   int LayoutCount() const { return _layoutCount; }
+  // Whether what the pointer may hit is as it was when its objects were last placed: nothing waits to be laid out
+  // or placed again. Moves of its objects are not seen here (see GameObject::LocalMoves).
+  bool IsSettled() const { return !_structureDirty && !_layoutDirty && !_rectsDirty && !_placementDirty; }
+  // How often its objects have been placed.
+  int PlacementCount() const { return _placementCount; }
 
  protected:
   void OnEnable() override;
@@ -131,6 +136,7 @@ class Canvas final : public Component {
   bool _paintDirty = true;
   bool _isLayingOut = false;
   int _layoutCount = 0;
+  int _placementCount = 0;
   int _paintGeneration = 0;  // What its graphics painted in an older one is painted again.
 };
 
@@ -151,16 +157,36 @@ class Canvases final : public Object {
 
   // Hindmost first.
   std::vector<Handle<Canvas>> InDrawOrder() const;
-  GameObject* HitTest(Vec2 screen) const;
+  // The topmost object that catches the pointer at a screen point, or null. Asked again while nothing has moved,
+  // changed, come or gone, it answers as before without looking.
+  GameObject* HitTest(Vec2 screen);
+  // How often a hit was looked for afresh.
+  int HitTestCount() const { return _hitTestCount; }
   // What the screen's canvases drawn before this one show, but for what is transparent.
   std::vector<ShownArea> ShownBeneath(const Canvas& canvas) const;
 
  private:
   friend class Canvas;
 
+  // What a hit depends on beyond the objects' own state, which their canvases' placements stand for.
+  struct HitKey {
+    Vec2 screen{0};
+    Vec2 screenSize{0};
+    std::uint64_t moves = 0;
+    std::uint64_t runningChanges = 0;
+    std::vector<std::pair<const Canvas*, int>> placements;
+
+    bool operator==(const HitKey&) const = default;
+  };
+
   void UpdateLayouts();
   void AddDraws(std::vector<CanvasDraw>& draws);
+  // None while a canvas waits to be laid out or placed, so that the next hit is looked for afresh.
+  std::optional<HitKey> KeyOfHit(Vec2 screen) const;
 
+  std::optional<HitKey> _lastHitKey;
+  Handle<GameObject> _lastHit;
+  int _hitTestCount = 0;
   std::vector<Handle<Canvas>> _canvases;
   int _paintGenerations = 0;  // Shared, so that a graphic that moves to another canvas paints again there.
 };

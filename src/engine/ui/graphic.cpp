@@ -62,6 +62,13 @@ void Graphic::SetAlpha(float alpha) {
   SetColor(GetColor().WithAlpha(alpha));
 }
 
+void Graphic::SetCatchesPointer(bool catches) {
+  if (_catchesPointer != catches) {
+    _catchesPointer = catches;
+    MarkPaintDirty();
+  }
+}
+
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
   type.Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
   type.Field("interactable", &CanvasGroup::_interactable).Field("catchesPointer", &CanvasGroup::_catchesPointer);

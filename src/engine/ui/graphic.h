@@ -44,7 +44,7 @@ class Graphic : public UiComponent {
 
   // Whether the pointer stops here rather than reaching what lies behind.
   bool CatchesPointer() const { return _catchesPointer; }
-  void SetCatchesPointer(bool catches) { _catchesPointer = catches; }
+  void SetCatchesPointer(bool catches);
 
   virtual void Paint(Painter& painter, const Rect& area) = 0;
   // Refines a hit inside the rectangle.

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -89,6 +91,39 @@ TEST_F(ControlsTest, AScreenOfAHigherLayerTakesThePointerWhicheverWasShownFirst)
   EXPECT_EQ(clicks, "Over");
   EXPECT_LT(ScreenLayer::Named("hud").order, ScreenLayer::Named("phone").order);
   EXPECT_THROW(Spawn("{Canvas: {order: nowhere}}"), Error);
+}
+
+TEST_F(ControlsTest, ARestingPointerLooksForItsHitAgainOnlyWhenSomethingUnderItChanges) {
+  const auto screen = Screenful(R"(
+    {name: A, Image: {}, PointerEvents: {}, Rect: {size: 200, pos: [-300, 0]}},
+    {name: B, Image: {}, PointerEvents: {}, Rect: {size: 200, pos: [300, 0]}})");
+  std::string entered;
+  for (const char* name : {"A", "B"}) {
+    screen->Find(name)->GetComponent<PointerEvents>()->PointerEnter.Subscribe(
+        &App(), [&entered, name](const PointerEventData&) { entered += name; });
+  }
+  GameObject& a = *screen->Find("A");
+  GameObject& b = *screen->Find("B");
+  Input(input_event::MouseAt{CentreOf(a)});
+  const int hitTests = Use<Canvases>().HitTestCount();
+  Frames(30);
+  EXPECT_EQ(Use<Canvases>().HitTestCount(), hitTests);
+
+  // B lies over A wherever they meet. Each change reaches the resting pointer in the frame it happens.
+  RectOf(b).SetAnchoredPosition(RectOf(a).AnchoredPosition());
+  Frames(1);
+  b.SetActive(false);
+  Frames(1);
+  b.SetActive(true);
+  Frames(1);
+  b.GetComponent<Image>()->SetCatchesPointer(false);
+  b.GetComponent<PointerEvents>()->SetEnabled(false);
+  Frames(1);
+  b.GetComponent<PointerEvents>()->SetEnabled(true);
+  Frames(1);
+  b.SetLocalPosition(Vec3(600, 0, 0));
+  Frames(1);
+  EXPECT_EQ(entered, "ABABABA");
 }
 
 TEST_F(ControlsTest, WhatTheScreensBeneathShowIsHiddenOnlyWherePlainPanelsHoldTheRectangleWhole) {
