@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/notifications.h"
 #include "game/people/npc_data.h"
 #include "game/people/npc_library.h"
 #include "game/phone/messages/chat_views.h"
@@ -73,6 +74,24 @@ TEST_F(ChatTest, TheLastChoiceAloneIsSentAndAChoiceLeftUnsentGoesNowhereElse) {
   Press("Answers/Send");
   EXPECT_EQ(Chat("Teammate2").size(), 1u);
   EXPECT_FALSE(Chat("Teammate2").front().IsMine);
+}
+
+// The notices of a message waiting to pop up: once he has read the chat, they no longer come up later, stacked on the
+// notice of the next message; another person's notice still does.
+TEST_F(ChatTest, OpeningAChatSeesTheNoticesOfItsMessagesStillWaiting) {
+  const auto waitingFrom = [](const std::string& person) {
+    const std::vector<std::string> params{PersonName(person)};
+    return std::ranges::count_if(Service<INotificationManager>()->GetList(false), [&params](const auto& notice) {
+      return notice->Tag == NotificationTag::Message && notice->DescriptionParams == params;
+    });
+  };
+  Service<INotificationManager>()->Pause();
+  Ask("Teammate1", {Answer("Yes", std::nullopt)});
+  Ask("Teammate2", {Answer("Yes", std::nullopt)});
+  ASSERT_EQ(waitingFrom("Teammate1"), 1);
+  _popup->ShowChat("Teammate1");
+  EXPECT_EQ(waitingFrom("Teammate1"), 0);
+  EXPECT_EQ(waitingFrom("Teammate2"), 1);
 }
 
 TEST_F(ChatTest, AnEmptyChatOpensAndHeWritesATextWithoutAQuestion) {

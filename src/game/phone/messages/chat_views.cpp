@@ -158,6 +158,7 @@ void SMSMessagePopup::ShowChat(const std::string& source) {
   messenger->Typing.Subscribe(&_listening,
                               [this](const std::string& sender, bool isTyping) { OnTyping(sender, isTyping); });
   messenger->ActiveConversationSource = source;
+  messenger->SeeNotices(source);
   // An empty chat, opened from the contacts, has no newest message to mark.
   const MessageKvp* newest = chat.empty() ? nullptr : &chat.front();
   OpenAnswers(newest);

@@ -118,6 +118,19 @@ void Messenger::NotifyNewMessage(const MessageKvp& entry, const std::string& per
   }
 }
 
+void Messenger::SeeNotices(const std::string& person) const {
+  const Handle<INotificationManager> notifications = FindService<INotificationManager>();
+  if (!notifications) {
+    return;
+  }
+  const std::vector<std::string> params{PersonName(person)};
+  for (const std::shared_ptr<NotificationData>& notice : notifications->GetList(false)) {
+    if (notice->Tag == NotificationTag::Message && notice->DescriptionParams == params) {
+      notifications->MarkAsSeen(notice->Id);
+    }
+  }
+}
+
 void Messenger::TypingMessage(const std::string& sender, bool isTyping) {
   Typing.Raise(sender, isTyping);
 }

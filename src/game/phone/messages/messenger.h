@@ -110,6 +110,8 @@ class Messenger {
   void TypingMessage(const std::string& sender, bool isTyping);
   // Marks a message as read, his own as well, and tells the table so that the next save keeps it.
   void MarkRead(const MessageKvp& entry);
+  // Opening a person's chat shows what their new-message notices announced: those still waiting to pop up are seen.
+  void SeeNotices(const std::string& person) const;
   // From `index`, newest first; a count of -1 goes to the end.
   std::vector<MessageKvp> GetMessages(const std::string& person, int index, int count) const;
   std::vector<std::string> GetPersons() const;
