@@ -277,7 +277,10 @@ void Canvas::Collect(GameObject& object, int parent, Raised& raised) {
 
 std::span<const Canvas::Node> Canvas::Nodes() {
   UpdateLayout();
-  if (TakeMoves() || _placementDirty) {
+  // While no object anywhere has moved, none of these has; new nodes take their poses all the same.
+  const std::uint64_t moves = GameObject::LocalMoves();
+  const bool mayHaveMoved = std::exchange(_movesTaken, moves) != moves || _placementDirty;
+  if ((mayHaveMoved && TakeMoves()) || _placementDirty) {
     Place();
     ++_placementCount;
     _placementDirty = false;

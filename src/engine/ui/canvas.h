@@ -137,7 +137,8 @@ class Canvas final : public Component {
   bool _isLayingOut = false;
   int _layoutCount = 0;
   int _placementCount = 0;
-  int _paintGeneration = 0;  // What its graphics painted in an older one is painted again.
+  std::uint64_t _movesTaken = 0;  // GameObject::LocalMoves when the nodes last took their objects' poses.
+  int _paintGeneration = 0;       // What its graphics painted in an older one is painted again.
 };
 
 // A graphic's place on the screen, in pixels from the bottom left corner, as far as it is not clipped away.
