@@ -1,6 +1,8 @@
 #include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
 #include "game/core/data/data_container.h"
 #include "game/core/time/game_clock.h"
+#include "game/gym/difficulty_menu.h"
 #include "game/gym/end_popup.h"
 #include "game/gym/indicator_bar.h"
 #include "game/gym/minigame.h"
@@ -148,6 +150,16 @@ TEST_F(GymTest, TheBonusRaisesEachGymStatOnceWhetherItsTypeSaysStatOrNot) {
 
 // A best that no workout gives, from a damaged save, reads as none: a score below 0 or beyond any, stars beyond the
 // difficulty's tiers.
+// The selected card is outlined, and keeps its own difficulty's colour under the outline.
+TEST_F(GymTest, ASelectedDifficultyCardIsOutlinedOverItsOwnColour) {
+  const Handle<DifficultySelectionUX> card =
+      Spawn("{template: gym/difficulty_card}")->GetComponent<DifficultySelectionUX>();
+  card->ShowFrame(true);
+  const Handle<GameObject> frame = card->Owner().FindDescendant("Frame");
+  ASSERT_TRUE(frame && frame->IsActiveInHierarchy());
+  EXPECT_EQ(frame->GetComponent<Image>()->GetColor().a, 0);
+}
+
 TEST_F(GymTest, ASavedBestThatNoWorkoutGivesReadsAsNone) {
   const Handle<Minigame> rope =
       Spawn("{Minigame: {minigameId: Rope, difficulties: [{difficultyId: Hard, rewards: [{}, {}, {}]}]}}")
