@@ -583,6 +583,7 @@ TEST_F(SavesTest, TwoUnreadableFilesAreSetAsideBeforeANewRootIsUsed) {
   WriteFileAtomically(settings, "main");
   WriteFileAtomically(BackupPathOf(settings), "backup");
   Relaunch();
+  EXPECT_TRUE(TakeError("Failed to load backup file: "));
   EXPECT_TRUE(TakeError("SettingsData starts afresh: Neither SettingsData.json nor its backup can be read."));
   SaveToDisk();
   SaveToDisk();

@@ -57,6 +57,7 @@ std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type)
   } catch (const std::exception& failure) {
     fault = failure.what();
   }
+  LogError("Failed to load backup file: {}. Error: {}", backup.string(), fault);
   SetAside(backup);
   Fail("Neither {} nor its backup can be read. The backup: {}", path.filename().string(), fault);
 }
