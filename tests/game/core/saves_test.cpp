@@ -630,36 +630,46 @@ TEST_F(SavesTest, AKillAtAnyStepOfTheDailySaveLeavesTheWholeCareerAsItWasBeforeO
                     });
 }
 
-// The disk held up on the first step of a save: the frames go on, a second save waits its turn behind the first, and
-// the career comes back from the second.
+// The disk held up on the first step of a save: the frames go on, a second save waits its turn behind the first, a
+// third joins the second rather than wait behind it, and the career comes back from the third with what the second
+// alone had changed.
 TEST_F(SavesTest, TheDiskIsWrittenOffTheMainThreadOneSaveAfterAnother) {
   SaveMark(1);
   const std::string saved = ReadFile(General());
+  const fs::path manifest = DataFolder() / "Save_0" / CareerFolder::kManifestName;
   std::promise<void> release;
   const std::shared_future<void> released = release.get_future().share();
   const std::thread::id main = std::this_thread::get_id();
   std::atomic<bool> onMainThread = false;
   std::atomic<int> steps = 0;
-  Use<DiskSteps>().before = [&](const fs::path&) {
+  std::atomic<int> manifestsInPlace = 0;
+  Use<DiskSteps>().before = [&](const fs::path& path) {
     if (std::this_thread::get_id() == main) {
       onMainThread = true;
     } else if (steps++ == 0) {
       released.wait();
     }
+    manifestsInPlace += path == manifest ? 1 : 0;
   };
   Containers()->SetData("Test", "mark", 2);
   Data()->SaveAllData();
   Frames(5);
-  Containers()->SetData("Test", "mark", 3);
+  PlayerLeague()->Name = "League 3";
+  PlayerLeague()->UpdateData();
+  Data()->SaveAllData();
+  Frames(5);
+  Containers()->SetData("Test", "mark", 4);
   Data()->SaveAllData();
   Frames(5);
   EXPECT_EQ(ReadFile(General()), saved);
   release.set_value();
   Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_FALSE(onMainThread);
+  EXPECT_EQ(manifestsInPlace, 2);
   Use<DiskSteps>().before = nullptr;
   Relaunch();
-  EXPECT_EQ(Mark(), 3);
+  EXPECT_EQ(Mark(), 4);
+  EXPECT_EQ(PlayerLeague()->Name, "League 3");
 }
 
 TEST_F(SavesTest, AFullDiskIsShownAndKeepsTheWholeCareerAsItWas) {

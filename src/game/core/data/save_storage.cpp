@@ -105,6 +105,23 @@ class SaveLoadManager::Batch {
     _hashes.push_back(std::move(hash));
   }
 
+  // Takes in a later batch, whose texts replace those of the same files: together they are the later save, whole.
+  void Join(Batch& later) {
+    for (std::size_t i = 0; i < later._changes.size(); ++i) {
+      FileChange& change = later._changes[i];
+      const auto same = std::ranges::find(_changes, change.path, &FileChange::path);
+      if (same == _changes.end()) {
+        Add(std::move(change), std::move(later._hashes[i]));
+        continue;
+      }
+      same->text = std::move(change.text);
+      _hashes[static_cast<std::size_t>(same - _changes.begin())] = std::move(later._hashes[i]);
+    }
+    if (later.generation != 0) {
+      generation = later.generation;
+    }
+  }
+
   std::deque<FileChange>& Changes() { return _changes; }
   const std::deque<std::string>& Hashes() const { return _hashes; }
   // Each file's stamp once it is in place, as the writer's thread found it; none when it is not there.
@@ -477,16 +494,25 @@ void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::functio
 }
 
 void SaveLoadManager::Write(std::shared_ptr<Batch> batch) {
-  const std::uint64_t number = ++_batchesHanded;
   // A save that the career keeps a file of is its next generation, whose stamp its files bear.
   if (std::ranges::any_of(batch->Hashes(), [](const std::string& hash) { return !hash.empty(); })) {
     batch->generation = ++_generation;
   }
-  for (const FileChange& change : batch->Changes()) {
-    _writing[change.path.string()] = {&change.text, number};
+  // The save still waiting behind the one being written is written as this one. A generation between is never on
+  // the disk: its files not written again bear its stamp, which is older than the manifest's, as unchanged files do.
+  if (_writer.JoinWaiting([&] { _lastHanded->Join(*batch); })) {
+    batch = _lastHanded;
+  } else {
+    ++_batchesHanded;
+    _writer.Hand([this, batch] { WriteOnDisk(*batch); },
+                 [this, batch, number = _batchesHanded](const std::exception_ptr& failure) {
+                   Written(*batch, number, failure);
+                 });
+    _lastHanded = batch;
   }
-  _writer.Hand([this, batch] { WriteOnDisk(*batch); },
-               [this, batch, number](const std::exception_ptr& failure) { Written(*batch, number, failure); });
+  for (const FileChange& change : batch->Changes()) {
+    _writing[change.path.string()] = {&change.text, _batchesHanded};
+  }
 }
 
 void SaveLoadManager::WriteOnDisk(Batch& batch) {
@@ -523,6 +549,9 @@ void SaveLoadManager::WriteOnDisk(Batch& batch) {
 }
 
 void SaveLoadManager::Written(Batch& batch, std::uint64_t number, const std::exception_ptr& failure) {
+  if (_lastHanded.get() == &batch) {
+    _lastHanded.reset();
+  }
   std::deque<FileChange>& changes = batch.Changes();
   for (const FileChange& change : changes) {
     const auto writing = _writing.find(change.path.string());

@@ -159,6 +159,8 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   };
   std::unordered_map<std::string, Writing> _writing;
   std::uint64_t _batchesHanded = 0;
+  // The batch handed to the writer's thread last, which a later one joins while it waits for its turn.
+  std::shared_ptr<Batch> _lastHanded;
   // The career's generation of the last save handed to the writer's thread that wrote a file the career keeps.
   std::int64_t _generation = 0;
   // Last, so that it has finished writing before anything that its saves use goes.

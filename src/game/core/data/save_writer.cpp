@@ -35,6 +35,16 @@ void SaveWriter::Hand(std::function<void()> write, std::function<void(std::excep
   }
 }
 
+bool SaveWriter::JoinWaiting(const std::function<void()>& join) {
+  // The thread takes a save from those waiting under the lock, and only then looks at it.
+  const std::scoped_lock lock(_mutex);
+  if (_waiting.empty()) {
+    return false;
+  }
+  join();
+  return true;
+}
+
 void SaveWriter::Serve() {
   std::unique_lock lock(_mutex);
   while (!_waiting.empty()) {

@@ -13,8 +13,9 @@ namespace hg {
 
 // The disk's part of the saves, on a thread of its own, so that neither the clock nor a frame waits for a flush. The
 // saves handed over are written one after another in that order, each as a whole, and a save handed over while another
-// is being written waits its turn on that thread. Their outcomes are told on the main thread, in the same order, by
-// Collect or Finish. The thread lives only while there is something to write.
+// is being written waits its turn on that thread; a later one may join the save still waiting, so that a slow disk
+// writes the latest whole save rather than fall ever further behind. Their outcomes are told on the main thread, in
+// the same order, by Collect or Finish. The thread lives only while there is something to write.
 class SaveWriter {
  public:
   SaveWriter() = default;
@@ -27,6 +28,9 @@ class SaveWriter {
   // context; the steps it takes go to the context's DiskSteps as they are now. `told` runs on the main thread after it,
   // with what `write` threw, if anything.
   void Hand(std::function<void()> write, std::function<void(std::exception_ptr)> told);
+  // When the save handed over last is still waiting for its turn, runs `join` at once, before that save can start, so
+  // that what it adds to that save is written with it, and answers true. Otherwise answers false and runs nothing.
+  bool JoinWaiting(const std::function<void()>& join);
   // Tells the outcomes of the saves written so far.
   void Collect();
   // Whether a save handed over is not told yet.
