@@ -459,8 +459,9 @@ void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::functio
       pending.hash = ManifestHashOf(pending.text);
     }
   };
-  // The largest first, each to the thread with the least to write so far, and the small ones to the caller's: it is
-  // the last, so that it is soon free to take the texts in order as they come.
+  // The largest first, each to the thread with the least to write so far, and the small ones to the caller's. Among
+  // the least loaded the caller's comes first: it starts at once, where a helper has yet to be started and woken, so
+  // that a save with one large root is made on the caller's thread alone rather than waited for.
   std::vector<RootText*> largestFirst;
   for (RootText& pending : texts) {
     largestFirst.push_back(&pending);
@@ -471,12 +472,17 @@ void SaveLoadManager::MakeTexts(std::vector<RootText>& texts, const std::functio
   std::vector<RootText*> own;
   // After what their tasks use, so that they finish those first.
   std::array<WorkThread, kTextThreads - 1> helpers;
+  const std::size_t caller = helpers.size();
   for (RootText* pending : largestFirst) {
-    const auto leastLoaded = static_cast<std::size_t>(std::ranges::min_element(load) - load.begin());
-    const std::size_t least = expectedSize(pending) < kWorthAThread ? helpers.size() : leastLoaded;
+    std::size_t least = caller;
+    for (std::size_t helper = 0; helper < helpers.size() && expectedSize(pending) >= kWorthAThread; ++helper) {
+      if (load[helper] < load[least]) {
+        least = helper;
+      }
+    }
     // Even an empty file's root takes some writing.
     load[least] += expectedSize(pending) + 1;
-    if (least < helpers.size()) {
+    if (least != caller) {
       pending->made = helpers[least].Run([&make, pending] { make(*pending); });
     } else {
       own.push_back(pending);
