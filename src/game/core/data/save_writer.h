@@ -29,7 +29,8 @@ class SaveWriter {
   // with what `write` threw, if anything.
   void Hand(std::function<void()> write, std::function<void(std::exception_ptr)> told);
   // When the save handed over last is still waiting for its turn, runs `join` at once, before that save can start, so
-  // that what it adds to that save is written with it, and answers true. Otherwise answers false and runs nothing.
+  // that what it adds to that save is written with it, its steps going to that save's DiskSteps, and answers true.
+  // Otherwise answers false and runs nothing.
   bool JoinWaiting(const std::function<void()>& join);
   // Tells the outcomes of the saves written so far.
   void Collect();
