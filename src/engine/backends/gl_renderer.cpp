@@ -251,6 +251,7 @@ void SceneRenderer::Present() {
 
 void SceneRenderer::BeginFrame() {
   _resources.FreeUnused();
+  _isBackdropBlurred = false;
   if (!std::exchange(_hasBlurred, false)) {
     std::ranges::fill(_blurSteps, nullptr);
   }
@@ -265,7 +266,7 @@ void SceneRenderer::BeginFrame() {
 const Target& SceneRenderer::DrawOnScreenPicture() {
   const Target& screen = Target::Ensure(_screen, Target::Kind::ColorAndDepth, Use<Screen>().Size());
   if (const Handle<Camera> main = ShownCamera()) {
-    DrawCamera(*main, screen, _screenWorkspace);
+    DrawCamera(*main, screen, _screenWorkspace, IsBlurredFirst());
   } else {
     screen.Bind();
     Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
@@ -439,11 +440,29 @@ void SceneRenderer::DropHiddenCanvases() {
   }
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, const Target& output, Workspace& workspace) {
+// Whether the first overlay that draws anything begins by blurring the main camera's picture, its screens' included.
+bool SceneRenderer::IsBlurredFirst() const {
+  for (const CanvasDraw& canvas : _canvases) {
+    if (canvas.space == CanvasSpace::Overlay && !canvas.list->Batches().empty()) {
+      return canvas.list->Batches().front().blursBackdrop;
+    }
+  }
+  return false;
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, const Target& output, Workspace& workspace, bool isBlurred) {
   const GraphicsSettings& settings = Use<GraphicsSettings>();
+  Vec2i size = output.Size();
+  if (settings.maxSceneHeight > 0 && size.y > settings.maxSceneHeight) {
+    size = glm::max(size * settings.maxSceneHeight / size.y, 1);
+  }
+  // A picture that a blur will take the detail from is drawn smaller and blurred there: the blur's first halvings
+  // are then already made, and its pixels cost a sixteenth.
+  if (isBlurred) {
+    size = glm::max(size / (1 << kBlurredWorldHalvings), 1);
+  }
   const Target* resolved = &output;
-  if (settings.maxSceneHeight > 0 && output.Size().y > settings.maxSceneHeight) {
-    const Vec2i size = glm::max(output.Size() * settings.maxSceneHeight / output.Size().y, 1);
+  if (size != output.Size()) {
     resolved = &Target::Ensure(workspace.reduced, Target::Kind::ColorAndDepth, size);
   }
   const Target* drawn = resolved;
@@ -462,10 +481,17 @@ void SceneRenderer::DrawCamera(const Camera& camera, const Target& output, Works
   if (drawn != resolved) {
     drawn->CopyTo(*resolved);
   }
+  if (isBlurred) {
+    // The camera's screens are blurred with what it drew, and drawn as small.
+    resolved->Bind();
+    DrawScreenCanvases(CanvasSpace::Camera, layers, output.Size(), resolved);
+    Blur(*resolved, kBackdropBlurLevels - kBlurredWorldHalvings);
+    _isBackdropBlurred = true;
+  }
   if (resolved != &output) {
     resolved->CopyTo(output);
   }
-  if (!camera.targetTexture) {
+  if (!camera.targetTexture && !isBlurred) {
     DrawScreenCanvases(CanvasSpace::Camera, layers, output);
   }
 }
@@ -530,8 +556,16 @@ void SceneRenderer::DrawSoft(const FramePlan& plan, const Target& target, Worksp
 }
 
 void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
-  const Target& map = Target::Ensure(workspace.shadowMap, Target::Kind::Shadow, Vec2i(plan.mapSize));
   const std::size_t signature = SignatureOf(plan);
+  // A camera that stands where another does, as the phone's stands at the eye, casts the same shadows: the map that
+  // the other painted serves both.
+  for (const Workspace* other : {&_screenWorkspace, &_textureWorkspace}) {
+    if (other != &workspace && other->shadowMap && other->shadowSignature == signature) {
+      BindShadowMap(*other->shadowMap);
+      return;
+    }
+  }
+  const Target& map = Target::Ensure(workspace.shadowMap, Target::Kind::Shadow, Vec2i(plan.mapSize));
   if (signature != std::exchange(workspace.shadowSignature, signature)) {
     // Whole, also for a world that is only being readied: it stands until something in it moves.
     glDisable(GL_SCISSOR_TEST);
@@ -548,6 +582,10 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     Switch(GL_SCISSOR_TEST, _isReadying);
   }
+  BindShadowMap(map);
+}
+
+void SceneRenderer::BindShadowMap(const Target& map) {
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, map.TextureId());
   glActiveTexture(GL_TEXTURE0);
@@ -678,8 +716,8 @@ void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, con
   Buffers::Attribute(4, 1, GL_UNSIGNED_BYTE, false, kStride, offsetof(FlatVertex, paint));
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.blursBackdrop) {
-      if (backdrop) {
-        Blur(*backdrop);
+      if (backdrop && !std::exchange(_isBackdropBlurred, false)) {
+        Blur(*backdrop, kBackdropBlurLevels);
       }
       continue;
     }

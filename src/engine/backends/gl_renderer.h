@@ -45,9 +45,12 @@ class SceneRenderer {
   Handle<Camera> ShownCamera() const;
   void CollectCanvases();
   void DropHiddenCanvases();
-  void DrawCamera(const Camera& camera, const Target& output, Workspace& workspace);
+  bool IsBlurredFirst() const;
+  // A blurred camera's picture is blurred as it is drawn, for the overlay that asks for the blur.
+  void DrawCamera(const Camera& camera, const Target& output, Workspace& workspace, bool isBlurred = false);
   void DrawScene(const Camera& camera, const Target& target, Workspace& workspace);
   void DrawShadows(const ShadowPlan& plan, Workspace& workspace);
+  static void BindShadowMap(const Target& map);
   void DrawSky(const FramePlan& plan);
   void DrawSurface(const DrawItem& item, const FramePlan& plan, bool isBlended);
   Program& SurfaceProgram(const DrawItem& item, const FramePlan& plan, bool isTextured, bool isBlended);
@@ -58,15 +61,20 @@ class SceneRenderer {
   void DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, const Target* backdrop);
   void DrawSoft(const FramePlan& plan, const Target& target, Workspace& workspace);
   // Each level halves the picture once more before it is doubled back.
-  void Blur(const Target& target, std::size_t levels = 4);
+  void Blur(const Target& target, std::size_t levels);
 
   Resources _resources;
   Buffers _canvasBuffers;
   Buffers _noVertices;
   std::unique_ptr<Target> _screen;
+  // The halvings of a blurred backdrop, and how many of them a world beneath one is drawn smaller by.
+  static constexpr std::size_t kBackdropBlurLevels = 4;
+  static constexpr std::size_t kBlurredWorldHalvings = 2;
   // Kept while something blurs: a frame after one that blurred nothing lets them go.
-  std::array<std::unique_ptr<Target>, 4> _blurSteps;
+  std::array<std::unique_ptr<Target>, kBackdropBlurLevels> _blurSteps;
   bool _hasBlurred = false;
+  // The screen's picture was blurred as the main camera drew it, for the first overlay that blurs it.
+  bool _isBackdropBlurred = false;
   Workspace _screenWorkspace;
   Workspace _textureWorkspace;
   std::vector<CanvasDraw> _canvases;

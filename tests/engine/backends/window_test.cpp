@@ -77,8 +77,59 @@ children:
 
   DrawList glass;
   glass.BlurBackdrop();
-  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](auto& all) { all.push_back({&glass}); });
-  EXPECT_NEAR(Use<Screen>().Capture().GetPixel(29, 64).r, 0.4f, 0.2f);
+  // A white square on a screen of the camera's own, which the glass blurs with the world; drawn before the glass, a
+  // clear quad makes it blur the whole picture rather than the world drawn smaller.
+  const auto quad = [](Rect area, Color color) {
+    std::array<FlatVertex, 4> corners;
+    const std::array shares{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      corners[i] = {.position = area.Min() + area.Size() * shares[i], .color = color};
+    }
+    return corners;
+  };
+  DrawList square;
+  square.AddQuad(nullptr, quad(Rect::At(Vec2(80, 16), Vec2(16)), Color::White()));
+  DrawList nothing;
+  nothing.AddQuad(nullptr, quad(Rect::At(Vec2(0), Vec2(128)), Color::Clear()));
+  bool isBlurredWhole = false;
+  Use<RenderScene>().CollectingCanvases.Subscribe(&App(), [&](auto& all) {
+    all.push_back({.list = &glass, .sortOrder = 2});
+    all.push_back({.list = &square, .space = CanvasSpace::Camera});
+    if (isBlurredWhole) {
+      all.push_back({.list = &nothing, .sortOrder = 1});
+    }
+  });
+  const Bitmap small = Use<Screen>().Capture();
+  isBlurredWhole = true;
+  const Bitmap whole = Use<Screen>().Capture();
+  for (const Bitmap* picture : {&small, &whole}) {
+    EXPECT_NEAR(picture->GetPixel(29, 64).r, 0.4f, 0.2f);
+    EXPECT_NEAR(picture->GetPixel(88, 104).g, 0.1f, 0.05f) << "the square, spread";
+  }
+  for (int y = 0; y < 128; y += 4) {
+    for (int x = 0; x < 128; x += 4) {
+      ASSERT_LT(Difference(small.GetPixel(x, y), whole.GetPixel(x, y)), 0.06f) << x << ", " << y;
+    }
+  }
+}
+
+// The phone's camera stands at the eye: its picture and the eye's are drawn with one shadow map.
+TEST_F(WindowTest, TwoCamerasThatShareTheirShadowsEachShowThem) {
+  const auto eye =
+      Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 4}}");
+  Spawn("{rotation: [45, 90, 0], Light: {}}");
+  Spawn(
+      R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}, {at: [0, 2, 0], color: "#FF0000"}]}})");
+  const Bitmap alone = Use<Screen>().Capture();
+  const auto lens = Spawn(R"(Camera: {targetSize: [128, 128], orthographic: true, orthographicSize: 4})", eye.Get());
+  gl::SceneRenderer renderer;
+  const Bitmap shown = renderer.DrawScreen().Read();
+  const Bitmap photo = renderer.DrawToTexture(*lens->GetComponent<Camera>()).Read();
+  for (const Vec2i& at : {Vec2i(96, 64), Vec2i(32, 64), Vec2i(64, 64)}) {
+    EXPECT_LT(Difference(shown.GetPixel(at.x, at.y), alone.GetPixel(at.x, at.y)), 0.01f) << at.x;
+    EXPECT_LT(Difference(photo.GetPixel(at.x, at.y), alone.GetPixel(at.x, at.y)), 0.01f) << at.x;
+  }
+  EXPECT_LT(shown.GetPixel(96, 64).g, shown.GetPixel(32, 64).g - 0.1f) << "the shadow behind the box";
 }
 
 // A backdrop, drawn first, takes the plainest program unless something clips it; a label over it looks the same.
