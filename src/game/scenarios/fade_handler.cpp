@@ -1,8 +1,9 @@
 #include "game/scenarios/fade_handler.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_tweens.h"
 
 namespace hg {
 
@@ -29,11 +30,13 @@ void FadeHandler::FadeInAndOut(std::function<void()> onComplete, float duration)
 }
 
 void FadeHandler::Pause() {
-  _fadeTween.Pause();
+  _isPaused = true;
+  std::ranges::for_each(_running, &Tween::Pause);
 }
 
 void FadeHandler::Resume() {
-  _fadeTween.Play();
+  _isPaused = false;
+  std::ranges::for_each(_running, &Tween::Play);
 }
 
 void FadeHandler::OnCreate() {
@@ -41,18 +44,32 @@ void FadeHandler::OnCreate() {
 }
 
 void FadeHandler::OnDestroy() {
-  _fadeTween.Complete();
+  UnregisterFromPauseService();
+  // A completion may start another fade, which goes with this handler.
+  std::ranges::for_each(std::exchange(_running, {}), &Tween::Complete);
 }
 
 void FadeHandler::FadeTo(float alpha, float duration, const WiredEvent<>& completed, std::function<void()> onComplete) {
+  std::erase_if(_running, [](const Tween& fade) { return !fade.IsActive(); });
   _fade->SetAlpha(1 - alpha);
-  _fadeTween = TweenFade(_fade, alpha, duration).SetLink(this);
+  const int number = ++_fadesStarted;
+  const Handle<CanvasGroup> screen = _fade;
+  const auto moveIfNewest = [this, screen, number](float value) {
+    if (number == _fadesStarted) {
+      screen->SetAlpha(value);
+    }
+  };
+  _fadeTween = TweenValue(screen, [screen] { return screen->Alpha(); }, moveIfNewest, alpha, duration).SetLink(this);
   _fadeTween.OnComplete([&completed, onComplete = std::move(onComplete)] {
     completed.Raise();
     if (onComplete) {
       onComplete();
     }
   });
+  if (_isPaused) {
+    _fadeTween.Pause();
+  }
+  _running.push_back(_fadeTween);
 }
 
 }  // namespace hg

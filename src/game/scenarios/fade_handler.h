@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/wired_event.h"
@@ -12,6 +13,9 @@ namespace hg {
 class CanvasGroup;
 
 // Fades a full-screen canvas: "out" makes it opaque and "in" clears it. A completion action may be empty.
+// A fade started over another takes the screen from it: the older one no longer moves the screen, but still ends, and
+// calls back, when its own time is up. A pause holds every fade under way, and one begun during it, and destroying
+// the handler completes them all at once, so that no completion is ever lost.
 class FadeHandler final : public Component, public IPausable {
  public:
   static void Describe(Type<FadeHandler>& type);
@@ -34,7 +38,12 @@ class FadeHandler final : public Component, public IPausable {
   void FadeTo(float alpha, float duration, const WiredEvent<>& completed, std::function<void()> onComplete);
 
   Handle<CanvasGroup> _fade;
+  // The newest fade, the one that moves the screen.
   Tween _fadeTween;
+  // Every fade still under way, oldest first.
+  std::vector<Tween> _running;
+  int _fadesStarted = 0;
+  bool _isPaused = false;
 };
 
 }  // namespace hg
