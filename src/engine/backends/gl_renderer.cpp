@@ -724,8 +724,9 @@ void SceneRenderer::DrawCanvas(const CanvasDraw& canvas, const Mat4& toClip, con
     // Coverage alone reads as a picture of white: only a batch of both needs the second texture.
     const std::shared_ptr<Texture>& picture = batch.texture ? batch.texture : batch.coverage;
     const bool isMixed = batch.texture && batch.coverage;
-    // On a software rasteriser a picture over the whole screen, as a backdrop is, costs about a third less this way.
-    const bool isPlain = batch.texture && !isMixed && !batch.clip && batch.isPlainPicture;
+    // On a software rasteriser a picture or a colour over the whole screen, as a backdrop is, costs less this way.
+    const bool isPlain =
+        !isMixed && !batch.clip && (batch.texture ? batch.isPlainPicture : !batch.coverage && batch.isPlainFill);
     const std::string switches = fmt::format("{}{}{}", picture ? "#define TEXTURED\n" : "",
                                              isMixed ? "#define COVERAGE\n" : "", isPlain ? "#define PLAIN\n" : "");
     Program& program = _resources.ProgramFor(FlatShader(), switches);

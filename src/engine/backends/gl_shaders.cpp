@@ -279,9 +279,13 @@ float BoxCoverage() {
 }
 
 #ifdef PLAIN
-// A whole picture, unclipped: the colour times the picture, which is all that the rest comes to for it.
+// A whole picture or a plain colour, unclipped: the colour times the picture, which is all that the rest comes to.
 void main() {
+#ifdef TEXTURED
   oColor = vColor * texture(uPicture, vUvOffset.xy, -0.7);
+#else
+  oColor = vColor;
+#endif
 }
 #else
 void main() {

@@ -20,11 +20,12 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const 
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const FlatVertex> vertices,
                             std::span<const std::uint32_t> indices) {
   const bool isCoverage = !vertices.empty() && vertices.front().paint == Paint::Coverage;
-  const bool isPlainPicture = std::ranges::all_of(
-      vertices, [](const FlatVertex& vertex) { return vertex.paint == Paint::Picture && vertex.box.halfSize.x <= 0; });
-  Batch& batch = BatchFor(texture, isCoverage, isPlainPicture);
-  batch.indexCount += static_cast<std::uint32_t>(indices.size());
-  batch.isPlainPicture = batch.isPlainPicture && isPlainPicture;
+  const auto isPlain = [&vertices](Paint paint) {
+    return std::ranges::all_of(
+        vertices, [paint](const FlatVertex& vertex) { return vertex.paint == paint && vertex.box.halfSize.x <= 0; });
+  };
+  const Plainness plainness{.isPicture = isPlain(Paint::Picture), .isFill = isPlain(Paint::Solid)};
+  Join(BatchFor(texture, isCoverage, plainness), plainness, static_cast<std::uint32_t>(indices.size()));
   const auto base = static_cast<std::uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
   for (const std::uint32_t index : indices) {
@@ -45,9 +46,8 @@ void DrawList::Append(const DrawList& other) {
       continue;
     }
     const bool isCoverage = batch.coverage != nullptr;
-    Batch& joined = BatchFor(isCoverage ? batch.coverage : batch.texture, isCoverage, batch.isPlainPicture);
-    joined.indexCount += batch.indexCount;
-    joined.isPlainPicture = joined.isPlainPicture && batch.isPlainPicture;
+    const Plainness plainness{.isPicture = batch.isPlainPicture, .isFill = batch.isPlainFill};
+    Join(BatchFor(isCoverage ? batch.coverage : batch.texture, isCoverage, plainness), plainness, batch.indexCount);
     const auto first = other._indices.begin() + batch.firstIndex;
     for (auto index = first; index != first + batch.indexCount; ++index) {
       _indices.push_back(base + *index);
@@ -55,7 +55,13 @@ void DrawList::Append(const DrawList& other) {
   }
 }
 
-DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage, bool isPlainPicture) {
+void DrawList::Join(Batch& batch, Plainness plainness, std::uint32_t indexCount) {
+  batch.indexCount += indexCount;
+  batch.isPlainPicture = batch.isPlainPicture && plainness.isPicture;
+  batch.isPlainFill = batch.isPlainFill && plainness.isFill;
+}
+
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage, Plainness plainness) {
   const auto slotOf = [isCoverage](Batch& batch) -> std::shared_ptr<Texture>& {
     return isCoverage ? batch.coverage : batch.texture;
   };
@@ -64,9 +70,10 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, boo
     std::shared_ptr<Texture>& slot = slotOf(last);
     const bool isAlone = !(isCoverage ? last.texture : last.coverage);
     const bool sharesTexture = _isForAppending ? slot == texture && isAlone : !texture || !slot || slot == texture;
-    // What a list draws first is most often a backdrop as large as the screen: it keeps a batch of its own while it
-    // is plain, and the plainest program.
-    const bool keepsPlain = _batches.size() == 1 && last.isPlainPicture && !isPlainPicture;
+    // What a list draws first is most often a backdrop as large as the screen, a picture or a plain colour: it keeps
+    // a batch of its own while it is plain, and the plainest program.
+    const bool keepsPlain = _batches.size() == 1 &&
+                            ((last.isPlainPicture && !plainness.isPicture) || (last.isPlainFill && !plainness.isFill));
     if (!last.blursBackdrop && sharesTexture && last.clip == _clip && !keepsPlain) {
       if (texture) {
         slot = texture;

@@ -54,6 +54,8 @@ class DrawList {
     bool blursBackdrop = false;
     // Every vertex shows its picture whole, without a box to cut it to: such a batch needs the least of programs.
     bool isPlainPicture = true;
+    // Every vertex is a plain colour, without a box to cut it to: such a batch needs no picture either.
+    bool isPlainFill = true;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
   };
@@ -78,7 +80,15 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
-  Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage, bool isPlainPicture);
+  // What a run of vertices is plain as, if anything.
+  struct Plainness {
+    bool isPicture = false;
+    bool isFill = false;
+  };
+
+  Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isCoverage, Plainness plainness);
+  // Adds a run to a batch, which stays plain only as far as the run is.
+  static void Join(Batch& batch, Plainness plainness, std::uint32_t indexCount);
 
   std::vector<FlatVertex> _vertices;
   std::vector<std::uint32_t> _indices;

@@ -140,44 +140,51 @@ TEST_F(WindowTest, ABackdropDrawnByABatchOfItsOwnLooksAsItDoesWithTheWholeProgra
       pixels.SetPixel(x, y, Color(x / 15.0f, y / 15.0f, 0.5f, x < 8 ? 1.0f : 0.5f));
     }
   }
-  const auto backdrop = std::make_shared<Texture>(std::move(pixels));
-  backdrop->filterMode = FilterMode::Bilinear;
-  const auto quad = [](Rect area, Paint paint, RoundedBox box = {}) {
+  const auto picture = std::make_shared<Texture>(std::move(pixels));
+  picture->filterMode = FilterMode::Bilinear;
+  // A shade runs across a shaded quad's corners, half see-through.
+  const auto quad = [](Rect area, Paint paint, bool isShaded, RoundedBox box = {}) {
     std::array<FlatVertex, 4> corners;
     const std::array shares{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-      corners[i] = {.position = area.Min() + area.Size() * shares[i], .uv = shares[i], .paint = paint};
+      const Color shade = isShaded ? Color(shares[i].x, shares[i].y, 0.5f, 0.5f) : Color::White();
+      corners[i] = {.position = area.Min() + area.Size() * shares[i], .uv = shares[i], .color = shade, .paint = paint};
       corners[i].box = box;
     }
     return corners;
   };
-  const auto screenful = [&](std::optional<Rect> clip) {
-    DrawList list;
-    list.SetClip(clip);
-    list.AddQuad(backdrop, quad(Rect::At(Vec2(0), Vec2(128)), Paint::Picture));
-    list.AddQuad(nullptr, quad(Rect::At(Vec2(32), Vec2(64)), Paint::Solid, {.halfSize = Vec2(32), .radius = 12}));
-    return list;
-  };
-  const DrawList plain = screenful(std::nullopt);
-  const DrawList clipped = screenful(Rect::At(Vec2(-1), Vec2(130)));
-  ASSERT_EQ(plain.Batches().size(), 2u);
-  EXPECT_TRUE(plain.Batches()[0].isPlainPicture);
-  EXPECT_FALSE(plain.Batches()[1].isPlainPicture) << "a rounded box is cut";
-  ASSERT_EQ(clipped.Batches().size(), 2u);
-
   const auto capture = [](const DrawList& list) {
     Scope drawing;
     Use<RenderScene>().CollectingCanvases.Subscribe(&drawing, [&](auto& all) { all.push_back({&list}); });
     return Use<Screen>().Capture();
   };
-  const Bitmap expected = capture(clipped);
-  const Bitmap actual = capture(plain);
-  for (int y = 0; y < 128; y += 3) {
-    for (int x = 0; x < 128; x += 3) {
-      ASSERT_LT(Difference(actual.GetPixel(x, y), expected.GetPixel(x, y)), 0.01f) << x << ", " << y;
+  for (const bool isPicture : {true, false}) {
+    const auto screenful = [&](std::optional<Rect> clip) {
+      DrawList list;
+      list.SetClip(clip);
+      list.AddQuad(isPicture ? picture : nullptr,
+                   quad(Rect::At(Vec2(0), Vec2(128)), isPicture ? Paint::Picture : Paint::Solid, !isPicture));
+      list.AddQuad(nullptr,
+                   quad(Rect::At(Vec2(32), Vec2(64)), Paint::Solid, false, {.halfSize = Vec2(32), .radius = 12}));
+      return list;
+    };
+    const DrawList plain = screenful(std::nullopt);
+    const DrawList clipped = screenful(Rect::At(Vec2(-1), Vec2(130)));
+    ASSERT_EQ(plain.Batches().size(), 2u);
+    EXPECT_TRUE(plain.Batches()[0].isPlainPicture || plain.Batches()[0].isPlainFill);
+    EXPECT_FALSE(plain.Batches()[1].isPlainPicture || plain.Batches()[1].isPlainFill) << "a rounded box is cut";
+    ASSERT_EQ(clipped.Batches().size(), 2u);
+
+    const Bitmap expected = capture(clipped);
+    const Bitmap actual = capture(plain);
+    for (int y = 0; y < 128; y += 3) {
+      for (int x = 0; x < 128; x += 3) {
+        ASSERT_LT(Difference(actual.GetPixel(x, y), expected.GetPixel(x, y)), 0.01f) << x << ", " << y;
+      }
     }
+    EXPECT_GT(Difference(actual.GetPixel(10, 10), actual.GetPixel(118, 118)), 0.3f) << "the backdrop runs across";
+    EXPECT_LT(Difference(actual.GetPixel(64, 64), Color::White()), 0.01f) << "the box over the backdrop";
   }
-  EXPECT_LT(Difference(actual.GetPixel(64, 64), Color::White()), 0.01f) << "the box over the backdrop";
 }
 
 // The screen on top is marked opaque but lets half through, so that what is drawn beneath it shows.
