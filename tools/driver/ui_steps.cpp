@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/navigation.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -44,13 +45,38 @@ void AddSights(Canvas& canvas, std::vector<Sight>& sights) {
   }
 }
 
-// In drawing order. Nothing behind the loading screen can be seen.
+bool CoversTheScreen(const Canvas::Node& node) {
+  constexpr float kWholeScreen = 0.9f;
+  const Vec2 screen = Use<Screen>().Size();
+  const Rect covered = RectOf(*node.object).ScreenRect();
+  return covered.width * covered.height >= kWholeScreen * screen.x * screen.y;
+}
+
+// A plain box of colour over the whole screen, as a fade to black is at its darkest.
+bool HidesTheScreen(Canvas& canvas) {
+  constexpr float kOpaque = 0.99f;
+  return std::ranges::any_of(canvas.Nodes(), [](const Canvas::Node& node) {
+    const auto isOpaqueBox = [&node](const Graphic* graphic) {
+      const auto* box = dynamic_cast<const Image*>(graphic);
+      return box && !box->GetSprite() && box->Alpha() * node.opacity >= kOpaque;
+    };
+    return node.object->IsActiveInHierarchy() && std::ranges::any_of(node.graphics, isOpaqueBox) &&
+           CoversTheScreen(node);
+  });
+}
+
+// In drawing order. Nothing behind the loading screen, or behind a fade at its darkest, can be seen.
 std::vector<Handle<Canvas>> SeenCanvases() {
   std::vector<Handle<Canvas>> canvases = Use<Canvases>().InDrawOrder();
   if (const GameObject* loading = LoadingSceneManager::ShownCanvas()) {
     const auto shown =
         std::ranges::find(canvases, loading, [](const Handle<Canvas>& canvas) { return &canvas->Owner(); });
     canvases.erase(canvases.begin(), shown == canvases.end() ? canvases.begin() : shown);
+  }
+  const auto cover = std::ranges::find_if(canvases.rbegin(), canvases.rend(),
+                                          [](const Handle<Canvas>& canvas) { return HidesTheScreen(*canvas); });
+  if (cover != canvases.rend()) {
+    canvases.erase(canvases.begin(), std::prev(cover.base()));
   }
   return canvases;
 }
@@ -67,14 +93,8 @@ std::vector<Sight> Sights() {
 
 // A screen that takes over stops the pointer everywhere, as a modal's backdrop or a wheel's blocker does.
 bool StopsThePointer(const Canvas::Node& node) {
-  constexpr float kWholeScreen = 0.9f;
   const auto catches = [](const Graphic* graphic) { return graphic->CatchesPointer(); };
-  if (!node.catchesPointer || std::ranges::none_of(node.graphics, catches)) {
-    return false;
-  }
-  const Vec2 screen = Use<Screen>().Size();
-  const Rect covered = RectOf(*node.object).ScreenRect();
-  return covered.width * covered.height >= kWholeScreen * screen.x * screen.y;
+  return node.catchesPointer && std::ranges::any_of(node.graphics, catches) && CoversTheScreen(node);
 }
 
 // What the screen on top shows: the topmost canvas with a control in sight or that stops the pointer everywhere.
