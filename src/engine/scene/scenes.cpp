@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/base/error.h"
 #include "engine/base/scheduler.h"
 #include "engine/scene/tree_builder.h"
 
@@ -48,6 +49,7 @@ Scenes::~Scenes() {
 }
 
 void Scenes::TearDown() {
+  _builtAhead.reset();
   while (!Roots().empty()) {
     for (const Handle<GameObject>& root : Roots()) {
       Doom(*root);
@@ -70,7 +72,7 @@ Task<> Scenes::RunLoad(std::shared_ptr<SceneLoad> load, std::string name, LoadMo
   // The frames between its steps only let the screen move.
   App().HurryNextFrame();
   co_await NextFrame();
-  GameObject::Owned roots = BuildScene(name);
+  GameObject::Owned roots = Build(name);
   load->progress = kProgressWhenBuilt;
   App().HurryNextFrame();
   co_await NextFrame();
@@ -91,11 +93,26 @@ Task<> Scenes::UnloadAsync(std::string name) {
 }
 
 Scene& Scenes::Load(std::string_view name, LoadMode mode) {
-  return Activate(std::string(name), BuildScene(name), mode);
+  return Activate(std::string(name), Build(name), mode);
 }
 
 void Scenes::Validate(std::string_view name) {
   BuildScene(name);
+}
+
+void Scenes::BuildAhead(std::string name) {
+  _builtAhead.reset();
+  try {
+    GameObject::Owned roots = BuildScene(name);
+    _builtAhead = BuiltAhead{std::move(name), std::move(roots)};
+  } catch (const Error&) {
+    // Its load builds it again, and says what is wrong with it.
+  }
+}
+
+GameObject::Owned Scenes::Build(std::string_view name) {
+  std::optional<BuiltAhead> ahead = std::exchange(_builtAhead, std::nullopt);
+  return ahead && ahead->name == name ? std::move(ahead->roots) : BuildScene(name);
 }
 
 Scene& Scenes::Activate(std::string name, GameObject::Owned roots, LoadMode mode) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,9 @@ class Scenes final : public Object {
   Scene& Load(std::string_view name, LoadMode mode);
   // Builds a scene without bringing it to life, to see that its file is sound.
   void Validate(std::string_view name);
+  // Builds a scene now, while there is time to spare, for its next load, which then only brings it to life; the next
+  // load of another scene lets it go. A scene that cannot be built is left for its load to report.
+  void BuildAhead(std::string name);
 
   Handle<Scene> Find(std::string_view name) const;
   // In the order of loading.
@@ -96,6 +100,8 @@ class Scenes final : public Object {
   friend void KeepAcrossScenes(GameObject& object);
 
   Task<> RunLoad(std::shared_ptr<SceneLoad> load, std::string name, LoadMode mode);
+  // The scene's objects, built ahead or now.
+  GameObject::Owned Build(std::string_view name);
   Scene& Activate(std::string name, GameObject::Owned roots, LoadMode mode);
   void Unload(Scene& scene);
   void TearDown();
@@ -115,6 +121,11 @@ class Scenes final : public Object {
   std::unique_ptr<Scene> _kept;
   Handle<Scene> _active;
   bool _anyLoaded = false;
+  struct BuiltAhead {
+    std::string name;
+    GameObject::Owned roots;
+  };
+  std::optional<BuiltAhead> _builtAhead;
   std::vector<Handle<Component>> _awaitingStart;
   std::vector<Component*> _ticking[Component::kTickCount];
   std::vector<Handle<GameObject>> _doomedObjects;

@@ -172,6 +172,31 @@ TEST_F(SceneTest, ALoadOutlivesTheSceneThatStartedIt) {
   EXPECT_TRUE(scenes.Find("B"));
 }
 
+TEST_F(SceneTest, ASceneBuiltAheadComesToLifeAtItsOwnLoadOnly) {
+  WriteContent("scenes/A.yaml", "objects: [{name: Door, HookProbe: {}}]");
+  WriteContent("scenes/B.yaml", "objects: [{name: Bed}]");
+  WriteContent("scenes/Broken.yaml", "objects: [{name: Door, Nothing: {}}]");
+  Scenes& scenes = Use<Scenes>();
+  scenes.BuildAhead("A");
+  EXPECT_EQ(TakeDiary(), "");
+  EXPECT_FALSE(scenes.FindObject("Door"));
+  // The load brings to life what was built, and builds nothing again.
+  WriteContent("scenes/A.yaml", "objects: [{name: Window, HookProbe: {}}]");
+  Await(scenes.LoadAsync("A", LoadMode::Single)->done);
+  EXPECT_TRUE(scenes.FindObject("Door"));
+  EXPECT_TRUE(TakeDiary().starts_with("create enable "));
+
+  // Another scene's load lets it go, so that a later load of it reads its file.
+  scenes.BuildAhead("A");
+  scenes.Load("B", LoadMode::Single);
+  scenes.Load("A", LoadMode::Single);
+  EXPECT_TRUE(scenes.FindObject("Window"));
+  EXPECT_FALSE(scenes.FindObject("Door"));
+
+  scenes.BuildAhead("Broken");
+  EXPECT_THROW(Await(scenes.LoadAsync("Broken", LoadMode::Single)->done), Error);
+}
+
 TEST_F(SceneTest, APoolHandsOutTheLastReturnedAndRefusesADoubleReturn) {
   Pool<Probe> pool(Spawn("{active: false, Probe: {}}")->GetComponent<Probe>(), nullptr);
   const Handle<Probe> first = pool.Get();

@@ -50,6 +50,9 @@ class UndeletableSaves final : public Object, public ISaveLoadManager {
   bool CameBackFromEarlierSave() const override { return _saves.CameBackFromEarlierSave(); }
   bool ComeBackFromSaveBefore() override { return _saves.ComeBackFromSaveBefore(); }
   Task<> ReadAhead(std::string name) override { return _saves.ReadAhead(std::move(name)); }
+  std::shared_ptr<const GameData> ReadAheadRoot(std::string_view name) const override {
+    return _saves.ReadAheadRoot(name);
+  }
   std::vector<std::string> GetAllSaves() const override { return _saves.GetAllSaves(); }
   bool IsSaveValid(std::string_view folder) const override { return _saves.IsSaveValid(folder); }
   bool Delete(const std::filesystem::path& path) override {

@@ -263,6 +263,15 @@ Task<> SaveLoadManager::ReadAhead(std::string directoryName) {
   }
 }
 
+std::shared_ptr<const GameData> SaveLoadManager::ReadAheadRoot(std::string_view fileName) const {
+  if (!_ahead || !_ahead->career) {
+    return nullptr;
+  }
+  const fs::path path = _ahead->career->Folder() / fmt::format("{}.json", fileName);
+  const auto found = _ahead->roots.find(path.string());
+  return found == _ahead->roots.end() ? nullptr : found->second;
+}
+
 std::shared_ptr<GameData> SaveLoadManager::TakeReadAhead(const fs::path& path, const TypeInfo& type) {
   if (!_ahead || !_career || !_career->Speaks(path)) {
     return nullptr;

@@ -61,6 +61,9 @@ class ISaveLoadManager : public IManager {
   // Opens a career's folder and reads its roots ahead, a few a frame, so that the SetCurrentDirectory and the loads
   // that follow cost little. What cannot be read ahead is left for them to report as they would have.
   virtual Task<> ReadAhead(std::string directoryName) = 0;
+  // A root read so far from the file of that name (without its extension) in the folder being read ahead, for a look
+  // before the career starts; null when there is none. Its load is still handed the root.
+  virtual std::shared_ptr<const GameData> ReadAheadRoot(std::string_view fileName) const = 0;
 
   // The names of the data folder's folders that start with "Save", sorted.
   virtual std::vector<std::string> GetAllSaves() const = 0;
@@ -97,6 +100,7 @@ class SaveLoadManager final : public Object, public ISaveLoadManager {
   bool CameBackFromEarlierSave() const override;
   bool ComeBackFromSaveBefore() override;
   Task<> ReadAhead(std::string directoryName) override;
+  std::shared_ptr<const GameData> ReadAheadRoot(std::string_view fileName) const override;
   std::vector<std::string> GetAllSaves() const override;
   bool IsSaveValid(std::string_view saveFolder) const override;
   bool Delete(const std::filesystem::path& path) override;

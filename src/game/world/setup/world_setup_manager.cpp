@@ -6,6 +6,7 @@
 #include "engine/render/warm_up.h"
 #include "engine/scene/scenes.h"
 #include "game/core/data/data_manager.h"
+#include "game/core/data/save_storage.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
@@ -67,6 +68,19 @@ Task<> WorldSetupManager::InitializeOnGameStartAsync() {
     LogError("WorldSetupManager: Failed to get IDataManager from ServiceLocator");
   }
   return {};
+}
+
+void WorldSetupManager::ReadAhead() {
+  const auto saves = FindService<ISaveLoadManager>();
+  const std::shared_ptr<const GameData> general =
+      saves ? saves->ReadAheadRoot(SaveLoadPaths::kGeneralDataPath) : nullptr;
+  const std::shared_ptr<BaseAbstractData>* saved =
+      general ? general->Datas().Find(SimpleName(typeid(WorldSetupSaveData))) : nullptr;
+  const auto place = saved ? std::dynamic_pointer_cast<const WorldSetupSaveData>(*saved) : nullptr;
+  if (const SetupData* setup = place ? GetSetupData(place->CurrentSetup) : nullptr;
+      setup && !setup->isAdditive && !setup->sceneName.empty()) {
+    Use<Scenes>().BuildAhead(setup->sceneName);
+  }
 }
 
 void WorldSetupManager::DisposeOnGameExit() {

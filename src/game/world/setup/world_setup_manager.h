@@ -28,6 +28,8 @@ class WorldSetupManager final : public Object, public IWorldSetupManager, public
   void Initialize() override;
   Task<> InitializeOnGameStartAsync() override;
   void DisposeOnGameExit() override;
+  // Builds the place where the career read ahead was saved, so that its load after the rest only brings it to life.
+  void ReadAhead() override;
 
   Task<bool> LoadSetup(std::string setupID, bool save) override;
   Task<bool> LoadSetupImmediate(std::string setupID, bool save) override;
