@@ -29,6 +29,10 @@ void FadeHandler::FadeInAndOut(std::function<void()> onComplete, float duration)
   FadeOut([this, onComplete = std::move(onComplete), duration] { FadeIn(onComplete, duration / 2); }, duration / 2);
 }
 
+float FadeHandler::SettledAlpha() const {
+  return _fadeTween.IsActive() ? _newestTarget : _fade->Alpha();
+}
+
 void FadeHandler::Pause() {
   _isPaused = true;
   std::ranges::for_each(_running, &Tween::Pause);
@@ -53,6 +57,7 @@ void FadeHandler::FadeTo(float alpha, float duration, const WiredEvent<>& comple
   std::erase_if(_running, [](const Tween& fade) { return !fade.IsActive(); });
   _fade->SetAlpha(1 - alpha);
   const int number = ++_fadesStarted;
+  _newestTarget = alpha;
   const Handle<CanvasGroup> screen = _fade;
   const auto moveIfNewest = [this, screen, number](float value) {
     if (number == _fadesStarted) {

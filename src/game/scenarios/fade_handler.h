@@ -23,6 +23,8 @@ class FadeHandler final : public Component, public IPausable {
   void FadeOut(std::function<void()> onComplete, float duration);
   void FadeIn(std::function<void()> onComplete, float duration);
   void FadeInAndOut(std::function<void()> onComplete, float duration);
+  // The screen's alpha once the fade under way is over: 1 when it is opaque or going there.
+  float SettledAlpha() const;
 
   void Pause() override;
   void Resume() override;
@@ -42,6 +44,7 @@ class FadeHandler final : public Component, public IPausable {
   Tween _fadeTween;
   // Every fade still under way, oldest first.
   std::vector<Tween> _running;
+  float _newestTarget = 0;
   int _fadesStarted = 0;
   bool _isPaused = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/game_flow.h"
@@ -234,6 +235,10 @@ TEST_F(StadiumTest, TryingAgainReplaysTheSameChanceOnceAndCountsItOnce) {
   MoveOn();
   ASSERT_TRUE(RunUntil([] { return Find("ReplayOffer", "Try") != nullptr; }, 60));
   Press("ReplayOffer", "Try");
+  // The match's own screen, hidden for the first try, does not flash up over the second.
+  const Handle<CanvasGroup> matchScreen = Use<Scenes>().FindObject("MatchUIController")->GetComponent<CanvasGroup>();
+  const bool cameBack = RunUntil([&] { return matchScreen->Alpha() > 0; }, 4);
+  EXPECT_FALSE(cameBack);
   // Nobody answers a second offer, so the clock would stand for good.
   ASSERT_TRUE(RunUntil([&] { return stats.CurrentTime > 3; }, 60));
   EXPECT_EQ(starts, 2);

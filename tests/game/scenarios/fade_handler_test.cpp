@@ -35,6 +35,7 @@ TEST_F(FadeHandlerTest, TheNewestFadeLeavesTheScreenAndEveryFadeCallsBack) {
     (Fade().*(c.outFirst ? &FadeHandler::FadeOut : &FadeHandler::FadeIn))(Note("first"), c.first);
     Wait(0.2f);
     (Fade().*(c.outFirst ? &FadeHandler::FadeIn : &FadeHandler::FadeOut))(Note("second"), c.second);
+    EXPECT_EQ(Fade().SettledAlpha(), c.outFirst ? 0 : 1);
     Wait(1.5f);
     EXPECT_EQ(Alpha(), c.outFirst ? 0 : 1);
     EXPECT_EQ(done.size(), 2u);

@@ -5,7 +5,6 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/director.h"
-#include "engine/ui/graphic.h"
 #include "game/core/helpers/random_picks.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/signals.h"
@@ -97,9 +96,10 @@ void MatchSceneManager::Init() {
   scenarios.OnAScenarioFinished.Subscribe(&_visit, [this](const std::shared_ptr<FootballScenarioData>& scenario) {
     _matchEngineManager->GetMatch().MatchStats.AddPlayedScenario(scenario->AssetName());
   });
+  // A chance tried again starts once more, with the match's screen hidden already.
   scenarios.OnInitialScenarioStarted.Subscribe(&_visit, [this] {
     if (_state == MatchSceneState::MatchInProgress) {
-      _matchUIFade->FadeIn({}, kFadeSeconds);
+      HideMatchScreen();
     }
   });
   scenarios.OnInjured.Subscribe(&_visit, [this] { _state = MatchSceneState::Injured; });
@@ -171,10 +171,7 @@ bool MatchSceneManager::TryPlayScenario() {
   if (_scenarioQueue.empty()) {
     return false;
   }
-  // Fading in starts from opaque, so a screen that is hidden already would flash up.
-  if (_matchUIFade->GetComponent<CanvasGroup>()->Alpha() > 0) {
-    _matchUIFade->FadeIn({}, kFadeSeconds);
-  }
+  HideMatchScreen();
   _currentScenario = std::move(_scenarioQueue.front());
   _scenarioQueue.pop_front();
   const MatchStats& stats = LiveStats();
@@ -189,6 +186,13 @@ bool MatchSceneManager::TryPlayScenario() {
     _footballScenarioManager->CanPause = false;
   }
   return true;
+}
+
+void MatchSceneManager::HideMatchScreen() {
+  // Fading in starts from opaque, so a screen that is hidden already would flash up.
+  if (_matchUIFade->SettledAlpha() > 0) {
+    _matchUIFade->FadeIn({}, kFadeSeconds);
+  }
 }
 
 void MatchSceneManager::OnScenarioFinished(ScenarioResult result) {

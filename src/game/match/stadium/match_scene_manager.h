@@ -75,6 +75,7 @@ class MatchSceneManager final : public Component, public IWorldSystemToGameWorld
   void CheckAndQueueNecessaryScenarios();
   // Plays the next cut-scene, if one is waiting.
   bool TryPlayScenario();
+  void HideMatchScreen();
   void OnScenarioFinished(ScenarioResult result);
   void MoveOn(ScenarioResult result);
   void StartMatch();
