@@ -1,7 +1,7 @@
 # The third-party libraries. Only the engine's targets see their headers.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(THIRD_PARTY REQUIRED sdl2 SDL2_image epoxy freetype2 harfbuzz openal bullet-float64 yaml-cpp libmd zlib fmt)
+pkg_check_modules(THIRD_PARTY REQUIRED sdl2 SDL2_image glesv2 freetype2 harfbuzz openal bullet-float64 yaml-cpp libmd zlib fmt)
 # The network library's headers alone: the game opens the library itself, at its first request.
 pkg_check_modules(CURL REQUIRED libcurl)
 find_library(SIMDJSON_LIBRARY simdjson REQUIRED)
