@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/base/context.h"
@@ -46,18 +47,27 @@ void Clear(Color color, GLbitfield buffers) {
   glClear(buffers);
 }
 
-// Equal signatures would paint the same shadow map.
-std::size_t SignatureOf(const ShadowPlan& plan) {
+void AppendBytes(std::string& bytes, const auto& value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// Equal keys would paint the same shadows.
+std::size_t KeyOf(const auto&... values) {
   std::string bytes;
-  const auto add = [&bytes](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
-  add(plan.view.toClip);
-  add(plan.mapSize);
-  for (const DrawItem& caster : plan.casters) {
-    add(reinterpret_cast<std::uintptr_t>(caster.drawing.geometry.get()));
-    add(caster.drawing.geometry->revision);
-    add(caster.indexCount);
-    add(caster.drawing.toWorld);
-    std::ranges::for_each(caster.drawing.bones, add);
+  (AppendBytes(bytes, values), ...);
+  return std::hash<std::string>()(bytes);
+}
+
+std::size_t KeyOf(const DrawItem& caster) {
+  const Drawing& drawing = caster.drawing;
+  std::string bytes;
+  AppendBytes(bytes, reinterpret_cast<std::uintptr_t>(drawing.geometry.get()));
+  AppendBytes(bytes, drawing.geometry->revision);
+  AppendBytes(bytes, caster.firstIndex);
+  AppendBytes(bytes, caster.indexCount);
+  AppendBytes(bytes, drawing.toWorld);
+  for (const Mat4& bone : drawing.bones) {
+    AppendBytes(bytes, bone);
   }
   return std::hash<std::string>()(bytes);
 }
@@ -555,8 +565,26 @@ void SceneRenderer::DrawSoft(const FramePlan& plan, const Target& target, Worksp
   LayPicture(soft);
 }
 
+// Skinned casters, and those that moved since the last frame, are painted each time something moves; the rest mostly
+// stand still, and are painted on a map of their own when one of them moves: every frame starts from a copy of that.
 void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
-  const std::size_t signature = SignatureOf(plan);
+  std::size_t signature = KeyOf(plan.view.toClip, plan.mapSize);
+  std::size_t still = signature;
+  std::vector<bool> moves(plan.casters.size());
+  std::map<std::pair<const Renderer*, std::uint32_t>, std::size_t> keys;
+  for (std::size_t i = 0; i < plan.casters.size(); ++i) {
+    const DrawItem& caster = plan.casters[i];
+    const std::size_t key = KeyOf(caster);
+    const auto place = std::pair(caster.renderer, caster.firstIndex);
+    const auto last = workspace.casterKeys.find(place);
+    moves[i] = !caster.drawing.bones.empty() || (last != workspace.casterKeys.end() && last->second != key);
+    signature = KeyOf(signature, key);
+    if (!moves[i]) {
+      still = KeyOf(still, key);
+    }
+    keys.emplace(place, key);
+  }
+  workspace.casterKeys = std::move(keys);
   // A camera that stands where another does, as the phone's stands at the eye, casts the same shadows: the map that
   // the other painted serves both.
   for (const Workspace* other : {&_screenWorkspace, &_textureWorkspace}) {
@@ -569,20 +597,41 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
   if (signature != std::exchange(workspace.shadowSignature, signature)) {
     // Whole, also for a world that is only being readied: it stands until something in it moves.
     glDisable(GL_SCISSOR_TEST);
-    map.Bind();
-    Clear({}, GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    for (const DrawItem& caster : plan.casters) {
-      Program& program = _resources.ProgramFor(ShadowShader(), caster.drawing.bones.empty() ? "" : "#define SKINNED\n");
-      program.Use();
-      program.Set("uViewProjection", plan.view.toClip);
-      DrawTriangles(program, caster, caster.material->twoSided);
+    if (std::ranges::find(moves, true) != moves.end()) {
+      const Target& stillMap = Target::Ensure(workspace.stillShadowMap, Target::Kind::Shadow, Vec2i(plan.mapSize));
+      if (still != std::exchange(workspace.stillShadowSignature, still)) {
+        stillMap.Bind();
+        Clear({}, GL_DEPTH_BUFFER_BIT);
+        DrawCasters(plan, moves, false);
+      }
+      stillMap.CopyDepthTo(map);
+      map.Bind();
+      glDepthMask(GL_TRUE);
+      DrawCasters(plan, moves, true);
+    } else {
+      map.Bind();
+      Clear({}, GL_DEPTH_BUFFER_BIT);
+      DrawCasters(plan, moves, false);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     Switch(GL_SCISSOR_TEST, _isReadying);
   }
   BindShadowMap(map);
+}
+
+// Into the bound map, those that move or those that stand.
+void SceneRenderer::DrawCasters(const ShadowPlan& plan, const std::vector<bool>& moves, bool moving) {
+  for (std::size_t i = 0; i < plan.casters.size(); ++i) {
+    if (moves[i] == moving) {
+      const DrawItem& caster = plan.casters[i];
+      Program& program = _resources.ProgramFor(ShadowShader(), caster.drawing.bones.empty() ? "" : "#define SKINNED\n");
+      program.Use();
+      program.Set("uViewProjection", plan.view.toClip);
+      DrawTriangles(program, caster, caster.material->twoSided);
+    }
+  }
 }
 
 void SceneRenderer::BindShadowMap(const Target& map) {

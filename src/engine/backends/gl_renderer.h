@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,13 @@ class SceneRenderer {
     std::unique_ptr<Target> multisampled;
     std::unique_ptr<Target> reduced;
     std::unique_ptr<Target> shadowMap;
+    // The shadows of the casters that stand still, beneath those of the ones that move.
+    std::unique_ptr<Target> stillShadowMap;
     std::unique_ptr<Target> soft;
     std::size_t shadowSignature = 0;
+    std::size_t stillShadowSignature = 0;
+    // What each caster was last drawn as, by its renderer and first index: one that changed moves.
+    std::map<std::pair<const Renderer*, std::uint32_t>, std::size_t> casterKeys;
   };
 
   void BeginFrame();
@@ -50,6 +56,7 @@ class SceneRenderer {
   void DrawCamera(const Camera& camera, const Target& output, Workspace& workspace, bool isBlurred = false);
   void DrawScene(const Camera& camera, const Target& target, Workspace& workspace);
   void DrawShadows(const ShadowPlan& plan, Workspace& workspace);
+  void DrawCasters(const ShadowPlan& plan, const std::vector<bool>& moves, bool moving);
   static void BindShadowMap(const Target& map);
   void DrawSky(const FramePlan& plan);
   void DrawSurface(const DrawItem& item, const FramePlan& plan, bool isBlended);

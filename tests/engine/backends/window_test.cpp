@@ -113,6 +113,51 @@ children:
   }
 }
 
+// The still box's shadow is painted once, the skinned figure's again as it moves: both stand as a fresh drawing has
+// them.
+TEST_F(WindowTest, TheShadowOfAFigureThatMovesIsRedrawnOverThoseThatStandStill) {
+  Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 4}}");
+  Spawn("{rotation: [45, 90, 0], Light: {shadowRadius: 8}}");
+  Spawn(R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}, {at: [0, 2, 0]}]}})");
+  const auto crate = Spawn("{position: [0, 0, 3], MeshRenderer: {mesh: {shapes: [{at: [0, 1, 0]}]}}}");
+  const auto figure = Spawn(R"(
+children:
+  - {name: Arm, position: [-2, 0, 0]}
+  - {name: Body, SkinnedMeshRenderer: {mesh: {shapes: [{at: [0, 2, -3], bone: Arm}]}}}
+)");
+  gl::SceneRenderer renderer;
+  const Bitmap before = renderer.DrawScreen().Read();
+  figure->Find("Arm")->SetLocalPosition({2, 0, 0});
+  const Bitmap after = renderer.DrawScreen().Read();
+  const auto isAsFresh = [](const Bitmap& picture) {
+    const Bitmap fresh = gl::SceneRenderer().DrawScreen().Read();
+    for (int y = 0; y < 128; y += 2) {
+      for (int x = 0; x < 128; x += 2) {
+        if (Difference(picture.GetPixel(x, y), fresh.GetPixel(x, y)) > 0.01f) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(isAsFresh(after));
+  // A crate that is pushed along moves too, and stands still again.
+  for (const float x : {1.0f, 2.0f, 2.0f}) {
+    crate->SetLocalPosition({x, 0, 3});
+    EXPECT_TRUE(isAsFresh(renderer.DrawScreen().Read())) << x;
+  }
+  int changed = 0;
+  for (int y = 0; y < 128; y += 2) {
+    for (int x = 0; x < 128; x += 2) {
+      changed += Difference(after.GetPixel(x, y), before.GetPixel(x, y)) > 0.1f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(changed, 20) << "the figure and its shadow moved";
+  for (const Bitmap* picture : {&before, &after}) {
+    EXPECT_LT(picture->GetPixel(96, 64).g, picture->GetPixel(32, 64).g - 0.1f) << "the shadow behind the still box";
+  }
+}
+
 // The phone's camera stands at the eye: its picture and the eye's are drawn with one shadow map.
 TEST_F(WindowTest, TwoCamerasThatShareTheirShadowsEachShowThem) {
   const auto eye =
