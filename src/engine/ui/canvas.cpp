@@ -1,10 +1,12 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/assets.h"
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/screen.h"
 #include "engine/render/warm_up.h"
@@ -126,7 +128,7 @@ void Codec<ScreenLayer>::Write(const ScreenLayer& source, Writer& writer) {
 
 void Canvas::Describe(Type<Canvas>& type) {
   type.Field("order", &Canvas::_layer).Field("space", &Canvas::_space).Field("navigable", &Canvas::_navigable);
-  type.Field("opaque", &Canvas::_isOpaque);
+  type.Field("opaque", &Canvas::_isOpaque).Field("keptClear", &Canvas::_isKeptClear);
 }
 HG_REGISTER(Canvas, Component)
 
@@ -429,10 +431,47 @@ void Canvas::PaintGraphic(Painter& painter, Graphic& graphic, const Node& node) 
   _drawList.Append(painted->list);
 }
 
+namespace {
+
+// Where a world canvas's rectangle stands on the screen, or none when any of it is behind the camera.
+std::optional<Rect> SeenFrom(const Camera& camera, const Mat4& toWorld, const Rect& area) {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)}) {
+    const Vec3 point = camera.WorldToScreenPoint(Vec3(toWorld * Vec4(corner, 0, 1)));
+    if (point.z <= 0) {
+      return std::nullopt;
+    }
+    low = glm::min(low, Vec2(point));
+    high = glm::max(high, Vec2(point));
+  }
+  return Rect::FromCorners(low, high);
+}
+
+}  // namespace
+
 bool HidesNothing(std::span<const ShownArea> shown, const Rect& screen) {
   return std::ranges::none_of(shown, [&screen](const ShownArea& area) {
     return area.screen.Overlaps(screen) && !(area.isSurface && Holds(area.screen, screen));
   });
+}
+
+std::optional<Vec2> ShiftClear(std::span<const ShownArea> shown, const Rect& place, const Rect& screen, float step,
+                               float sideStep) {
+  for (int turn = 0; (turn + 1) / 2 * sideStep < screen.width; ++turn) {
+    const float side = static_cast<float>(turn % 2 == 1 ? -(turn + 1) / 2 : turn / 2) * sideStep;
+    for (float distance = 0; distance < screen.height; distance += step) {
+      for (const float rise : {distance, -distance}) {
+        const Rect moved = Rect::At(place.Min() + Vec2(side, rise), place.Size());
+        const bool onScreen = moved.x >= screen.x && moved.Max().x <= screen.Max().x && moved.y >= screen.y &&
+                              moved.Max().y <= screen.Max().y;
+        if (onScreen && HidesNothing(shown, moved)) {
+          return Vec2(side, rise);
+        }
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 Canvases::Canvases() {
@@ -450,9 +489,21 @@ std::vector<Handle<Canvas>> Canvases::InDrawOrder() const {
 
 std::vector<ShownArea> Canvases::ShownBeneath(const Canvas& canvas) const {
   std::vector<ShownArea> shown;
+  const Handle<Camera> camera = Camera::Main();
   for (const Handle<Canvas>& beneath : InDrawOrder()) {
     if (beneath.Get() == &canvas) {
       break;
+    }
+    if (beneath->Space() == CanvasSpace::World) {
+      const std::span<const Canvas::Node> nodes =
+          beneath->IsKeptClear() && camera ? beneath->Nodes() : std::span<const Canvas::Node>();
+      const std::optional<Rect> seen =
+          nodes.empty() ? std::nullopt
+                        : SeenFrom(*camera, beneath->Owner().WorldMatrix(), BoundsOf(nodes[0].toCanvas, nodes[0].area));
+      if (seen) {
+        shown.push_back({*seen, false});
+      }
+      continue;
     }
     if (beneath->Space() != CanvasSpace::Overlay) {
       continue;

@@ -69,6 +69,9 @@ class Canvas final : public Component {
   bool IsNavigable() const { return _navigable; }
   // Its backdrop covers the screen and lets nothing through.
   bool IsOpaque() const { return _isOpaque; }
+  // In the world: its rectangle holds what the scene must show, as a banner's words or a place's name on the map, and
+  // what the screen shows over it keeps clear of it as of a screen's own text (see Canvases::ShownBeneath).
+  bool IsKeptClear() const { return _isKeptClear; }
 
   // Screen pixels to the unit.
   float ScaleFactor() const;
@@ -122,6 +125,7 @@ class Canvas final : public Component {
   bool _navigable = true;
   // Its backdrop covers the screen and lets nothing through: nothing beneath it is drawn.
   bool _isOpaque = false;
+  bool _isKeptClear = false;
   std::optional<float> _match;
 
   // Those drawn on top follow the rest, from `_raisedBegin` on.
@@ -151,6 +155,12 @@ struct ShownArea {
 // holds it whole.
 bool HidesNothing(std::span<const ShownArea> shown, const Rect& screen);
 
+// How far, in screen pixels, a rectangle of the screen moves to the nearest place within `screen` that hides nothing
+// of what is shown: up or down by `step` at a time, then the same again at each of the side steps in turn, one to the
+// left, one to the right, two to the left... None when there is no such place.
+std::optional<Vec2> ShiftClear(std::span<const ShownArea> shown, const Rect& place, const Rect& screen, float step,
+                               float sideStep);
+
 // Every enabled canvas: Use<Canvases>().
 class Canvases final : public Object {
  public:
@@ -163,7 +173,8 @@ class Canvases final : public Object {
   GameObject* HitTest(Vec2 screen);
   // How often a hit was looked for afresh.
   int HitTestCount() const { return _hitTestCount; }
-  // What the screen's canvases drawn before this one show, but for what is transparent.
+  // What the screen's canvases drawn before this one show, but for what is transparent, with the rectangles of the
+  // world's canvases that are kept clear, where the main camera sees them whole.
   std::vector<ShownArea> ShownBeneath(const Canvas& canvas) const;
 
  private:

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
@@ -150,6 +151,37 @@ TEST_F(ControlsTest, WhatTheScreensBeneathShowIsHiddenOnlyWherePlainPanelsHoldTh
   for (const auto& [place, hidesNothing] : cases) {
     EXPECT_EQ(HidesNothing(shown, place), hidesNothing) << place.x << ", " << place.y;
   }
+}
+
+// The rectangle of a banner's words in the scene is kept clear of as a screen's text is, where the camera sees it;
+// other words in the world, as a shop's sign, are not.
+TEST_F(ControlsTest, TheWorldsCanvasesKeptClearAreSeenBeneathWhereTheCameraSeesThem) {
+  Spawn("{Camera: {}}");
+  const auto banner =
+      Spawn("{position: [-1, 0, 5], scale: 0.01, Canvas: {space: world, keptClear: true}, Rect: {size: [200, 100]}}");
+  const auto sign = Spawn(R"({position: [1, 0, 5], scale: 0.01, Canvas: {space: world}, Rect: {size: [200, 100]},
+    children: [{template: ui/label, Rect: {size: [200, 40]}, Text: {text: Open}}]})");
+  const auto toasts = Screenful("{name: Toasts, Canvas: {order: questions}}");
+  const Canvas& over = *toasts->FindDescendant("Toasts")->GetComponent<Canvas>();
+  const std::vector<ShownArea> shown = Use<Canvases>().ShownBeneath(over);
+  const Vec2 size(20, 10);
+  const struct {
+    Vec3 at;
+    bool hidesNothing;
+  } cases[] = {
+      {banner->Position(), false},
+      {banner->Position() + Vec3(0.9f, 0.4f, 0), false},
+      {banner->Position() + Vec3(0, 0.8f, 0), true},
+      {sign->Position(), true},
+  };
+  for (const auto& [at, hidesNothing] : cases) {
+    const Vec2 point(Camera::Main()->WorldToScreenPoint(at));
+    EXPECT_EQ(HidesNothing(shown, Rect::At(point - size / 2.0f, size)), hidesNothing) << at.x << ", " << at.y;
+  }
+
+  // Turned away from the camera, it is not in sight.
+  Camera::Main()->Owner().SetEulerAngles(Vec3(0, 180, 0));
+  EXPECT_TRUE(Use<Canvases>().ShownBeneath(over).empty());
 }
 
 TEST_F(ControlsTest, AMaskThatShowsOnlyWholeThingsHidesTheOneItWouldCut) {

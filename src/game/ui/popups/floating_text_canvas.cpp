@@ -82,24 +82,11 @@ void FloatingTextCanvas::StandClear() {
     return;
   }
   _placedOver = Use<Canvases>().InDrawOrder();
-  const std::vector<ShownArea> shown = Use<Canvases>().ShownBeneath(*canvas);
-  const Rect screen = RectOf(Owner()).ScreenRect();
-  const Rect first = toast.ScreenRect();
   const float scale = canvas->ScaleFactor();
-  // Sideways in turn: 0, then one step to the left, one to the right, two to the left...
-  for (int turn = 0; (turn + 1) / 2 * kSideStep * scale < screen.width; ++turn) {
-    const float shift = static_cast<float>(turn % 2 == 1 ? -(turn + 1) / 2 : turn / 2) * kSideStep * scale;
-    for (float distance = 0; distance < screen.height; distance += kClearStep * scale) {
-      for (const float rise : {distance, -distance}) {
-        const Rect place = Rect::At(first.Min() + Vec2(shift, rise), first.Size());
-        const bool onScreen = place.x >= screen.x && place.Max().x <= screen.Max().x && place.y >= screen.y &&
-                              place.Max().y <= screen.Max().y;
-        if (onScreen && HidesNothing(shown, place)) {
-          toast.SetAnchoredPosition(home + Vec2(shift, rise) / scale);
-          return;
-        }
-      }
-    }
+  const std::optional<Vec2> shift = ShiftClear(Use<Canvases>().ShownBeneath(*canvas), toast.ScreenRect(),
+                                               RectOf(Owner()).ScreenRect(), kClearStep * scale, kSideStep * scale);
+  if (shift) {
+    toast.SetAnchoredPosition(home + *shift / scale);
   }
 }
 
