@@ -422,11 +422,14 @@ TEST_F(SeasonsTest, AMatchThatHeNeverFinishesStillCountsOnce) {
   EXPECT_FALSE(GameClock()->IsTimePaused());
   EXPECT_EQ(PlayerLeague()->BasicHistory->PlayedBy("TR-06"), 2);
   EXPECT_EQ(PlayerLeague()->PlayerMatchHistory->PlayedMatchCount, 0);
-  // He hears how each match that he left before its final whistle ended, once.
+  // He hears how each match that he left before its final whistle ended, once, whether the card is still to come or
+  // has already come on the map.
   std::vector<std::string> told;
-  for (const auto& notification : Service<INotificationManager>()->GetList(false)) {
-    if (notification->Title == "Played Without You") {
-      told.push_back(notification->DescriptionParams.at(0));
+  for (const bool isSeen : {false, true}) {
+    for (const auto& notification : Service<INotificationManager>()->GetList(isSeen)) {
+      if (notification->Title == "Played Without You") {
+        told.push_back(notification->DescriptionParams.at(0));
+      }
     }
   }
   ASSERT_EQ(told.size(), 2u);

@@ -1,9 +1,11 @@
 #include "game/phone/notifications/notification_canvas.h"
 
+#include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/input/input_action.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/object_pool.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/phone/shell/phone.h"
 #include "game/world/audio/audio_manager.h"
@@ -13,6 +15,9 @@ namespace hg {
 namespace {
 
 constexpr float kStackStep = 1.1f;  // In card heights.
+// How far apart, in canvas units, the places are that the first pop-up tries when its own would hide something.
+constexpr float kClearStep = 8;
+constexpr float kSideStep = 32;
 
 }  // namespace
 
@@ -77,7 +82,7 @@ void NotificationCanvas::ToggleList() {
 }
 
 void NotificationCanvas::OpenListAsPanel() {
-  // Where this canvas is hidden, as on the map, the list does not open.
+  // Where this canvas is hidden, as at a match, the list does not open.
   if (_isPaused || _isListShowing || !IsVisible()) {
     return;
   }
@@ -111,12 +116,34 @@ void NotificationCanvas::ShowNotification(std::shared_ptr<NotificationData> noti
     RectTransform& rect = RectOf(*older);
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, kStackStep * rect.Height()));
   }
+  const bool isFirst = _popUps.empty();
   const Handle<NotificationCard> card = ObjectPool::Spawn(_notificationCardPrefab, &Owner());
-  RectOf(*card).SetAnchoredPosition(RectOf(*_notificationsShowButton).AnchoredPosition() + _popUpOffset);
+  _stackFoot = isFirst ? StackFoot(card) : _stackFoot;
+  RectOf(*card).SetAnchoredPosition(_stackFoot);
   PlaySound(EnumName(notification->Type));
   card->Set(std::move(notification), false);
   card->Show(0);
   _popUps.push_back(card);
+}
+
+// Beside the show button, unless a pop-up there would hide what the screens beneath show, as the names of the places
+// on the map: then at the nearest place above or to the side that hides nothing, or failing that beside the button.
+Vec2 NotificationCanvas::StackFoot(const Handle<NotificationCard>& card) const {
+  const Vec2 beside = RectOf(*_notificationsShowButton).AnchoredPosition() + _popUpOffset;
+  RectTransform& rect = RectOf(*card);
+  rect.SetAnchoredPosition(beside);
+  const Canvas* canvas = rect.FindCanvas();
+  if (!canvas) {
+    return beside;
+  }
+  // Never lower, where the key hints stand over it, and the rest rise from there.
+  const float scale = canvas->ScaleFactor();
+  const Rect place = rect.ScreenRect();
+  const Rect screen = RectOf(Owner()).ScreenRect();
+  const Rect above = Rect::FromCorners(Vec2(screen.x, place.y), screen.Max());
+  const std::optional<Vec2> shift =
+      ShiftClear(Use<Canvases>().ShownBeneath(*canvas), place, above, kClearStep * scale, kSideStep * scale);
+  return beside + shift.value_or(Vec2(0)) / scale;
 }
 
 void NotificationCanvas::SetListShowing(bool showing) {

@@ -36,6 +36,8 @@ class NotificationCanvas final : public UIElement, public IPausable {
  private:
   void OnUpdate() override;
   void ShowNotification(std::shared_ptr<NotificationData> notification);
+  // Where the first of a run of pop-ups comes in, the rest coming in at the same place.
+  Vec2 StackFoot(const Handle<NotificationCard>& card) const;
   void SetListShowing(bool showing);
   // While the phone is up, the pop-ups already shown go back to the queue and no new one comes.
   void SetUnderPhone(bool isUnder);
@@ -57,6 +59,7 @@ class NotificationCanvas final : public UIElement, public IPausable {
   std::shared_ptr<InputAction> _closeAction;
   Scope _panelKeys;
   std::vector<Handle<NotificationCard>> _popUps;
+  Vec2 _stackFoot{0};
   double _lastPoll = 0;
   std::int64_t _lastToggleFrame = -1;
   bool _isListShowing = false;
