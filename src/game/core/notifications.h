@@ -72,6 +72,8 @@ class INotificationManager : public IManager {
   virtual void ShowView() = 0;
   // Takes effect in the next frame.
   virtual void HideView() = 0;
+  // Whether the view was last asked to show rather than to hide, as the place where he is says.
+  virtual bool IsViewShown() const = 0;
 };
 
 }  // namespace hg

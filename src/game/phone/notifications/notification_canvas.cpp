@@ -35,6 +35,10 @@ HG_REGISTER(NotificationCanvas, UIElement)
 NotificationCanvas::NotificationCanvas() : UIElement(kId, UIType::Popup) {}
 
 void NotificationCanvas::Show() {
+  // A screen that gives back what it put away, as a drill's level list, does not bring it into a place that hides it.
+  if (const Handle<INotificationManager> queue = FindService<INotificationManager>(); queue && !queue->IsViewShown()) {
+    return;
+  }
   Owner().SetActive(true);
   _notificationsShowButton->Owner().SetActive(true);
   InputAction& shortcut = GetInputs().Shortcuts.Notification;

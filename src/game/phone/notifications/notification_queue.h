@@ -37,6 +37,7 @@ class NotificationManager final : public Object, public INotificationManager, pu
   void MarkAsRead(const std::string& id) override;
   void ShowView() override;
   void HideView() override;
+  bool IsViewShown() const override { return _isViewVisible; }
 
  private:
   void Enqueue(std::shared_ptr<NotificationData> data);
