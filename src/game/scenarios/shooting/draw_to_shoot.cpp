@@ -167,21 +167,25 @@ void ShootingHint::OnLateUpdate() {
   }
 }
 
-// Where he looks: level with the ball, on its left, or on its right when the left has no room. The guide's stroke
-// rises steeply from the ball, clear of it either way.
+// Where he looks: level with the ball, on its left, or on its right when the left has no room, or under it when
+// neither side has room for the whole line, as with the ball in the middle of the screen. The guide's stroke rises
+// steeply from the ball, clear of it in every case.
 void ShootingHint::PlaceBesideTheBall(RectTransform& prompt) const {
   const Vec2 screen = Use<Screen>().Size();
   const Vec2 ball = Camera::Main()->WorldToScreenPoint(_controller->ShootableItem->Owner().Position());
   const Vec2 half = prompt.ScreenRect().Size() / 2.0f;
   const float gap = kPromptGap * screen.y;
   const float margin = kPromptMargin * screen.y;
-  float x = ball.x - gap - half.x;
-  if (x - half.x < margin) {
-    x = ball.x + gap + half.x;
+  Vec2 place(ball.x - gap - half.x, ball.y);
+  if (place.x - half.x < margin) {
+    place.x = ball.x + gap + half.x;
+  }
+  if (place.x + half.x > screen.x - margin) {
+    place = Vec2(ball.x, ball.y - gap - half.y);
   }
   const Vec2 lowest = Vec2(margin) + half;
   const Vec2 highest = glm::max(screen - Vec2(margin) - half, lowest);
-  prompt.SetScreenPosition(glm::clamp(Vec2(x, ball.y), lowest, highest));
+  prompt.SetScreenPosition(glm::clamp(place, lowest, highest));
 }
 
 // Towards the right-hand corner, with a little curl.
