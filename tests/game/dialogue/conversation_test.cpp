@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "engine/input/input_devices.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -187,6 +190,31 @@ TEST_F(ConversationTest, ASpeakerDestroyedInMidSentenceBlocksNoLaterDialogue) {
   EXPECT_EQ(Line(*other), "Ready");
   Wait(2);
   EXPECT_FALSE(other->CurrentDialogUI()->IsVisible());
+}
+
+// Spoken at arm's length, a one-liner stands no taller on the screen than a share of it, rather than over the HUD; from
+// across the room it keeps its own size.
+TEST_F(ConversationTest, ABarkUpCloseKeepsToAShareOfTheScreen) {
+  Spawn("{Camera: {fieldOfView: 60}}");
+  const Handle<DialogController> speaker = Speaker();
+  GameObject& bark = *speaker->Owner().Find("Bark");
+  const float full = bark.LocalScale().y;
+  const auto shareOfTheScreen = [&bark](float depth) {
+    return RectOf(bark).Height() * bark.WorldScale().y / (2 * depth * std::tan(glm::radians(30.0f)));
+  };
+  for (const float depth : {0.6f, 8.0f}) {
+    speaker->Owner().SetPosition(Vec3(0, 0, depth));
+    speaker->StartDialogue(speaker->GetDialogBranch("low"));
+    Frames(3);
+    ASSERT_TRUE(speaker->CurrentDialogUI()->IsVisible());
+    if (depth < 1) {
+      EXPECT_NEAR(shareOfTheScreen(depth), 0.22f, 0.01f);
+    } else {
+      EXPECT_FLOAT_EQ(bark.LocalScale().y, full);
+      EXPECT_LT(shareOfTheScreen(depth), 0.22f);
+    }
+    Wait(6);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,21 @@
 #include "game/dialogue/ui/bark_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/dialogue/dialog_controller.h"
 #include "game/dialogue/ui/typewriter.h"
 
 namespace hg {
+namespace {
+
+// The share of the screen's height that a one-liner may stand at the most.
+constexpr float kMostOfTheScreen = 0.22f;
+
+}  // namespace
 
 void BarkDialogUI::Describe(Type<BarkDialogUI>& type) {
   type.Field("id", &BarkDialogUI::_uIID).Field("stayDuration", &BarkDialogUI::_stayDuration);
@@ -26,10 +36,24 @@ void BarkDialogUI::Show() {
   FaceCamera();
 }
 
-void BarkDialogUI::FaceCamera() const {
-  if (const auto camera = Camera::Main()) {
-    Owner().LookAt(Owner().Position() + camera->Owner().Forward());
+// It faces the camera and, near it, as when he speaks to someone at arm's length, stands no taller on the screen than
+// a share of it, rather than spreading over the HUD at the top.
+void BarkDialogUI::FaceCamera() {
+  const auto camera = Camera::Main();
+  if (!camera) {
+    return;
   }
+  GameObject& bark = Owner();
+  bark.LookAt(bark.Position() + camera->Owner().Forward());
+  const Vec3 full = _fullScale.has_value() ? *_fullScale : *(_fullScale = bark.LocalScale());
+  const float depth = glm::dot(bark.Position() - camera->Owner().Position(), camera->Owner().Forward());
+  const float fullHeight = RectOf(bark).Height() * bark.WorldScale().y / std::max(bark.LocalScale().y, 1e-6f) * full.y;
+  if (camera->orthographic || depth <= 0 || fullHeight <= 0) {
+    bark.SetLocalScale(full);
+    return;
+  }
+  const float inView = 2 * depth * std::tan(glm::radians(camera->fieldOfView) / 2);
+  bark.SetLocalScale(full * std::min(1.0f, kMostOfTheScreen * inView / fullHeight));
 }
 
 void BarkDialogUI::StartDialog(DialogController&) {

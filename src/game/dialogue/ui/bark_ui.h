@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/dialogue/dialog_ui.h"
 
 namespace hg {
@@ -24,7 +26,7 @@ class BarkDialogUI final : public DialogUIBase {
  private:
   void OnStart() override;
   void OnLateUpdate() override { FaceCamera(); }
-  void FaceCamera() const;
+  void FaceCamera();
   Task<> HideLater();
 
   std::string _uIID;
@@ -35,6 +37,7 @@ class BarkDialogUI final : public DialogUIBase {
   Handle<Text> _actorName;
   Scope _timers;
   bool _hasSpoken = false;
+  std::optional<Vec3> _fullScale;  // As content made it.
 };
 
 // A marker over a speaker whose next dialogue is a conversation.
