@@ -21,10 +21,12 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 # Called straight, never through a function: a kill must reach the game itself.
 content=(--content "$root/tests/fixtures/small_world")
 
+# A kill between a save's first rename and its manifest's leaves files of a save that never finished: they are read
+# from their backups, which is the last whole save and logs "Failed to load save file". Going back a whole save is not.
 cat >"$work/load.play" <<'SCRIPT'
 until log "OnWorldConstructed completed"
 expect no scene "TeamSelectionScene"
-expect no log "Failed to load save file"
+expect no log "comes back from the save before"
 expect no log "Newly Loaded Data is"
 check save
 wait 1
