@@ -24,6 +24,23 @@ Extensions& Known() {
   return extensions;
 }
 
+// Touches nothing of a context, for a thread of its own.
+ContentListing ListContent(std::vector<fs::path> folders) {
+  ContentListing files;
+  for (const fs::path& root : folders) {
+    std::error_code absent;
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(root, absent)) {
+      const std::string relative = item.path().lexically_relative(root).replace_extension().string();
+      const std::size_t slash = relative.find('/');
+      if (item.is_regular_file() && slash != std::string::npos) {
+        files[relative] = {relative.substr(0, slash), relative.substr(slash + 1), item.path().extension(),
+                           item.path().string()};
+      }
+    }
+  }
+  return files;
+}
+
 Assets::FileLoader LoaderFor(const ContentFile& file) {
   for (const std::string& key : {file.folder, file.extension}) {
     if (const auto found = Known().formats.find(key); found != Known().formats.end()) {
@@ -100,23 +117,28 @@ void Assets::SetReferenceResolver(ReferenceResolver resolver) {
   Known().resolveReference = resolver;
 }
 
+ContentListedAhead::ContentListedAhead()
+    : _listing(std::async(std::launch::async, ListContent, App().Options().contentFolders)) {}
+
+ContentListedAhead::~ContentListedAhead() {
+  if (_listing.valid()) {
+    _listing.wait();
+  }
+}
+
+ContentListing ContentListedAhead::Take() {
+  return _listing.valid() ? _listing.get() : ListContent(App().Options().contentFolders);
+}
+
 Assets::Assets() {
-  Rescan();
+  Take(Use<ContentListedAhead>().Take());
 }
 
 void Assets::Rescan() {
-  std::map<std::string, ContentFile> files;
-  for (const fs::path& root : App().Options().contentFolders) {
-    std::error_code absent;
-    for (const fs::directory_entry& item : fs::recursive_directory_iterator(root, absent)) {
-      const std::string relative = item.path().lexically_relative(root).replace_extension().string();
-      const std::size_t slash = relative.find('/');
-      if (item.is_regular_file() && slash != std::string::npos) {
-        files[relative] = {relative.substr(0, slash), relative.substr(slash + 1), item.path().extension(),
-                           item.path().string()};
-      }
-    }
-  }
+  Take(ListContent(App().Options().contentFolders));
+}
+
+void Assets::Take(ContentListing files) {
   for (auto& [name, file] : files) {
     const auto [first, last] = _entries.equal_range(file.path);
     const auto known =

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,25 @@ struct ContentFile {
   std::string DisplayName() const { return folder + "/" + path + extension; }
   std::string ReadBytes() const;
   Value ReadYaml() const;
+};
+
+// The content folders' files by folder and path, a later folder's over an earlier one's.
+using ContentListing = std::map<std::string, ContentFile>;
+
+// The content folders are listed on a thread of their own from the making of this, so that a start lists them while the
+// window opens; the assets take the listing when they are first used.
+class ContentListedAhead {
+ public:
+  ContentListedAhead();
+  ~ContentListedAhead();
+  ContentListedAhead(const ContentListedAhead&) = delete;
+  ContentListedAhead& operator=(const ContentListedAhead&) = delete;
+
+  // The listing made ahead, once; a listing made now after that. What the listing threw is thrown here.
+  ContentListing Take();
+
+ private:
+  std::future<ContentListing> _listing;
 };
 
 // Finds, loads and keeps assets. A YAML file is the asset that its `$type` names, or holds several under `assets:`,
@@ -71,6 +91,7 @@ class Assets final : public Object {
   std::shared_ptr<Asset> ReadAsset(Entry& entry, const std::string& member, const Value& value);
   std::vector<std::shared_ptr<Asset>> LoadEvery(Entry& entry);
   std::shared_ptr<Asset> LoadFromScheme(std::string_view path);
+  void Take(ContentListing files);
   static std::shared_ptr<Asset> Named(std::shared_ptr<Asset> asset, std::string_view path);
 
   std::multimap<std::string, std::shared_ptr<Entry>, std::less<>> _entries;
