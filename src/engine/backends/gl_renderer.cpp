@@ -261,6 +261,7 @@ void SceneRenderer::Present() {
 
 void SceneRenderer::BeginFrame() {
   _resources.FreeUnused();
+  _lastCasterKeys = std::exchange(_casterKeys, {});
   _isBackdropBlurred = false;
   if (!std::exchange(_hasBlurred, false)) {
     std::ranges::fill(_blurSteps, nullptr);
@@ -571,20 +572,18 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
   std::size_t signature = KeyOf(plan.view.toClip, plan.mapSize);
   std::size_t still = signature;
   std::vector<bool> moves(plan.casters.size());
-  std::map<std::pair<const Renderer*, std::uint32_t>, std::size_t> keys;
   for (std::size_t i = 0; i < plan.casters.size(); ++i) {
     const DrawItem& caster = plan.casters[i];
     const std::size_t key = KeyOf(caster);
     const auto place = std::pair(caster.renderer, caster.firstIndex);
-    const auto last = workspace.casterKeys.find(place);
-    moves[i] = !caster.drawing.bones.empty() || (last != workspace.casterKeys.end() && last->second != key);
+    const auto last = _lastCasterKeys.find(place);
+    moves[i] = !caster.drawing.bones.empty() || (last != _lastCasterKeys.end() && last->second != key);
     signature = KeyOf(signature, key);
     if (!moves[i]) {
       still = KeyOf(still, key);
     }
-    keys.emplace(place, key);
+    _casterKeys[place] = key;
   }
-  workspace.casterKeys = std::move(keys);
   // A camera that stands where another does, as the phone's stands at the eye, casts the same shadows: the map that
   // the other painted serves both.
   for (const Workspace* other : {&_screenWorkspace, &_textureWorkspace}) {
@@ -600,13 +599,7 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     if (std::ranges::find(moves, true) != moves.end()) {
-      const Target& stillMap = Target::Ensure(workspace.stillShadowMap, Target::Kind::Shadow, Vec2i(plan.mapSize));
-      if (still != std::exchange(workspace.stillShadowSignature, still)) {
-        stillMap.Bind();
-        Clear({}, GL_DEPTH_BUFFER_BIT);
-        DrawCasters(plan, moves, false);
-      }
-      stillMap.CopyDepthTo(map);
+      StillShadows(plan, moves, still, workspace).CopyDepthTo(map);
       map.Bind();
       glDepthMask(GL_TRUE);
       DrawCasters(plan, moves, true);
@@ -619,6 +612,22 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
     Switch(GL_SCISSOR_TEST, _isReadying);
   }
   BindShadowMap(map);
+}
+
+// The map of the casters that stand still: whichever camera's painted them as they stand, else this one's, painted now.
+const Target& SceneRenderer::StillShadows(const ShadowPlan& plan, const std::vector<bool>& moves, std::size_t still,
+                                          Workspace& workspace) {
+  for (const Workspace* painted : {&_screenWorkspace, &_textureWorkspace}) {
+    if (painted->stillShadowMap && painted->stillShadowSignature == still) {
+      return *painted->stillShadowMap;
+    }
+  }
+  const Target& map = Target::Ensure(workspace.stillShadowMap, Target::Kind::Shadow, Vec2i(plan.mapSize));
+  workspace.stillShadowSignature = still;
+  map.Bind();
+  Clear({}, GL_DEPTH_BUFFER_BIT);
+  DrawCasters(plan, moves, false);
+  return map;
 }
 
 // Into the bound map, those that move or those that stand.

@@ -36,8 +36,6 @@ class SceneRenderer {
     std::unique_ptr<Target> soft;
     std::size_t shadowSignature = 0;
     std::size_t stillShadowSignature = 0;
-    // What each caster was last drawn as, by its renderer and first index: one that changed moves.
-    std::map<std::pair<const Renderer*, std::uint32_t>, std::size_t> casterKeys;
   };
 
   void BeginFrame();
@@ -56,6 +54,8 @@ class SceneRenderer {
   void DrawCamera(const Camera& camera, const Target& output, Workspace& workspace, bool isBlurred = false);
   void DrawScene(const Camera& camera, const Target& target, Workspace& workspace);
   void DrawShadows(const ShadowPlan& plan, Workspace& workspace);
+  const Target& StillShadows(const ShadowPlan& plan, const std::vector<bool>& moves, std::size_t still,
+                             Workspace& workspace);
   void DrawCasters(const ShadowPlan& plan, const std::vector<bool>& moves, bool moving);
   static void BindShadowMap(const Target& map);
   void DrawSky(const FramePlan& plan);
@@ -85,6 +85,11 @@ class SceneRenderer {
   Workspace _screenWorkspace;
   Workspace _textureWorkspace;
   std::vector<CanvasDraw> _canvases;
+  // What each shadow caster was drawn as, by its renderer and first index, this frame and the last: one that changed
+  // in between moves.
+  using CasterKeys = std::map<std::pair<const Renderer*, std::uint32_t>, std::size_t>;
+  CasterKeys _casterKeys;
+  CasterKeys _lastCasterKeys;
   // An opaque screen hides the cameras' pictures this frame.
   bool _isCovered = false;
   // The camera beneath it is drawn only for what its drawing readies.

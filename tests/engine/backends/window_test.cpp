@@ -165,12 +165,18 @@ TEST_F(WindowTest, TwoCamerasThatShareTheirShadowsEachShowThem) {
   Spawn("{rotation: [45, 90, 0], Light: {}}");
   Spawn(
       R"(MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 20, color: "#808080"}, {at: [0, 2, 0], color: "#FF0000"}]}})");
+  // A skinned figure, whose shadows are painted over a copy of the still ones.
+  Spawn(R"(
+children:
+  - {name: Arm, position: [-2, 0, 0]}
+  - {name: Body, SkinnedMeshRenderer: {mesh: {shapes: [{at: [0, 2, -3], bone: Arm}]}}}
+)");
   const Bitmap alone = Use<Screen>().Capture();
   const auto lens = Spawn(R"(Camera: {targetSize: [128, 128], orthographic: true, orthographicSize: 4})", eye.Get());
   gl::SceneRenderer renderer;
   const Bitmap shown = renderer.DrawScreen().Read();
   const Bitmap photo = renderer.DrawToTexture(*lens->GetComponent<Camera>()).Read();
-  for (const Vec2i& at : {Vec2i(96, 64), Vec2i(32, 64), Vec2i(64, 64)}) {
+  for (const Vec2i& at : {Vec2i(96, 64), Vec2i(32, 64), Vec2i(64, 64), Vec2i(96, 16), Vec2i(32, 16)}) {
     EXPECT_LT(Difference(shown.GetPixel(at.x, at.y), alone.GetPixel(at.x, at.y)), 0.01f) << at.x;
     EXPECT_LT(Difference(photo.GetPixel(at.x, at.y), alone.GetPixel(at.x, at.y)), 0.01f) << at.x;
   }
