@@ -262,6 +262,7 @@ void SceneRenderer::Present() {
 void SceneRenderer::BeginFrame() {
   _resources.FreeUnused();
   _lastCasterKeys = std::exchange(_casterKeys, {});
+  _lastStillSignatures = std::exchange(_stillSignatures, {});
   _isBackdropBlurred = false;
   if (!std::exchange(_hasBlurred, false)) {
     std::ranges::fill(_blurSteps, nullptr);
@@ -584,6 +585,8 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
     }
     _casterKeys[place] = key;
   }
+  const bool hasStoodStill = std::ranges::find(_lastStillSignatures, still) != _lastStillSignatures.end();
+  _stillSignatures.push_back(still);
   // A camera that stands where another does, as the phone's stands at the eye, casts the same shadows: the map that
   // the other painted serves both.
   for (const Workspace* other : {&_screenWorkspace, &_textureWorkspace}) {
@@ -598,15 +601,17 @@ void SceneRenderer::DrawShadows(const ShadowPlan& plan, Workspace& workspace) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    if (std::ranges::find(moves, true) != moves.end()) {
+    // What stands still only since this frame, as everything does while the shadows follow a turning camera, is
+    // painted with the rest rather than first on a map of its own.
+    if (hasStoodStill && std::ranges::find(moves, true) != moves.end()) {
       StillShadows(plan, moves, still, workspace).CopyDepthTo(map);
       map.Bind();
       glDepthMask(GL_TRUE);
-      DrawCasters(plan, moves, true);
+      DrawCasters(plan, moves, Casters::Moving);
     } else {
       map.Bind();
       Clear({}, GL_DEPTH_BUFFER_BIT);
-      DrawCasters(plan, moves, false);
+      DrawCasters(plan, moves, Casters::All);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     Switch(GL_SCISSOR_TEST, _isReadying);
@@ -626,14 +631,14 @@ const Target& SceneRenderer::StillShadows(const ShadowPlan& plan, const std::vec
   workspace.stillShadowSignature = still;
   map.Bind();
   Clear({}, GL_DEPTH_BUFFER_BIT);
-  DrawCasters(plan, moves, false);
+  DrawCasters(plan, moves, Casters::Still);
   return map;
 }
 
-// Into the bound map, those that move or those that stand.
-void SceneRenderer::DrawCasters(const ShadowPlan& plan, const std::vector<bool>& moves, bool moving) {
+// Into the bound map.
+void SceneRenderer::DrawCasters(const ShadowPlan& plan, const std::vector<bool>& moves, Casters which) {
   for (std::size_t i = 0; i < plan.casters.size(); ++i) {
-    if (moves[i] == moving) {
+    if (which == Casters::All || moves[i] == (which == Casters::Moving)) {
       const DrawItem& caster = plan.casters[i];
       Program& program = _resources.ProgramFor(ShadowShader(), caster.drawing.bones.empty() ? "" : "#define SKINNED\n");
       program.Use();

@@ -56,7 +56,8 @@ class SceneRenderer {
   void DrawShadows(const ShadowPlan& plan, Workspace& workspace);
   const Target& StillShadows(const ShadowPlan& plan, const std::vector<bool>& moves, std::size_t still,
                              Workspace& workspace);
-  void DrawCasters(const ShadowPlan& plan, const std::vector<bool>& moves, bool moving);
+  enum class Casters { All, Still, Moving };
+  void DrawCasters(const ShadowPlan& plan, const std::vector<bool>& moves, Casters which);
   static void BindShadowMap(const Target& map);
   void DrawSky(const FramePlan& plan);
   void DrawSurface(const DrawItem& item, const FramePlan& plan, bool isBlended);
@@ -90,6 +91,9 @@ class SceneRenderer {
   using CasterKeys = std::map<std::pair<const Renderer*, std::uint32_t>, std::size_t>;
   CasterKeys _casterKeys;
   CasterKeys _lastCasterKeys;
+  // The signatures of the casters that stood still, this frame and the last.
+  std::vector<std::size_t> _stillSignatures;
+  std::vector<std::size_t> _lastStillSignatures;
   // An opaque screen hides the cameras' pictures this frame.
   bool _isCovered = false;
   // The camera beneath it is drawn only for what its drawing readies.
