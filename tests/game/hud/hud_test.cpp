@@ -202,6 +202,27 @@ TEST_F(HudTest, EachHourOfTheDialIsAroundItsLabel) {
   }
 }
 
+// Refusing an hour, the toast finds room on the screen rather than over the dial's hours and what it says.
+TEST_F(HudTest, TheDialsRefusalHidesNoneOfItsWords) {
+  UI().OpenUI(UIIDs::kTimeSkipPanel);
+  Wait(1);
+  const auto dial = Part<TimeSkipFillController>("TimeSkipUIPanel", "Dial");
+  PointerEventData now;
+  now.pointerId = PointerEventData::kMouse;
+  now.position = Part<Text>("TimeSkipUIPanel", fmt::format("Hour {}", GameTime().Hour()))->GetRect().ScreenPosition();
+  dial->OnPointerMove(now);
+  dial->OnPointerClick(now);
+  Frames(2);
+  const auto toast = UI().GetElement<FloatingTextCanvas>(UIIDs::kFloatingTextCanvas);
+  ASSERT_TRUE(toast->IsVisible());
+  EXPECT_EQ(TextsIn(toast->Owner()).at(0), "You cannot skip to that hour.");
+  const Rect shown = RectOf(*toast->Owner().FindDescendant("Toast")).ScreenRect();
+  for (const Handle<Text>& text : Use<Scenes>().FindObject("TimeSkipUIPanel")->GetComponentsInChildren<Text>()) {
+    EXPECT_FALSE(shown.Overlaps(text->GetRect().ScreenRect())) << "over " << text->Owner().Path();
+  }
+  UI().CloseUI(UIIDs::kTimeSkipPanel);
+}
+
 TEST_F(HudTest, AFingerSeesWhatTheWaitCostsBeforeItWaitsAndTheMouseWaitsOnItsClick) {
   for (const int pointer : {0, PointerEventData::kMouse}) {
     UI().OpenUI(UIIDs::kTimeSkipPanel);
