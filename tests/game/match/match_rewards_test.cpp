@@ -1,5 +1,6 @@
 #include "game/match/result/match_rewards.h"
 
+#include "engine/localization/localization.h"
 #include "engine/scene/scenes.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/time/game_clock.h"
@@ -51,6 +52,18 @@ TEST_F(MatchRewardsTest, LinesAddUpByResultAndBoosts) {
     EXPECT_EQ(rewards.Lines().size(), expected.lines);
     EXPECT_EQ(rewards.Money(), expected.money);
     EXPECT_EQ(rewards.Fame(), expected.fame);
+  }
+}
+
+// The offer to pay them again doubles nothing that shows 0.
+TEST_F(MatchRewardsTest, TheOfferNamesWhatItDoubles) {
+  const MatchStats nothing(nullptr, {}, nullptr, {}, TeamType::Away);
+  for (const auto& [rewards, term] : {
+           std::pair{MatchRewards(Finished(2, 1), {}, {}), "Double it"},
+           {MatchRewards(Finished(2, 1), {}, {.goalBonus = 0, .matchBonus = 0}), "Double the fame"},
+           {MatchRewards(nothing, {}, {.goalBonus = 0, .matchBonus = 0}), "Lift your mood"},
+       }) {
+    EXPECT_EQ(Translate(rewards.OfferTerm()), term);
   }
 }
 

@@ -195,6 +195,7 @@ Task<> MatchResultUI::PlayRewardSequence() {
   }
   _continueButton->Owner().SetActive(true);
   _rewardedButton->Owner().SetActive(true);
+  _rewardedButton->Label()->SetTerm(_rewards.OfferTerm());
   _rewardedImage->SetSprite(Service<IAdManager>()->CanGiveRewardWithTicket() ? _ticketSprite : _adSprite);
 }
 

@@ -61,6 +61,13 @@ void MatchRewards::AddPreMatchBuff(const MatchRewardTerms& terms) {
   _lines.push_back(std::move(line));
 }
 
+const char* MatchRewards::OfferTerm() const {
+  if (Money() > 0) {
+    return "Match/Result/Double";
+  }
+  return Fame() > 0 ? "Match/Result/DoubleFame" : "Match/Result/MoodAgain";
+}
+
 float MatchRewards::Money() const {
   return std::transform_reduce(_lines.begin(), _lines.end(), 0.0f, std::plus(),
                                std::mem_fn(&MatchResultRewardData::EarnedMoneyAmount));

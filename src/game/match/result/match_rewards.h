@@ -47,6 +47,9 @@ class MatchRewards {
   float Fame() const;
   // Fame and mood come at once, the money with the next "PlayerBonus" payment. Paying again doubles all three.
   void Pay();
+  // What the rewarded offer, which pays them all again, is called: it doubles only what the screen shows above zero,
+  // and with nothing to double it names the mood that comes with them.
+  const char* OfferTerm() const;
 
  private:
   void AddPreMatchBuff(const MatchRewardTerms& terms);
