@@ -1,4 +1,5 @@
 #include "engine/input/input_devices.h"
+#include "game/people/npc_model.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/interaction/interactable.h"
 #include "game/world/interaction/interaction_system.h"
@@ -56,37 +57,54 @@ TEST_F(ReachTest, ThingsAnswerFromWhereAPersonStands) {
   }
 }
 
-// Walking into each of the bar's crowd, from the side and at his head, he is stopped a step short: his eyes stay out
+// Walking or running into each of a place's people, from every side, he is stopped a step short: his eyes stay out
 // of every head in the room.
 TEST_F(ReachTest, WalkingIntoPeopleKeepsTheEyesOutOfTheirHeads) {
-  GoTo("Bar Game Scene");
-  std::vector<Handle<GameObject>> heads;
-  for (const Handle<InteracableBase>& person : Use<Scenes>().FindComponents<InteracableBase>()) {
-    if (const Handle<GameObject> head = person->Owner().FindDescendant("Head")) {
-      heads.push_back(head);
-    }
-  }
-  ASSERT_GT(heads.size(), 10u);
-  // The middle of a head lies a little above its bone.
-  const auto nearestHead = [&heads] {
+  for (const char* place : {"Bar Game Scene", "GymScene", "TrainingArea", "HomeScene"}) {
+    SCOPED_TRACE(place);
+    GoTo(place);
+    std::vector<Handle<NPCModelController>> people = Use<Scenes>().FindComponents<NPCModelController>();
+    ASSERT_FALSE(people.empty());
+    // The middle of a head lies a little above its bone.
+    const auto nearestHead = [&people](std::string& whose) {
+      float nearest = 10;
+      for (const Handle<NPCModelController>& person : people) {
+        const Vec3 head = person->Owner().FindDescendant("Head")->Position() + kUp * 0.1f;
+        const float distance = glm::distance(MainCamera().CameraObject().Position(), head);
+        if (distance < nearest) {
+          nearest = distance;
+          whose = person->Owner().Path();
+        }
+      }
+      return nearest;
+    };
+    const Vec3 start = Player().Owner().Position();
     float nearest = 10;
-    for (const Handle<GameObject>& head : heads) {
-      nearest = std::min(nearest, glm::distance(MainCamera().CameraObject().Position(), head->Position() + kUp * 0.1f));
+    std::string into;
+    for (const Handle<NPCModelController>& person : people) {
+      const GameObject& head = *person->Owner().FindDescendant("Head");
+      for (int side = 0; side < 8; ++side) {
+        const float angle = static_cast<float>(side) * kPi / 4;
+        StandBefore(head, head.Position() + Vec3(std::sin(angle), 0, std::cos(angle)), 1.5f);
+        Use<InputDevices>().Post(input_event::Button{Key::LeftShift, side % 2 == 1});
+        Use<InputDevices>().Post(input_event::Button{Key::W, true});
+        // A side that stands him outside the walls is no way to walk in.
+        for (int frame = 0; frame < 60 && Player().Owner().Position().y > start.y - 0.3f; ++frame) {
+          Frames();
+          std::string whose;
+          if (const float distance = nearestHead(whose); distance < nearest) {
+            nearest = distance;
+            into = whose;
+          }
+        }
+        Use<InputDevices>().Post(input_event::Button{Key::W, false});
+        Use<InputDevices>().Post(input_event::Button{Key::LeftShift, false});
+        Player().Owner().SetPosition(start);
+        Frames(3);
+      }
     }
-    return nearest;
-  };
-  float nearest = 10;
-  for (const Handle<GameObject>& head : heads) {
-    StandBefore(*head, head->Position() + Vec3(1.3f, 0, -1.7f), 1.5f);
-    Use<InputDevices>().Post(input_event::Button{Key::W, true});
-    for (int frame = 0; frame < 60; ++frame) {
-      Frames();
-      nearest = std::min(nearest, nearestHead());
-    }
-    Use<InputDevices>().Post(input_event::Button{Key::W, false});
-    Frames(3);
+    EXPECT_GT(nearest, 0.4f) << into;
   }
-  EXPECT_GT(nearest, 0.4f);
 }
 
 }  // namespace
