@@ -11,7 +11,7 @@ namespace {
 constexpr float kTapSeconds = 0.05f;
 
 int FramesIn(float seconds) {
-  return std::max(1, RoundToInt(seconds / Driver::kFrameSeconds));
+  return std::max(1, RoundToInt(seconds / Driver::FrameSeconds()));
 }
 
 void Post(InputEvent event) {

@@ -1,6 +1,8 @@
 #include "driver/playthrough.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "app/app_bootstrapper.h"
 #include "driver/player_steps.h"
@@ -70,7 +72,10 @@ bool Playthrough::Play(const std::vector<Statement>& script) {
 
 void Playthrough::Frames(int count) {
   for (int i = 0; i < count; ++i) {
-    _context->Step(kFrameSeconds);
+    if (_isWallPaced) {
+      std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds()));
+    }
+    _context->Step(FrameSeconds());
     if (_options.settings.contains("render")) {
       Use<Window>().DrawNow();
     }
@@ -111,6 +116,13 @@ void Playthrough::RunGameStep(const Statement& statement) {
   std::size_t word = 0;
   if (line.verb == "wait") {
     Wait(line.Number(0));
+  } else if (line.verb == "frame") {
+    const float seconds = line.Number(0);
+    if (seconds <= 0 || seconds > Window::kLongestFrame) {
+      Fail("A frame lasts more than 0 and at most {} seconds.", Window::kLongestFrame);
+    }
+    SetFrameSeconds(seconds);
+    _isWallPaced = line.words.size() > 1 && line.Word(1) == "slept";
   } else if (line.verb == "until") {
     Until(line);
   } else if (line.verb == "expect") {

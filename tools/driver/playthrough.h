@@ -53,6 +53,8 @@ class Playthrough final : public Driver {
   std::vector<std::string> _allowedErrors;
   std::vector<std::string> _errors;
   std::string _notedCounts;
+  // Each frame also lasts its length on the wall clock, so that work on other threads keeps pace as in a window.
+  bool _isWallPaced = false;
   std::unique_ptr<Context> _context;
   // The conversation service on this machine, which outlives restarts.
   std::unique_ptr<LoopbackServer> _conversation;

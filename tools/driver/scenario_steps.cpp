@@ -8,7 +8,8 @@
 namespace hg {
 namespace {
 
-constexpr int kStrokeFrames = 16;
+// About a quarter of a second, as a quick hand draws it, over at least two frames however long they last.
+constexpr float kStrokeSeconds = 16.0f / 60;
 
 // X Y [SWERVE]: draws a line from the ball to that point of the goal, in metres from the middle of the goal line.
 // The line bows to the right by SWERVE pixels.
@@ -21,8 +22,9 @@ void DrawShot(Driver& driver, const ScriptLine& line) {
   const Vec2 from = Camera::Main()->WorldToScreenPoint(controller->ShootableItem->Owner().Position());
   const Vec2 to = Camera::Main()->WorldToScreenPoint(aim);
   InputDevices& devices = Use<InputDevices>();
-  for (int frame = 0; frame <= kStrokeFrames; ++frame) {
-    const float share = static_cast<float>(frame) / kStrokeFrames;
+  const int strokeFrames = std::max(2, RoundToInt(kStrokeSeconds / Driver::FrameSeconds()));
+  for (int frame = 0; frame <= strokeFrames; ++frame) {
+    const float share = static_cast<float>(frame) / static_cast<float>(strokeFrames);
     devices.Post(input_event::MouseAt{Lerp(from, to, share) + Vec2(line.Number(2, 0) * std::sin(share * kPi), 0)});
     devices.Post(input_event::Button{Key::MouseLeft, true});
     driver.Frames(1);

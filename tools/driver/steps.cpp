@@ -34,12 +34,26 @@ Vec2 ScriptLine::ScreenPoint(std::size_t index) const {
   return {Number(index), Use<Screen>().Size().y - Number(index + 1)};
 }
 
+namespace {
+
+float frameSeconds = 1.0f / 60;
+
+}  // namespace
+
+float Driver::FrameSeconds() {
+  return frameSeconds;
+}
+
+void Driver::SetFrameSeconds(float seconds) {
+  frameSeconds = seconds;
+}
+
 void Driver::Wait(float seconds) {
-  Frames(RoundToInt(seconds / kFrameSeconds));
+  Frames(RoundToInt(seconds / frameSeconds));
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
-  for (int left = RoundToInt(seconds / kFrameSeconds); !condition(); --left) {
+  for (int left = RoundToInt(seconds / frameSeconds); !condition(); --left) {
     if (left <= 0) {
       return false;
     }

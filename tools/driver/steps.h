@@ -37,9 +37,12 @@ std::string Recall(std::string text);
 // What a step can do with the running game. A step fails by throwing an Error.
 class Driver {
  public:
-  static constexpr float kFrameSeconds = 1.0f / 60;
-
   virtual ~Driver() = default;
+  // How long each frame lasts: 1/60 s, or longer from a `frame SECONDS` step on, as on a machine that can draw only
+  // a few frames a second.
+  static float FrameSeconds();
+  static void SetFrameSeconds(float seconds);
+
   virtual void Frames(int count) = 0;
   void Wait(float seconds);
   // Runs frames until the condition holds; false when the time ran out first.

@@ -15,8 +15,6 @@
 namespace hg {
 namespace {
 
-// A longer frame, as after a stall, is played as if it had lasted this long.
-constexpr float kLongestFrame = 0.25f;
 constexpr int kUnseenFrameRate = 15;
 constexpr int kFastestFrameRate = 300;
 

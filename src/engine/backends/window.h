@@ -19,6 +19,9 @@ class SceneRenderer;
 // throws an Error that a player can act on when the machine cannot draw. Nothing else touches the graphics device.
 class Window final : public Object {
  public:
+  // A longer frame, as after a stall, is played as if it had lasted this long.
+  static constexpr float kLongestFrame = 0.25f;
+
   Window();
   ~Window() override;
   Window(const Window&) = delete;
