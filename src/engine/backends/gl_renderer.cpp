@@ -1,8 +1,10 @@
 #include "engine/backends/gl_renderer.h"
 
+#include <chrono>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/base/context.h"
@@ -327,6 +329,51 @@ void SceneRenderer::DrawAhead() {
       DrawCanvas(canvas, toClip, &screen);
     });
   });
+}
+
+void SceneRenderer::ReadyAhead(const std::vector<Handle<GameObject>>& roots) {
+  _readyAhead.clear();
+  std::set<const Texture*> pictures;
+  const auto addPicture = [this, &pictures](const std::shared_ptr<Texture>& picture) {
+    if (picture && !picture->IsRenderTarget() && pictures.insert(picture.get()).second) {
+      _readyAhead.emplace_back([this, kept = std::weak_ptr<Texture>(picture)] {
+        if (const std::shared_ptr<Texture> texture = kept.lock()) {
+          _resources.BindTexture(kPictureUnit, texture, WrapMode::Clamp);
+        }
+      });
+    }
+  };
+  for (const Handle<GameObject>& root : roots) {
+    if (!root) {
+      continue;
+    }
+    for (const Handle<Renderer>& renderer : root->GetComponentsInChildren<Renderer>()) {
+      if (const std::shared_ptr<Material>& material = renderer->GetMaterial()) {
+        std::ranges::for_each(material->Textures(), addPicture);
+      }
+      std::ranges::for_each(renderer->Properties().Textures(), addPicture);
+      if (const Handle<MeshRenderer> meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get())) {
+        _readyAhead.emplace_back([this, meshRenderer] {
+          if (meshRenderer && meshRenderer->Geometry()) {
+            _resources.BindMesh(meshRenderer->Geometry());
+          }
+        });
+      }
+    }
+  }
+}
+
+void SceneRenderer::ReadySomeAhead(std::chrono::steady_clock::duration spare) {
+  // A step takes about a millisecond, a large picture a few.
+  constexpr auto kInHand = std::chrono::milliseconds(3);
+  const auto end = std::chrono::steady_clock::now() + spare - kInHand;
+  while (!_readyAhead.empty() && std::chrono::steady_clock::now() < end) {
+    const std::function<void()> step = std::move(_readyAhead.front());
+    _readyAhead.pop_front();
+    Guarded(step);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+  }
 }
 
 // Cut to one pixel, what any place's first frame asks of the driver: the picture that cameras draw on and its copy to

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,6 +26,13 @@ class SceneRenderer {
   const Target& DrawToTexture(const Camera& camera);
   // The next piece of the warm-up, drawn where nobody sees it.
   void DrawAhead();
+  // What a scene built ahead will draw first, its meshes and their pictures, is sent to the device in the time that
+  // frames have to spare from now on, until a scene comes to life: what its first frame then still needs, it sends
+  // itself. The pictures of its screens wait for their first frame: most are on panels not yet shown.
+  void ReadyAhead(const std::vector<Handle<GameObject>>& roots);
+  void StopReadyingAhead() { _readyAhead.clear(); }
+  // As much of it as fits in `spare`, with a little of that kept in hand.
+  void ReadySomeAhead(std::chrono::steady_clock::duration spare);
 
  private:
   struct SurfaceKind;
@@ -108,6 +118,8 @@ class SceneRenderer {
   std::vector<std::uint32_t> _firstPlaceKinds;
   std::vector<std::uint32_t> _firstPlaceDraws;
   bool _hasKeptFirstPlace = false;
+  // What is left to send of a scene built ahead, one picture or mesh a step.
+  std::deque<std::function<void()>> _readyAhead;
 };
 
 }  // namespace hg::gl

@@ -11,6 +11,7 @@
 #include "engine/base/error.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/sdl_input.h"
+#include "engine/scene/scenes.h"
 
 namespace hg {
 namespace {
@@ -50,7 +51,14 @@ Window::Window() {
     throw;
   }
   // After the frame, whether or not it was drawn.
-  App().On(Phase::EndOfFrame).Subscribe(this, [this] { _renderer->DrawAhead(); });
+  App().On(Phase::Input).Subscribe(this, [this] { _nextFrame = Clock::now() + FrameInterval(); });
+  App().On(Phase::EndOfFrame).Subscribe(this, [this] {
+    _renderer->DrawAhead();
+    _renderer->ReadySomeAhead(_nextFrame - Clock::now());
+  });
+  Use<Scenes>().SceneBuiltAhead.Subscribe(
+      this, [this](const std::vector<Handle<GameObject>>& roots) { _renderer->ReadyAhead(roots); });
+  Use<Scenes>().SceneLoaded.Subscribe(this, [this](Scene&) { _renderer->StopReadyingAhead(); });
   Screen& screen = Use<Screen>();
   screen.capture = [this](Camera* camera) {
     return (camera && camera->targetTexture ? _renderer->DrawToTexture(*camera) : _renderer->DrawScreen()).Read();
@@ -119,11 +127,8 @@ void Window::Run() {
   App().On(Phase::Render).Subscribe(&running, [this] { Present(); });
   Clock::time_point frameStart = Clock::now();
   while (!App().IsQuitRequested()) {
-    const bool isUnseen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
-    const int wanted = isUnseen ? kUnseenFrameRate : Use<GraphicsSettings>().targetFrameRate;
     if (!App().TakeHurriedFrame()) {
-      std::this_thread::sleep_until(frameStart +
-                                    std::chrono::microseconds(1'000'000 / (wanted > 0 ? wanted : kFastestFrameRate)));
+      std::this_thread::sleep_until(frameStart + FrameInterval());
     }
     const Clock::time_point previous = std::exchange(frameStart, Clock::now());
 
@@ -134,6 +139,12 @@ void Window::Run() {
     FollowSettings();
     App().Step(std::min(std::chrono::duration<float>(frameStart - previous).count(), kLongestFrame));
   }
+}
+
+Window::Clock::duration Window::FrameInterval() const {
+  const bool isUnseen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+  const int wanted = isUnseen ? kUnseenFrameRate : Use<GraphicsSettings>().targetFrameRate;
+  return std::chrono::microseconds(1'000'000 / (wanted > 0 ? wanted : kFastestFrameRate));
 }
 
 void Window::DrawNow() {

@@ -38,6 +38,7 @@ class Window final : public Object {
   void Open();
   void Close();
   void FollowSettings();
+  Clock::duration FrameInterval() const;
   void OnEvent(const SDL_Event& event);
   void Present();
 
@@ -47,6 +48,8 @@ class Window final : public Object {
   std::unique_ptr<SdlInput> _input;
   ScreenMode _mode = ScreenMode::Windowed;
   int _swapInterval = -1;
+  // When the next frame is due, from the start of this one.
+  Clock::time_point _nextFrame;
 };
 
 }  // namespace hg

@@ -5,8 +5,9 @@
 namespace hg {
 namespace {
 
-// The allocator's own first threshold for a block of its own.
-constexpr int kLargeBlockBytes = 128 << 10;
+// A block from this size up has pages of its own, handed back once it is freed; smaller ones reuse the heap's, which
+// spares the start-up the cost of fresh pages for each file it reads and picture it decodes.
+constexpr int kLargeBlockBytes = 1 << 20;
 // Free space at the top of the heap that is kept for the next frames rather than handed back.
 constexpr int kKeptFreeBytes = 4 << 20;
 

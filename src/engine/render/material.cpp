@@ -55,6 +55,16 @@ std::shared_ptr<Texture> PropertyBlock::GetTexture(std::string_view name, std::s
   return sprite && sprite->texture ? sprite->texture : fallback;
 }
 
+std::vector<std::shared_ptr<Texture>> PropertyBlock::Textures() const {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const auto& [name, sprite] : _textures) {
+    if (sprite && sprite->texture) {
+      textures.push_back(sprite->texture);
+    }
+  }
+  return textures;
+}
+
 void Material::Describe(Type<Material>& type) {
   type.Field("shader", &Material::shader).Field("blend", &Material::blend).Field("twoSided", &Material::twoSided);
   type.Field("depthTest", &Material::depthTest).Field("sortingOrder", &Material::sortingOrder);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/render/sprite.h"
@@ -26,6 +27,8 @@ class PropertyBlock {
   float GetFloat(std::string_view name, float fallback = 0) const;
   Vec4 GetVector(std::string_view name, Vec4 fallback = Vec4(0)) const;
   std::shared_ptr<Texture> GetTexture(std::string_view name, std::shared_ptr<Texture> fallback = nullptr) const;
+  // Every picture it holds.
+  std::vector<std::shared_ptr<Texture>> Textures() const;
 
  private:
   template <class T>

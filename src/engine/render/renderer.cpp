@@ -85,13 +85,17 @@ void MeshRenderer::SetBlendShapeWeight(const std::string& name, float weight) {
   _blended.reset();
 }
 
+const std::shared_ptr<const MeshGeometry>& MeshRenderer::Geometry() {
+  if (_mesh && !_blended) {
+    _blended = _blendShapes.empty() ? _mesh->Geometry() : _mesh->Build(_blendShapes);
+  }
+  return _blended;
+}
+
 Drawing MeshRenderer::Draw(const View&) {
   Drawing drawing;
   if (_mesh) {
-    if (!_blended) {
-      _blended = _blendShapes.empty() ? _mesh->Geometry() : _mesh->Build(_blendShapes);
-    }
-    drawing.geometry = _blended;
+    drawing.geometry = Geometry();
     drawing.toWorld = Owner().WorldMatrix();
   }
   return drawing;

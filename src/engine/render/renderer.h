@@ -81,6 +81,9 @@ class MeshRenderer : public Renderer {
   // From 0 to 100. A name that the mesh lacks is ignored.
   void SetBlendShapeWeight(const std::string& name, float weight);
 
+  // What it draws, with its blend shapes, built the first time it is asked for; null without a mesh.
+  const std::shared_ptr<const MeshGeometry>& Geometry();
+
   Drawing Draw(const View& view) override;
   const Material& DefaultMaterial() const override;
 

@@ -104,7 +104,12 @@ void Scenes::BuildAhead(std::string name) {
   _builtAhead.reset();
   try {
     GameObject::Owned roots = BuildScene(name);
+    std::vector<Handle<GameObject>> handles;
+    for (const std::unique_ptr<GameObject>& root : roots) {
+      handles.emplace_back(root.get());
+    }
     _builtAhead = BuiltAhead{std::move(name), std::move(roots)};
+    SceneBuiltAhead.Raise(handles);
   } catch (const Error&) {
     // Its load builds it again, and says what is wrong with it.
   }

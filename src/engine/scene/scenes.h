@@ -91,6 +91,8 @@ class Scenes final : public Object {
   Event<> BeforeFirstScene;
   Event<> AfterFirstScene;
   Event<Scene&> SceneLoaded;
+  // The top-level objects of a scene just built ahead, not yet alive.
+  Event<const std::vector<Handle<GameObject>>&> SceneBuiltAhead;
   Event<std::string> SceneUnloaded;
 
  private:

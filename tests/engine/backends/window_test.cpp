@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/warm_up.h"
 #include "engine/ui/canvas.h"
@@ -388,6 +389,40 @@ TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTim
   Use<WarmUp>().AddPictures(kept->Life(), {icon, nullptr});
   Frames();
   EXPECT_EQ(paints, 2);
+}
+
+TEST_F(WindowTest, WhatASceneBuiltAheadShowsIsSentToTheDeviceInTheTimeThatFramesHaveToSpare) {
+  int paints = 0;
+  const auto painted = [&paints] {
+    return std::make_shared<Texture>([&paints] {
+      ++paints;
+      return Bitmap(4, 4, Color::White());
+    });
+  };
+  const std::shared_ptr<Texture> shared = painted();
+  const Handle<GameObject> place = Spawn(R"(
+children:
+  - {name: Floor, MeshRenderer: {mesh: {shapes: [{shape: Plane, size: 2}]}}}
+  - {name: Wall, MeshRenderer: {mesh: {shapes: [{shape: Quad, size: 2}]}}}
+  - {name: Hidden, active: false, MeshRenderer: {mesh: {shapes: [{shape: Quad, size: 2}]}}}
+)");
+  place->Find("Floor")->GetComponent<MeshRenderer>()->OwnMaterial().SetTexture("_BaseMap", shared);
+  place->Find("Wall")->GetComponent<MeshRenderer>()->Properties().SetTexture("_BaseMap", shared);
+  place->Find("Hidden")->GetComponent<MeshRenderer>()->OwnMaterial().SetTexture("_BaseMap", painted());
+  gl::SceneRenderer renderer;
+  renderer.ReadyAhead({place});
+  renderer.ReadySomeAhead(std::chrono::milliseconds(0));
+  EXPECT_EQ(paints, 0) << "a frame with no time to spare sends nothing";
+  renderer.ReadySomeAhead(std::chrono::seconds(1));
+  EXPECT_EQ(paints, 1) << "a picture shown twice is sent once, and a hidden one not at all";
+
+  // Once a scene comes to life, its first frame sends what it still needs.
+  const Handle<GameObject> later = Spawn("{MeshRenderer: {mesh: {shapes: [{shape: Quad, size: 2}]}}}");
+  later->GetComponent<MeshRenderer>()->OwnMaterial().SetTexture("_BaseMap", painted());
+  renderer.ReadyAhead({later});
+  renderer.StopReadyingAhead();
+  renderer.ReadySomeAhead(std::chrono::seconds(1));
+  EXPECT_EQ(paints, 1);
 }
 
 TEST_F(WindowTest, AProgramIsLinkedFromItsFileOnceCompiledAndADamagedFileIsCompiledAgain) {

@@ -177,9 +177,15 @@ TEST_F(SceneTest, ASceneBuiltAheadComesToLifeAtItsOwnLoadOnly) {
   WriteContent("scenes/B.yaml", "objects: [{name: Bed}]");
   WriteContent("scenes/Broken.yaml", "objects: [{name: Door, Nothing: {}}]");
   Scenes& scenes = Use<Scenes>();
+  Scope listening;
+  std::vector<std::string> builtAhead;
+  scenes.SceneBuiltAhead.Subscribe(&listening, [&builtAhead](const std::vector<Handle<GameObject>>& roots) {
+    std::ranges::transform(roots, std::back_inserter(builtAhead), [](const auto& root) { return root->Name(); });
+  });
   scenes.BuildAhead("A");
   EXPECT_EQ(TakeDiary(), "");
   EXPECT_FALSE(scenes.FindObject("Door"));
+  EXPECT_EQ(builtAhead, std::vector<std::string>{"Door"}) << "its roots are handed round before they come to life";
   // The load brings to life what was built, and builds nothing again.
   WriteContent("scenes/A.yaml", "objects: [{name: Window, HookProbe: {}}]");
   Await(scenes.LoadAsync("A", LoadMode::Single)->done);
@@ -194,6 +200,7 @@ TEST_F(SceneTest, ASceneBuiltAheadComesToLifeAtItsOwnLoadOnly) {
   EXPECT_FALSE(scenes.FindObject("Door"));
 
   scenes.BuildAhead("Broken");
+  EXPECT_EQ(builtAhead.size(), 2u);
   EXPECT_THROW(Await(scenes.LoadAsync("Broken", LoadMode::Single)->done), Error);
 }
 
