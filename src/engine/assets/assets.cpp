@@ -266,14 +266,25 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, const TypeInfo& type)
 
 std::vector<std::shared_ptr<Asset>> Assets::LoadAll(std::string_view path, const TypeInfo& type) {
   std::vector<std::shared_ptr<Asset>> assets;
-  for (const auto& [filePath, entry] : _entries) {
-    if (!IsAtOrBelow(filePath, path) && !(IsAtOrBelow(path, filePath) && entry->Bundle())) {
-      continue;
-    }
-    for (std::shared_ptr<Asset>& asset : LoadEvery(*entry)) {
+  const auto take = [&](Entry& entry) {
+    for (std::shared_ptr<Asset>& asset : LoadEvery(entry)) {
       if (type.FromObject(asset.get()) && IsAtOrBelow(asset->AssetPath(), path)) {
         assets.push_back(std::move(asset));
       }
+    }
+  };
+  // Files of several assets above the path come first, as their paths sort before it: "A", then "A/B" for "A/B/C".
+  for (std::size_t end = path.find('/'); end != std::string_view::npos; end = path.find('/', end + 1)) {
+    for (auto [entry, last] = _entries.equal_range(path.substr(0, end)); entry != last; ++entry) {
+      if (entry->second->Bundle()) {
+        take(*entry->second);
+      }
+    }
+  }
+  // Then the path and what is below it. Between them sort only paths that merely begin with it, such as "A B".
+  for (auto entry = _entries.lower_bound(path); entry != _entries.end() && entry->first.starts_with(path); ++entry) {
+    if (IsAtOrBelow(entry->first, path)) {
+      take(*entry->second);
     }
   }
   return assets;

@@ -27,12 +27,19 @@ TEST_F(AssetsTest, AssetsAreSharedAndFoldersLoadInAStableOrder) {
                "{$type: Dish, assets: {tomato: {side: Menu/Bread}, leek: {side: {price: 2}}}}");
   WriteContent("resources/Menu/Bread.yaml", "{$type: Dish, price: 1}");
   WriteContent("resources/Menus.yaml", "$type: Dish");
+  WriteContent("resources/Menu Card.yaml", "$type: Dish");
 
-  std::vector<std::string> paths;
-  for (const std::shared_ptr<Dish>& dish : LoadAll<Dish>("Menu")) {
-    paths.push_back(dish->AssetPath());
-  }
-  EXPECT_EQ(paths, (std::vector<std::string>{"Menu/Bread", "Menu/Soups/tomato", "Menu/Soups/leek"}));
+  const auto pathsOf = [](std::string_view folder) {
+    std::vector<std::string> paths;
+    for (const std::shared_ptr<Dish>& dish : LoadAll<Dish>(folder)) {
+      paths.push_back(dish->AssetPath());
+    }
+    return paths;
+  };
+  EXPECT_EQ(pathsOf("Menu"), (std::vector<std::string>{"Menu/Bread", "Menu/Soups/tomato", "Menu/Soups/leek"}));
+  EXPECT_EQ(pathsOf("Menu/Soups/leek"), std::vector<std::string>{"Menu/Soups/leek"});
+  EXPECT_EQ(pathsOf("Menu/Bread/crust"), std::vector<std::string>{});
+  EXPECT_EQ(pathsOf("Menu Card"), std::vector<std::string>{"Menu Card"});
   EXPECT_EQ(Load<Dish>("Menu/Soups/tomato")->side, Load<Dish>("Menu/Bread"));
   EXPECT_EQ(Load<Dish>("Menu/Soups/leek")->side->price, 2);
   EXPECT_FALSE(Load<Dish>("Menu/Soups/pea"));
