@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/render/picture_files.h"
 #include "engine/render/warm_up.h"
 #include "game/core/game_flow.h"
 #include "game/core/save_check.h"
@@ -64,6 +65,11 @@ std::vector<std::string> KnownSettings() {
           "ads.wait_seconds",
           "store.page_url",
           "cloud.url"};
+}
+
+void ReadStartAhead() {
+  Use<ContentListedAhead>();
+  Use<PicturesDecodedAhead>().Decode(kSplashPicture);
 }
 
 Task<> StartApplication() {

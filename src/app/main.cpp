@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "app/app_bootstrapper.h"
-#include "engine/assets/assets.h"
 #include "engine/backends/command_line.h"
 #include "engine/backends/window.h"
 #include "engine/base/heap.h"
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
     hg::Context context(std::move(options));
     hg::OpenLog();
     hg::WarnOfUnknownSettings(hg::App().Options(), hg::KnownSettings());
-    hg::Use<hg::ContentListedAhead>();
+    hg::ReadStartAhead();
     hg::Window& window = hg::Use<hg::Window>();
     hg::StartApplication().Forget();
     window.Run();

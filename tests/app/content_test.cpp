@@ -1,3 +1,4 @@
+#include "app/app_bootstrapper.h"
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,19 @@ TEST_F(ContentTest, EveryFileLoads) {
       ADD_FAILURE() << file->DisplayName() << ": " << failure;
     }
   }
+}
+
+// The picture decoded while the window opens is the one that the first frames show.
+TEST_F(ContentTest, ThePictureDecodedAheadIsTheOneBehindTheSplashAndTheLoadingScreen) {
+  const auto written = [](std::string_view folder, std::string_view path) {
+    const ContentFile* file = Use<Assets>().FindFile(folder, path);
+    return ParseYaml(file->ReadBytes(), file->DisplayName());
+  };
+  const std::string backdrop = written("templates", "menus/backdrop").At("Image").At("sprite").AsText();
+  const std::string loading =
+      written("templates", "Prefabs/UI/LoadingCanvas").At("LoadingScreen").At("picture").AsText();
+  EXPECT_EQ(backdrop, loading);
+  EXPECT_EQ(Use<Assets>().FindFile("art", backdrop)->DisplayName(), kSplashPicture);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
 
+#include "engine/base/context.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/render/mipmaps.h"
@@ -61,6 +63,18 @@ void WritePixels(const std::filesystem::path& path, const Bitmap& picture, std::
   WriteCacheFile(path, parts);
 }
 
+// SDL keeps the last error of a thread that it did not start until it is told to let it go.
+Bitmap DecodeOnAThreadOfItsOwn(const DecodedPictureCache& cache, const std::filesystem::path& file) {
+  try {
+    Bitmap picture = cache.Decode(ReadFile(file));
+    SDL_TLSCleanup();
+    return picture;
+  } catch (...) {
+    SDL_TLSCleanup();
+    throw;
+  }
+}
+
 }  // namespace
 
 DecodedPictureCache::DecodedPictureCache() : DecodedPictureCache(UserCacheFolder() / "pictures") {}
@@ -85,6 +99,28 @@ Bitmap DecodedPictureCache::Decode(std::string_view bytes) const {
     }
   }
   return picture;
+}
+
+void PicturesDecodedAhead::Decode(const std::string& name) {
+  const std::vector<std::filesystem::path>& folders = App().Options().contentFolders;
+  const auto last = std::find_if(folders.rbegin(), folders.rend(), [&](const std::filesystem::path& folder) {
+    std::error_code absent;
+    return std::filesystem::is_regular_file(folder / name, absent);
+  });
+  if (last != folders.rend()) {
+    _decodings[name] =
+        std::async(std::launch::async, DecodeOnAThreadOfItsOwn, Use<DecodedPictureCache>(), *last / name);
+  }
+}
+
+std::optional<Bitmap> PicturesDecodedAhead::Take(const std::string& name) {
+  const auto found = _decodings.find(name);
+  if (found == _decodings.end()) {
+    return std::nullopt;
+  }
+  std::future<Bitmap> decoding = std::move(found->second);
+  _decodings.erase(found);
+  return decoding.get();
 }
 
 Bitmap DecodePicture(std::string_view bytes) {

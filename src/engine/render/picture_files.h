@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/render/texture.h"
@@ -23,6 +27,22 @@ class DecodedPictureCache {
 
  private:
   std::filesystem::path _folder;
+};
+
+// Decodes content's pictures on threads of their own from when they are named, so that the first frame's largest
+// pictures are decoded while the window opens. A picture loaded from such a file takes its pixels from here, once.
+// The decodings touch nothing of a context; their end is waited for when this goes.
+class PicturesDecodedAhead {
+ public:
+  // A file by its folder, path and extension, "art/menus/backdrop.svg", from the last content folder that has it, as
+  // the assets would take it. A file that no folder has is left to its load.
+  void Decode(const std::string& name);
+  // The pixels decoded ahead from the file of that name, once they are; none for a file not named, or taken before.
+  // What the decoding threw is thrown here.
+  std::optional<Bitmap> Take(const std::string& name);
+
+ private:
+  std::map<std::string, std::future<Bitmap>, std::less<>> _decodings;
 };
 
 // Throws an Error that names the file.

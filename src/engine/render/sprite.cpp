@@ -6,10 +6,10 @@
 namespace hg {
 namespace {
 
-std::shared_ptr<Sprite> Decoded(std::function<std::string()> read, std::string name) {
-  auto texture = std::make_shared<Texture>([read = std::move(read), name = std::move(name)] {
+std::shared_ptr<Sprite> Decoded(std::function<Bitmap()> decode, std::string name) {
+  auto texture = std::make_shared<Texture>([decode = std::move(decode), name = std::move(name)] {
     try {
-      return Use<DecodedPictureCache>().Decode(read());
+      return decode();
     } catch (const Error& error) {
       LogError("{}: {}", name, error.what());
       return Bitmap(1, 1);
@@ -20,7 +20,12 @@ std::shared_ptr<Sprite> Decoded(std::function<std::string()> read, std::string n
 }
 
 std::shared_ptr<Asset> LoadPictureFile(const ContentFile& file) {
-  return Decoded([file] { return file.ReadBytes(); }, file.DisplayName());
+  return Decoded(
+      [file] {
+        std::optional<Bitmap> ahead = Use<PicturesDecodedAhead>().Take(file.DisplayName());
+        return ahead ? std::move(*ahead) : Use<DecodedPictureCache>().Decode(file.ReadBytes());
+      },
+      file.DisplayName());
 }
 
 Bitmap Paint(Vec2i size, const std::vector<SpriteLayer>& layers) {
@@ -65,7 +70,7 @@ void Sprite::Describe(Type<Sprite>& type) {
 HG_REGISTER(Sprite, Asset)
 
 std::shared_ptr<Sprite> Sprite::FromFile(std::string bytes, std::string name) {
-  return Decoded([bytes = std::move(bytes)] { return bytes; }, std::move(name));
+  return Decoded([bytes = std::move(bytes)] { return Use<DecodedPictureCache>().Decode(bytes); }, std::move(name));
 }
 
 // Its layers give the same picture every time, and it lets go of its pixels as a decoded file does.

@@ -4,9 +4,12 @@
 
 #include <cstring>
 
+#include "engine/assets/assets.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/sandbox.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
 
 namespace hg {
 namespace {
@@ -65,6 +68,23 @@ TEST(PictureFilesTest, TheCacheKeepsNoSmallPictureAndStillRefusesABrokenFile) {
   EXPECT_TRUE(SamePixels(cache.Decode(small), DecodePicture(small)));
   EXPECT_THROW(cache.Decode(std::string(40 * 1024, 'x')), Error);
   EXPECT_TRUE(FilesIn(folder).empty());
+}
+
+using PicturesDecodedAheadTest = EngineTest;
+
+// Laid over the shipped content, the file of the later folder is the one decoded ahead.
+TEST_F(PicturesDecodedAheadTest, ASpriteTakesWhatWasDecodedAheadOnceAndABrokenFileFailsAsItsLoadWould) {
+  WriteContent("art/menus/night_ground.svg", kDrawing);
+  WriteContent("art/broken.svg", "not a picture");
+  PicturesDecodedAhead& ahead = Use<PicturesDecodedAhead>();
+  for (const std::string name : {"art/menus/night_ground.svg", "art/broken.svg", "art/absent.svg"}) {
+    ahead.Decode(name);
+  }
+  EXPECT_TRUE(SamePixels(Load<Sprite>("menus/night_ground")->texture->Pixels(), DecodePicture(kDrawing)));
+  EXPECT_FALSE(ahead.Take("art/menus/night_ground.svg")) << "taken by the sprite";
+  EXPECT_EQ(Load<Sprite>("broken")->texture->Width(), 1);
+  EXPECT_TRUE(TakeError("art/broken.svg"));
+  EXPECT_FALSE(ahead.Take("art/absent.svg"));
 }
 
 }  // namespace
