@@ -184,6 +184,9 @@ void Window::OnEvent(const SDL_Event& event) {
 void Window::Present() {
   _renderer->Present();
   SDL_GL_SwapWindow(_window);
+  // A surface off the screen takes no swap, and a software driver keeps what was drawn until something waits for it,
+  // such as the next frame's first change to a picture: sent now, it is drawn while the next frame is made.
+  glFlush();
 }
 
 }  // namespace hg
