@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/start_up_reads.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/warm_up.h"
 #include "game/core/game_flow.h"
@@ -43,8 +44,12 @@ Task<> Start() {
   AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
   // The start-up sequence rests a fifth of a second on the loading screen before it starts the career, and reads that
-  // career meanwhile.
-  co_await WhenAll({Delay(200ms), ReadCareerThenReadyTheDevice()});
+  // career meanwhile, and what the last start loaded after its rest.
+  const Task<> readingCareer = ReadCareerThenReadyTheDevice();
+  const Task<> loadingAhead = Use<StartUpReads>().LoadKept(readingCareer);
+  co_await WhenAll({Delay(200ms), readingCareer});
+  loadingAhead.Stop();
+  Use<StartUpReads>().BeginNoting();
   gameManager.StartGame();
 }
 

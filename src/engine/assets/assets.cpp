@@ -257,6 +257,7 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, const TypeInfo& type)
     for (auto [entry, last] = _entries.equal_range(path.substr(0, end)); entry != last; ++entry) {
       std::shared_ptr<Asset> asset = LoadFrom(*entry->second, member);
       if (type.FromObject(asset.get())) {
+        Note(*asset);
         return asset;
       }
     }
@@ -264,11 +265,30 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, const TypeInfo& type)
   return nullptr;
 }
 
+void Assets::BeginNoting() {
+  _noted.emplace();
+  _notedPaths.clear();
+}
+
+std::vector<std::string> Assets::TakeNoted() {
+  std::vector<std::string> noted = std::move(_noted).value_or(std::vector<std::string>());
+  _noted.reset();
+  _notedPaths.clear();
+  return noted;
+}
+
+void Assets::Note(const Asset& asset) {
+  if (_noted && !asset.AssetPath().empty() && _notedPaths.insert(asset.AssetPath()).second) {
+    _noted->push_back(asset.AssetPath());
+  }
+}
+
 std::vector<std::shared_ptr<Asset>> Assets::LoadAll(std::string_view path, const TypeInfo& type) {
   std::vector<std::shared_ptr<Asset>> assets;
   const auto take = [&](Entry& entry) {
     for (std::shared_ptr<Asset>& asset : LoadEvery(entry)) {
       if (type.FromObject(asset.get()) && IsAtOrBelow(asset->AssetPath(), path)) {
+        Note(*asset);
         assets.push_back(std::move(asset));
       }
     }

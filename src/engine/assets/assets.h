@@ -5,6 +5,8 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +85,10 @@ class Assets final : public Object {
   // Looks for files again, after some were added.
   void Rescan();
 
+  // From now on the path of each asset that Load and LoadAll hand out is noted, once, in order, until TakeNoted.
+  void BeginNoting();
+  std::vector<std::string> TakeNoted();
+
  private:
   struct Entry;
 
@@ -91,11 +97,14 @@ class Assets final : public Object {
   std::shared_ptr<Asset> ReadAsset(Entry& entry, const std::string& member, const Value& value);
   std::vector<std::shared_ptr<Asset>> LoadEvery(Entry& entry);
   std::shared_ptr<Asset> LoadFromScheme(std::string_view path);
+  void Note(const Asset& asset);
   void Take(ContentListing files);
   static std::shared_ptr<Asset> Named(std::shared_ptr<Asset> asset, std::string_view path);
 
   std::multimap<std::string, std::shared_ptr<Entry>, std::less<>> _entries;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> _generated;
+  std::optional<std::vector<std::string>> _noted;
+  std::set<std::string, std::less<>> _notedPaths;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "engine/assets/preferences.h"
+#include "engine/assets/start_up_reads.h"
 #include "engine/base/files.h"
 #include "engine/localization/localization.h"
 #include "support/engine_test.h"
@@ -98,6 +99,40 @@ TEST_F(AssetsTest, TheChosenLanguageIsRememberedAndFallsBackToEnglish) {
   EXPECT_EQ(FormatNumber(1.5, "F1", Use<Localization>().GetCulture()), "1,5");
   EXPECT_EQ(Use<Localization>().Find("Test/Blank"), "");
   EXPECT_EQ(Use<Localization>().Find("Test/Missing"), std::nullopt);
+}
+
+TEST_F(AssetsTest, WhatAStartLoadedAfterItsRestTheNextLoadsAheadPassingOverWhatItCannotLoad) {
+  WriteContent("resources/Menu/Soups.yaml", "{$type: Dish, assets: {tomato: {price: 3}}}");
+  WriteContent("resources/Menu/Leek.yaml", "{$type: Dish, price: 4}");
+  WriteContent("resources/Menu/Bread.yaml", "{$type: Dish, price: 1}");
+  Load<Dish>("Menu/Bread");
+  Use<StartUpReads>().BeginNoting();
+  Load<Dish>("Menu/Soups/tomato");
+  Load<Dish>("Menu/Soups/tomato");
+  Use<StartUpReads>().Keep();
+  // Only the first place of a start is kept.
+  Use<StartUpReads>().BeginNoting();
+  Load<Dish>("Menu/Leek");
+  Use<StartUpReads>().Keep();
+
+  Restart();
+  Await(Use<StartUpReads>().LoadKept({}));
+  WriteContent("resources/Menu/Soups.yaml", "{$type: Dish, assets: {tomato: {price: 30}}}");
+  WriteContent("resources/Menu/Leek.yaml", "{$type: Dish, price: 40}");
+  WriteContent("resources/Menu/Bread.yaml", "{$type: Dish, price: 10}");
+  EXPECT_EQ(Load<Dish>("Menu/Soups/tomato")->price, 3) << "loaded ahead, from the file as it was";
+  EXPECT_EQ(Load<Dish>("Menu/Bread")->price, 10) << "loaded before the note began";
+  EXPECT_EQ(Load<Dish>("Menu/Leek")->price, 40) << "loaded after the first place stood";
+
+  // A damaged list, a path that names nothing and a broken file: what can be loaded is.
+  WriteContent("resources/Menu/Broken.yaml", "{$type: Dish, price: [}");
+  WriteFileAtomically(DataFolder() / "first_place.reads", "\x01\xFF\nMenu/Nothing\nMenu/Broken\nMenu/Bread\n");
+  Restart();
+  WriteContent("resources/Menu/Broken.yaml", "{$type: Dish, price: [}");
+  Await(Use<StartUpReads>().LoadKept({}));
+  WriteContent("resources/Menu/Bread.yaml", "{$type: Dish, price: 100}");
+  EXPECT_EQ(Load<Dish>("Menu/Bread")->price, 10);
+  EXPECT_THROW(Load<Dish>("Menu/Broken"), Error) << "its own load still says what is wrong with it";
 }
 
 }  // namespace

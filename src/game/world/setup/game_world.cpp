@@ -1,6 +1,7 @@
 #include "game/world/setup/game_world.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/start_up_reads.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 #include "game/core/quest_signals.h"
@@ -69,6 +70,7 @@ Task<> GameWorldManager::ConstructWorld() {
   _loadingHold.Reset();
   // The place's assets have what they need of their files' text.
   Use<Assets>().ReleaseParsedFiles();
+  Use<StartUpReads>().Keep();
 }
 
 Task<> GameWorldManager::DeconstructWorld() {
