@@ -82,9 +82,10 @@ DecodedPictureCache::DecodedPictureCache() : DecodedPictureCache(UserCacheFolder
 Bitmap DecodedPictureCache::Decode(std::string_view bytes) const {
   // A small PNG or JPEG file decodes quicker than another file opens. A drawing's file is small whatever the size it
   // is painted at, so only the pixels tell whether it is worth keeping: content has hundreds of small drawings, whose
-  // pixels would take much of the disk for little time, and a few that cover the screen.
+  // pixels would take much of the disk for little time, and some of 256 by 256 and more, which take milliseconds to
+  // paint and a tenth of one to read back.
   constexpr std::size_t kSmallFile = 32 * 1024;
-  constexpr std::size_t kWorthKeeping = 1024 * 1024;
+  constexpr std::size_t kWorthKeeping = 256 * 1024;
   const bool isPhoto = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
   if (isPhoto && bytes.size() < kSmallFile) {
     return DecodePicture(bytes);
