@@ -4,9 +4,11 @@
 #include "engine/backends/command_line.h"
 #include "engine/backends/window.h"
 #include "engine/base/heap.h"
+#include "engine/reflect/type_info.h"
 
 int main(int argc, char** argv) {
   hg::ReturnLargeBlocksToTheSystem();
+  const hg::TypesRegisteredAhead typesRegisteredAhead;
   try {
     hg::ContextOptions options = hg::PlayerOptions();
     if (const std::optional<int> exitCode = hg::ParseCommandLine({argv + 1, argv + argc}, options)) {

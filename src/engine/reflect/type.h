@@ -158,6 +158,7 @@ class Type {
   }
 
   static TypeInfo& Info() {
+    detail::AwaitRegistrations();
     static TypeInfo info;
     if (!info._id) {
       Type(info).Build();
@@ -238,8 +239,10 @@ std::shared_ptr<T> Clone(const T& original) {
 
 // Makes a class known by name, with its direct bases and interfaces. It goes in the class's .cpp file.
 // Needed by whatever content or a save names (components, assets, polymorphic records) and by their bases.
-#define HG_REGISTER(Class, ...) HG_AT_STARTUP(::hg::Type<Class>::Register<__VA_ARGS__>())
+// The registration runs at the first use of a type (detail::Enlist).
+#define HG_REGISTER(Class, ...) HG_AT_STARTUP(::hg::detail::Enlist([] { ::hg::Type<Class>::Register<__VA_ARGS__>(); }))
 // Keeps finding a registered class by the name that content or saves wrote before it was renamed.
-#define HG_FORMER_NAME(Class, name) HG_AT_STARTUP(::hg::TypeOf<Class>().AddFormerName(name))
+#define HG_FORMER_NAME(Class, name) \
+  HG_AT_STARTUP(::hg::detail::Enlist([] { ::hg::TypeOf<Class>().AddFormerName(name); }))
 
 }  // namespace hg

@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 
@@ -20,7 +21,7 @@
 namespace hg {
 namespace {
 
-// Filled before main and never changed after, so it does not belong to a context.
+// Filled by the registrations and never changed after, so it does not belong to a context.
 struct Registry {
   std::multimap<std::string, const TypeInfo*, std::less<>> byName;
   std::unordered_map<std::string_view, const TypeInfo*> byQualifiedName;
@@ -32,6 +33,21 @@ Registry& Types() {
   static Registry registry;
   return registry;
 }
+
+// Left before main, in the order of the program's start, and run once by whichever thread needs the types first.
+struct Registrations {
+  std::vector<void (*)()> pending;
+  std::size_t done = 0;
+  std::mutex running;
+};
+
+Registrations& Enlisted() {
+  static Registrations registrations;
+  return registrations;
+}
+
+// The thread that runs the registrations, which use the types they register.
+thread_local bool isRegistering = false;
 
 // Gives `use` the field's value: the member itself, or what the property's getter returns.
 template <class Use>
@@ -60,6 +76,63 @@ void ChangeValue(const FieldInfo& field, void* object, const Change& change) {
 }
 
 }  // namespace
+
+namespace detail {
+
+std::atomic<bool> registrationsRun = false;
+
+void Enlist(void (*registration)()) {
+  Registrations& registrations = Enlisted();
+  {
+    const std::lock_guard lock(registrations.running);
+    registrations.pending.push_back(registration);
+  }
+  if (registrationsRun.exchange(false)) {
+    RunRegistrations();
+  }
+}
+
+void RunRegistrations() {
+  if (isRegistering) {
+    return;
+  }
+  Registrations& registrations = Enlisted();
+  const std::lock_guard lock(registrations.running);
+  if (registrationsRun.load(std::memory_order_acquire)) {
+    return;
+  }
+  isRegistering = true;
+  Registry& types = Types();
+  types.byId.reserve(registrations.pending.size());
+  types.byQualifiedName.reserve(registrations.pending.size());
+  try {
+    // One that fails is tried again at the next use, to fail there the same way.
+    while (registrations.done < registrations.pending.size()) {
+      registrations.pending[registrations.done]();
+      ++registrations.done;
+    }
+  } catch (...) {
+    isRegistering = false;
+    throw;
+  }
+  isRegistering = false;
+  registrationsRun.store(true, std::memory_order_release);
+}
+
+}  // namespace detail
+
+TypesRegisteredAhead::TypesRegisteredAhead()
+    : _thread([] {
+        try {
+          detail::RunRegistrations();
+        } catch (const std::exception&) {
+          // The thread that uses the types first runs the failing registration again, and learns why.
+        }
+      }) {}
+
+TypesRegisteredAhead::~TypesRegisteredAhead() {
+  _thread.join();
+}
 
 std::string SimpleName(const std::type_info& id) {
   const std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
@@ -91,6 +164,7 @@ void FieldRef::Read(ValueRef value, Reader& reader) const {
 }
 
 const TypeInfo* TypeInfo::Find(std::string_view name) {
+  detail::AwaitRegistrations();
   name = name.substr(0, name.rfind(", "));
   const Registry& types = Types();
   if (const auto found = types.byQualifiedName.find(name); found != types.byQualifiedName.end()) {
@@ -101,11 +175,13 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 }
 
 const TypeInfo* TypeInfo::Find(const std::type_info& id) {
+  detail::AwaitRegistrations();
   const auto found = Types().byId.find(id);
   return found == Types().byId.end() ? nullptr : found->second;
 }
 
 std::vector<const TypeInfo*> TypeInfo::All() {
+  detail::AwaitRegistrations();
   std::vector<const TypeInfo*> all;
   for (const auto& [name, type] : Types().byName) {
     all.push_back(type);

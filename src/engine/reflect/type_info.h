@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -20,6 +22,37 @@ class TypeInfo;
 class Value;
 class ValueRef;
 class Writer;
+
+namespace detail {
+
+// What HG_REGISTER and HG_FORMER_NAME leave before main: a registration each, run in order at the first use of any
+// type, so that starting the program builds nothing. A registration left later, by a library opened after that, runs
+// at once.
+void Enlist(void (*registration)());
+void RunRegistrations();
+extern std::atomic<bool> registrationsRun;
+// Waits for the registrations, or runs them. Every use of a type passes here first: the registry, and each type's
+// description, which a registration may still be building on another thread.
+inline void AwaitRegistrations() {
+  if (!registrationsRun.load(std::memory_order_acquire)) {
+    RunRegistrations();
+  }
+}
+
+}  // namespace detail
+
+// Runs the registrations on a thread of its own while the program starts, to be done before content is first read;
+// a use of a type before then waits for them. It waits for them itself when it ends.
+class TypesRegisteredAhead {
+ public:
+  TypesRegisteredAhead();
+  ~TypesRegisteredAhead();
+  TypesRegisteredAhead(const TypesRegisteredAhead&) = delete;
+  TypesRegisteredAhead& operator=(const TypesRegisteredAhead&) = delete;
+
+ private:
+  std::thread _thread;
+};
 
 // Lists a type's fields and methods; see "engine/reflect/type.h". A header only needs this declaration:
 //   static void Describe(Type<Door>& type);
