@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
@@ -14,8 +15,33 @@ namespace {
 constexpr auto kLoadingPerFrame = std::chrono::milliseconds(4);
 // A list is a few hundred paths; a longer file is not one of ours.
 constexpr std::size_t kMostListBytes = 64 << 10;
+// Each line of the list is a kind and a path, with a tab between.
+constexpr std::string_view kAssetKind = "asset";
+
+std::map<std::string, StartUpReads::Reader, std::less<>>& Kinds() {
+  static std::map<std::string, StartUpReads::Reader, std::less<>> kinds;
+  return kinds;
+}
+
+void ReadAgain(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) {
+    return;
+  }
+  const std::string_view kind = line.substr(0, tab);
+  const std::string_view path = line.substr(tab + 1);
+  if (kind == kAssetKind) {
+    Use<Assets>().Load(path, TypeOf<Asset>());
+  } else if (const auto reader = Kinds().find(kind); reader != Kinds().end()) {
+    reader->second(path);
+  }
+}
 
 }  // namespace
+
+void StartUpReads::AddKind(std::string kind, Reader reader) {
+  Kinds().insert_or_assign(std::move(kind), reader);
+}
 
 std::filesystem::path StartUpReads::FilePath() {
   const std::filesystem::path& folder = App().DataFolder();
@@ -42,7 +68,7 @@ Task<> StartUpReads::LoadKept(Task<> before) {
     const auto end = std::chrono::steady_clock::now() + kLoadingPerFrame;
     for (; next != paths.end() && std::chrono::steady_clock::now() < end; ++next) {
       try {
-        Use<Assets>().Load(*next, TypeOf<Asset>());
+        ReadAgain(*next);
       } catch (const Error&) {
       }
     }
@@ -52,7 +78,17 @@ Task<> StartUpReads::LoadKept(Task<> before) {
 
 void StartUpReads::BeginNoting() {
   if (!_isKept) {
+    _isNoting = true;
     Use<Assets>().BeginNoting();
+  }
+}
+
+void StartUpReads::Note(std::string_view kind, std::string_view path) {
+  if (_isNoting) {
+    std::string line = fmt::format("{}\t{}", kind, path);
+    if (_notedLines.insert(line).second) {
+      _noted.push_back(std::move(line));
+    }
   }
 }
 
@@ -60,7 +96,13 @@ void StartUpReads::Keep() {
   if (std::exchange(_isKept, true) || FilePath().empty()) {
     return;
   }
-  const std::string list = Join(Use<Assets>().TakeNoted(), "\n");
+  _isNoting = false;
+  std::vector<std::string> lines;
+  for (const std::string& path : Use<Assets>().TakeNoted()) {
+    lines.push_back(fmt::format("{}\t{}", kAssetKind, path));
+  }
+  std::ranges::move(_noted, std::back_inserter(lines));
+  const std::string list = Join(lines, "\n");
   const std::array<std::string_view, 1> parts{list};
   WriteCacheFile(FilePath(), parts);
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/start_up_reads.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
@@ -41,7 +42,8 @@ std::shared_ptr<Asset> MakeTemplateAsset(const ContentFile&) {
 }  // namespace
 
 HG_REGISTER(TemplateAsset, Asset)
-HG_AT_STARTUP(Assets::AddFormat("templates", MakeTemplateAsset), Assets::SetReferenceResolver(ResolveTemplate))
+HG_AT_STARTUP(Assets::AddFormat("templates", MakeTemplateAsset), Assets::SetReferenceResolver(ResolveTemplate),
+              StartUpReads::AddKind("template", [](std::string_view path) { LoadTemplate(path); }))
 
 std::vector<std::unique_ptr<GameObject>> TreeBuilder::BuildScene(const Value& file) {
   for (const auto& [key, value] : file.Members()) {
@@ -66,6 +68,7 @@ GameObject& TreeBuilder::Template(const std::string& path, ValueRef user) {
   if (const auto found = roots.find(path); found != roots.end()) {
     return *found->second;
   }
+  Use<StartUpReads>().Note("template", path);
   const KeptExpansions expansions;
   TreeBuilder builder;
   std::unique_ptr<GameObject> root = builder.Create(ExpandedTemplate(path, user), 0);

@@ -124,9 +124,10 @@ TEST_F(AssetsTest, WhatAStartLoadedAfterItsRestTheNextLoadsAheadPassingOverWhatI
   EXPECT_EQ(Load<Dish>("Menu/Bread")->price, 10) << "loaded before the note began";
   EXPECT_EQ(Load<Dish>("Menu/Leek")->price, 40) << "loaded after the first place stood";
 
-  // A damaged list, a path that names nothing and a broken file: what can be loaded is.
+  // A damaged line, a kind unknown, a path that names nothing and a broken file: what can be loaded is.
   WriteContent("resources/Menu/Broken.yaml", "{$type: Dish, price: [}");
-  WriteFileAtomically(DataFolder() / "first_place.reads", "\x01\xFF\nMenu/Nothing\nMenu/Broken\nMenu/Bread\n");
+  WriteFileAtomically(DataFolder() / "first_place.reads",
+                      "\x01\xFF\nshelf\tMenu/Bread\nasset\tMenu/Nothing\nasset\tMenu/Broken\nasset\tMenu/Bread\n");
   Restart();
   WriteContent("resources/Menu/Broken.yaml", "{$type: Dish, price: [}");
   Await(Use<StartUpReads>().LoadKept({}));

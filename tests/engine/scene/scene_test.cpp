@@ -1,3 +1,4 @@
+#include "engine/assets/start_up_reads.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/pool.h"
@@ -202,6 +203,18 @@ TEST_F(SceneTest, ASceneBuiltAheadComesToLifeAtItsOwnLoadOnly) {
   scenes.BuildAhead("Broken");
   EXPECT_EQ(builtAhead.size(), 2u);
   EXPECT_THROW(Await(scenes.LoadAsync("Broken", LoadMode::Single)->done), Error);
+}
+
+TEST_F(SceneTest, ATemplateThatAStartLoadedAfterItsRestTheNextLoadsAhead) {
+  WriteContent("templates/lamp.yaml", "children: [{name: Bulb}]");
+  Use<StartUpReads>().BeginNoting();
+  ASSERT_TRUE(LoadTemplate("lamp"));
+  Use<StartUpReads>().Keep();
+
+  Restart();
+  Await(Use<StartUpReads>().LoadKept({}));
+  WriteContent("templates/lamp.yaml", "children: [{name: Candle}]");
+  EXPECT_TRUE(LoadTemplate("lamp")->Find("Bulb")) << "loaded ahead, from the file as it was";
 }
 
 TEST_F(SceneTest, APoolHandsOutTheLastReturnedAndRefusesADoubleReturn) {
