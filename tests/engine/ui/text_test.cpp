@@ -1,4 +1,6 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/start_up_reads.h"
+#include "engine/base/files.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
@@ -91,6 +93,28 @@ TEST_F(TextTest, LettersArePackedAsCoverageAndEmojiInColour) {
   EXPECT_EQ(screen.PageOf(letter)->Format(), PixelFormat::Rgba);
   EXPECT_TRUE(screen.PageOf(letter)->Pixels().IsEmpty()) << "only the graphics device keeps a page of screen text";
   EXPECT_EQ(screen.PageOf(letter)->TakePatches().size(), 2u);
+}
+
+// What a start's first place drew of letters is rasterized ahead by the next; a damaged note asks for nothing.
+TEST_F(TextTest, TheLettersThatAStartDrewAfterItsRestTheNextRasterizesAhead) {
+  const GlyphId letter = Use<FontLibrary>().Shape(U"Q", FontFace::Bold)[0].id;
+  Use<StartUpReads>().BeginNoting();
+  Use<GlyphAtlases>().screen.Find(letter, {.em = 20, .shift = 0.25f});
+  Use<StartUpReads>().Keep();
+
+  Restart();
+  ASSERT_FALSE(Use<GlyphAtlases>().screen.PageOf(letter));
+  Await(Use<StartUpReads>().LoadKept({}));
+  ASSERT_TRUE(Use<GlyphAtlases>().screen.PageOf(letter));
+  EXPECT_EQ(Use<GlyphAtlases>().screen.PageOf(letter)->TakePatches().size(), 1u);
+  Use<GlyphAtlases>().screen.Find(letter, {.em = 20, .shift = 0.25f});
+  EXPECT_TRUE(Use<GlyphAtlases>().screen.PageOf(letter)->TakePatches().empty()) << "found, not rasterized again";
+
+  WriteFileAtomically(DataFolder() / "first_place.reads",
+                      "glyph\tscreen 3 40 100000 0 0\nglyph\tscreen 99 40 20 0 0\nglyph\tcorner 3 40 20 0 0\n");
+  Restart();
+  Await(Use<StartUpReads>().LoadKept({}));
+  EXPECT_FALSE(Use<GlyphAtlases>().screen.PageOf(letter));
 }
 
 // The screen's letters start on half a square page; a full page is followed by one twice as large, its shorter side

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/start_up_reads.h"
 #include "engine/base/context.h"
+#include "engine/base/text.h"
+#include "engine/reflect/type.h"
 
 namespace hg {
 namespace {
@@ -22,13 +25,47 @@ constexpr PageSizes kWorldPages{{512, 512}, 512};
 constexpr int kScreenGutter = 1;
 constexpr int kWorldGutter = 6;  // Keeps neighbours apart in the smaller mipmaps.
 
+// The largest letter that a kept note may ask for again, in pixels to the em; a larger one is not one of ours.
+constexpr float kLargestNotedEm = 512;
+constexpr float kLargestNotedOutline = 32;
+// The glyph's index has twenty bits of the key.
+constexpr std::int64_t kLargestGlyphIndex = std::int64_t{1} << 20;
+
 uint64_t KeyOf(GlyphId glyph, const GlyphRaster& raster) {
   const auto steps = [](float pixels, float perPixel) { return static_cast<uint64_t>(std::lround(pixels * perPixel)); };
   return uint64_t{glyph.index} | static_cast<uint64_t>(glyph.face) << 20 | steps(raster.em, 4) << 24 |
          steps(raster.outline, 4) << 40 | steps(raster.shift, 12) << 56;
 }
 
+// "screen 0 1234 16 0 0.25": the atlas, the face, the glyph and its raster, as a start noted them.
+void RasterizeAgain(std::string_view note) {
+  const std::vector<std::string> words = SplitWords(note);
+  if (words.size() != 6 || (words[0] != "screen" && words[0] != "world")) {
+    return;
+  }
+  const std::optional<std::int64_t> face = ParseInteger(words[1]);
+  const std::optional<std::int64_t> index = ParseInteger(words[2]);
+  const std::optional<double> em = ParseNumber(words[3]);
+  const std::optional<double> outline = ParseNumber(words[4]);
+  const std::optional<double> shift = ParseNumber(words[5]);
+  const auto within = [](const std::optional<double>& value, double low, double high) {
+    return value && *value >= low && *value <= high;
+  };
+  if (!face || *face < 0 || *face > static_cast<int>(FontFace::Emoji) || !index || *index < 0 ||
+      *index >= kLargestGlyphIndex || !within(em, 1, kLargestNotedEm) || !within(outline, 0, kLargestNotedOutline) ||
+      !within(shift, 0, 1)) {
+    return;
+  }
+  GlyphAtlases& atlases = Use<GlyphAtlases>();
+  GlyphAtlas& atlas = words[0] == "screen" ? atlases.screen : atlases.world;
+  atlas.Find(
+      {static_cast<FontFace>(*face), static_cast<uint32_t>(*index)},
+      {.em = static_cast<float>(*em), .outline = static_cast<float>(*outline), .shift = static_cast<float>(*shift)});
+}
+
 }  // namespace
+
+HG_AT_STARTUP(StartUpReads::AddKind("glyph", RasterizeAgain))
 
 GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph, const GlyphRaster& raster) {
   Sheet& sheet = SheetOf(glyph);
@@ -36,6 +73,9 @@ GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph, const GlyphRaster& raster) {
   if (const auto found = sheet.entries.find(key); found != sheet.entries.end()) {
     return found->second;
   }
+  Use<StartUpReads>().Note(
+      "glyph", fmt::format("{} {} {} {} {} {}", _filter == FilterMode::Trilinear ? "world" : "screen",
+                           static_cast<int>(glyph.face), glyph.index, raster.em, raster.outline, raster.shift));
   Vec2 corner(0);
   const Bitmap pixels = Use<FontLibrary>().Rasterize(glyph, raster, corner);
   const Entry entry = Pack(sheet, pixels, corner);
