@@ -43,6 +43,7 @@ Task<> Start() {
   co_await gameManager.ApplicationInit();
   AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
+  Use<ContentListedAhead>().StartIsReady();
   // The start-up sequence rests a fifth of a second on the loading screen before it starts the career, and reads that
   // career meanwhile, and what the last start loaded after its rest.
   const Task<> readingCareer = ReadCareerThenReadyTheDevice();

@@ -1,10 +1,15 @@
 #include "engine/assets/assets.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 #include "engine/assets/yaml_cache.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/reflect/json.h"
 
 namespace hg {
@@ -39,6 +44,50 @@ ContentListing ListContent(std::vector<fs::path> folders) {
     }
   }
   return files;
+}
+
+// Touches nothing of a context.
+Value ParsedYaml(std::string_view text, const std::string& name, const YamlCache& cache) {
+  Value root = cache.Parse(text, name);
+  if (root.IsMap()) {
+    // Such keys are only a place to keep anchors. In a single asset they may be fields, which ReadAsset sorts out.
+    const bool isOneAsset = root.Find("$type") && !root.Find("assets");
+    std::erase_if(root.Members(),
+                  [&](const Value::Member& member) { return !isOneAsset && member.first.starts_with('_'); });
+  }
+  return root;
+}
+
+// A file that a start read before it was ready, a line of the record: its location, a tab and its name.
+struct StartRead {
+  std::string location;
+  std::string name;
+};
+
+// Kept in the data folder, as a player's starts are alike; none without one.
+fs::path StartRecord() {
+  const fs::path& folder = App().DataFolder();
+  return folder.empty() ? folder : folder / "start_up.reads";
+}
+
+std::vector<StartRead> ReadStartRecord(const fs::path& path) {
+  std::vector<StartRead> reads;
+  std::string text;
+  try {
+    if (path.empty() || !NameExists(path)) {
+      return reads;
+    }
+    text = ReadFile(path);
+  } catch (const Error&) {
+    // A first start, or a record that cannot be read, only parses everything as it comes.
+    return reads;
+  }
+  for (const std::string& line : Split(text, '\n')) {
+    if (const std::size_t tab = line.find('\t'); tab != std::string::npos) {
+      reads.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+    }
+  }
+  return reads;
 }
 
 Assets::FileLoader LoaderFor(const ContentFile& file) {
@@ -84,14 +133,10 @@ std::string ContentFile::ReadBytes() const {
 }
 
 Value ContentFile::ReadYaml() const {
-  Value root = Use<YamlCache>().Parse(ReadBytes(), DisplayName());
-  if (root.IsMap()) {
-    // Such keys are only a place to keep anchors. In a single asset they may be fields, which ReadAsset sorts out.
-    const bool isOneAsset = root.Find("$type") && !root.Find("assets");
-    std::erase_if(root.Members(),
-                  [&](const Value::Member& member) { return !isOneAsset && member.first.starts_with('_'); });
+  if (std::optional<Value> ahead = Use<ContentListedAhead>().TakeParsed(*this)) {
+    return std::move(*ahead);
   }
-  return root;
+  return ParsedYaml(ReadBytes(), DisplayName(), Use<YamlCache>());
 }
 
 struct Assets::Entry {
@@ -117,10 +162,64 @@ void Assets::SetReferenceResolver(ReferenceResolver resolver) {
   Known().resolveReference = resolver;
 }
 
+struct ContentListedAhead::Parsing {
+  explicit Parsing(fs::path file) : record(std::move(file)) {}
+
+  static constexpr int kLowestPriority = 19;
+
+  const fs::path record;
+  std::mutex mutex;
+  // By location, the files of the last start's record that are not taken yet, and their trees once they are parsed.
+  std::map<std::string, std::optional<Value>, std::less<>> trees;
+  // The files read so far, each once, while the start is not ready.
+  std::vector<StartRead> reads;
+  std::set<std::string, std::less<>> read;
+  bool isNoting = true;
+
+  void Parse(const std::vector<StartRead>& files, const YamlCache& cache) {
+    // Only in the time that the rest of the game leaves, so that the window opens no later.
+    setpriority(PRIO_PROCESS, gettid(), kLowestPriority);
+    for (const StartRead& file : files) {
+      if (!IsWanted(file)) {
+        continue;
+      }
+      std::optional<Value> tree;
+      try {
+        tree = ParsedYaml(ReadFile(file.location), file.name, cache);
+      } catch (const std::exception&) {
+        // Its reading says what is wrong with it.
+      }
+      const std::lock_guard lock(mutex);
+      if (const auto found = trees.find(file.location); found != trees.end()) {
+        found->second = std::move(tree);
+      }
+    }
+  }
+
+  bool IsWanted(const StartRead& file) {
+    const std::lock_guard lock(mutex);
+    return trees.contains(file.location);
+  }
+};
+
 ContentListedAhead::ContentListedAhead()
-    : _listing(std::async(std::launch::async, ListContent, App().Options().contentFolders)) {}
+    : _listing(std::async(std::launch::async, ListContent, App().Options().contentFolders)),
+      _parsing(std::make_shared<Parsing>(StartRecord())) {
+  std::vector<StartRead> files = ReadStartRecord(_parsing->record);
+  for (const StartRead& file : files) {
+    _parsing->trees[file.location];
+  }
+  if (!files.empty()) {
+    _parser = std::async(std::launch::async, &Parsing::Parse, _parsing, std::move(files), Use<YamlCache>());
+  }
+}
 
 ContentListedAhead::~ContentListedAhead() {
+  {
+    const std::lock_guard lock(_parsing->mutex);
+    _parsing->trees.clear();
+  }
+  FinishParsing();
   if (_listing.valid()) {
     _listing.wait();
   }
@@ -128,6 +227,46 @@ ContentListedAhead::~ContentListedAhead() {
 
 ContentListing ContentListedAhead::Take() {
   return _listing.valid() ? _listing.get() : ListContent(App().Options().contentFolders);
+}
+
+void ContentListedAhead::FinishParsing() {
+  if (_parser.valid()) {
+    _parser.wait();
+  }
+}
+
+// A file that the parsing has not reached is parsed by its reading rather than waited for, and then left out there.
+std::optional<Value> ContentListedAhead::TakeParsed(const ContentFile& file) {
+  const std::lock_guard lock(_parsing->mutex);
+  if (_parsing->isNoting && _parsing->read.insert(file.location).second) {
+    _parsing->reads.push_back({file.location, file.DisplayName()});
+  }
+  const auto found = _parsing->trees.find(file.location);
+  if (found == _parsing->trees.end()) {
+    return std::nullopt;
+  }
+  std::optional<Value> tree = std::move(found->second);
+  _parsing->trees.erase(found);
+  return tree;
+}
+
+void ContentListedAhead::StartIsReady() {
+  std::string record;
+  {
+    const std::lock_guard lock(_parsing->mutex);
+    if (!std::exchange(_parsing->isNoting, false)) {
+      return;
+    }
+    _parsing->trees.clear();
+    for (const StartRead& file : _parsing->reads) {
+      record += file.location + "\t" + file.name + "\n";
+    }
+    _parsing->reads.clear();
+  }
+  if (!_parsing->record.empty()) {
+    const std::string_view parts[] = {record};
+    WriteCacheFile(_parsing->record, parts);
+  }
 }
 
 Assets::Assets() {

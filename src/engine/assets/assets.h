@@ -35,7 +35,9 @@ struct ContentFile {
 using ContentListing = std::map<std::string, ContentFile>;
 
 // The content folders are listed on a thread of their own from the making of this, so that a start lists them while the
-// window opens; the assets take the listing when they are first used.
+// window opens; the assets take the listing when they are first used. Another thread parses meanwhile the YAML files
+// that the last start over the same folders read before it was ready, in the order it read them, so that this start
+// finds their trees made. Both touch nothing of a context.
 class ContentListedAhead {
  public:
   ContentListedAhead();
@@ -45,9 +47,20 @@ class ContentListedAhead {
 
   // The listing made ahead, once; a listing made now after that. What the listing threw is thrown here.
   ContentListing Take();
+  // The file's tree parsed ahead, once it is; none for a file that is not parsed ahead, was taken before, or did not
+  // parse there. Until the start is ready, the file counts as read before it was.
+  std::optional<Value> TakeParsed(const ContentFile& file);
+  // The files read until now are the ones that the next start parses ahead. The trees not taken are let go.
+  void StartIsReady();
+  // Waits for the parsing ahead to end, for a check that must find every tree made.
+  void FinishParsing();
 
  private:
+  struct Parsing;
+
   std::future<ContentListing> _listing;
+  std::shared_ptr<Parsing> _parsing;
+  std::future<void> _parser;
 };
 
 // Finds, loads and keeps assets. A YAML file is the asset that its `$type` names, or holds several under `assets:`,

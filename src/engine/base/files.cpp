@@ -180,9 +180,9 @@ void KeepOwnCopy(const fs::path& path, const fs::path& copy) {
 bool WriteCacheFile(const fs::path& path, std::span<const std::string_view> parts) {
   std::error_code failed;
   fs::create_directories(path.parent_path(), failed);
-  // Two processes that make the same file at once each write their own.
+  // Two processes or threads that make the same file at once each write their own.
   fs::path temporary = path;
-  temporary += fmt::format(".{}.tmp", getpid());
+  temporary += fmt::format(".{}.{}.tmp", getpid(), gettid());
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     for (const std::string_view part : parts) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <set>
 
 #include "engine/base/error.h"
@@ -11,7 +12,10 @@
 namespace hg {
 
 const std::string* InternFileName(std::string_view name) {
+  // Files are parsed on other threads too.
+  static std::mutex guard;
   static std::set<std::string, std::less<>> names;
+  const std::lock_guard lock(guard);
   return &*names.emplace(name).first;
 }
 

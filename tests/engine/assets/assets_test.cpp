@@ -47,6 +47,32 @@ TEST_F(AssetsTest, AssetsAreSharedAndFoldersLoadInAStableOrder) {
   EXPECT_FALSE(Load<TextAsset>("Menu/Bread"));
 }
 
+// A start notes the files that it reads until it is ready, and the next start over the same folders finds them parsed.
+TEST_F(AssetsTest, TheFilesReadBeforeAStartIsReadyAreParsedAheadOfTheNextOne) {
+  WriteContent("resources/Early.yaml", "{$type: Dish, price: 3}");
+  WriteContent("resources/Broken.yaml", "{$type: Dish, price: [");
+  WriteContent("resources/Late.yaml", "{$type: Dish, price: 4}");
+  EXPECT_EQ(Load<Dish>("Early")->price, 3);
+  const std::string broken = FailureOf([] { Load<Dish>("Broken"); });
+  EXPECT_FALSE(broken.empty());
+  Use<ContentListedAhead>().StartIsReady();
+  EXPECT_EQ(Load<Dish>("Late")->price, 4);
+  WriteContent("resources/Early.yaml", "{$type: Dish, price: 5}");
+
+  Restart();
+  const auto fileOf = [](std::string_view path) { return *Use<Assets>().FindFile("resources", path); };
+  ContentListedAhead& ahead = Use<ContentListedAhead>();
+  ahead.FinishParsing();
+  const std::optional<Value> early = ahead.TakeParsed(fileOf("Early"));
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early->At("price").AsInteger(), 5) << "parsed as the file is now";
+  EXPECT_FALSE(ahead.TakeParsed(fileOf("Early"))) << "taken once";
+  EXPECT_FALSE(ahead.TakeParsed(fileOf("Late"))) << "read once the start was ready";
+  EXPECT_FALSE(ahead.TakeParsed(fileOf("Broken"))) << "left to its reading";
+  EXPECT_EQ(FailureOf([] { Load<Dish>("Broken"); }), broken);
+  EXPECT_EQ(Load<Dish>("Early")->price, 5);
+}
+
 TEST_F(AssetsTest, AMissingAssetOrTermNamesItsLineEveryTime) {
   WriteContent("resources/A.yaml", "$type: Dish\nside: Nowhere");
   WriteContent("resources/B.yaml", "$type: Dish\n\ntitle: No/Such");
