@@ -5,10 +5,12 @@
 #include "engine/backends/window.h"
 #include "engine/base/heap.h"
 #include "engine/reflect/type_info.h"
+#include "engine/render/picture_files.h"
 
 int main(int argc, char** argv) {
   hg::ReturnLargeBlocksToTheSystem();
   const hg::TypesRegisteredAhead typesRegisteredAhead;
+  hg::OpenPictureLibraryAhead();
   try {
     hg::ContextOptions options = hg::PlayerOptions();
     if (const std::optional<int> exitCode = hg::ParseCommandLine({argv + 1, argv + argc}, options)) {

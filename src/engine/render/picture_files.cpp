@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <future>
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
@@ -15,6 +17,39 @@
 
 namespace hg {
 namespace {
+
+// The library of picture formats, which the program does not load as it starts: it brings the decoders of many formats,
+// which would all be mapped before the first line of the game runs. It is opened ahead on a thread of its own, or by
+// the first picture that the cache does not hold, and never closed.
+struct PictureLibrary {
+  void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  std::string problem = library ? "" : dlerror();
+  decltype(IMG_Load_RW)* load = Find<decltype(IMG_Load_RW)>("IMG_Load_RW");
+  decltype(IMG_SavePNG)* savePng = Find<decltype(IMG_SavePNG)>("IMG_SavePNG");
+
+  template <typename Function>
+  Function* Find(const char* name) {
+    Function* function = library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+    if (library && !function) {
+      problem = fmt::format("the picture library has no {}", name);
+    }
+    return function;
+  }
+};
+
+const PictureLibrary& OpenedPictureLibrary() {
+  static const PictureLibrary opened;
+  return opened;
+}
+
+// Throws an Error when the library is missing, which the picture's user logs.
+const PictureLibrary& OpenPictureLibrary() {
+  const PictureLibrary& opened = OpenedPictureLibrary();
+  if (!opened.problem.empty()) {
+    Fail("Pictures cannot be decoded or written: {}", opened.problem);
+  }
+  return opened;
+}
 
 using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -77,6 +112,10 @@ Bitmap DecodeOnAThreadOfItsOwn(const DecodedPictureCache& cache, const std::file
 
 }  // namespace
 
+void OpenPictureLibraryAhead() {
+  static const std::future<void> opening = std::async(std::launch::async, [] { OpenedPictureLibrary(); });
+}
+
 DecodedPictureCache::DecodedPictureCache() : DecodedPictureCache(UserCacheFolder() / "pictures") {}
 
 Bitmap DecodedPictureCache::Decode(std::string_view bytes) const {
@@ -125,7 +164,8 @@ std::optional<Bitmap> PicturesDecodedAhead::Take(const std::string& name) {
 }
 
 Bitmap DecodePicture(std::string_view bytes) {
-  const OwnedSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+  const PictureLibrary& library = OpenPictureLibrary();
+  const OwnedSurface decoded(library.load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                              SDL_FreeSurface);
   const OwnedSurface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                           SDL_FreeSurface);
@@ -140,13 +180,14 @@ Bitmap DecodePicture(std::string_view bytes) {
 }
 
 void SavePng(const Bitmap& picture, const std::filesystem::path& path) {
+  const PictureLibrary& library = OpenPictureLibrary();
   const OwnedSurface surface(
       SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   for (int y = 0; surface && y < picture.Height(); ++y) {
     std::memcpy(RowFromBottom(*surface, y), picture.Row(y), std::size_t{4} * picture.Width());
   }
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+  if (!surface || library.savePng(surface.get(), path.c_str()) != 0) {
     Fail("Could not write {}: {}", path.string(), SDL_GetError());
   }
 }

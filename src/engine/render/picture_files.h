@@ -11,8 +11,12 @@
 
 namespace hg {
 
-// Decodes a PNG, JPEG or SVG file's bytes. Throws an Error when they are none of these.
+// Decodes a PNG, JPEG or SVG file's bytes. Throws an Error when they are none of these, or when the library of picture
+// formats is missing.
 Bitmap DecodePicture(std::string_view bytes);
+
+// Opens that library on a thread of its own, for the first picture that the cache does not hold to find it open.
+void OpenPictureLibraryAhead();
 
 // Keeps the decoded pixels of the pictures that content ships in the user's cache folder, named by the file's bytes,
 // so that a large picture is decoded once rather than at every start. A cache that cannot be read or written only
