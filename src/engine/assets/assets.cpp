@@ -70,7 +70,15 @@ fs::path StartRecord() {
   return folder.empty() ? folder : folder / "start_up.reads";
 }
 
-std::vector<StartRead> ReadStartRecord(const fs::path& path) {
+bool IsContentYaml(const fs::path& location, const std::vector<fs::path>& folders) {
+  return location.extension() == ".yaml" && std::ranges::any_of(folders, [&](const fs::path& folder) {
+           const fs::path inside = location.lexically_normal().lexically_relative(folder.lexically_normal());
+           return !inside.empty() && *inside.begin() != "..";
+         });
+}
+
+// A line that names anything but a YAML file of the content folders is passed over.
+std::vector<StartRead> ReadStartRecord(const fs::path& path, const std::vector<fs::path>& folders) {
   std::vector<StartRead> reads;
   std::string text;
   try {
@@ -83,8 +91,9 @@ std::vector<StartRead> ReadStartRecord(const fs::path& path) {
     return reads;
   }
   for (const std::string& line : Split(text, '\n')) {
-    if (const std::size_t tab = line.find('\t'); tab != std::string::npos) {
-      reads.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos && IsContentYaml(line.substr(0, tab), folders)) {
+      reads.push_back({line.substr(0, tab), line.substr(tab + 1)});
     }
   }
   return reads;
@@ -205,7 +214,7 @@ struct ContentListedAhead::Parsing {
 ContentListedAhead::ContentListedAhead()
     : _listing(std::async(std::launch::async, ListContent, App().Options().contentFolders)),
       _parsing(std::make_shared<Parsing>(StartRecord())) {
-  std::vector<StartRead> files = ReadStartRecord(_parsing->record);
+  std::vector<StartRead> files = ReadStartRecord(_parsing->record, App().Options().contentFolders);
   for (const StartRead& file : files) {
     _parsing->trees[file.location];
   }

@@ -73,6 +73,28 @@ TEST_F(AssetsTest, TheFilesReadBeforeAStartIsReadyAreParsedAheadOfTheNextOne) {
   EXPECT_EQ(Load<Dish>("Early")->price, 5);
 }
 
+TEST_F(AssetsTest, ARecordOfTheStartNamesOnlyContentToParseAhead) {
+  WriteContent("resources/Early.yaml", "{$type: Dish, price: 3}");
+  const ContentFile early = *Use<Assets>().FindFile("resources", "Early");
+  const std::filesystem::path outside = DataFolder() / "Outside.yaml";
+  WriteFileAtomically(outside, "{$type: Dish, price: 4}");
+  // The same file, by way of the content folder.
+  const std::filesystem::path content = std::filesystem::path(early.location).parent_path().parent_path();
+  const std::string escaping = (content / ".." / outside.lexically_relative(content.parent_path())).string();
+  ASSERT_TRUE(std::filesystem::exists(escaping));
+  WriteFileAtomically(DataFolder() / "start_up.reads", fmt::format("{}\tEarly\n{}\tOutside\n{}\tEscaping\nno tab\n",
+                                                                   early.location, outside.string(), escaping));
+  Restart();
+  ContentListedAhead& ahead = Use<ContentListedAhead>();
+  ahead.FinishParsing();
+  EXPECT_TRUE(ahead.TakeParsed(early));
+  for (const std::string& location : {outside.string(), escaping}) {
+    EXPECT_FALSE(
+        ahead.TakeParsed({.folder = "resources", .path = "Outside", .extension = ".yaml", .location = location}))
+        << location;
+  }
+}
+
 TEST_F(AssetsTest, AMissingAssetOrTermNamesItsLineEveryTime) {
   WriteContent("resources/A.yaml", "$type: Dish\nside: Nowhere");
   WriteContent("resources/B.yaml", "$type: Dish\n\ntitle: No/Such");
