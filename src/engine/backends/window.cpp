@@ -9,6 +9,8 @@
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
+#include "engine/base/scheduler.h"
+#include "engine/base/time.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/sdl_input.h"
 #include "engine/scene/scenes.h"
@@ -128,7 +130,12 @@ void Window::Run() {
   Clock::time_point frameStart = Clock::now();
   while (!App().IsQuitRequested()) {
     if (!App().TakeHurriedFrame()) {
-      std::this_thread::sleep_until(frameStart + FrameInterval());
+      Clock::time_point wake = frameStart + FrameInterval();
+      if (const std::optional<double> due = Use<Scheduler>().NextDue()) {
+        wake = std::min(wake, frameStart + std::chrono::duration_cast<Clock::duration>(
+                                               std::chrono::duration<double>(*due - Time::UnscaledNow())));
+      }
+      std::this_thread::sleep_until(wake);
     }
     const Clock::time_point previous = std::exchange(frameStart, Clock::now());
 

@@ -1,5 +1,7 @@
 #include "engine/base/scheduler.h"
 
+#include "engine/base/time.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,6 +16,13 @@ Task<> Scheduler::Wait(Moment moment, std::function<bool()> isOver, Cancellation
     _waits[static_cast<int>(moment)].push_back({state, std::move(isOver), std::move(token)});
   }
   return Task<>(state);
+}
+
+std::optional<double> Scheduler::NextDue() {
+  while (!_dues.empty() && _dues.top() <= Time::UnscaledNow()) {
+    _dues.pop();
+  }
+  return _dues.empty() ? std::nullopt : std::optional(_dues.top());
 }
 
 void Scheduler::Poll(Moment moment) {

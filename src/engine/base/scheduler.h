@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <queue>
 #include <vector>
 
 #include "engine/base/task.h"
@@ -15,6 +17,10 @@ class Scheduler {
 
   Task<> Wait(Moment moment, std::function<bool()> isOver, CancellationToken token);
   void Poll(Moment moment);
+  // A delay that ends at that moment of the unscaled clock. A main loop that would sleep past the earliest one still
+  // to come starts its frame then, so that a delay ends on time rather than up to a frame late.
+  void NoteDue(double unscaledTime) { _dues.push(unscaledTime); }
+  std::optional<double> NextDue();
 
   // Keeps a coroutine that has begun to wait, so that it can be dropped if nothing ever resumes it.
   void Track(std::shared_ptr<TaskState> coroutine);
@@ -31,6 +37,8 @@ class Scheduler {
   };
 
   std::vector<PendingWait> _waits[3];
+  // Earliest first; one whose wait was cancelled only brings a frame forward.
+  std::priority_queue<double, std::vector<double>, std::greater<>> _dues;
   std::vector<std::shared_ptr<TaskState>> _coroutines;
 };
 

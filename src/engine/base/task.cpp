@@ -177,6 +177,12 @@ constexpr double kTimeTolerance = 1e-6;
 Task<> WaitForClock(double (*clock)(), Seconds delay, CancellationToken token) {
   const double end = clock() + delay.value - kTimeTolerance;
   const std::int64_t frame = Time::FrameCount();
+  // A wait for the next frame keeps to the frame rate.
+  if (delay.value > 0 && clock == &Time::UnscaledNow) {
+    Use<Scheduler>().NoteDue(end);
+  } else if (delay.value > 0 && Time::Scale() > 0) {
+    Use<Scheduler>().NoteDue(Time::UnscaledNow() + (end - Time::Now()) / Time::Scale());
+  }
   return Use<Scheduler>().Wait(
       Moment::Frame, [=] { return Time::FrameCount() > frame && clock() >= end; }, std::move(token));
 }

@@ -124,6 +124,26 @@ TEST_F(TaskTest, TasksAreEagerAndDelaysFollowTheTimeScale) {
   EXPECT_EQ(Await(counting), 2);
 }
 
+// The main loop starts a frame when the earliest delay is due, on the unscaled clock, rather than sleeping past it.
+TEST_F(TaskTest, ADelayTellsTheMainLoopWhenItIsDue) {
+  Scheduler& scheduler = Use<Scheduler>();
+  EXPECT_FALSE(scheduler.NextDue());
+  const double start = Time::UnscaledNow();
+  Time::SetScale(2);
+  const Task<> scaled = Delay(1s);
+  const Task<> realtime = DelayRealtime(1.5s);
+  const Task<> nextFrame = NextFrame();
+  ASSERT_TRUE(scheduler.NextDue());
+  EXPECT_NEAR(*scheduler.NextDue(), start + 0.5, 0.01) << "a second of time running twice as fast";
+  Wait(0.6f);
+  EXPECT_TRUE(scaled.IsDone());
+  ASSERT_TRUE(scheduler.NextDue());
+  EXPECT_NEAR(*scheduler.NextDue(), start + 1.5, 0.01);
+  Wait(1);
+  EXPECT_TRUE(realtime.IsDone());
+  EXPECT_FALSE(scheduler.NextDue()) << "none left, and none for the next frame";
+}
+
 TEST_F(TaskTest, ATaskEndsWithItsOwnerAndCancelsWhoeverAwaitsIt) {
   auto doomed = std::make_unique<Worker>();
   Worker survivor;
