@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/assets/start_up_reads.h"
 #include "engine/assets/yaml_cache.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -64,12 +65,6 @@ struct StartRead {
   std::string name;
 };
 
-// Kept in the data folder, as a player's starts are alike; none without one.
-fs::path StartRecord() {
-  const fs::path& folder = App().DataFolder();
-  return folder.empty() ? folder : folder / "start_up.reads";
-}
-
 bool IsContentYaml(const fs::path& location, const std::vector<fs::path>& folders) {
   return location.extension() == ".yaml" && std::ranges::any_of(folders, [&](const fs::path& folder) {
            const fs::path inside = location.lexically_normal().lexically_relative(folder.lexically_normal());
@@ -77,20 +72,11 @@ bool IsContentYaml(const fs::path& location, const std::vector<fs::path>& folder
          });
 }
 
-// A line that names anything but a YAML file of the content folders is passed over.
-std::vector<StartRead> ReadStartRecord(const fs::path& path, const std::vector<fs::path>& folders) {
+// A line that names anything but a YAML file of the content folders is passed over. A first start, or a record that
+// cannot be read, only parses everything as it comes.
+std::vector<StartRead> ReadStartRecord(const StartRecord& record, const std::vector<fs::path>& folders) {
   std::vector<StartRead> reads;
-  std::string text;
-  try {
-    if (path.empty() || !NameExists(path)) {
-      return reads;
-    }
-    text = ReadFile(path);
-  } catch (const Error&) {
-    // A first start, or a record that cannot be read, only parses everything as it comes.
-    return reads;
-  }
-  for (const std::string& line : Split(text, '\n')) {
+  for (const std::string& line : record.ReadKept(kMostFileBytes)) {
     const std::size_t tab = line.find('\t');
     if (tab != std::string::npos && IsContentYaml(line.substr(0, tab), folders)) {
       reads.push_back({line.substr(0, tab), line.substr(tab + 1)});
@@ -172,17 +158,14 @@ void Assets::SetReferenceResolver(ReferenceResolver resolver) {
 }
 
 struct ContentListedAhead::Parsing {
-  explicit Parsing(fs::path file) : record(std::move(file)) {}
-
   static constexpr int kLowestPriority = 19;
 
-  const fs::path record;
   std::mutex mutex;
   // By location, the files of the last start's record that are not taken yet, and their trees once they are parsed.
   std::map<std::string, std::optional<Value>, std::less<>> trees;
-  // The files read so far, each once, while the start is not ready.
-  std::vector<StartRead> reads;
-  std::set<std::string, std::less<>> read;
+  // Each line a file's location, a tab and its name: those read so far while the start is not ready, under the mutex.
+  // Kept in the data folder, as a player's starts are alike.
+  StartRecord record{"start_up.reads"};
   bool isNoting = true;
 
   void Parse(const std::vector<StartRead>& files, const YamlCache& cache) {
@@ -213,7 +196,7 @@ struct ContentListedAhead::Parsing {
 
 ContentListedAhead::ContentListedAhead()
     : _listing(std::async(std::launch::async, ListContent, App().Options().contentFolders)),
-      _parsing(std::make_shared<Parsing>(StartRecord())) {
+      _parsing(std::make_shared<Parsing>()) {
   std::vector<StartRead> files = ReadStartRecord(_parsing->record, App().Options().contentFolders);
   for (const StartRead& file : files) {
     _parsing->trees[file.location];
@@ -247,8 +230,8 @@ void ContentListedAhead::FinishParsing() {
 // A file that the parsing has not reached is parsed by its reading rather than waited for, and then left out there.
 std::optional<Value> ContentListedAhead::TakeParsed(const ContentFile& file) {
   const std::lock_guard lock(_parsing->mutex);
-  if (_parsing->isNoting && _parsing->read.insert(file.location).second) {
-    _parsing->reads.push_back({file.location, file.DisplayName()});
+  if (_parsing->isNoting) {
+    _parsing->record.Note(file.location + "\t" + file.DisplayName());
   }
   const auto found = _parsing->trees.find(file.location);
   if (found == _parsing->trees.end()) {
@@ -260,22 +243,15 @@ std::optional<Value> ContentListedAhead::TakeParsed(const ContentFile& file) {
 }
 
 void ContentListedAhead::StartIsReady() {
-  std::string record;
   {
     const std::lock_guard lock(_parsing->mutex);
     if (!std::exchange(_parsing->isNoting, false)) {
       return;
     }
     _parsing->trees.clear();
-    for (const StartRead& file : _parsing->reads) {
-      record += file.location + "\t" + file.name + "\n";
-    }
-    _parsing->reads.clear();
   }
-  if (!_parsing->record.empty()) {
-    const std::string_view parts[] = {record};
-    WriteCacheFile(_parsing->record, parts);
-  }
+  // Nothing notes any more, so the record is written outside the lock.
+  _parsing->record.Keep();
 }
 
 Assets::Assets() {
@@ -413,21 +389,9 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, const TypeInfo& type)
   return nullptr;
 }
 
-void Assets::BeginNoting() {
-  _noted.emplace();
-  _notedPaths.clear();
-}
-
-std::vector<std::string> Assets::TakeNoted() {
-  std::vector<std::string> noted = std::move(_noted).value_or(std::vector<std::string>());
-  _noted.reset();
-  _notedPaths.clear();
-  return noted;
-}
-
 void Assets::Note(const Asset& asset) {
-  if (_noted && !asset.AssetPath().empty() && _notedPaths.insert(asset.AssetPath()).second) {
-    _noted->push_back(asset.AssetPath());
+  if (_isNotingLoads && !asset.AssetPath().empty()) {
+    Use<StartUpReads>().NoteAsset(asset.AssetPath());
   }
 }
 

@@ -98,9 +98,8 @@ class Assets final : public Object {
   // Looks for files again, after some were added.
   void Rescan();
 
-  // From now on the path of each asset that Load and LoadAll hand out is noted, once, in order, until TakeNoted.
-  void BeginNoting();
-  std::vector<std::string> TakeNoted();
+  // While on, the path of each asset that Load and LoadAll hand out is noted by StartUpReads.
+  void NoteLoads(bool isNoting) { _isNotingLoads = isNoting; }
 
  private:
   struct Entry;
@@ -116,8 +115,7 @@ class Assets final : public Object {
 
   std::multimap<std::string, std::shared_ptr<Entry>, std::less<>> _entries;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> _generated;
-  std::optional<std::vector<std::string>> _noted;
-  std::set<std::string, std::less<>> _notedPaths;
+  bool _isNotingLoads = false;
 };
 
 template <class T>

@@ -1,6 +1,5 @@
 #include "engine/assets/start_up_reads.h"
 
-#include <array>
 #include <chrono>
 #include <map>
 
@@ -43,11 +42,6 @@ void StartUpReads::AddKind(std::string kind, Reader reader) {
   Kinds().insert_or_assign(std::move(kind), reader);
 }
 
-std::filesystem::path StartUpReads::FilePath() {
-  const std::filesystem::path& folder = App().DataFolder();
-  return folder.empty() ? folder : folder / "first_place.reads";
-}
-
 Task<> StartUpReads::LoadKept(Task<> before) {
   try {
     co_await before;
@@ -55,14 +49,7 @@ Task<> StartUpReads::LoadKept(Task<> before) {
     // Its awaiter tells what went wrong.
     co_return;
   }
-  std::vector<std::string> paths;
-  try {
-    if (!FilePath().empty() && NameExists(FilePath())) {
-      paths = Split(ReadFile(FilePath(), kMostListBytes), '\n');
-    }
-  } catch (const Error&) {
-    // A list that cannot be read is made again at this start.
-  }
+  const std::vector<std::string> paths = _record.ReadKept(kMostListBytes);
   auto next = paths.begin();
   while (next != paths.end()) {
     const auto end = std::chrono::steady_clock::now() + kLoadingPerFrame;
@@ -79,32 +66,27 @@ Task<> StartUpReads::LoadKept(Task<> before) {
 void StartUpReads::BeginNoting() {
   if (!_isKept) {
     _isNoting = true;
-    Use<Assets>().BeginNoting();
+    Use<Assets>().NoteLoads(true);
   }
 }
 
 void StartUpReads::Note(std::string_view kind, std::string_view path) {
   if (_isNoting) {
-    std::string line = fmt::format("{}\t{}", kind, path);
-    if (_notedLines.insert(line).second) {
-      _noted.push_back(std::move(line));
-    }
+    _record.Note(fmt::format("{}\t{}", kind, path));
   }
 }
 
+void StartUpReads::NoteAsset(std::string_view path) {
+  Note(kAssetKind, path);
+}
+
 void StartUpReads::Keep() {
-  if (std::exchange(_isKept, true) || FilePath().empty()) {
+  if (std::exchange(_isKept, true)) {
     return;
   }
   _isNoting = false;
-  std::vector<std::string> lines;
-  for (const std::string& path : Use<Assets>().TakeNoted()) {
-    lines.push_back(fmt::format("{}\t{}", kAssetKind, path));
-  }
-  std::ranges::move(_noted, std::back_inserter(lines));
-  const std::string list = Join(lines, "\n");
-  const std::array<std::string_view, 1> parts{list};
-  WriteCacheFile(FilePath(), parts);
+  Use<Assets>().NoteLoads(false);
+  _record.Keep();
 }
 
 }  // namespace hg

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/start_record.h"
 #include "engine/base/object.h"
 #include "engine/base/task.h"
 
@@ -28,17 +27,16 @@ class StartUpReads final : public Object {
   void BeginNoting();
   // A read of a kind added, noted while a note is being taken.
   void Note(std::string_view kind, std::string_view path);
+  // An asset that Assets handed out.
+  void NoteAsset(std::string_view path);
   // Ends the note and keeps it for the next start; only the first of a start counts.
   void Keep();
 
  private:
-  static std::filesystem::path FilePath();
-
   bool _isNoting = false;
   bool _isKept = false;
-  // Each a kind and a path, in the order read, once each.
-  std::vector<std::string> _noted;
-  std::set<std::string, std::less<>> _notedLines;
+  // Each line a kind and a path, with a tab between.
+  StartRecord _record{"first_place.reads"};
 };
 
 }  // namespace hg
