@@ -64,11 +64,12 @@ std::vector<std::unique_ptr<GameObject>> TreeBuilder::BuildScene(const Value& fi
 }
 
 GameObject& TreeBuilder::Template(const std::string& path, ValueRef user) {
+  // Also when it was built before, perhaps ahead by this start from what the last one noted.
+  Use<StartUpReads>().Note("template", path);
   auto& roots = Use<LoadedTemplates>().roots;
   if (const auto found = roots.find(path); found != roots.end()) {
     return *found->second;
   }
-  Use<StartUpReads>().Note("template", path);
   const KeptExpansions expansions;
   TreeBuilder builder;
   std::unique_ptr<GameObject> root = builder.Create(ExpandedTemplate(path, user), 0);

@@ -214,7 +214,13 @@ TEST_F(SceneTest, ATemplateThatAStartLoadedAfterItsRestTheNextLoadsAhead) {
   Restart();
   Await(Use<StartUpReads>().LoadKept({}));
   WriteContent("templates/lamp.yaml", "children: [{name: Candle}]");
+  Use<StartUpReads>().BeginNoting();
   EXPECT_TRUE(LoadTemplate("lamp")->Find("Bulb")) << "loaded ahead, from the file as it was";
+  Use<StartUpReads>().Keep();
+  Restart();
+  Await(Use<StartUpReads>().LoadKept({}));
+  WriteContent("templates/lamp.yaml", "children: [{name: Lantern}]");
+  EXPECT_TRUE(LoadTemplate("lamp")->Find("Candle")) << "kept again by the start that had it ahead";
 }
 
 TEST_F(SceneTest, APoolHandsOutTheLastReturnedAndRefusesADoubleReturn) {

@@ -107,8 +107,13 @@ TEST_F(TextTest, TheLettersThatAStartDrewAfterItsRestTheNextRasterizesAhead) {
   Await(Use<StartUpReads>().LoadKept({}));
   ASSERT_TRUE(Use<GlyphAtlases>().screen.PageOf(letter));
   EXPECT_EQ(Use<GlyphAtlases>().screen.PageOf(letter)->TakePatches().size(), 1u);
+  Use<StartUpReads>().BeginNoting();
   Use<GlyphAtlases>().screen.Find(letter, {.em = 20, .shift = 0.25f});
   EXPECT_TRUE(Use<GlyphAtlases>().screen.PageOf(letter)->TakePatches().empty()) << "found, not rasterized again";
+  Use<StartUpReads>().Keep();
+  Restart();
+  Await(Use<StartUpReads>().LoadKept({}));
+  EXPECT_TRUE(Use<GlyphAtlases>().screen.PageOf(letter)) << "found again after a start that had it ahead";
 
   WriteFileAtomically(DataFolder() / "first_place.reads",
                       "glyph\tscreen 3 40 100000 0 0\nglyph\tscreen 99 40 20 0 0\nglyph\tcorner 3 40 20 0 0\n");

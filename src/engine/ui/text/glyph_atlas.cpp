@@ -58,7 +58,7 @@ void RasterizeAgain(std::string_view note) {
   }
   GlyphAtlases& atlases = Use<GlyphAtlases>();
   GlyphAtlas& atlas = words[0] == "screen" ? atlases.screen : atlases.world;
-  atlas.Find(
+  atlas.FindAhead(
       {static_cast<FontFace>(*face), static_cast<uint32_t>(*index)},
       {.em = static_cast<float>(*em), .outline = static_cast<float>(*outline), .shift = static_cast<float>(*shift)});
 }
@@ -71,16 +71,31 @@ GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph, const GlyphRaster& raster) {
   Sheet& sheet = SheetOf(glyph);
   const uint64_t key = KeyOf(glyph, raster);
   if (const auto found = sheet.entries.find(key); found != sheet.entries.end()) {
+    if (!_unusedAhead.empty() && _unusedAhead.erase(key) > 0) {
+      NoteUse(glyph, raster);
+    }
     return found->second;
   }
-  Use<StartUpReads>().Note(
-      "glyph", fmt::format("{} {} {} {} {} {}", _filter == FilterMode::Trilinear ? "world" : "screen",
-                           static_cast<int>(glyph.face), glyph.index, raster.em, raster.outline, raster.shift));
+  NoteUse(glyph, raster);
   Vec2 corner(0);
   const Bitmap pixels = Use<FontLibrary>().Rasterize(glyph, raster, corner);
   const Entry entry = Pack(sheet, pixels, corner);
   sheet.entries.emplace(key, entry);
   return entry;
+}
+
+void GlyphAtlas::FindAhead(GlyphId glyph, const GlyphRaster& raster) {
+  const uint64_t key = KeyOf(glyph, raster);
+  if (!SheetOf(glyph).entries.contains(key)) {
+    Find(glyph, raster);
+    _unusedAhead.insert(key);
+  }
+}
+
+void GlyphAtlas::NoteUse(GlyphId glyph, const GlyphRaster& raster) const {
+  Use<StartUpReads>().Note(
+      "glyph", fmt::format("{} {} {} {} {} {}", _filter == FilterMode::Trilinear ? "world" : "screen",
+                           static_cast<int>(glyph.face), glyph.index, raster.em, raster.outline, raster.shift));
 }
 
 GlyphAtlas::Entry GlyphAtlas::Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corner) const {

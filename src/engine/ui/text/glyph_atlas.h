@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/math.h"
 #include "engine/render/texture.h"
@@ -24,6 +25,9 @@ class GlyphAtlas {
   // The entry lies on the current PageOf(glyph). When a page is full a fresh one takes its place; draw lists that were
   // made earlier keep the old one alive.
   Entry Find(GlyphId glyph, const GlyphRaster& raster);
+  // The same for a start that rasterizes ahead what the last start's first place drew: the glyph's first Find is
+  // noted for the next start, as a glyph rasterized then would be.
+  void FindAhead(GlyphId glyph, const GlyphRaster& raster);
   const std::shared_ptr<Texture>& PageOf(GlyphId glyph) const { return SheetOf(glyph).page; }
 
  private:
@@ -41,11 +45,14 @@ class GlyphAtlas {
   const Sheet& SheetOf(GlyphId glyph) const { return IsInColor(glyph) ? _colors : _coverage; }
   Entry Pack(Sheet& sheet, const Bitmap& pixels, Vec2 corner) const;
   void StartPage(Sheet& sheet) const;
+  void NoteUse(GlyphId glyph, const GlyphRaster& raster) const;
 
   FilterMode _filter;
   PixelFormat _letters;
   Sheet _coverage{PixelFormat::Coverage};
   Sheet _colors{PixelFormat::Rgba};
+  // By key, those rasterized ahead that nothing has found since.
+  std::unordered_set<uint64_t> _unusedAhead;
 };
 
 // Text on the screen is drawn pixel for pixel, its emoji in the same draw call as its letters, which costs a software
