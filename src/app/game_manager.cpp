@@ -29,6 +29,7 @@ Task<> GameManager::ApplicationInit() {
 Task<> GameManager::InitializeGameManager() {
   LoadingSceneManager::UpdateProgress("Initializing GameManager", 0.1f);
   AddGameManagers();
+  AddUntabledManagers();
 
   const Handle<IDataManager> data = Service<IDataManager>();
   co_await data->LoadData<SettingsData>();
@@ -41,12 +42,18 @@ Task<> GameManager::InitializeGameManager() {
 Task<> GameManager::ManagerInitializer() {
   constexpr int kWelcomeItemDrop = 20;
   std::vector<Handle<IInGameManager>> inGameManagers;
-  for (const Handle<IManager>& manager : _managers) {
+  const auto initialize = [&inGameManagers](const Handle<IManager>& manager) {
     manager->Initialize();
-    LogInfo("WS:: manager{}", TypeNameOf(*manager));
     if (const Handle<IInGameManager> inGame = manager.As<IInGameManager>()) {
       inGameManagers.push_back(inGame);
     }
+  };
+  for (const Handle<IManager>& manager : _managers) {
+    initialize(manager);
+    LogInfo("WS:: manager{}", TypeNameOf(*manager));
+  }
+  for (const Handle<IManager>& manager : _untabled) {
+    initialize(manager);
   }
 
   Add<IGamePlayFlowManager, GamePlayFlowManager>();
@@ -67,9 +74,11 @@ void GameManager::StartGame() {
 }
 
 void GameManager::Dispose() {
-  for (const Handle<IManager>& manager : _managers) {
-    if (manager) {
-      manager->Dispose();
+  for (const std::vector<Handle<IManager>>* managers : {&_managers, &_untabled}) {
+    for (const Handle<IManager>& manager : *managers) {
+      if (manager) {
+        manager->Dispose();
+      }
     }
   }
 }

@@ -104,7 +104,6 @@ void GameManager::AddGameManagers() {
   AlsoRegisterAs<INpcWorldManager, IPeopleWorld>();
   Add<IFootballSystemManager, FootbalManager>();
   Add<IReminderManager, ReminderManager>();
-  Add<IFoodOrderBook, FoodOrderBook>();
   Add<ISleepCycleManager, SleepCycleManager>();
   Add<IDialogLibraryManager, DialogLibraryManager>();
   Add<IPostProcessManager, PostProcessManager>();
@@ -121,6 +120,12 @@ void GameManager::AddGameManagers() {
   Add<IOfflineEarningManager, OfflineEarningManager>();
   Add<IAnimationLoadingSystem, AnimationLoadingSystem>();
   Add<IQuestManager, QuestManager>();
+}
+
+// The game's own, which the tables above do not name.
+void GameManager::AddUntabledManagers() {
+  // Orders paid for stay his across a trip out and a save.
+  AddUntabled<IFoodOrderBook, FoodOrderBook>();
 }
 
 // These need the managers to be initialised, and are not managers themselves.

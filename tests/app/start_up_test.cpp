@@ -7,8 +7,8 @@ namespace {
 
 using StartUpTest = GameTest;
 
-// The initialiser walks the managers in the order of the two start-up tables, the application's and the game's; the
-// game manager, the signal bus and the game flow are not among them.
+// The initialiser walks the managers in the order of the two start-up tables, the application's and the game's, a line
+// for each: 47 in all. The game manager, the signal bus, the game flow and the game's own managers are not among them.
 TEST_F(StartUpTest, TheManagersAreInitialisedInTheOrderOfTheTwoTables) {
   const std::vector<std::string> tables = {
       "ServerTimeChecker", "CameraManager", "RemoteConfigManager", "AnalyticsManager", "AdManager",
@@ -25,16 +25,16 @@ TEST_F(StartUpTest, TheManagersAreInitialisedInTheOrderOfTheTwoTables) {
   constexpr std::string_view kLine = "WS:: manager";
   std::vector<std::string> walked;
   for (const std::string& line : LinesLogged(kLine)) {
-    std::string name = line.substr(line.find(kLine) + kLine.size());
-    // Managers of the game's own that the tables do not name may come between their rows.
-    if (std::ranges::find(tables, name) != tables.end()) {
-      walked.push_back(std::move(name));
-    }
+    walked.push_back(line.substr(line.find(kLine) + kLine.size()));
   }
-  // The fixture may start the program more than once; each start walks them all.
-  ASSERT_GE(walked.size(), tables.size());
-  walked.resize(tables.size());
-  EXPECT_EQ(walked, tables);
+  // The fixture may start the program more than once; each start writes the tables' lines and no other.
+  ASSERT_FALSE(walked.empty());
+  EXPECT_EQ(walked.size() % tables.size(), 0U) << walked.size() << " lines";
+  for (std::size_t start = 0; start + tables.size() <= walked.size(); start += tables.size()) {
+    const std::vector<std::string> oneStart(walked.begin() + static_cast<std::ptrdiff_t>(start),
+                                            walked.begin() + static_cast<std::ptrdiff_t>(start + tables.size()));
+    EXPECT_EQ(oneStart, tables);
+  }
 }
 
 }  // namespace
