@@ -1,5 +1,6 @@
 #include "game/core/notifications.h"
 #include "game/core/runtime/pause_service.h"
+#include "game/core/time/game_clock.h"
 #include "game/town/quick_menu/radial_menu.h"
 #include "game/ui/ui_manager.h"
 #include "game/wheels/radial_controller.h"
@@ -61,6 +62,21 @@ TEST_F(QuickMenuTest, ConditionsOverruleTheEntrysOwnLock) {
   EXPECT_EQ(told(), 0) << "a lock that is only asked, as the wheel draws its slices, says nothing";
   entry->ExplainLock();
   EXPECT_EQ(told(), 1) << "pressed, it says why";
+}
+
+// The schedule's own key opens it from 2 August at 15:00; its entry on the wheel stays locked a day longer.
+TEST_F(QuickMenuTest, TheSchedulesEntryIsLockedToTheThirdOfAugustAtThreeInclusive) {
+  const auto entry = Spawn("RadialMenuItemRegistrar: {lockConditions: [PrologLockCondition]}");
+  const std::pair<DateTime, bool> cases[] = {
+      {{2025, 8, 2, 15}, true},
+      {{2025, 8, 3, 14, 59}, true},
+      {{2025, 8, 3, 15}, true},
+      {{2025, 8, 3, 15, 1}, false},
+  };
+  for (const auto& [time, locked] : cases) {
+    GameClock()->SetTime(time);
+    EXPECT_EQ(entry->GetComponent<IRadialMenuItem>()->IsLockedWithConditions(), locked) << time.ToIso();
+  }
 }
 
 }  // namespace

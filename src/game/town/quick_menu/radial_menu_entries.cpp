@@ -12,7 +12,6 @@
 #include "game/player/effects/effect.h"
 #include "game/player/player_system.h"
 #include "game/town/quick_menu/radial_menu.h"
-#include "game/town/schedule/work_plan.h"
 #include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {
@@ -113,11 +112,11 @@ class FewEffectsLockCondition final : public IRadialItemLockCondition {
 };
 HG_REGISTER(FewEffectsLockCondition, IRadialItemLockCondition)
 
-// Locked until the schedule opens, and says so when the entry is pressed. It opens when the schedule's own key opens
-// it, so that a gamepad or a finger, which reach it only here, have it as soon as the keyboard does.
+// Locked to the end of the prologue, three days after he arrives, its last minute included; it says so when the entry
+// is pressed.
 class PrologLockCondition final : public IRadialItemLockCondition {
  public:
-  bool IsLocked() override { return GameTime() < ScheduleOpensAt(); }
+  bool IsLocked() override { return GameClock()->IsPrologueTime(); }
   void ExplainLock() override {
     Service<INotificationManager>()->Send({.Title = "Prolog Lock",
                                            .Description = "Schedule will Open at 1.8.2025",
