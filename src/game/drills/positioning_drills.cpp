@@ -308,10 +308,12 @@ void OneTwoManager::AimAtPasser() {
   _shootingController->Initialize(*_shootableItem, *_passer, true);
 }
 
-// The first shot of an attempt is the pass to the team-mate.
+// The first shot of an attempt is the pass to the team-mate. He stands still for it, and his body, there for his
+// run, is not yet in the way of the line that he draws past it.
 void OneTwoManager::StartTraining() {
   _timer.Start();
   SetActivateMovementObjects(false);
+  _playerController->Deactivate();
   AimAtPasser();
   _shootingController->StartShootingSequence();
 }

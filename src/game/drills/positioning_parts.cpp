@@ -11,6 +11,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/localization/localization.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
@@ -344,6 +345,28 @@ std::vector<Vec3> PositioningTrainingPasser::GetAreaCorners3D() const {
 Plane PositioningTrainingPasser::TargetPlane() const {
   const std::vector<Vec3> corners = GetAreaCorners3D();
   return Plane::Through(corners[0], corners[1], corners[2]);
+}
+
+// A line drawn to him is a pass to him wherever it ends on him: at his head, his legs or his feet, or on the grass
+// before them. It goes where the line ended, along the grass for a line that ended on it, and a line that ends above
+// him or beside his reach is no pass to him.
+std::optional<Vec3> PositioningTrainingPasser::AimedPoint(const Ray& sight) const {
+  const float along = TargetPlane().DistanceAlong(sight);
+  if (along <= 0) {
+    return std::nullopt;
+  }
+  Bounds reach{Owner().Position(), Owner().Position()};
+  for (const Handle<Collider>& collider : Owner().GetComponents<Collider>()) {
+    const Bounds bounds = collider->WorldBounds();
+    reach.Encapsulate(bounds.min);
+    reach.Encapsulate(bounds.max);
+  }
+  Vec3 point = sight.PointAt(along);
+  point.y = std::max(point.y, Football::kRadius);
+  if (!reach.Contains(point)) {
+    return std::nullopt;
+  }
+  return point;
 }
 
 void PositioningTrainingPasser::ResetSelf() {

@@ -192,6 +192,8 @@ class PositioningTrainingPasser final : public ShootingTarget,
   float CalculateEarnedPoint(Vec3 /*position*/) const override { return 0; }
   std::vector<Vec3> GetAreaCorners3D() const override;
   Plane TargetPlane() const override;
+  std::optional<Vec3> AimedPoint(const Ray& sight) const override;
+  bool TakesSpin() const override { return false; }
   void ResetSelf();
   bool GotHit() const { return _gotHit; }
   void Pause() override;

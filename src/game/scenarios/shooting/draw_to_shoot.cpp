@@ -72,7 +72,8 @@ void DrawControllerState::Update() {
 
 void DrawControllerState::Reset() {
   _isDrawing = false;
-  LinePoints().clear();
+  _linePoints.clear();
+  ShownLine().clear();
 }
 
 void DrawControllerState::DrawLine(Vec2 pointer) {
@@ -80,22 +81,31 @@ void DrawControllerState::DrawLine(Vec2 pointer) {
   if (!hit) {
     return;
   }
-  if (LinePoints().empty()) {
-    _lastPoint = LinePoints().emplace_back(hit->point);
+  if (_linePoints.empty()) {
+    AddSample(hit->point, hit->point);
   } else if (glm::distance(hit->point, _lastPoint) > kSampleSpacing) {
-    _lastPoint = LinePoints().emplace_back(hit->point + kForward * kSampleRaise);
+    AddSample(hit->point + kForward * kSampleRaise, hit->point);
   }
 }
 
 void DrawControllerState::DrawLineWorld(Vec2 pointer) {
   const Vec3 point = Camera::Main()->ScreenToWorldPoint({pointer, 10});
-  if (LinePoints().empty() || glm::distance(point, _lastPoint) > kSampleSpacing) {
-    _lastPoint = LinePoints().emplace_back(point);
+  if (_linePoints.empty() || glm::distance(point, _lastPoint) > kSampleSpacing) {
+    AddSample(point, point);
+  }
+}
+
+// The line on screen stays under the pointer, and it gains a point only where the pointer moved.
+void DrawControllerState::AddSample(Vec3 sample, Vec3 seenAt) {
+  _lastPoint = _linePoints.emplace_back(sample);
+  std::vector<Vec3>& shown = ShownLine();
+  if (shown.empty() || shown.back() != seenAt) {
+    shown.push_back(seenAt);
   }
 }
 
 void DrawControllerState::KickTheBall() {
-  const std::vector<Vec3>& line = LinePoints();
+  const std::vector<Vec3>& line = _linePoints;
   if (line.size() < kFewestSamples || glm::distance(line.front(), line.back()) < kShortestLine) {
     Reset();
     ShowToast(Translate("UIMobilePort/Training/LineTooShort"));
@@ -116,15 +126,17 @@ void DrawControllerState::KickTheBall() {
   // The handle is the line's middle, on the aim plane as the end is. Seen from behind the ball, a middle drawn on the
   // turf lies far below the turf there, and the ball would be driven into the ground. So the handle is carried back
   // along the player's line of sight to the middle of the flight, where it still stands where he drew it, and the
-  // player's technique bends the shot from there.
+  // player's technique bends the shot from there. Nor does it lie under the turf, where a pass drawn along the grass
+  // to a team-mate would put it: the flight keeps above the grass between its two ends.
   const Vec3 handle = middle + scatter;
   shot.HandlePosition = SeenAtDepth(handle, (shot.StartPosition.z + shot.EndPosition.z) / 2) + Bend(start, handle);
+  shot.HandlePosition.y = std::max(shot.HandlePosition.y, 0.0f);
   _stateMachine.ChangeState<ShotState>();
 }
 
 Vec3 DrawControllerState::Bend(Vec3 start, Vec3 middle) const {
   const Vec3 delta = glm::abs(middle - start);
-  if (std::max({delta.x, delta.y, delta.z}) < kCurveTreshold) {
+  if (!_shootingController.Target->TakesSpin() || std::max({delta.x, delta.y, delta.z}) < kCurveTreshold) {
     return Vec3(0);
   }
   const SpinningData& spin = _shootingController.SpiningData;
@@ -132,7 +144,7 @@ Vec3 DrawControllerState::Bend(Vec3 start, Vec3 middle) const {
   return share * (spin.MaxSpin * spin.PlayerSpinStat);
 }
 
-std::vector<Vec3>& DrawControllerState::LinePoints() const {
+std::vector<Vec3>& DrawControllerState::ShownLine() const {
   return _shootingController.LineRenderer->points;
 }
 

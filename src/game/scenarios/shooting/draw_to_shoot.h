@@ -19,7 +19,7 @@ class DrawControllerState final : public ShootingStateBase {
   void OnPause() override { Reset(); }
   void OnUnpause() override { _hasJustResumed = true; }
   void Update() override;
-  bool IsStrokeUnderWay() const override { return _isDrawing && !LinePoints().empty(); }
+  bool IsStrokeUnderWay() const override { return _isDrawing && !_linePoints.empty(); }
   // Takes a sample in the air, ten metres ahead of the camera, for a scene with nothing to draw on. Not in use.
   void DrawLineWorld(Vec2 pointer);
 
@@ -29,9 +29,13 @@ class DrawControllerState final : public ShootingStateBase {
   void KickTheBall();
   // How much further than the drawn swerve the player's technique bends the shot.
   Vec3 Bend(Vec3 start, Vec3 middle) const;
-  // The samples, in the world; they are the line that is shown.
-  std::vector<Vec3>& LinePoints() const;
+  // The line that is shown: where the pointer's ray met the pitch or a player, under the pointer.
+  std::vector<Vec3>& ShownLine() const;
+  void AddSample(Vec3 sample, Vec3 seenAt);
 
+  // The samples that the shot is made from, each after the first a little further towards the goal than the point
+  // shown for it.
+  std::vector<Vec3> _linePoints;
   bool _isDrawing = false;
   bool _hasJustResumed = false;
   Vec3 _lastPoint{0};

@@ -38,6 +38,9 @@ class ShootingTarget : public Component, public IShootingTarget {
   // Where a line drawn over the target ends when the pointer lets go along `sight`. None for a target that is aimed
   // at on the pitch's aim plane, as a goal is.
   virtual std::optional<Vec3> AimedPoint(const Ray& /*sight*/) const { return std::nullopt; }
+  // Whether the player's technique bends a ball played at it further than the drawn line swerves: a shot does, a
+  // pass to a team-mate goes where the line sends it.
+  virtual bool TakesSpin() const { return true; }
 
  private:
   std::vector<Handle<GameObject>> _corners;
