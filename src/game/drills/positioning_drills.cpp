@@ -64,10 +64,13 @@ void FindTheSpaceManager::Describe(Type<FindTheSpaceManager>& /*type*/) {}
 HG_REGISTER(FindTheSpaceManager, RunIntoSpaceManager)
 HG_FORMER_NAME(FindTheSpaceManager, "PositioningTrainingLevel1Manager")
 
-// The pass comes after the run to the zone and up to two seconds more; every later attempt waits as long.
+// The pass comes after the run to the zone and up to two seconds more; every later attempt waits as long, so its
+// zone is laid no farther from him than the first, and he has at least the first attempt's time to spare.
 void FindTheSpaceManager::StartTraining() {
   _timer.Start();
   _passDelay = DrawPassDelay();
+  _positioningInitializer->KeepZoneWithin(
+      glm::distance(_playerController->Owner().Position(), _zone->Owner().Position()));
   _passTimer.Reset(_passDelay);
   _passTimer.Start();
   SetActivateMovementObjects(true);

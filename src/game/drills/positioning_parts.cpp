@@ -243,13 +243,18 @@ void FindTheSpaceInitializer::Describe(Type<FindTheSpaceInitializer>& type) {
 HG_REGISTER(FindTheSpaceInitializer, PositioningInitializer)
 HG_FORMER_NAME(FindTheSpaceInitializer, "PositioningLevel1Initializer")
 
+Vec3 PositioningInitializer::WithinReach(Vec3 start, Vec3 zone) const {
+  const float distance = glm::distance(start, zone);
+  return distance > _zoneReach ? start + (zone - start) * (_zoneReach / distance) : zone;
+}
+
 // The team-mate stands on the outer side of the zone, half a metre behind the ball, facing it.
 void FindTheSpaceInitializer::Prepare() {
   _zone->SetActive(true);
   const Vec3 start{DrawBetween(-_playerMaxX, _playerMaxX), 0, DrawBetween(_playerMinZ, _playerMaxZ)};
   _player->SetPosition(start);
   const Vec3 zoneOffset = DrawOffset(_zoneMinOffset, _zoneMaxOffset);
-  const Vec3 zone{start.x + zoneOffset.x, zoneOffset.y, start.z + zoneOffset.z};
+  const Vec3 zone = WithinReach(start, {start.x + zoneOffset.x, zoneOffset.y, start.z + zoneOffset.z});
   _zone->SetPosition(zone);
   const Vec3 ballOffset = DrawOffset(_ballMinOffset, _ballMaxOffset);
   const Vec3 ball = zone + Vec3(ballOffset.x * SignOf(zone.x), 0.12f, ballOffset.z);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,11 +136,18 @@ class PositioningInitializer : public Component {
   static void Describe(Type<PositioningInitializer>& type);
 
   virtual void Prepare() = 0;
+  // From the next attempt on, a zone is laid no farther from the player than this, in metres, as a drill whose wait
+  // before the pass stays the same needs.
+  void KeepZoneWithin(float metres) { _zoneReach = metres; }
 
  protected:
+  // The zone drawn at `zone`, brought nearer along the way from `start` when it lies beyond the reach.
+  Vec3 WithinReach(Vec3 start, Vec3 zone) const;
+
   Handle<GameObject> _zone;
   Handle<GameObject> _player;
   Handle<GameObject> _football;
+  float _zoneReach = std::numeric_limits<float>::infinity();
 };
 
 // Finding the space: a team-mate stands on the far side of the zone with the ball.

@@ -4,6 +4,7 @@
 #include "game/core/time/game_clock.h"
 #include "game/drill_records/high_scores.h"
 #include "game/drills/level_selection.h"
+#include "game/drills/positioning_parts.h"
 #include "game/drills/shooting_drills.h"
 #include "game/drills/training_area.h"
 #include "game/drills/training_levels.h"
@@ -124,6 +125,29 @@ TEST_F(DrillSceneTest, EveryDrillPaysEachMedalOnItsEndPanel) {
       EXPECT_EQ(PlayerStat<EnergyStat>().BaseValue(), 90 - level.EnergyCost());
     }
   }
+}
+
+// Finding the space waits as long before every pass as before the first, so no later zone lies farther from him than
+// the first one did: standing still, he sees zone after zone laid as near as that, or nearer.
+TEST_F(DrillSceneTest, FindingTheSpaceLaysNoLaterZoneFartherThanTheFirst) {
+  StartDrill("PositioningTrainingLevel1Scene");
+  const Handle<PositioningZone> zone = Use<Scenes>().FindComponent<PositioningZone>();
+  const Handle<PositioningTrainingPlayerController> runner =
+      Use<Scenes>().FindComponent<PositioningTrainingPlayerController>();
+  ASSERT_TRUE(zone && runner);
+  const auto distance = [&] { return glm::distance(runner->Owner().Position(), zone->Owner().Position()); };
+  const float first = distance();
+  Vec3 laid = zone->Owner().Position();
+  int attempts = 0;
+  for (int step = 0; step < 100; ++step) {
+    Wait(0.5f);
+    if (zone->Owner().IsActiveSelf() && zone->Owner().Position() != laid) {
+      laid = zone->Owner().Position();
+      ++attempts;
+      EXPECT_LE(distance(), first + 0.001f) << "attempt " << attempts;
+    }
+  }
+  EXPECT_GE(attempts, 4);
 }
 
 // Past gold, the end panel's marker and the level panel's arrow stop at the end of their bars.
