@@ -439,6 +439,28 @@ TEST_F(SeasonsTest, AMatchThatHeNeverFinishesStillCountsOnce) {
   }
 }
 
+// Away from the cards for half a season, he is told of his latest match alone: each match that went on without him
+// stands for those before it that he has not seen.
+TEST_F(SeasonsTest, MatchesThatWentOnWithoutHimLeaveOnlyTheLatestResultWaiting) {
+  Injure();
+  Service<INotificationManager>()->HideView();
+  GoTo(League("TR-L1").ImportantDate("HalfTime").AddDays(3));
+  const std::vector<MatchHistory> played = PlayerLeague()->History->SeasonDictionary.at(0).GetAllMatches("TR-06");
+  ASSERT_GT(played.size(), 2u);
+  std::vector<std::string> told;
+  for (const bool isSeen : {false, true}) {
+    for (const auto& notification : Service<INotificationManager>()->GetList(isSeen)) {
+      if (notification->Title == "Played Without You") {
+        told.push_back(notification->DescriptionParams.at(0));
+      }
+    }
+  }
+  const MatchHistory& latest = played.back();
+  const auto name = [](const std::string& team) { return FootballDatabase().TeamTable->Require(team)->Name; };
+  EXPECT_EQ(told, (std::vector{fmt::format("{} {} - {} {}", name(latest.Team1Id), latest.Team1Result.ScoredGoals,
+                                           latest.Team2Result.ScoredGoals, name(latest.Team2Id))}));
+}
+
 TEST_F(SeasonsTest, AMatchThatIsDueAtLoadIsPlayedOnceTheWorldIsThere) {
   GoTo(kFirstKickOff.AddHours(-1));
   GameClock()->SetTime(kFirstKickOff);

@@ -124,10 +124,13 @@ void PlayerLeagueLogic::SettleWithoutHim(const LeagueMatchSchedule& fixture) {
   const auto name = [](const std::string& team) { return FootballDatabase().TeamTable->Require(team)->Name; };
   const std::string line = fmt::format("{} {} - {} {}", name(result->Team1Id), result->Team1Result.ScoredGoals,
                                        result->Team2Result.ScoredGoals, name(result->Team2Id));
+  // The latest result stands for those he has not seen yet, so that a career that is long away from the cards does
+  // not keep one for every match it missed.
   SendOnceLoaded({.Title = "Played Without You",
                   .Description = "Your match went on without you",
                   .DescriptionParams = {line},
-                  .IsSave = true})
+                  .IsSave = true,
+                  .IsUnique = true})
       .Forget();
 }
 
