@@ -1,5 +1,11 @@
 #include "engine/input/input_devices.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "game/people/npc_model.h"
+#include "game/shops/home_decoration.h"
+#include "game/shops/item_placement.h"
+#include "game/town/collectables/collectables.h"
+#include "game/town/food/food_stations.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/interaction/interactable.h"
 #include "game/world/interaction/interaction_system.h"
@@ -31,6 +37,82 @@ class ReachTest : public TownTest {
     const InteracableBase* focused = Use<Scenes>().FindComponent<InteractionSystem>()->Focused();
     return focused ? &focused->Owner() : nullptr;
   }
+
+  // Stands him at `spot` and looks at each point in turn; true when the thing answers at every one of them.
+  bool AnswersAt(Vec3 spot, const InteracableBase& thing, const std::vector<Vec3>& aims) {
+    spot.y = _floor;
+    Player().Owner().SetPosition(spot);
+    Frames(2);
+    for (const Vec3& aim : aims) {
+      Player().GetCameraSystem().TurnEyesTo(aim);
+      Wait(0.5f);
+      if (Focused() != &thing.Owner()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The spots `metres` out from each side of the thing's edge, or of `around` when given, that he can walk to from
+  // where he came in.
+  std::vector<Vec3> SpotsAround(const InteracableBase& thing, float metres, std::optional<Vec3> around = {}) const {
+    const Handle<Collider> body = thing.Owner().GetComponent<Collider>();
+    std::vector<Vec3> spots;
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+      const Vec3 side = AngleAxis(static_cast<float>(degrees), kUp) * kForward;
+      Vec3 wanted = (around ? *around : body->ClosestPoint(body->WorldCenter() + side * 10.0f)) + side * metres;
+      wanted.y = _floor;
+      const std::optional<Vec3> spot = Navigation::SamplePosition(wanted, 0.2f);
+      std::vector<Vec3> way;
+      if (spot && Navigation::CalculatePath(_start, *spot, way)) {
+        spots.push_back(*spot);
+      }
+    }
+    return spots;
+  }
+
+  // The place's usable things, with the colliders they answer through.
+  static std::vector<Handle<InteracableBase>> UsableThings() {
+    std::vector<Handle<InteracableBase>> things;
+    for (const Handle<InteracableBase>& thing : Use<Scenes>().FindComponents<InteracableBase>()) {
+      if (thing->Owner().Tag() == InteracableBase::kTag && thing->Owner().GetComponent<Collider>()) {
+        things.push_back(thing);
+      }
+    }
+    return things;
+  }
+
+  static std::vector<Vec3> Centres(const InteracableBase& thing) {
+    std::vector<Vec3> centres;
+    for (const Handle<Collider>& part : thing.Owner().GetComponents<Collider>()) {
+      centres.push_back(part->WorldCenter());
+    }
+    return centres;
+  }
+
+  // Enters the place and lays out where he can walk, round its people as they stand.
+  void Enter(const char* place) {
+    GoTo(place);
+    _start = Player().Owner().Position();
+    _floor = _start.y;
+    _walkable = GameObject::Create("Walkable");
+    _walkable->AddComponent<NavMeshSurface>();
+  }
+
+  void Leave() {
+    Destroy(_walkable);
+    Player().Owner().SetPosition(_start);
+    Frames(2);
+  }
+
+  static constexpr std::array kPlaces = {"HomeScene", "LoftScene",      "StudioScene", "GarageScene", "ShopScene",
+                                         "CafeScene", "Bar Game Scene", "GymScene",    "CasinoScene", "TrainingArea"};
+  // Arm's length and a step, from the thing's edge to where he stands.
+  static constexpr float kStep = 1.3f;
+
+  Vec3 _start{0};
+  float _floor = 0;
+  Handle<GameObject> _walkable;
 };
 
 // Each answers from where a person would stand to use it, and not from much further.
@@ -54,6 +136,109 @@ TEST_F(ReachTest, ThingsAnswerFromWhereAPersonStands) {
     ASSERT_TRUE(thing);
     StandBefore(thing->Owner(), each.from, each.metres);
     EXPECT_EQ(Focused() == &thing->Owner(), each.answers) << (Focused() ? Focused()->Path() : "nothing in focus");
+  }
+}
+
+// Every usable thing of every place answers, on each of its parts, from a spot a step from one of its sides that he
+// can walk to from the door, round the people standing in the room.
+TEST_F(ReachTest, EverythingAnswersFromAStepAwayOnTheWayIn) {
+  for (const char* place : kPlaces) {
+    SCOPED_TRACE(place);
+    Enter(place);
+    for (const Handle<InteracableBase>& thing : UsableThings()) {
+      const std::vector<Vec3> spots = SpotsAround(*thing, kStep);
+      const bool answers =
+          std::ranges::any_of(spots, [&](Vec3 spot) { return AnswersAt(spot, *thing, Centres(*thing)); });
+      EXPECT_TRUE(answers) << thing->Owner().Path() << " from " << spots.size() << " spots he can reach";
+    }
+    Leave();
+  }
+}
+
+// A counter answers from a step or two before it, wherever on it he looks: its front and stripe, its till and the
+// goods on the shelf behind it.
+TEST_F(ReachTest, ShopCountersAnswerOnEveryPartFromBeforeThem) {
+  Enter("ShopScene");
+  for (const auto& [name, shelved] :
+       {std::pair("Clothes", true), {"Food", true}, {"Boots", false}, {"Furniture", false}}) {
+    const Handle<InteracableBase> counter = Find<InteracableBase>(name);
+    ASSERT_TRUE(counter);
+    const GameObject& at = counter->Owner();
+    // The customer's side is towards the counter's -z.
+    std::vector<Vec3> aims = {at.TransformPoint({0, 0.75f, -0.4f}), at.TransformPoint({0.6f, 1.2f, 0.05f}),
+                              at.TransformPoint({-0.7f, 0.98f, 0})};
+    if (shelved) {
+      aims.push_back(at.TransformPoint({0, 1.5f, 0.5f}));
+    }
+    for (const float metres : {1.0f, 2.0f}) {
+      SCOPED_TRACE(fmt::format("{} from {} m", name, metres));
+      EXPECT_TRUE(AnswersAt(at.TransformPoint({0, 0, -0.4f - metres}), *counter, aims));
+    }
+  }
+  Leave();
+}
+
+// The café's shelf gives out a ready order to a person standing back from the counter.
+TEST_F(ReachTest, TheCafesPickupAnswersFromBeforeTheCounter) {
+  Enter("CafeScene");
+  const Handle<OrderReciveStation> pickup = Find<OrderReciveStation>("Pickup");
+  ASSERT_TRUE(pickup);
+  Order order;
+  order.ui.orderName = "cafe_sandwich";
+  order.PreparingTime = 0;
+  pickup->OpenStation(order);
+  Wait(1);
+  const Handle<InteracableBase> shelf = pickup->Owner().GetComponent<InteracableBase>();
+  const Vec3 tray = pickup->Owner().FindDescendant("Tray")->Position();
+  for (const float metres : {1.0f, 2.0f}) {
+    SCOPED_TRACE(fmt::format("from {} m", metres));
+    // The counter's front lies 0.4 m before the shelf.
+    EXPECT_TRUE(AnswersAt(tray - kForward * (0.4f + metres), *shelf, {tray, Centres(*shelf)[0]}));
+  }
+  Leave();
+}
+
+// Each collectable card answers from a step before its picture.
+TEST_F(ReachTest, CardsAnswerFromAStepBeforeTheirPicture) {
+  for (const char* place : kPlaces) {
+    SCOPED_TRACE(place);
+    Enter(place);
+    for (const Handle<CollectableInteractable>& card : Use<Scenes>().FindComponents<CollectableInteractable>()) {
+      const Handle<InteracableBase> thing = card->Owner().GetComponent<InteracableBase>();
+      Vec3 face = -card->Owner().Forward();
+      face.y = 0;
+      EXPECT_TRUE(
+          AnswersAt(card->Owner().Position() + glm::normalize(face) * kStep, *thing, {card->Owner().Position()}))
+          << card->Owner().Path();
+    }
+    Leave();
+  }
+}
+
+// Decorating, each slot's marker answers from 3 m off, on a side he can walk to.
+TEST_F(ReachTest, DecorationMarkersAnswerFromAcrossTheRoom) {
+  for (const char* place : {"HomeScene", "LoftScene", "StudioScene"}) {
+    SCOPED_TRACE(place);
+    Enter(place);
+    const Handle<EditComponent> decor = Use<Scenes>().FindComponent<EditComponent>();
+    ASSERT_TRUE(decor);
+    decor->ToggleEditMode();
+    Wait(1);
+    for (const Handle<ItemPlacementComponent>& slot : Use<Scenes>().FindComponents<ItemPlacementComponent>()) {
+      const Handle<InteracableBase> thing = slot->Owner().GetComponent<InteracableBase>();
+      // An empty slot shows its marker; a furnished one, the furniture in its box.
+      const Handle<GameObject> marker = slot->Owner().FindDescendant("EditFX");
+      const Handle<Collider> box = slot->Owner().GetComponent<Collider>();
+      const Vec3 middle = marker->IsActiveInHierarchy() ? marker->Position() : box->WorldCenter();
+      const std::vector<Vec3> spots = SpotsAround(*thing, 3, middle);
+      const bool answers = std::ranges::any_of(spots, [&](Vec3 spot) {
+        const Vec3 eyes = spot + kUp * 1.6f;
+        return AnswersAt(spot, *thing, {marker->IsActiveInHierarchy() ? middle + kUp * 0.3f : box->ClosestPoint(eyes)});
+      });
+      EXPECT_TRUE(answers) << slot->Owner().Path() << " from " << spots.size() << " spots";
+    }
+    decor->ToggleEditMode();
+    Leave();
   }
 }
 
