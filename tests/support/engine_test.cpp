@@ -1,7 +1,14 @@
 #include "support/engine_test.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/base/build_info.h"
@@ -101,6 +108,39 @@ std::string FailureOf(const std::function<void()>& action) {
     return error.what();
   }
   return "";
+}
+
+bool RunsWithoutWaitingOn(const std::filesystem::path& fifo, const std::function<void()>& action) {
+  constexpr auto kPatience = std::chrono::seconds(5);
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool isDone = false;
+  bool waited = false;
+  std::thread writer([&] {
+    std::unique_lock lock(mutex);
+    if (ended.wait_for(lock, kPatience, [&] { return isDone; })) {
+      return;
+    }
+    // Opening the end to write succeeds only once a reader holds the other end.
+    while (!isDone) {
+      lock.unlock();
+      const int descriptor = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (descriptor >= 0) {
+        close(descriptor);
+        waited = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      lock.lock();
+    }
+  });
+  action();
+  {
+    const std::lock_guard lock(mutex);
+    isDone = true;
+  }
+  ended.notify_all();
+  writer.join();
+  return !waited;
 }
 
 }  // namespace hg

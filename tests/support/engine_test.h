@@ -66,4 +66,8 @@ class EngineTest : public testing::Test {
 // The message of the Error that the action throws; empty when it throws none.
 std::string FailureOf(const std::function<void()>& action);
 
+// Runs the action and tells whether it went through without waiting for a writer of the FIFO at `fifo`. A reader that
+// waits is let go after a few seconds, as if a writer came and went, so that the test fails rather than hangs.
+bool RunsWithoutWaitingOn(const std::filesystem::path& fifo, const std::function<void()>& action);
+
 }  // namespace hg

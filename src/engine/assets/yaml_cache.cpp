@@ -1,9 +1,7 @@
 #include "engine/assets/yaml_cache.h"
 
 #include <array>
-#include <chrono>
 #include <cstring>
-#include <fstream>
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -13,55 +11,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file starts with these bytes, the parser's build, the text's size and the tree's size and key; the packed tree
-// follows.
-constexpr std::string_view kMagic = "HGTREE1\n";
+// The file starts with these bytes, the parser's build, the size and key of the text and of the name of the file that
+// it was parsed from, and the tree's size and key; the name and the packed tree follow. A tree is read back only for
+// the very text and file that it was made from, so that no tree can pass for another's, whatever lies in the folder.
+constexpr std::string_view kMagic = "HGTREE2\n";
 
 struct Header {
   std::uint64_t parser = 0;
   std::uint64_t textBytes = 0;
+  std::uint64_t textKey = 0;
+  std::uint64_t nameBytes = 0;
   std::uint64_t treeBytes = 0;
   std::uint64_t treeKey = 0;
 };
 
-std::optional<Value> Read(const fs::path& path, std::string_view text, const std::string* file) {
-  std::ifstream stream(path, std::ios::binary);
-  const std::optional<Header> header = CacheFileHeader<Header>::Read(stream, kMagic);
+std::optional<Value> Read(const fs::path& path, std::string_view text, std::uint64_t textKey,
+                          std::string_view sourceName) {
+  CacheFileReader file(path);
+  const std::optional<Header> header = CacheFileHeader<Header>::Read(file, kMagic);
   if (!header || header->parser != HashText(YamlParserBuild()) || header->textBytes != text.size() ||
-      header->treeBytes > kMostFileBytes) {
+      header->textKey != textKey || header->nameBytes != sourceName.size() ||
+      file.Left() != header->nameBytes + header->treeBytes) {
     return std::nullopt;
   }
+  std::string name(header->nameBytes, '\0');
   std::string tree(header->treeBytes, '\0');
-  if (!stream.read(tree.data(), static_cast<std::streamsize>(tree.size())) || stream.peek() != EOF ||
-      HashText(tree) != header->treeKey) {
+  if (!file.Read(name) || name != sourceName || !file.Read(tree) || HashText(tree) != header->treeKey) {
     return std::nullopt;
   }
-  return UnpackValue(tree, file);
+  return UnpackValue(tree, InternFileName(sourceName));
 }
 
-// A torn file fails its key, and the text is parsed again.
-void Write(const fs::path& path, std::string_view text, const Value& root) {
+// A torn file fails its size, and the text is parsed again.
+void Write(const fs::path& path, std::string_view text, std::uint64_t textKey, std::string_view sourceName,
+           const Value& root) {
   const std::string tree = PackValue(root);
   const CacheFileHeader<Header> header(kMagic, {.parser = HashText(YamlParserBuild()),
                                                 .textBytes = text.size(),
+                                                .textKey = textKey,
+                                                .nameBytes = sourceName.size(),
                                                 .treeBytes = tree.size(),
                                                 .treeKey = HashText(tree)});
-  const std::string_view parts[] = {header.Bytes(), tree};
+  const std::string_view parts[] = {header.Bytes(), sourceName, tree};
   WriteCacheFile(path, parts);
-}
-
-// Removes the folders of other builds of the parser that have taken no tree for a while, and files of the layout
-// before builds had folders. A build still in use only parses its files once more.
-void ForgetOldBuilds(const fs::path& folder, const fs::path& kept) {
-  constexpr auto kUnused = std::chrono::days(7);
-  std::error_code error;
-  const fs::file_time_type oldest = fs::file_time_type::clock::now() - kUnused;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->path() != kept && entry->last_write_time(error) < oldest && !error) {
-      fs::remove_all(entry->path(), error);
-    }
-    error.clear();
-  }
 }
 
 }  // namespace
@@ -72,16 +64,19 @@ Value YamlCache::Parse(std::string_view text, std::string_view sourceName) const
   // Each build of the parser keeps its trees in a folder of its own, so that two builds used in turn, or side by side,
   // do not parse again the files that the other one wrote over.
   const fs::path build = _folder / fmt::format("{:016x}", HashText(YamlParserBuild()));
-  const fs::path path = build / fmt::format("{:016x}.tree", HashText(text));
-  if (std::optional<Value> kept = Read(path, text, InternFileName(sourceName))) {
+  const std::uint64_t textKey = HashText(text);
+  const fs::path path = build / fmt::format("{:016x}.tree", HashText(fmt::format("{:016x}{}", textKey, sourceName)));
+  if (std::optional<Value> kept = Read(path, text, textKey, sourceName)) {
     return std::move(*kept);
   }
   Value root = ParseYaml(text, sourceName);
   std::error_code error;
   const bool isNewBuild = !fs::exists(build, error);
-  Write(path, text, root);
+  Write(path, text, textKey, sourceName, root);
   if (isNewBuild) {
-    ForgetOldBuilds(_folder, build);
+    // The folders of other builds of the parser, and files of the layout before builds had folders. A build still in
+    // use only parses its files once more.
+    ForgetUnused(_folder, build);
   }
   return root;
 }

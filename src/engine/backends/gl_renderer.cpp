@@ -1,7 +1,6 @@
 #include "engine/backends/gl_renderer.h"
 
 #include <chrono>
-#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <set>
@@ -117,15 +116,14 @@ std::vector<std::uint32_t> ReadFirstPlace() {
   if (FirstPlacePath().empty()) {
     return {};
   }
-  std::ifstream file(FirstPlacePath(), std::ios::binary);
+  CacheFileReader file(FirstPlacePath());
   const std::optional<FirstPlaceHeader> header = CacheFileHeader<FirstPlaceHeader>::Read(file, kFirstPlaceMagic);
   if (!header || header->count > 64) {
     return {};
   }
   std::vector<std::uint32_t> kinds(header->count);
   const std::span<char> bytes(reinterpret_cast<char*>(kinds.data()), kinds.size() * sizeof(std::uint32_t));
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-      ContentKey({bytes.data(), bytes.size()}) != header->sum) {
+  if (!file.Read(bytes) || ContentKey({bytes.data(), bytes.size()}) != header->sum) {
     return {};
   }
   return kinds;

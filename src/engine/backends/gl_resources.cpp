@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
@@ -223,13 +222,13 @@ bool ProgramCache::Load(GLuint program, std::uint64_t key) const {
   if (!_canKeep) {
     return false;
   }
-  std::ifstream file(PathOf(key), std::ios::binary);
+  CacheFileReader file(PathOf(key));
   const std::optional<ProgramHeader> header = CacheFileHeader<ProgramHeader>::Read(file, kProgramMagic);
-  if (!header || header->key != key) {
+  if (!header || header->key != key || file.Left() != header->size) {
     return false;
   }
   std::string binary(header->size, '\0');
-  if (!file.read(binary.data(), static_cast<std::streamsize>(binary.size())) || ContentKey(binary) != header->sum) {
+  if (!file.Read(binary) || ContentKey(binary) != header->sum) {
     return false;
   }
   glProgramBinary(program, header->format, binary.data(), static_cast<GLsizei>(binary.size()));

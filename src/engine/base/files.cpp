@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -177,21 +177,71 @@ void KeepOwnCopy(const fs::path& path, const fs::path& copy) {
   StagedFile(copy, ReadFile(path)).Commit();
 }
 
+void ForgetUnused(const fs::path& folder, const fs::path& kept) {
+  constexpr auto kUnused = std::chrono::days(7);
+  std::error_code error;
+  const fs::file_time_type oldest = fs::file_time_type::clock::now() - kUnused;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path() != kept && entry->last_write_time(error) < oldest && !error) {
+      fs::remove_all(entry->path(), error);
+    }
+    error.clear();
+  }
+}
+
+CacheFileReader::CacheFileReader(const fs::path& path)
+    : _descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+  struct stat status{};
+  if (_descriptor >= 0 && fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    _left = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
+  }
+}
+
+CacheFileReader::~CacheFileReader() {
+  if (_descriptor >= 0) {
+    close(_descriptor);
+  }
+}
+
+bool CacheFileReader::Read(std::span<char> bytes) {
+  if (bytes.size() > _left) {
+    return false;
+  }
+  while (!bytes.empty()) {
+    const ssize_t count = read(_descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count <= 0) {
+      _left = 0;
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+    _left -= static_cast<std::uint64_t>(count);
+  }
+  return true;
+}
+
 bool WriteCacheFile(const fs::path& path, std::span<const std::string_view> parts) {
   std::error_code failed;
   fs::create_directories(path.parent_path(), failed);
-  // Two processes or threads that make the same file at once each write their own.
+  // Two processes or threads that make the same file at once each write their own. Whatever was left under that name
+  // goes first, so that the file opened is always a new one of this process.
   fs::path temporary = path;
   temporary += fmt::format(".{}.{}.tmp", getpid(), gettid());
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+  fs::remove(temporary, failed);
+  try {
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     for (const std::string_view part : parts) {
-      file.write(part.data(), static_cast<std::streamsize>(part.size()));
+      file.WriteAll(part);
     }
-    if (!file) {
-      fs::remove(temporary, failed);
-      return false;
-    }
+  } catch (const Error&) {
+    fs::remove(temporary, failed);
+    return false;
+  }
+  // A folder under the file's name is nothing of the cache's, and would keep the file from ever being written.
+  if (fs::symlink_status(path, failed).type() == fs::file_type::directory) {
+    fs::remove_all(path, failed);
   }
   fs::rename(temporary, path, failed);
   if (failed) {

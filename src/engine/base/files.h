@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +64,29 @@ std::filesystem::path UserCacheFolder();
 // to notice. It never throws, and tells whether the file was written.
 bool WriteCacheFile(const std::filesystem::path& path, std::span<const std::string_view> parts);
 
+// For a cache that keeps a folder for each build, or for each data folder: removes everything in `folder` but `kept`
+// that nothing has been written into for a week. It never throws.
+void ForgetUnused(const std::filesystem::path& folder, const std::filesystem::path& kept);
+
+// A cache's file opened to be read. Only a regular file is opened, and without waiting, so that a FIFO, a device or a
+// folder left under its name reads as a missing file, which its cache makes again. It never throws.
+class CacheFileReader {
+ public:
+  explicit CacheFileReader(const std::filesystem::path& path);
+  CacheFileReader(const CacheFileReader&) = delete;
+  CacheFileReader& operator=(const CacheFileReader&) = delete;
+  ~CacheFileReader();
+
+  // The bytes not read yet; none when no regular file could be opened.
+  std::uint64_t Left() const { return _left; }
+  // Fills `bytes` whole, or tells that the file ended first or could not be read.
+  bool Read(std::span<char> bytes);
+
+ private:
+  int _descriptor = -1;
+  std::uint64_t _left = 0;
+};
+
 // The start of a cache's file: eight bytes that name its kind and version, then the plain record `Fields`. Its bytes
 // go first among the parts given to WriteCacheFile.
 template <class Fields>
@@ -79,9 +101,9 @@ class CacheFileHeader {
   std::string_view Bytes() const { return {reinterpret_cast<const char*>(this), sizeof(*this)}; }
 
   // The record after the kind's bytes; nothing for a short file or one of another kind.
-  static std::optional<Fields> Read(std::istream& stream, std::string_view kind) {
+  static std::optional<Fields> Read(CacheFileReader& file, std::string_view kind) {
     CacheFileHeader header(kind, Fields{});
-    if (!stream.read(reinterpret_cast<char*>(&header), sizeof(header)) ||
+    if (!file.Read({reinterpret_cast<char*>(&header), sizeof(header)}) ||
         std::string_view(header._kind.data(), header._kind.size()) != kind) {
       return std::nullopt;
     }

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 
 #include "engine/base/files.h"
@@ -13,11 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file starts with these bytes, the key, the size and the number of copies; the copies' pixels follow.
-constexpr std::string_view kMagic = "HGMIPS1\n";
+// The file starts with these bytes, the key of the picture, the key of the copies' pixels, the size and the number of
+// copies; the copies' pixels follow.
+constexpr std::string_view kMagic = "HGMIPS2\n";
 
 struct Header {
   std::uint64_t key = 0;
+  std::uint64_t copiesKey = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t count = 0;
@@ -59,8 +60,17 @@ std::size_t ByteCount(const Bitmap& picture) {
   return static_cast<std::size_t>(picture.BytesPerPixel()) * picture.Width() * picture.Height();
 }
 
+std::uint64_t KeyOfCopies(const std::vector<Bitmap>& copies) {
+  std::uint64_t key = copies.size();
+  for (const Bitmap& copy : copies) {
+    key = ContentKey({reinterpret_cast<const char*>(copy.Row(0)), ByteCount(copy)}, key);
+  }
+  return key;
+}
+
+// Nothing for a missing, torn, damaged or other file.
 std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint64_t key) {
-  std::ifstream file(path, std::ios::binary);
+  CacheFileReader file(path);
   const std::optional<Header> header = CacheFileHeader<Header>::Read(file, kMagic);
   if (!header || header->key != key || header->width != picture.Width() || header->height != picture.Height()) {
     return {};
@@ -72,16 +82,18 @@ std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint6
     width = std::max(width / 2, 1);
     height = std::max(height / 2, 1);
     Bitmap& copy = copies.emplace_back(width, height, picture.Format());
-    if (!file.read(reinterpret_cast<char*>(copy.Row(0)), static_cast<std::streamsize>(ByteCount(copy)))) {
+    if (!file.Read({reinterpret_cast<char*>(copy.Row(0)), ByteCount(copy)})) {
       return {};
     }
   }
-  return std::ssize(copies) == header->count ? copies : std::vector<Bitmap>{};
+  const bool isWhole = std::ssize(copies) == header->count && file.Left() == 0;
+  return isWhole && KeyOfCopies(copies) == header->copiesKey ? copies : std::vector<Bitmap>{};
 }
 
 // A torn file reads as too short, and the copies are made again.
 void Write(const fs::path& path, const std::vector<Bitmap>& copies, const Bitmap& picture, std::uint64_t key) {
   const CacheFileHeader<Header> header(kMagic, {.key = key,
+                                                .copiesKey = KeyOfCopies(copies),
                                                 .width = picture.Width(),
                                                 .height = picture.Height(),
                                                 .count = static_cast<std::int32_t>(copies.size())});

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <future>
 
 #include "engine/base/context.h"
@@ -58,11 +57,13 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
   return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * (surface.h - 1 - y);
 }
 
-// The file starts with these bytes, the key and the size; the pixels follow.
-constexpr std::string_view kMagic = "HGPIXEL1";
+// The file starts with these bytes, the key of the file decoded, the size and the key of the pixels; the pixels
+// follow.
+constexpr std::string_view kMagic = "HGPIXEL2";
 
 struct Header {
   std::uint64_t key = 0;
+  std::uint64_t pixelsKey = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;
 };
@@ -71,28 +72,28 @@ std::size_t ByteCount(const Bitmap& picture) {
   return std::size_t{4} * picture.Width() * picture.Height();
 }
 
-// Empty for a missing, torn or other file.
+// Empty for a missing, torn, damaged or other file.
 Bitmap ReadPixels(const std::filesystem::path& path, std::uint64_t key) {
-  std::ifstream file(path, std::ios::binary);
+  CacheFileReader file(path);
   const std::optional<Header> header = CacheFileHeader<Header>::Read(file, kMagic);
   if (!header || header->key != key || header->width <= 0 || header->height <= 0) {
     return {};
   }
   // The size is checked before anything is made of it.
-  std::error_code error;
   const std::size_t pixelBytes = std::size_t{4} * header->width * header->height;
-  if (std::filesystem::file_size(path, error) != sizeof(CacheFileHeader<Header>) + pixelBytes) {
+  if (file.Left() != pixelBytes) {
     return {};
   }
   Bitmap picture(header->width, header->height);
-  if (!file.read(reinterpret_cast<char*>(picture.Row(0)), static_cast<std::streamsize>(pixelBytes))) {
+  if (!file.Read({reinterpret_cast<char*>(picture.Row(0)), pixelBytes}) || ContentKey(picture) != header->pixelsKey) {
     return {};
   }
   return picture;
 }
 
 void WritePixels(const std::filesystem::path& path, const Bitmap& picture, std::uint64_t key) {
-  const CacheFileHeader<Header> header(kMagic, {.key = key, .width = picture.Width(), .height = picture.Height()});
+  const CacheFileHeader<Header> header(
+      kMagic, {.key = key, .pixelsKey = ContentKey(picture), .width = picture.Width(), .height = picture.Height()});
   const std::array<std::string_view, 2> parts = {
       header.Bytes(), std::string_view(reinterpret_cast<const char*>(picture.Row(0)), ByteCount(picture))};
   WriteCacheFile(path, parts);

@@ -132,7 +132,33 @@ TEST(YamlCacheTest, AFileIsParsedOnceAndAKeptTreeThatIsDamagedIsMadeAgain) {
   }
 
   EXPECT_NE(FailureOf([&] { cache.Parse("a: [1,", "broken.yaml"); }).find("broken.yaml:"), std::string::npos);
-  EXPECT_EQ(TreeFiles(sandbox.Folder() / "parsed").size(), 1u) << "a text that does not parse is never kept";
+  EXPECT_EQ(TreeFiles(sandbox.Folder() / "parsed").size(), 2u) << "a text that does not parse is never kept";
+}
+
+// Each kept tree passes every check of its own, the tree's sum included; what it was made from decides.
+TEST(YamlCacheTest, AKeptTreeIsReadOnlyForTheTextAndTheFileItWasMadeFrom) {
+  const Sandbox sandbox;
+  const YamlCache cache(sandbox.Folder() / "parsed");
+  const std::string_view first = "$type: Dish\nprice: 1\n";
+  const std::string_view second = "kind: Dish\nprices: 2\n";
+  ASSERT_EQ(first.size(), second.size());
+  cache.Parse(first, "resources/First.yaml");
+  cache.Parse(second, "resources/Second.yaml");
+  const std::vector<fs::path> files = TreeFiles(sandbox.Folder() / "parsed");
+  ASSERT_EQ(files.size(), 2u);
+  const std::string a = ReadFile(files[0]);
+  const std::string b = ReadFile(files[1]);
+  WriteFileAtomically(files[0], b);
+  WriteFileAtomically(files[1], a);
+  EXPECT_EQ(WriteJson(cache.Parse(first, "resources/First.yaml")), WriteJson(ParseYaml(first, "x")));
+  EXPECT_EQ(WriteJson(cache.Parse(second, "resources/Second.yaml")), WriteJson(ParseYaml(second, "x")));
+  EXPECT_EQ(ReadFile(files[0]), a) << "each written again as it was";
+  EXPECT_EQ(ReadFile(files[1]), b);
+
+  // The same text read as another file is kept apart from the first file's.
+  EXPECT_EQ(cache.Parse(first, "resources/Copy.yaml").At("price").Placed("here"), "resources/Copy.yaml:2: here");
+  EXPECT_EQ(TreeFiles(sandbox.Folder() / "parsed").size(), 3u);
+  EXPECT_EQ(ReadFile(files[0]), a);
 }
 
 TEST(YamlCacheTest, EachBuildKeepsItsOwnTreesAndTheFirstTreeOfANewBuildRemovesThoseUnusedForAWeek) {

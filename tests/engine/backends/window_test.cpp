@@ -5,6 +5,7 @@
 #include "engine/backends/gl_resources.h"
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
@@ -346,6 +347,10 @@ TEST_F(WindowTest, TheSurfacesOfThePlaceFirstShownAreKeptForTheNextStartAndADama
     start();
     EXPECT_EQ(ReadFile(record), kept);
   }
+  std::filesystem::remove(record);
+  ASSERT_EQ(mkfifo(record.c_str(), 0600), 0);
+  EXPECT_TRUE(RunsWithoutWaitingOn(record, start)) << "a FIFO in its place";
+  EXPECT_EQ(ReadFile(record), kept);
 }
 
 TEST_F(WindowTest, ACanvasDrawnAheadPaintsItsPicturesOutOfSightOnceTheGameHasTimeToSpare) {
@@ -450,6 +455,10 @@ TEST_F(WindowTest, AProgramIsLinkedFromItsFileOnceCompiledAndADamagedFileIsCompi
     gl::Program again(FlatShader(), switches, cache);
     EXPECT_EQ(ReadFile(file), binary) << "compiled again and kept";
   }
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_TRUE(RunsWithoutWaitingOn(file, [&] { gl::Program again(FlatShader(), switches, cache); })) << "a FIFO";
+  EXPECT_EQ(ReadFile(file), binary) << "compiled again and kept";
   gl::Program other(FlatShader(), "", cache);
   EXPECT_EQ(fileCount(), 2);
 }

@@ -123,12 +123,17 @@ TEST(MipmapsTest, TheCacheGivesWhatHalvingGivesAndMendsADamagedFile) {
   ASSERT_EQ(files.size(), 2u) << "one file for each picture";
   EXPECT_TRUE(sameAsHalving(cache.CopiesOf(first), first)) << "read back";
 
-  for (const fs::path& file : files) {
-    const std::string bytes = ReadFile(file);
-    WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2));
+  const std::string kept = ReadFile(files[0]);
+  std::string damaged = kept;
+  damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x01);
+  for (const std::string& damage : {damaged, kept.substr(0, kept.size() / 2)}) {
+    for (const fs::path& file : files) {
+      WriteFileAtomically(file, damage);
+    }
+    EXPECT_TRUE(sameAsHalving(cache.CopiesOf(first), first)) << "made again from a damaged or torn file";
+    EXPECT_TRUE(sameAsHalving(cache.CopiesOf(first), first)) << "and written whole again";
+    EXPECT_TRUE(sameAsHalving(cache.CopiesOf(second), second));
   }
-  EXPECT_TRUE(sameAsHalving(cache.CopiesOf(first), first)) << "made again from a torn file";
-  EXPECT_TRUE(sameAsHalving(cache.CopiesOf(first), first)) << "and written whole again";
   EXPECT_NE(ContentKey(first), ContentKey(second));
 }
 

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <functional>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/yaml_cache.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/sandbox.h"
+#include "engine/render/mipmaps.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
@@ -46,16 +51,63 @@ TEST(PictureFilesTest, TheCacheDecodesOnceAndMendsADamagedFile) {
   const std::vector<fs::path> files = FilesIn(folder);
   ASSERT_EQ(files.size(), 1u);
 
-  // The kept pixels are what a later start gets, not a second decoding.
-  std::string kept = ReadFile(files[0]);
-  kept.back() = static_cast<char>(kept.back() ^ 0xFF);
-  WriteFileAtomically(files[0], kept);
-  EXPECT_FALSE(SamePixels(cache.Decode(kDrawing), decoded)) << "read back";
+  // The kept pixels are what a later start gets, not a second decoding, which would write the file again.
+  const std::optional<FileStamp> written = StampOf(files[0]);
+  EXPECT_TRUE(SamePixels(cache.Decode(kDrawing), decoded));
+  EXPECT_EQ(StampOf(files[0]), written) << "read back";
 
-  WriteFileAtomically(files[0], kept.substr(0, kept.size() / 2));
-  EXPECT_TRUE(SamePixels(cache.Decode(kDrawing), decoded)) << "decoded again from a torn file";
-  EXPECT_TRUE(SamePixels(cache.Decode(kDrawing), decoded)) << "and written whole again";
-  EXPECT_EQ(ReadFile(files[0]).size(), kept.size());
+  const std::string kept = ReadFile(files[0]);
+  std::string damaged = kept;
+  damaged.back() = static_cast<char>(damaged.back() ^ 0xFF);
+  for (const std::string& damage : {damaged, kept.substr(0, kept.size() / 2)}) {
+    WriteFileAtomically(files[0], damage);
+    EXPECT_TRUE(SamePixels(cache.Decode(kDrawing), decoded)) << "decoded again from a damaged or torn file";
+    EXPECT_TRUE(ReadFile(files[0]) == kept) << "and written whole again";
+  }
+}
+
+// Whatever lies in a cache's folder under an entry's name, the worst it does is to be passed over and made again.
+TEST(PictureFilesTest, EveryCachePassesOverAnEntryThatIsNoFileWithoutWaitingAndWritesItAgain) {
+  const Sandbox sandbox;
+  const YamlCache trees(sandbox.Folder() / "parsed");
+  const DecodedPictureCache pictures(sandbox.Folder() / "pictures");
+  const MipmapCache mipmaps(sandbox.Folder() / "mipmaps");
+  const std::string_view text = "apple: {price: 2}\nlist: [1, 2]\n";
+  const Bitmap decoded = DecodePicture(kDrawing);
+  const struct {
+    const char* name;
+    fs::path folder;
+    std::function<bool()> isRight;
+  } caches[] = {
+      {"trees", sandbox.Folder() / "parsed",
+       [&] { return WriteJson(trees.Parse(text, "fruit.yaml")) == WriteJson(ParseYaml(text, "fruit.yaml")); }},
+      {"pictures", sandbox.Folder() / "pictures", [&] { return SamePixels(pictures.Decode(kDrawing), decoded); }},
+      {"halved copies", sandbox.Folder() / "mipmaps",
+       [&] { return std::ranges::equal(mipmaps.CopiesOf(decoded), HalvedCopies(decoded), SamePixels); }},
+  };
+  const std::pair<const char*, std::function<void(const fs::path&)>> replacements[] = {
+      {"a FIFO", [](const fs::path& entry) { ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0); }},
+      {"a folder", [](const fs::path& entry) { fs::create_directories(entry / "inside"); }},
+  };
+  for (const auto& [name, folder, isRight] : caches) {
+    ASSERT_TRUE(isRight()) << name;
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) {
+        entries.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(entries.size(), 1u) << name;
+    const std::string kept = ReadFile(entries[0]);
+    for (const auto& [replacement, replace] : replacements) {
+      fs::remove(entries[0]);
+      replace(entries[0]);
+      EXPECT_TRUE(RunsWithoutWaitingOn(entries[0], [&] { EXPECT_TRUE(isRight()) << name << ", " << replacement; }))
+          << name << ", " << replacement;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entries[0])) && ReadFile(entries[0]) == kept)
+          << name << ", " << replacement << ": written again";
+    }
+  }
 }
 
 TEST(PictureFilesTest, TheCacheKeepsNoSmallPictureAndStillRefusesABrokenFile) {
