@@ -72,11 +72,15 @@ bool IsContentYaml(const fs::path& location, const std::vector<fs::path>& folder
          });
 }
 
+// A start reads a few hundred files before it is ready; a line for every YAML file of the content, on a long path, is
+// still less than this. A longer record is not one of ours.
+constexpr std::size_t kMostStartRecordBytes = 256 << 10;
+
 // A line that names anything but a YAML file of the content folders is passed over. A first start, or a record that
 // cannot be read, only parses everything as it comes.
 std::vector<StartRead> ReadStartRecord(const StartRecord& record, const std::vector<fs::path>& folders) {
   std::vector<StartRead> reads;
-  for (const std::string& line : record.ReadKept(kMostFileBytes)) {
+  for (const std::string& line : record.ReadKept(kMostStartRecordBytes)) {
     const std::size_t tab = line.find('\t');
     if (tab != std::string::npos && IsContentYaml(line.substr(0, tab), folders)) {
       reads.push_back({line.substr(0, tab), line.substr(tab + 1)});
@@ -164,7 +168,7 @@ struct ContentListedAhead::Parsing {
   // By location, the files of the last start's record that are not taken yet, and their trees once they are parsed.
   std::map<std::string, std::optional<Value>, std::less<>> trees;
   // Each line a file's location, a tab and its name: those read so far while the start is not ready, under the mutex.
-  // Kept in the data folder, as a player's starts are alike.
+  // Kept for the next start on the data folder, as a player's starts are alike.
   StartRecord record{"start_up.reads"};
   bool isNoting = true;
 

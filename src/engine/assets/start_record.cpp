@@ -9,22 +9,45 @@
 
 namespace hg {
 
+std::filesystem::path StartNotesFolder() {
+  const std::filesystem::path& data = App().DataFolder();
+  if (data.empty()) {
+    return {};
+  }
+  // One folder reached by several names, through a link or a relative path, keeps one set of notes.
+  std::error_code unresolved;
+  std::filesystem::path named = std::filesystem::weakly_canonical(data, unresolved);
+  if (unresolved) {
+    named = data.lexically_normal();
+  }
+  return UserCacheFolder() / "starts" / fmt::format("{:016x}", HashText(named.string()));
+}
+
 StartRecord::StartRecord(std::string_view fileName) {
-  const std::filesystem::path& folder = App().DataFolder();
+  const std::filesystem::path folder = StartNotesFolder();
   if (!folder.empty()) {
     _path = folder / fileName;
   }
 }
 
 std::vector<std::string> StartRecord::ReadKept(std::size_t mostBytes) const {
+  std::vector<std::string> lines;
   try {
     if (!_path.empty() && NameExists(_path)) {
-      return Split(ReadFile(_path, mostBytes), '\n');
+      lines = Split(ReadFile(_path, mostBytes), '\n');
     }
   } catch (const Error&) {
     // A list that cannot be read is made again at this start.
   }
-  return {};
+  // A list that this class kept names each line once; one that names a line again is passed over there.
+  std::set<std::string, std::less<>> seen;
+  std::vector<std::string> once;
+  for (const std::string& line : lines) {
+    if (seen.insert(line).second) {
+      once.push_back(line);
+    }
+  }
+  return once;
 }
 
 void StartRecord::Note(std::string line) {
@@ -39,9 +62,15 @@ void StartRecord::Keep() {
     text += line + "\n";
   }
   _noted.clear();
-  if (!_path.empty()) {
-    const std::array<std::string_view, 1> parts{text};
-    WriteCacheFile(_path, parts);
+  if (_path.empty()) {
+    return;
+  }
+  // Each data folder that a test or a trial made and removed leaves its notes behind.
+  const bool isNewFolder = !NameExists(_path.parent_path());
+  const std::array<std::string_view, 1> parts{text};
+  WriteCacheFile(_path, parts);
+  if (isNewFolder) {
+    ForgetUnused(_path.parent_path().parent_path(), _path.parent_path());
   }
 }
 

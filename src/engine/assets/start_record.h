@@ -9,13 +9,19 @@
 
 namespace hg {
 
-// A list that a start keeps in the data folder of what it read, for the next start to read ahead: lines, each noted
-// once, in order. Nothing is kept without a data folder. Not for several threads at once.
+// Where a start keeps its notes for the next start on the same data folder: a folder in the user's cache, named by the
+// data folder's path, since a start makes them again and they are none of a player's files. Empty without a data
+// folder.
+std::filesystem::path StartNotesFolder();
+
+// A list that a start keeps of what it read, for the next start to read ahead: lines, each noted once, in order.
+// Nothing is kept without a data folder. Not for several threads at once.
 class StartRecord {
  public:
   explicit StartRecord(std::string_view fileName);
 
-  // What the last start kept; none for a first start, or a list that cannot be read or is longer than `mostBytes`.
+  // What the last start kept, each line once; none for a first start, or a list that cannot be read or is longer than
+  // `mostBytes`.
   std::vector<std::string> ReadKept(std::size_t mostBytes) const;
   // A line noted before is passed over.
   void Note(std::string line);

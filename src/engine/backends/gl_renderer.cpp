@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/start_record.h"
 #include "engine/base/context.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -98,7 +99,7 @@ void SetCameraUniforms(Program& program, const FramePlan& plan) {
   program.Set("uDigits", int{kDigitsUnit});
 }
 
-// The kinds of surface that the first place of the last start drew, in the player's data folder.
+// The kinds of surface that the first place of the last start on this data folder drew.
 constexpr std::string_view kFirstPlaceMagic = "HGPLACE1";
 
 struct FirstPlaceHeader {
@@ -107,7 +108,7 @@ struct FirstPlaceHeader {
 };
 
 std::filesystem::path FirstPlacePath() {
-  const std::filesystem::path& folder = App().DataFolder();
+  const std::filesystem::path folder = StartNotesFolder();
   return folder.empty() ? folder : folder / "first_place.draws";
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "engine/assets/preferences.h"
+#include "engine/assets/start_record.h"
 #include "engine/assets/start_up_reads.h"
 #include "engine/base/files.h"
 #include "engine/localization/localization.h"
@@ -82,8 +83,9 @@ TEST_F(AssetsTest, ARecordOfTheStartNamesOnlyContentToParseAhead) {
   const std::filesystem::path content = std::filesystem::path(early.location).parent_path().parent_path();
   const std::string escaping = (content / ".." / outside.lexically_relative(content.parent_path())).string();
   ASSERT_TRUE(std::filesystem::exists(escaping));
-  WriteFileAtomically(DataFolder() / "start_up.reads", fmt::format("{}\tEarly\n{}\tOutside\n{}\tEscaping\nno tab\n",
-                                                                   early.location, outside.string(), escaping));
+  WriteFileAtomically(
+      StartNotesFolder() / "start_up.reads",
+      fmt::format("{}\tEarly\n{}\tOutside\n{}\tEscaping\nno tab\n", early.location, outside.string(), escaping));
   Restart();
   ContentListedAhead& ahead = Use<ContentListedAhead>();
   ahead.FinishParsing();
@@ -93,6 +95,44 @@ TEST_F(AssetsTest, ARecordOfTheStartNamesOnlyContentToParseAhead) {
         ahead.TakeParsed({.folder = "resources", .path = "Outside", .extension = ".yaml", .location = location}))
         << location;
   }
+}
+
+// Every start makes its notes again: they lie in the user's cache, one folder for each data folder, and none among the
+// player's files. A note longer than any start makes is not one of ours.
+TEST_F(AssetsTest, TheNotesOfAStartLieInTheCacheForItsDataFolderAndAnOverlongOneIsPassedOver) {
+  WriteContent("resources/Early.yaml", "{$type: Dish, price: 3}");
+  const ContentFile early = *Use<Assets>().FindFile("resources", "Early");
+  Load<Dish>("Early");
+  Use<ContentListedAhead>().StartIsReady();
+  Use<StartUpReads>().BeginNoting();
+  Load<Dish>("Early");
+  Use<StartUpReads>().Keep();
+  const std::filesystem::path notes = StartNotesFolder();
+  EXPECT_EQ(notes.parent_path(), UserCacheFolder() / "starts");
+  for (const char* name : {"start_up.reads", "first_place.reads"}) {
+    EXPECT_TRUE(std::filesystem::exists(notes / name)) << name;
+    EXPECT_FALSE(NameExists(DataFolder() / name)) << name;
+  }
+
+  // The same folder by another name reads the same notes; another folder has its own.
+  const std::filesystem::path folder = DataFolder();
+  options.dataFolder = folder / "Save_0" / "..";
+  std::filesystem::create_directories(options.dataFolder);
+  Restart();
+  EXPECT_EQ(StartNotesFolder(), notes);
+  Use<ContentListedAhead>().FinishParsing();
+  EXPECT_TRUE(Use<ContentListedAhead>().TakeParsed(early));
+  options.dataFolder = folder / "Save_0";
+  Restart();
+  EXPECT_NE(StartNotesFolder(), notes);
+  options.dataFolder = folder;
+
+  std::string overlong = ReadFile(notes / "start_up.reads");
+  overlong.resize(std::size_t{1} << 20, '\n');
+  WriteFileAtomically(notes / "start_up.reads", overlong);
+  Restart();
+  Use<ContentListedAhead>().FinishParsing();
+  EXPECT_FALSE(Use<ContentListedAhead>().TakeParsed(early));
 }
 
 TEST_F(AssetsTest, AMissingAssetOrTermNamesItsLineEveryTime) {
@@ -174,7 +214,7 @@ TEST_F(AssetsTest, WhatAStartLoadedAfterItsRestTheNextLoadsAheadPassingOverWhatI
 
   // A damaged line, a kind unknown, a path that names nothing and a broken file: what can be loaded is.
   WriteContent("resources/Menu/Broken.yaml", "{$type: Dish, price: [}");
-  WriteFileAtomically(DataFolder() / "first_place.reads",
+  WriteFileAtomically(StartNotesFolder() / "first_place.reads",
                       "\x01\xFF\nshelf\tMenu/Bread\nasset\tMenu/Nothing\nasset\tMenu/Broken\nasset\tMenu/Bread\n");
   Restart();
   WriteContent("resources/Menu/Broken.yaml", "{$type: Dish, price: [}");

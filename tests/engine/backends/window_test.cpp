@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <sys/stat.h>
 
+#include "engine/assets/start_record.h"
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_files.h"
@@ -325,7 +326,7 @@ TEST_F(WindowTest, TheSurfacesOfThePlaceFirstShownAreKeptForTheNextStartAndADama
       all.push_back({.list = &loading, .isOpaque = true});
     }
   });
-  const std::filesystem::path record = DataFolder() / "first_place.draws";
+  const std::filesystem::path record = StartNotesFolder() / "first_place.draws";
   // A start: the device readied, the place built beneath the loading screen, and shown.
   const auto start = [&] {
     isLoading = true;

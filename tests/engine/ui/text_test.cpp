@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/start_record.h"
 #include "engine/assets/start_up_reads.h"
 #include "engine/base/files.h"
 #include "engine/render/sprite.h"
@@ -115,7 +116,7 @@ TEST_F(TextTest, TheLettersThatAStartDrewAfterItsRestTheNextRasterizesAhead) {
   Await(Use<StartUpReads>().LoadKept({}));
   EXPECT_TRUE(Use<GlyphAtlases>().screen.PageOf(letter)) << "found again after a start that had it ahead";
 
-  WriteFileAtomically(DataFolder() / "first_place.reads",
+  WriteFileAtomically(StartNotesFolder() / "first_place.reads",
                       "glyph\tscreen 3 40 100000 0 0\nglyph\tscreen 99 40 20 0 0\nglyph\tcorner 3 40 20 0 0\n");
   Restart();
   Await(Use<StartUpReads>().LoadKept({}));
