@@ -37,12 +37,34 @@ Vec2 PadDirection(const InputDevices& devices) {
   return pad + devices.StickValue(Stick::Left) + devices.StickValue(Stick::Right);
 }
 
+// The arrow keys pressed this frame as one direction, up being positive.
+Vec2 ArrowsPressed(const InputDevices& devices) {
+  const auto axis = [&devices](Key plus, Key minus) {
+    return static_cast<float>(devices.WasPressed(plus)) - static_cast<float>(devices.WasPressed(minus));
+  };
+  return {axis(Key::RightArrow, Key::LeftArrow), axis(Key::UpArrow, Key::DownArrow)};
+}
+
 }  // namespace
 
 int SliceAt(Vec2 direction, int count, float zRotation) {
   constexpr float kRounding = 1e-4f;
   const float slices = Repeat(DegreesOf(direction) - zRotation, 360) / 360 * static_cast<float>(count);
   return Clamp(CeilToInt(slices - kRounding) - 1, 0, count - 1);
+}
+
+int ArrowStep(int from, Vec2 arrows, int count, float zRotation) {
+  const int towards = SliceAt(arrows, count, zRotation);
+  if (from < 0 || from >= count) {
+    return towards;
+  }
+  const int anticlockwise = ((towards - from) % count + count) % count;
+  if (anticlockwise == 0) {
+    return from;
+  }
+  // Slices run anticlockwise; an even way round goes clockwise.
+  const int step = anticlockwise < count - anticlockwise ? 1 : -1;
+  return (from + step + count) % count;
 }
 
 void RadialSelection::Describe(Type<RadialSelection>& type) {
@@ -98,6 +120,7 @@ void RadialSelection::Open() {
   Owner().SetLocalScale(Vec3(ScaleOf(_openAnimation)));
   _menuCenter = RectOf(*this).ScreenPosition();
   _lastPush = Vec2(0);
+  _keySlice = -1;
   const PointerState& pointer = Use<InputDevices>().Pointer();
   _isOpeningFingerDown = pointer.isTouch && pointer.isDown;
   _hasFingerTouched = false;
@@ -150,11 +173,14 @@ void RadialSelection::OnUpdate() {
   if (!_cursor->IsActiveAndEnabled() || _buttons.empty() || !IsFingerOnTheWheel()) {
     return;
   }
+  FollowArrowsOrPointer();
   MoveCursor();
-  if ((devices.Pointer().wasPressed && !IsPointerOverAnotherScreen()) || devices.WasPressed(Key::PadSouth)) {
+  const bool isSubmitPressed = devices.WasPressed(Key::PadSouth) || devices.WasPressed(Key::Enter);
+  if ((devices.Pointer().wasPressed && !IsPointerOverAnotherScreen()) || isSubmitPressed) {
     Press();
   }
-  if (_selectedSegment && (devices.Pointer().wasReleased || devices.WasReleased(Key::PadSouth))) {
+  const bool isSubmitReleased = devices.WasReleased(Key::PadSouth) || devices.WasReleased(Key::Enter);
+  if (_selectedSegment && (devices.Pointer().wasReleased || isSubmitReleased)) {
     Release();
   }
 }
@@ -181,6 +207,16 @@ bool RadialSelection::IsFingerOnTheWheel() {
   return _hasFingerTouched;
 }
 
+// The arrow keys hold the choice until the pointer moves or presses again.
+void RadialSelection::FollowArrowsOrPointer() {
+  const InputDevices& devices = Use<InputDevices>();
+  if (const Vec2 arrows = ArrowsPressed(devices); arrows != Vec2(0)) {
+    _keySlice = ArrowStep(_keySlice, arrows, static_cast<int>(_buttons.size()), _zRotation);
+  } else if (const PointerState pointer = devices.Pointer(); pointer.wasPressed || pointer.delta != Vec2(0)) {
+    _keySlice = -1;
+  }
+}
+
 bool RadialSelection::UsesGamepad() const {
   return _control == ControlType::Gamepad || Use<InputDevices>().LastUsedDevice() == DeviceKind::Gamepad;
 }
@@ -188,6 +224,11 @@ bool RadialSelection::UsesGamepad() const {
 Vec2 RadialSelection::GetInputVector() {
   if (_control == ControlType::CustomVector) {
     return CustomInputVector;
+  }
+  if (_keySlice >= 0) {
+    const float slice = 360 / static_cast<float>(_buttons.size());
+    const float centre = (slice * (static_cast<float>(_keySlice) + 0.5f) + _zRotation) * kDegToRad;
+    return {std::cos(centre), std::sin(centre)};
   }
   if (!UsesGamepad()) {
     return Use<InputDevices>().Pointer().position - _menuCenter;

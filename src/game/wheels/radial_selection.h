@@ -15,8 +15,13 @@ namespace hg {
 // the line between two belongs to the earlier one.
 int SliceAt(Vec2 direction, int count, float zRotation);
 
-// A wheel of choices. Pointing picks a slice; the choice is pressed with the primary button and confirmed when that is
-// released over the same slice.
+// The slice that an arrow key moves to from slice `from`: the first press after opening (`from` -1) goes straight to
+// the slice in its direction, and every press after it one slice further round towards that slice, the shorter way.
+int ArrowStep(int from, Vec2 arrows, int count, float zRotation);
+
+// A wheel of choices. Pointing, the stick or the d-pad picks a slice, and the arrow keys walk round to one; the choice
+// is pressed with the primary button, the south button or Enter, and confirmed when that is released over the same
+// slice.
 class RadialSelection final : public Component {
  public:
   enum class AnimationType { ZoomIn, ZoomOut };
@@ -48,6 +53,7 @@ class RadialSelection final : public Component {
   // False while a finger has not touched the wheel since it opened.
   bool IsFingerOnTheWheel();
   bool IsPointerOverAnotherScreen() const;
+  void FollowArrowsOrPointer();
   Vec2 GetInputVector();
   void MoveCursor();
   void Activate(RadialButton& button);
@@ -79,6 +85,7 @@ class RadialSelection final : public Component {
   Handle<RadialButton> _selectedSegment;
   Vec2 _menuCenter{0};
   Vec2 _lastPush{0};
+  int _keySlice = -1;  // The slice that the arrow keys chose, until the pointer moves.
   // A finger counts only from its first touch after the wheel opened: the one that opened it, and where it was last
   // lifted, point at nothing.
   bool _isOpeningFingerDown = false;

@@ -22,6 +22,22 @@ TEST(SliceAtTest, ALineBelongsToTheEarlierSlice) {
   EXPECT_EQ(SliceAt({1, -1}, 1, 0), 0);
 }
 
+TEST(ArrowStepTest, TheFirstPressPointsAndTheNextWalkRoundTheShorterWay) {
+  // Nine slices of 40 degrees: up lies in slice 2, right in slice 0, down in slice 6.
+  struct Case {
+    int from;
+    Vec2 arrows;
+    int to;
+  };
+  for (const Case& step : {Case{-1, {0, 1}, 2}, Case{2, {0, 1}, 2}, Case{2, {1, 0}, 1}, Case{1, {1, 0}, 0},
+                           Case{0, {0, -1}, 8}, Case{2, {0, -1}, 3}, Case{-1, {1, 1}, 1}}) {
+    EXPECT_EQ(ArrowStep(step.from, step.arrows, 9, 0), step.to) << "from " << step.from;
+  }
+  // Halfway round either way, the step goes clockwise.
+  EXPECT_EQ(ArrowStep(0, {0, -1}, 4, 0), 3);
+  EXPECT_EQ(ArrowStep(0, {0, 1}, 1, 0), 0);
+}
+
 class RadialTest : public CareerTest {
  protected:
   // The first choice has the upper half of the wheel, the second the lower.
