@@ -465,7 +465,16 @@ bool Phone::IsTyping() {
 }
 
 void Phone::CloseCurrentAppInput() {
-  if (_isPaused || _showingApps.empty() || _popupService->IsAnyPopupActive() || IsTyping()) {
+  if (_isPaused || IsTyping()) {
+    return;
+  }
+  // A popup over the apps is the first step back: a chat closes as its arrow does, a call hangs up. From the home
+  // screen the step back puts the phone away.
+  if (_popupService->GoBack()) {
+    return;
+  }
+  if (_showingApps.empty()) {
+    Hide();
     return;
   }
   if (!_backButton->IsActiveSelf() && _showingApps.back()->AppData()->Id != kCameraApp) {

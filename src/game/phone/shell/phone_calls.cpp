@@ -82,6 +82,21 @@ bool PhonePopupService::IsAnyPopupActive() const {
   return std::ranges::any_of(_popups, [](const auto& entry) { return entry.second && entry.second->IsOpen(); });
 }
 
+bool PhonePopupService::GoBack() {
+  BasePopup* front = nullptr;
+  for (const auto& [id, popup] : _popups) {
+    // The one shown last stands first among its siblings.
+    if (popup && popup->IsOpen() && (!front || popup->Owner().SiblingIndex() < front->Owner().SiblingIndex())) {
+      front = popup.Get();
+    }
+  }
+  if (!front) {
+    return false;
+  }
+  front->GoBack();
+  return true;
+}
+
 void TelephoneContact::Describe(Type<TelephoneContact>& type) {
   type.Field("PhoneNumber", &TelephoneContact::PhoneNumber).Field("Name", &TelephoneContact::Name);
   type.Field("FrameColor", &TelephoneContact::FrameColor).Field("AudioClipId", &TelephoneContact::AudioClipId);
@@ -242,6 +257,14 @@ void CallPopup::CallEnd() {
   _startTime = -1;
   _call.Stop();
   _close = StartRoutine(CloseLater());
+}
+
+void CallPopup::GoBack() {
+  if (_isCallActive) {
+    CallEnd();
+  } else {
+    Close();
+  }
 }
 
 Task<> CallPopup::CloseLater() {

@@ -30,6 +30,8 @@ class BasePopup : public Component {
   // Moves it in front of the other popups.
   virtual void Show();
   virtual void Hide();
+  // The phone's back input while it is in front: what its own close control does.
+  virtual void GoBack() { Hide(); }
 
   class PhonePopupService* PopupService = nullptr;
   std::function<void()> Shown;
@@ -56,6 +58,8 @@ class PhonePopupService {
     return Get(popupId).template As<T>();
   }
   bool IsAnyPopupActive() const;
+  // Takes the popup in front one step back; false when none is open.
+  bool GoBack();
   void InvokeChange() const { _change(); }
 
  private:
@@ -100,6 +104,8 @@ class CallPopup final : public BasePopup {
   void StartCall();
   void CallEnd();
   void Close();
+  // Hangs up, as the end button does.
+  void GoBack() override;
   bool IsCallActive() const { return _isCallActive; }
 
   Event<> CallClosed;
