@@ -33,7 +33,8 @@ std::string ToString(const BankAppNotification& notification) {
 void PhoneAppData::Describe(Type<PhoneAppData>& type) {
   type.Namespace("PhoneSystem").Field("Id", &PhoneAppData::Id).Field("Icon", &PhoneAppData::Icon);
   type.Field("Name", &PhoneAppData::Name).Field("Description", &PhoneAppData::Description);
-  type.Field("AppView", &PhoneAppData::AppView).Field("CloseWithPhone", &PhoneAppData::CloseWithPhone);
+  type.Field("AppView", &PhoneAppData::AppView).Field("IconFace", &PhoneAppData::IconFace);
+  type.Field("CloseWithPhone", &PhoneAppData::CloseWithPhone);
   type.Field("HideBackButton", &PhoneAppData::HideBackButton).Field("HaveInputField", &PhoneAppData::HaveInputField);
   type.Field("NotificationTags", &PhoneAppData::NotificationTags).Field("locked", &PhoneAppData::locked);
 }
@@ -51,6 +52,10 @@ void PhoneAppIconButton::Initialize(Phone& phone, std::shared_ptr<PhoneAppData> 
   _data = std::move(data);
   Owner().SetName(_data->Id);
   _icon->SetSprite(_data->Icon);
+  if (_data->IconFace) {
+    Instantiate(_data->IconFace.Get(), _icon->Owner().Parent())->SetAsFirstSibling();
+    _icon->Owner().SetActive(false);
+  }
   Translate();
   Use<Localization>().LanguageChanged.Subscribe(this, &PhoneAppIconButton::Translate);
   _button->SetInteractable(!_data->locked);

@@ -65,6 +65,8 @@ class PhoneAppData final : public Asset {
   Term Name;
   std::string Description;
   Handle<GameObject> AppView;
+  // Drawn on the tile in place of the picture, as the calendar's face shows today's date.
+  Handle<GameObject> IconFace;
   bool CloseWithPhone = true;
   bool HideBackButton = false;
   bool HaveInputField = false;
