@@ -79,7 +79,7 @@ TEST_F(WatchToEarnButtonTest, EachClaimLightsAPipUntilTheWindowEndsAndANewOneBeg
   button->GetComponent<Button>()->Press();
   ASSERT_TRUE(Popup());
   EXPECT_EQ(TextsIn(*Popup()->Owner().FindDescendant("Panel/Description")).at(0),
-            "Watch a short ad for two energy drinks, up to three times an hour.");
+            "Two energy drinks for your bag, up to three times an hour.");
   Popup()->OnCancelClicked();
   EXPECT_FALSE(Popup());
   EXPECT_EQ(Drinks(), 0);
