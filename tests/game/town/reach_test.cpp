@@ -1,6 +1,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
+#include "game/people/npc_controller.h"
 #include "game/people/npc_model.h"
 #include "game/shops/home_decoration.h"
 #include "game/shops/item_placement.h"
@@ -240,6 +241,26 @@ TEST_F(ReachTest, DecorationMarkersAnswerFromAcrossTheRoom) {
     decor->ToggleEditMode();
     Leave();
   }
+}
+
+// The neighbour drops in by the sofa: a step from it, and away from where he comes in by the door and from the bed
+// where he wakes.
+TEST_F(ReachTest, TheNeighbourWaitsByTheSofaOutOfTheWay) {
+  Enter("HomeScene");
+  const Handle<NPCController> visit = Find<NPCController>("neighbour");
+  ASSERT_TRUE(visit && visit->Owner().IsActiveInHierarchy());
+  const Vec3 her = visit->Owner().Position();
+  const auto apart = [&her](Vec3 point) {
+    Vec3 between = point - her;
+    between.y = 0;
+    return glm::length(between);
+  };
+  const Handle<Collider> sofa = Find<InteracableBase>("Sofa")->Owner().GetComponent<Collider>();
+  const Handle<Collider> bed = Find<InteracableBase>("Bed")->Owner().GetComponent<Collider>();
+  EXPECT_LT(apart(sofa->ClosestPoint(her)), 0.6f);
+  EXPECT_GT(apart(bed->ClosestPoint(her)), 2.5f);
+  EXPECT_GT(apart(_start), 2.5f);
+  Leave();
 }
 
 // Walking or running into each of a place's people, from every side, he is stopped a step short: his eyes stay out
