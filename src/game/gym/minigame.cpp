@@ -237,6 +237,24 @@ void Minigame::FinishCommand() {
   RunExitSequence();
 }
 
+void Minigame::EndNow() {
+  switch (_state) {
+    case MinigameState::Idle:
+      break;
+    case MinigameState::DifficultySelection:
+    case MinigameState::StartSequence:
+      FinishCommand();
+      break;
+    case MinigameState::Running:
+      FinishCommand();
+      EndWorkout();
+      break;
+    case MinigameState::EndSequence:
+      EndWorkout();
+      break;
+  }
+}
+
 void Minigame::RunExitSequence() {
   _state = MinigameState::EndSequence;
   _runner->BeginExitSequence();

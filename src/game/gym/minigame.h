@@ -141,6 +141,9 @@ class Minigame final : public Component, public IPausable {
   void DifficultySelected(std::shared_ptr<const MinigameDifficulty> difficulty);
   // Ends the workout now: scores it when it has started, and leaves the machine before that.
   void FinishCommand();
+  // Ends it at once and for good, as its end popup's button would: a game under way is scored with what it earned
+  // so far, paid and charged, and one not begun yet is left.
+  void EndNow();
   void CancelMinigame();
   void ChangeMiniGameState(MinigameState state) { _state = state; }
 

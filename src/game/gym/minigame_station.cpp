@@ -12,6 +12,7 @@
 #include "game/core/notifications.h"
 #include "game/core/quest_signals.h"
 #include "game/core/signals.h"
+#include "game/football/match_rules/match_result.h"
 #include "game/gym/minigame.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/player_stat_manager.h"
@@ -202,6 +203,7 @@ HG_REGISTER(MinigameManager, Component, IWorldSystemToGameWorld)
 
 void MinigameManager::ConstructSystem() {
   GameClock()->Subscribe(this, TimeChangeTypes::Day, /*listenAbove=*/true);
+  Signals().SubscribeTo<OnLeavingForMatch>(this, [this](const OnLeavingForMatch&) { EndForMatch(); });
   CheckDay();
   for (const Handle<MinigameStation>& station : _minigameStations) {
     station->InitializeMinigame(*this);
@@ -210,6 +212,7 @@ void MinigameManager::ConstructSystem() {
 }
 
 void MinigameManager::DeconstructSystem() {
+  Signals().UnsubscribeFrom<OnLeavingForMatch>(this);
   if (const auto clock = FindService<ITimeManager>()) {
     clock->Unsubscribe(this);
   }
@@ -296,6 +299,12 @@ void MinigameManager::FinishMinigame(float score) {
   if (_activeMinigame) {
     _activeMinigame->GetMinigame().Runner().SetScore(score);
     _activeMinigame->GetMinigame().FinishCommand();
+  }
+}
+
+void MinigameManager::EndForMatch() {
+  if (_activeMinigame) {
+    _activeMinigame->GetMinigame().EndNow();
   }
 }
 

@@ -115,6 +115,8 @@ class MinigameManager final : public Component, public IWorldSystemToGameWorld, 
   // Ends the open workout with what its game holds, or with that score.
   void FinishMinigame();
   void FinishMinigame(float score);
+  // His match calls him away: the open workout ends with what it has earned.
+  void EndForMatch();
   void SendNotification(const std::string& message) const { SendNotification("", message); }
   void SendNotification(const std::string& title, const std::string& message) const;
 

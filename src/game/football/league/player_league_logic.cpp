@@ -243,6 +243,7 @@ Task<> PlayerLeagueLogic::PlayInStadium(LeagueMatchSchedule fixture) {
   });
   const auto lastAskedFor = std::make_shared<std::string>();
   setups->OnSceneLoadTriggered.Subscribe(this, [lastAskedFor](const std::string& setup) { *lastAskedFor = setup; });
+  Signals().Raise(OnLeavingForMatch{});
   if (!co_await setups->LoadSetupImmediate(SceneIDs::kStadiumScene, true)) {
     Fail("the stadium did not load.");
   }

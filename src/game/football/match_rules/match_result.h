@@ -18,6 +18,8 @@ struct OnMatchFinished {
 struct OnExitMatch {
   std::shared_ptr<const hg::MatchStats> MatchStats;
 };
+// At kick-off, as his match takes him to the stadium and before it loads: what he was doing in town ends first.
+struct OnLeavingForMatch {};
 
 // Only requirement rules use Any.
 enum class MatchResultType { Won, Draw, Lost, Any };

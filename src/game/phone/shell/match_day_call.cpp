@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "game/core/data/data_container.h"
+#include "game/core/notifications.h"
 #include "game/core/services.h"
 #include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
@@ -16,6 +17,26 @@ namespace {
 
 constexpr const char* kContainer = "PhoneCalls";
 constexpr const char* kLastFixture = "MatchDayCallFixture";
+constexpr const char* kLastWarning = "KickOffWarningFixture";
+
+// The kick-off of his team's next league match, unless he is injured: an injured player is not asked to play.
+std::optional<DateTime> NextKickOff() {
+  const std::string teamId = PlayerTeamId();
+  const LeagueRunner* runner =
+      teamId.empty() ? nullptr
+                     : FootballSystem().LeagueManager().GetLeagueRunner(PlayerStat<LeagueStat>().ModifiedValue());
+  const std::optional<LeagueMatchSchedule> fixture = runner ? runner->GetNextMatchData(teamId) : std::nullopt;
+  if (!fixture || PlayerStat<InjuredStat>().ModifiedValue()) {
+    return std::nullopt;
+  }
+  return fixture->GetDate();
+}
+
+void StopListening(ITimeSubscriber* subscriber) {
+  if (const Handle<ITimeManager> clock = FindService<ITimeManager>()) {
+    clock->Unsubscribe(subscriber);
+  }
+}
 
 }  // namespace
 
@@ -31,22 +52,15 @@ void MatchDayCall::OnEnable() {
 }
 
 void MatchDayCall::OnDisable() {
-  if (const Handle<ITimeManager> clock = FindService<ITimeManager>()) {
-    clock->Unsubscribe(this);
-  }
+  StopListening(this);
 }
 
 void MatchDayCall::UpdateTime(DateTime time) {
-  const std::string teamId = PlayerTeamId();
-  const LeagueRunner* runner =
-      teamId.empty() ? nullptr
-                     : FootballSystem().LeagueManager().GetLeagueRunner(PlayerStat<LeagueStat>().ModifiedValue());
-  const std::optional<LeagueMatchSchedule> fixture = runner ? runner->GetNextMatchData(teamId) : std::nullopt;
-  // An injured player is not asked to play, so the coach has nothing to ring him about.
-  if (!fixture || PlayerStat<InjuredStat>().ModifiedValue()) {
+  const std::optional<DateTime> next = NextKickOff();
+  if (!next) {
     return;
   }
-  const DateTime kickOff = fixture->GetDate();
+  const DateTime kickOff = *next;
   if (time < kickOff.AddHours(-_fromHoursBefore) || time >= kickOff.AddHours(-_untilHoursBefore)) {
     return;
   }
@@ -75,6 +89,37 @@ void MatchDayCall::UpdateTime(DateTime time) {
       GetComponent<Phone>()->Hide();
     });
   }
+}
+
+void KickOffWarning::Describe(Type<KickOffWarning>& type) {
+  type.Namespace("PhoneSystem").Field("hoursBefore", &KickOffWarning::_hoursBefore);
+}
+HG_REGISTER(KickOffWarning, Component)
+
+// By the minute, so that he is told on arriving anywhere within the hour, however he spent the hour's turn.
+void KickOffWarning::OnEnable() {
+  GameClock()->Subscribe(this, TimeChangeTypes::Minute, true);
+}
+
+void KickOffWarning::OnDisable() {
+  StopListening(this);
+}
+
+void KickOffWarning::UpdateTime(DateTime time) {
+  const std::optional<DateTime> kickOff = NextKickOff();
+  const std::shared_ptr<DataContainer> calls = Service<IDataContainerManager>()->GetContainer(kContainer);
+  if (!kickOff || !calls || time < kickOff->AddHours(-_hoursBefore) || time >= *kickOff ||
+      calls->GetDateTimeData(kLastWarning, DateTime()) == *kickOff) {
+    return;
+  }
+  calls->AddUpdateDateTimeData(kLastWarning, *kickOff);
+  Service<INotificationManager>()->Send({.Title = "Kick-off soon",
+                                         .Description = "Kick-off at",
+                                         .DescriptionParams = {kickOff->ToString("HH:mm")},
+                                         .Date = time,
+                                         .Type = NotificationType::Warning,
+                                         .Tag = NotificationTag::Calendar,
+                                         .IsSave = true});
 }
 
 }  // namespace hg

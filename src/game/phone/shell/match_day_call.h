@@ -24,4 +24,18 @@ class MatchDayCall final : public Component, public ITimeSubscriber {
   float _untilHoursBefore = 1;
 };
 
+// In the last hour before kick-off a notification tells the player, once a fixture, that kick-off will take him to
+// the stadium from wherever he is, and that a workout under way ends there with what it has earned.
+class KickOffWarning final : public Component, public ITimeSubscriber {
+ public:
+  static void Describe(Type<KickOffWarning>& type);
+  void UpdateTime(DateTime time) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float _hoursBefore = 1;
+};
+
 }  // namespace hg
