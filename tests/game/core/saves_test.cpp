@@ -280,6 +280,47 @@ TEST_F(SavesTest, OneFileLostOrDamagedBringsTheWholeCareerBackFromTheSaveBeforeA
   }
 }
 
+// A file read from its backup is told of once, with why; one that is whole is read from the save before, and says so.
+TEST_F(SavesTest, EachFileReadFromItsBackupIsToldOfOnceWithTheRealReason) {
+  const fs::path coaches = DataFolder() / "Save_0/CoachCollection.json";
+  const fs::path league = DataFolder() / "Save_0/LeagueCollection.json";
+  SaveMark(1);
+  PlayerLeague()->Name = "League 2";
+  PlayerLeague()->UpdateData();
+  SaveMark(2);
+  // Written once, its backup holds its last save too; the money's value in the last save cannot stand.
+  WriteFileAtomically(coaches, "damaged");
+  const std::string general = ReadFile(General());
+  const std::string money = R"("MoneyStat, Homegrown","BaseValue":)";
+  const std::size_t at = general.find(money) + money.size();
+  RewriteSaveFile("GeneralData.json", general.substr(0, at) + "3e38" + general.substr(general.find_first_of(",}", at)));
+  const std::size_t logged = LinesLogged("").size();
+  Relaunch();
+  EXPECT_TRUE(TakeError("3e+38 lies outside"));
+  EXPECT_EQ(Mark(), 1);
+  EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+  std::vector<std::string> failed;
+  std::vector<std::string> fromSaveBefore;
+  const std::vector<std::string> lines = LinesLogged("");
+  for (std::size_t line = logged; line < lines.size(); ++line) {
+    if (ContainsText(lines[line], "Failed to load save file: ")) {
+      failed.push_back(lines[line]);
+    } else if (ContainsText(lines[line], "is read from the save before")) {
+      fromSaveBefore.push_back(lines[line]);
+    }
+  }
+  ASSERT_EQ(failed.size(), 1);
+  EXPECT_TRUE(ContainsText(failed[0], coaches.string() + ". Attempting to load backup. Error: it does not hold"));
+  const auto told = [&](const fs::path& path) {
+    return std::ranges::any_of(fromSaveBefore, [&](const std::string& line) {
+      return ContainsText(line, path.string() + " holds the last save");
+    });
+  };
+  EXPECT_TRUE(told(General()));
+  EXPECT_TRUE(told(league));
+  EXPECT_FALSE(told(coaches));
+}
+
 TEST_F(SavesTest, EveryFileHasABackupOfItsTextFromTheNextSaveOn) {
   SaveMark(1);
   SaveMark(2);
@@ -843,8 +884,22 @@ TEST_F(SavesTest, ACareerFileWithNoReadableCopyStopsTheCareerRatherThanStartItAf
     if (damage.backup) {
       WriteFileAtomically(BackupPathOf(file), *damage.backup);
     }
+    const std::size_t logged = LinesLogged("").size();
     expectMenu();
     expectMenu();
+    if (!damage.backup) {
+      // At each start the file's failure comes before its backup's absence.
+      std::vector<std::string> told;
+      const std::vector<std::string> lines = LinesLogged("");
+      for (std::size_t line = logged; line < lines.size(); ++line) {
+        if (ContainsText(lines[line], "Failed to load save file: " + file.string() + ". Attempting to load backup.")) {
+          told.emplace_back("failed");
+        } else if (ContainsText(lines[line], "Backup file not found: " + BackupPathOf(file).string())) {
+          told.emplace_back("not found");
+        }
+      }
+      EXPECT_EQ(told, (std::vector<std::string>{"failed", "not found", "failed", "not found"}));
+    }
     EXPECT_EQ(TakeError("Backup file not found: "), !damage.backup.has_value());
     // Nothing was written over them.
     EXPECT_EQ(ReadFile(file), damage.main);

@@ -181,7 +181,11 @@ void SaveManifest::Describe(Type<SaveManifest>& type) {
   type.Field("files", &SaveManifest::files);
 }
 
-CareerFolder::CareerFolder(fs::path folder, bool lastRefused) : _folder(std::move(folder)) {
+CareerFolder::CareerFolder(fs::path folder, const CareerFolder* refused) : _folder(std::move(folder)) {
+  const bool lastRefused = refused != nullptr;
+  if (refused) {
+    _toldOfDamage = refused->_toldOfDamage;
+  }
   FoundManifest last = ReadManifest(ManifestPath());
   FoundManifest before = ReadManifest(BackupPathOf(ManifestPath()));
   // The last save writes its manifest last, over the one before, so one older than its backup has been swapped.
@@ -317,8 +321,10 @@ void CareerFolder::Choose(bool lastRefused) {
     const bool anyFile = std::ranges::any_of(chosen, [](const auto& choice) { return choice.second != nullptr; });
     if (!earlierFaults.empty() || !anyFile) {
       for (const std::string& name : earlierFaults) {
+        const fs::path path = PathOf(name);
+        TellOfDamage(name, WhyNotUsed(mains[name]));
         if (!backupOf(name).stamp) {
-          LogError("Backup file not found: {}", BackupPathOf(PathOf(name)).string());
+          LogError("Backup file not found: {}", BackupPathOf(path).string());
         }
       }
       Fail("The career's files agree on no save. Damaged or missing: {}",
@@ -345,9 +351,12 @@ void CareerFolder::Choose(bool lastRefused) {
       _texts[name] = std::nullopt;
       continue;
     }
-    if (file != &mains[name]) {
-      LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", path.string(),
-                 WhyNotUsed(mains[name]));
+    if (file != &mains[name] && mains[name].text && mains[name].hash == _manifest->files[name].now) {
+      // Whole, but it holds the last save, which the career does not come back from.
+      LogInfo("{} holds the last save, so it is read from the save before, in {}.", path.string(),
+              BackupPathOf(path).string());
+    } else if (file != &mains[name] && !_toldOfDamage.contains(name)) {
+      TellOfDamage(name, WhyNotUsed(mains[name]));
       LogInfo("Successfully loaded backup file: {}", BackupPathOf(path).string());
     }
     // Each file is chosen for one name, so its text moves, keeping the room that ReadFile left after it.
@@ -368,6 +377,12 @@ void CareerFolder::Choose(bool lastRefused) {
         .now = file->hash, .before = _earlier ? "" : _manifest->files[name].before, .backup = backup};
   }
   _manifest = std::move(settled);
+}
+
+void CareerFolder::TellOfDamage(const std::string& name, std::string_view why) {
+  if (_toldOfDamage.insert(name).second) {
+    LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", PathOf(name).string(), why);
+  }
 }
 
 std::optional<std::string> CareerFolder::NameOf(const fs::path& path) const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,10 @@ class CareerFolder {
   // says which save wrote it, so a lost or damaged manifest is written again from files that agree. A new folder is
   // given an empty manifest; one without a manifest whose files say nothing holds a career saved before manifests, and
   // its files are read one by one. Throws an Error that names the files at fault when no save is whole, keeping them.
-  // With `lastRefused`, the last save is passed over as if it were not whole: its files held it, but a value in them
-  // cannot stand. Throws, changing nothing, when there is no save before to come back to.
-  explicit CareerFolder(std::filesystem::path folder, bool lastRefused = false);
+  // With `refused`, the same folder as it was opened before, its last save is passed over as if it were not whole: its
+  // files held it, but a value in them cannot stand. The files whose damage that opening told of are not told of
+  // again. Throws, changing nothing, when there is no save before to come back to.
+  explicit CareerFolder(std::filesystem::path folder, const CareerFolder* refused = nullptr);
 
   const std::filesystem::path& Folder() const { return _folder; }
   // The last save was not whole, and the career comes back as it was at the save before.
@@ -102,6 +104,8 @@ class CareerFolder {
 
  private:
   void Choose(bool lastRefused);
+  // Tells, once for each file, why its own text is not the one its save is read from.
+  void TellOfDamage(const std::string& name, std::string_view why);
   // When the manifest is lost, damaged or swapped, or lists nothing: chooses the files by what they say of the save
   // that wrote them, and writes the manifest again. False, changing nothing, when a file cannot show it: one written by
   // an older version of the game, one missing that a manifest lists, one damaged.
@@ -122,6 +126,8 @@ class CareerFolder {
   std::map<std::string, std::optional<std::string>> _texts;
   // The file as it was when it was found to hold the chosen save, or last written.
   std::map<std::string, FileStamp> _verified;
+  // The files whose damage was told of, by this opening of the folder or the one it passed over.
+  std::set<std::string> _toldOfDamage;
   // The folder had a manifest, or was new.
   bool _checked = false;
   bool _earlier = false;

@@ -300,7 +300,7 @@ bool SaveLoadManager::ComeBackFromSaveBefore() {
   }
   std::optional<CareerFolder> before;
   try {
-    before.emplace(_career->Folder(), /*lastRefused=*/true);
+    before.emplace(_career->Folder(), &*_career);
   } catch (const std::exception& failure) {
     LogWarning("The career cannot come back from the save before: {}", failure.what());
     return false;
