@@ -135,7 +135,7 @@ Value ContentFile::ReadYaml() const {
   if (std::optional<Value> ahead = Use<ContentListedAhead>().TakeParsed(*this)) {
     return std::move(*ahead);
   }
-  return ParsedYaml(ReadBytes(), DisplayName(), Use<YamlCache>());
+  return ReadingContent([this] { return ParsedYaml(ReadBytes(), DisplayName(), Use<YamlCache>()); });
 }
 
 struct Assets::Entry {
@@ -337,6 +337,10 @@ std::shared_ptr<Asset> Assets::LoadFrom(Entry& entry, const std::string& member)
   if (const auto found = entry.loaded.find(member); found != entry.loaded.end()) {
     return found->second;
   }
+  return ReadingContent([&] { return ReadFrom(entry, member); });
+}
+
+std::shared_ptr<Asset> Assets::ReadFrom(Entry& entry, const std::string& member) {
   if (const Value* bundle = entry.Bundle()) {
     const Value* value = bundle->Find(member);
     return value ? ReadAsset(entry, member, *value) : nullptr;

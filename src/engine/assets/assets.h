@@ -9,14 +9,34 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/base/context.h"
+#include "engine/base/error.h"
 #include "engine/base/task.h"
 #include "engine/reflect/type.h"
 
 namespace hg {
+
+// A content file that cannot be read, or that says something that cannot stand: the game's fault, never a save's.
+class ContentError final : public Error {
+ public:
+  using Error::Error;
+};
+
+// Runs what reads a content file that was found: an Error that it throws becomes a ContentError.
+template <class Read>
+decltype(auto) ReadingContent(Read&& read) {
+  try {
+    return std::forward<Read>(read)();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const Error& failure) {
+    throw ContentError(failure.what());
+  }
+}
 
 // The file content/art/Flags/TR.svg has the folder "art", the path "Flags/TR" and the extension ".svg".
 struct ContentFile {
@@ -104,8 +124,9 @@ class Assets final : public Object {
  private:
   struct Entry;
 
-  // An empty `member` asks for the asset that the whole file is.
+  // An empty `member` asks for the asset that the whole file is. What fails in reading it is a ContentError.
   std::shared_ptr<Asset> LoadFrom(Entry& entry, const std::string& member);
+  std::shared_ptr<Asset> ReadFrom(Entry& entry, const std::string& member);
   std::shared_ptr<Asset> ReadAsset(Entry& entry, const std::string& member, const Value& value);
   std::vector<std::shared_ptr<Asset>> LoadEvery(Entry& entry);
   std::shared_ptr<Asset> LoadFromScheme(std::string_view path);

@@ -17,7 +17,7 @@ std::vector<std::unique_ptr<GameObject>> BuildScene(std::string_view name) {
   if (!file) {
     Fail("There is no scene \"{}\".", name);
   }
-  return TreeBuilder::BuildScene(file->ReadYaml());
+  return ReadingContent([file] { return TreeBuilder::BuildScene(file->ReadYaml()); });
 }
 
 }  // namespace

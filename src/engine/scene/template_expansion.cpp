@@ -168,7 +168,7 @@ const Value& ExpandedTemplate(const std::string& path, ValueRef user) {
   }
   const ScopeExit finished([&] { expansions.inProgress.erase(path); });
   const Value written = file->ReadYaml();
-  Value object = ExpandObject(written);
+  Value object = ReadingContent([&] { return ExpandObject(written); });
   if (!written.Find("name")) {
     object["name"] = path.substr(path.rfind('/') + 1);
   }

@@ -72,11 +72,12 @@ GameObject& TreeBuilder::Template(const std::string& path, ValueRef user) {
   }
   const KeptExpansions expansions;
   TreeBuilder builder;
-  std::unique_ptr<GameObject> root = builder.Create(ExpandedTemplate(path, user), 0);
+  const Value& expanded = ExpandedTemplate(path, user);
+  std::unique_ptr<GameObject> root = ReadingContent([&] { return builder.Create(expanded, 0); });
   // Kept before its fields are read, so that templates may refer to each other.
   GameObject& kept = *roots.emplace(path, std::move(root)).first->second;
   try {
-    builder.ReadComponents();
+    ReadingContent([&] { builder.ReadComponents(); });
   } catch (...) {
     roots.erase(path);
     throw;

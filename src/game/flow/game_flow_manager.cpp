@@ -1,5 +1,6 @@
 #include "game/flow/game_flow_manager.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/localization/localization.h"
@@ -137,6 +138,13 @@ Task<> GamePlayFlowManager::StartGame(std::string profileId) {
       co_return;
     } catch (const Cancelled&) {
       // It was left while it loaded.
+      co_return;
+    } catch (const ContentError& failure) {
+      // The game's own file is at fault, not the career's: nothing of the career is set aside, and the player is told
+      // which file, and where, as when it stops the start.
+      LogError("The game cannot start: {}", failure.what());
+      ExitGame();
+      LoadingSceneManager::ShowFailure(failure.what());
       co_return;
     } catch (const std::exception& failure) {
       LogError("VJ: Career {} could not be loaded: {}", profileId, failure.what());

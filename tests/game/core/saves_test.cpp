@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
+#include <random>
 #include <thread>
 
 #include "app/app_bootstrapper.h"
+#include "engine/base/build_info.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/reflect/json.h"
@@ -930,6 +933,45 @@ TEST_F(SavesTest, ACloudCopyStandsInForDamagedFilesAndTheirAbsenceIsStillAnError
   EXPECT_TRUE(TakeError("Backup file not found: "));
   EXPECT_TRUE(FromJson<std::shared_ptr<GameData>>(ReadFile(General())));
   EXPECT_EQ(ReadFile(General().string() + ".corrupt"), "null");
+}
+
+// The game's own file is at fault, not the career's, which stays as it was saved.
+TEST_F(SavesTest, AContentFileThatCannotBeReadStopsTheStartAndMovesNoFileOfTheCareer) {
+  const auto careerFiles = [this] {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder() / "Save_0")) {
+      files[entry.path().filename().string()] = ReadFile(entry.path());
+    }
+    return files;
+  };
+  std::string noise;
+  std::mt19937 bytes(7);
+  for (int i = 0; i < 4096; ++i) {
+    noise += static_cast<char>(bytes());
+  }
+  SaveMark(1);
+  SaveMark(2);
+  const std::map<std::string, std::string> saved = careerFiles();
+  for (const auto& [file, damage] : {std::pair<std::string, std::string>("locale/en/football.yaml", ""),
+                                     std::pair<std::string, std::string>("locale/en/widgets.yaml", noise)}) {
+    SCOPED_TRACE(file);
+    Restart();
+    WriteContent(file, damage);
+    Await(StartApplication());
+    ASSERT_TRUE(RunUntil([] { return Use<Scenes>().FindObject("StartFailureCanvas"); }));
+    EXPECT_TRUE(TakeError("The game cannot start: "));
+    EXPECT_TRUE(TakeError(file));
+    const Handle<GameObject> failure = Use<Scenes>().FindObject("StartFailureCanvas")->FindDescendant("Failure");
+    ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
+    EXPECT_TRUE(ContainsText(TextsIn(*failure).at(1), ".yaml:")) << TextsIn(*failure).at(1);
+    EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+    EXPECT_EQ(careerFiles(), saved);
+    Restart();
+    WriteContent(file, ReadFile(BuildInfo::SourceFolder() / "content" / file));
+  }
+  Relaunch();
+  EXPECT_EQ(Mark(), 2);
+  EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
 }
 
 TEST_F(SavesTest, AProfileWithoutFilesDoesNotBlockANewCareer) {
