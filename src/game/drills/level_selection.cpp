@@ -247,7 +247,8 @@ void TrainingLevelSelectionCard::ResetCooldown() {
 
 void TrainingLevelSelectionPanel::Describe(Type<TrainingLevelSelectionPanel>& type) {
   using Self = TrainingLevelSelectionPanel;
-  type.Field("titleText", &Self::_titleText).Field("levelTitleText", &Self::_levelTitleText);
+  type.Field("titleText", &Self::_titleText).Field("titleIcon", &Self::_titleIcon);
+  type.Field("levelTitleText", &Self::_levelTitleText);
   type.Field("cardTemplate", &Self::_cardTemplate).Field("cardParent", &Self::_cardParent);
   type.Field("rewardParent", &Self::_rewardParent).Field("rewardLineTemplate", &Self::_rewardLineTemplate);
   type.Field("costText", &Self::_costText).Field("cooldownText", &Self::_cooldownText);
@@ -381,6 +382,9 @@ void TrainingLevelSelectionPanel::ShowLevel(size_t index) {
   TrainingLevelData& level = _training->LevelDatas[index];
   _selectedLevel = &level;
   _titleText->SetText(_training->Name.Text());
+  if (_titleIcon && _training->Icon) {
+    _titleIcon->SetSprite(_training->Icon);
+  }
   _levelTitleText->SetText(level.Name.Text());
   _costText->SetText(FormatScore(level.EnergyCost()));
   _cooldownText->SetText(FormatScore(level.TrainingCooldownData.CooldownAmount));

@@ -131,6 +131,8 @@ class TrainingLevelSelectionPanel final : public UIElement, public IWorldSystemT
   void ClearRewardLines();
 
   Handle<Text> _titleText;
+  // The family's picture beside its title.
+  Handle<Image> _titleIcon;
   Handle<Text> _levelTitleText;
   Handle<TrainingLevelSelectionCard> _cardTemplate;
   Handle<GameObject> _cardParent;
