@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# seasons.sh DRIVER [SEASONS] [SEED]: lives ten seasons, or SEASONS, of a career in the game's own world, the player
-# injured so that every match goes on without him, in two careers at once: one at home, where the notifications come
-# and go, and one that never looks at them, the queue held back from the console as for a player who is never where
-# they show. After each season it prints, for each career, the size of its save and of GeneralData.json, the entries of
-# its bank history and its notifications still to come; after the first and the last season, the memory that the game
-# holds at home on the career once its first frames are drawn (the game itself, drawing off screen, as `./dev bench`
-# launches it). The bank history keeps every movement of money; every other figure stays flat from season to season.
-# Logs of failed runs are kept.
+# seasons.sh DRIVER [SEASONS] [SEED]: lives ten seasons, or SEASONS, of a career in the game's own world, in three
+# careers at once: two with the player injured, so that every match goes on without him, one at home, where the
+# notifications come and go, and one that never looks at them, the queue held back from the console as for a player
+# who is never where they show; and one that plays every match. After each season it prints, for each career, the
+# size of its save and of GeneralData.json, the entries of its bank history and its notifications still to come; after
+# the first and the last season, the memory that the game holds at home on the career once its first frames are drawn
+# (the game itself, drawing off screen, as `./dev bench` launches it). The bank history keeps every movement of money
+# and the messenger every chat; every other list stays flat from season to season. Logs of failed runs are kept.
 set -u
 driver=$1 seasons=${2:-10} seed=${3:-1}
 game=$(dirname "$driver")/homegrown
@@ -16,8 +16,29 @@ if [ ! -x "$game" ]; then
   exit 1
 fi
 
+# The days between the summer's questions: an injured player passes them three at a time; one who plays goes from the
+# map to each match and plays it, and passes a day where there is none.
+live() {
+  if [ "$1" = plays ]; then
+    printf '%s\n' 'if scene "HomeScene"' '  include steps/go_to_map.inc' 'end' 'if place "MapScene"' '  click "Stadium"' \
+      '  wait 0.5' '  if text "Skip ahead to your next match?"' '    click "Continue"' '    include steps/play_match.inc' \
+      '    wait 2' '  end' '  if place "MapScene"' '    console in-game-time.pass days 1' '  end' 'end'
+  else
+    echo 'console in-game-time.pass days 3'
+  fi
+}
+
 # The season from wherever the last one left him to the first day of the next, answering what the summer asks.
-cat >"$folder/season.inc" <<'SCRIPT'
+script_for() {
+  local career=$1 first=$2
+  if ((first)); then
+    echo "include steps/start_career.inc"
+    [ "$career" = plays ] || echo "console player.stat.injury true"
+  else
+    printf '%s\n' 'until log "OnWorldConstructed completed"' "wait 1"
+  fi
+  [ "$career" = unseen ] && echo "console notification.Pause"
+  cat <<'SCRIPT'
 repeat until text "A new season begins" 400
   if text "NEW IN TOWN" on top
     click "I KNOW MY WAY"
@@ -26,12 +47,17 @@ repeat until text "A new season begins" 400
   include steps/close_daily_rewards.inc
   if text "Take a holiday" on top
     click "STAY IN TOWN"
+    wait 1
   end
-  if text "Continue" on top
-    click "Continue"
+  if ui "SeasonEndTeleportPopup"
+    if text "Continue" on top
+      click "Continue"
+    end
   end
   if no ui "SeasonEndTeleportPopup"
-    console in-game-time.pass days 3
+SCRIPT
+  live "$career" | sed 's/^/    /'
+  cat <<'SCRIPT'
   end
   wait 0.3
 end
@@ -46,16 +72,6 @@ console notification.History false
 wait 2
 quit
 SCRIPT
-
-script_for() {
-  local career=$1 first=$2
-  if ((first)); then
-    printf '%s\n' "include steps/start_career.inc" "console player.stat.injury true"
-  else
-    printf '%s\n' 'until log "OnWorldConstructed completed"' "wait 1"
-  fi
-  [ "$career" = unseen ] && echo "console notification.Pause"
-  echo "include $folder/season.inc"
 }
 
 # Bytes of the save's files without their backups, of GeneralData.json, entries of the bank history, pending cards.
@@ -101,13 +117,13 @@ run() {
   done
 }
 
-export -f script_for sizes resident_at_home run
+export -f live script_for sizes resident_at_home run
 export driver game folder seasons seed
-printf '%s\n' home unseen | xargs -P 2 -I{} bash -c 'run {}'
+printf '%s\n' home unseen plays | xargs -P 3 -I{} bash -c 'run {}'
 failed=$?
 echo "career  season  save_bytes  general_data_bytes  bank_entries  notifications_to_come"
 sort -k1,1 -k2n "$folder"/*.rows 2>/dev/null | awk '{ printf "%-7s %6s %11s %19s %13s %22s\n", $1, $2, $3, $4, $5, $6 }'
-for career in home unseen; do
+for career in home unseen plays; do
   echo "$career: resident at home $(paste -sd, "$folder/$career.home" 2>/dev/null | sed 's/,/, /g');" \
     "most notifications to come: $(paste -sd, "$folder/$career.titles" 2>/dev/null | tr -s ' ')"
 done
