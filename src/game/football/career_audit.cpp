@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "game/core/data/data_container.h"
 #include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"
 #include "game/football/contracts/contract_managers.h"
@@ -30,6 +31,12 @@ float StartingMoney() {
   return 0;
 }
 
+int AdBreaksPaid() {
+  const std::shared_ptr<DataContainer> payments = Service<IDataContainerManager>()->GetContainer(kUnbookedPayments);
+  const int* paid = payments->intDatas ? payments->intDatas->Find(kAdBreaksPaid) : nullptr;
+  return paid ? *paid : 0;
+}
+
 void CheckMoney(Faults& faults) {
   const std::vector<MoneyTransactionLog> logs = Service<IFinanceManager>()->GetMoneyTransactionLogs(
       TransactionTopic::All, std::numeric_limits<int>::max(), 0, TransactionType::All);
@@ -50,17 +57,28 @@ void CheckMoney(Faults& faults) {
   if (near(money, balance)) {
     return;
   }
-  // The first club's sign-on fee is paid with no bank entry; a career keeps no note of which club that was, but a fault
-  // that comes to exactly some club's fee is unlikely. Money set by a later entry has the fee inside it.
+  // Two payments go straight to the money with no bank entry. The first club's sign-on fee: a career keeps no note of
+  // which club that was, but a fault that comes to exactly some club's fee is unlikely. And each ad break's reward,
+  // which the career counts. Money set by a later entry has the fee and the rewards before it inside it.
   const bool setSince = std::ranges::any_of(
       logs, [](const MoneyTransactionLog& entry) { return entry.TransactionType == TransactionType::Set; });
+  const int breaks = AdBreaksPaid();
+  const auto byBreaks = [&](double rest) {
+    if (!setSince) {
+      return near(rest, breaks * kAdBreakReward);
+    }
+    const double count = std::round(rest / kAdBreakReward);
+    return count >= 0 && count <= breaks && near(rest, count * kAdBreakReward);
+  };
   const auto& teams = FootballDatabase().TeamTable->TeamDictionary;
   const bool signOnFee = !setSince && std::ranges::any_of(teams, [&](const auto& team) {
-    return near(money - balance, team.second->ContractData.SignOnFee);
+    return byBreaks(money - balance - team.second->ContractData.SignOnFee);
   });
-  if (!signOnFee) {
-    faults.push_back(fmt::format("The money is {}, but its {} bank entries come to {}, and no club's sign-on fee more.",
-                                 money, logs.size(), balance));
+  if (!byBreaks(money - balance) && !signOnFee) {
+    faults.push_back(
+        fmt::format("The money is {}, but its {} bank entries come to {}, and no club's sign-on fee more, nor {} ad "
+                    "breaks' rewards.",
+                    money, logs.size(), balance, breaks));
   }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/selectable.h"
+#include "game/economy/finance/finance.h"
+#include "game/football/career_audit.h"
 #include "game/player/player_system.h"
 #include "game/services/ads/ads.h"
 #include "game/services/ads/mediation_ad_controller.h"
@@ -126,6 +128,10 @@ TEST_F(OnlineTest, OnlyAReadableNewerVersionAsksForAnUpdate) {
 TEST_F(OnlineTest, ABreakPaysOnlyWhenItsAdWasShownAndClosed) {
   BootWithInterstitialsDue();
   const float before = PlayerExchange().Money();
+  const auto bankEntries = [] {
+    return Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::All, 1000, 0, TransactionType::All);
+  };
+  const std::size_t entries = bankEntries().size();
   int closed = 0;
   AdBreakService::ShowInterstitial([&closed] { ++closed; });
   Wait(6);
@@ -138,6 +144,10 @@ TEST_F(OnlineTest, ABreakPaysOnlyWhenItsAdWasShownAndClosed) {
   Wait(6);
   ads->Interstitials().Hidden.Raise({});
   EXPECT_EQ(std::tuple(closed, ads->Interstitials().shows, PlayerExchange().Money()), std::tuple(10, 2, before + 10));
+  EXPECT_EQ(bankEntries().size(), entries) << "the reward goes through the currencies alone, with no bank entry";
+  EXPECT_EQ(FindCareerFaults(), std::vector<std::string>()) << "the career counts the rewards that no entry shows";
+  PlayerExchange().EarnMoney(kAdBreakReward);
+  EXPECT_EQ(FindCareerFaults().size(), 1U) << "one more than it counts";
   EXPECT_FALSE(IsBlocked() || Ads().IsInterstitialAdReady());
   Wait(31);
   EXPECT_TRUE(Ads().IsInterstitialAdReady());

@@ -13,6 +13,12 @@ namespace hg {
 
 struct PlayerInvestment;
 
+// An ad break sat through pays this much straight to the money, with no bank entry. The career counts those payments
+// in the container and key below, so that its money can still be checked against its bank history.
+inline constexpr float kAdBreakReward = 10;
+inline constexpr char kUnbookedPayments[] = "UnbookedPayments";
+inline constexpr char kAdBreaksPaid[] = "AdBreaks";
+
 // The career's money: every movement made here is announced and logged. Outside a career its operations are Errors.
 class IFinanceManager : public IManager {
  public:

@@ -6,14 +6,15 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/data/data_container.h"
 #include "game/core/helpers/text_format.h"
 #include "game/economy/finance/finance.h"
+#include "game/player/player_system.h"
 #include "game/services/remote_config/remote_config.h"
 
 namespace hg {
 namespace {
 
-constexpr float kDefaultRewardAmount = 10;
 constexpr const char* kMatchCounterKey = "matchCounter";
 
 // One break at a time: from the request until its interstitial closes or is refused.
@@ -38,7 +39,7 @@ class AdBreak final : public Object {
     _onBreakPopupClosed = std::move(onClose);
     _isBreakPopupShowing = true;
     _breakCanvas->ShowBlocker();
-    _breakCanvas->BreakPopup().Show(kDefaultRewardAmount);
+    _breakCanvas->BreakPopup().Show(kAdBreakReward);
   }
 
  private:
@@ -64,7 +65,11 @@ class AdBreak final : public Object {
       onClose();
     }
     try {
-      Service<IFinanceManager>()->EarnMoney({TransactionTopic::IAP, kDefaultRewardAmount});
+      // Through the currencies alone: the bank history shows no ad break.
+      PlayerExchange().EarnMoney(kAdBreakReward);
+      IDataContainerManager& containers = *Service<IDataContainerManager>();
+      containers.SetData(kUnbookedPayments, kAdBreaksPaid,
+                         containers.GetIntData(kUnbookedPayments, kAdBreaksPaid, 0) + 1);
     } catch (const Error& error) {
       LogWarning("AdBreakService: Failed to earn money from ad break reward. Exception: {}", error.what());
     }
