@@ -93,6 +93,7 @@ void Playthrough::RunBlock(const std::vector<Statement>& block) {
 
 void Playthrough::RunStatement(const Statement& statement) {
   const ScriptLine& line = statement.line;
+  CheckNamedFiles(line);
   if (line.verb == "options") {
     SetOptions(line);
   } else if (line.verb == "serve") {

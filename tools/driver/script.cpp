@@ -1,5 +1,6 @@
 #include "driver/script.h"
 
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 
@@ -25,6 +26,21 @@ std::string_view WithoutComment(std::string_view text) {
   return text;
 }
 
+// The words of the line that name a file or a folder.
+std::vector<std::string> NamedFiles(const ScriptLine& line) {
+  std::vector<std::string> named;
+  const std::size_t first = line.verb == "export-sound" ? 1 : 0;
+  if ((line.verb == "shot" || line.verb == "include" || line.verb == "export-sound") && first < line.words.size()) {
+    named.push_back(line.words[first]);
+  }
+  for (std::size_t i = 1; line.verb == "options" && i < line.words.size(); ++i) {
+    if (line.words[i - 1] == "--content" || line.words[i - 1] == "--data-dir") {
+      named.push_back(line.words[i]);
+    }
+  }
+  return named;
+}
+
 void ReadLines(const fs::path& path, int depth, std::vector<ScriptLine>& lines) {
   if (depth > kDeepestInclude) {
     Fail("{} includes itself.", path.string());
@@ -42,6 +58,7 @@ void ReadLines(const fs::path& path, int depth, std::vector<ScriptLine>& lines) 
     line.rest = Trim(step.substr(line.verb.size()));
     line.words = SplitWords(line.rest);
     if (line.verb == "include") {
+      CheckNamedFiles(line);
       const fs::path beside = path.parent_path() / line.Word(0);
       ReadLines(fs::exists(beside) ? beside : BuildInfo::SourceFolder() / "tests/playthroughs" / line.Word(0),
                 depth + 1, lines);
@@ -69,6 +86,17 @@ std::vector<Statement> ReadBlock(const std::vector<ScriptLine>& lines, std::size
 }
 
 }  // namespace
+
+void CheckNamedFiles(const ScriptLine& line) {
+  for (const std::string& named : NamedFiles(line)) {
+    const fs::path path(named);
+    if (path.is_absolute() || named.starts_with('~') ||
+        std::ranges::any_of(path, [](const fs::path& part) { return part == ".."; })) {
+      Fail("{}: {} lies outside the run's folders; name it relative to the folder that the driver runs in.", line.place,
+           named);
+    }
+  }
+}
 
 std::vector<Statement> ReadScript(const fs::path& path) {
   std::vector<ScriptLine> lines;

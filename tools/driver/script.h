@@ -16,4 +16,9 @@ struct Statement {
 // Reads a script ("-" is standard input) with its includes written out.
 std::vector<Statement> ReadScript(const std::filesystem::path& path);
 
+// Fails unless every file that the line names lies within the run's own folders: written relative to the folder that
+// the driver runs in (or, for content and includes, to the project's), without climbing out of it. A fixed path
+// elsewhere, such as a folder in /tmp, is there only on a machine where an earlier run left it behind.
+void CheckNamedFiles(const ScriptLine& line);
+
 }  // namespace hg
