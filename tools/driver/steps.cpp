@@ -1,7 +1,11 @@
 #include "driver/steps.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/context.h"
 #include "engine/base/text.h"
+#include "engine/net/http.h"
 #include "engine/render/screen.h"
 
 namespace hg {
@@ -53,8 +57,13 @@ void Driver::Wait(float seconds) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
-  for (int left = RoundToInt(seconds / frameSeconds); !condition(); --left) {
-    if (left <= 0) {
+  for (int left = RoundToInt(seconds / frameSeconds); !condition();) {
+    if (HttpRequestsInFlight() > 0) {
+      // An answer takes as long on the wall clock however fast the frames run, the longer the busier the machine: while
+      // the game waits for one, its frames keep the wall clock's pace, as in a window, and the patience is kept for
+      // what comes after. The request's own time-out ends the wait.
+      std::this_thread::sleep_for(std::chrono::duration<float>(frameSeconds));
+    } else if (left-- <= 0) {
       return false;
     }
     Frames(1);

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kFirstErrorStatus = 400;
 
+// Transfers live on the main thread only.
+int transfersInFlight = 0;
+
 template <typename Function>
 Function* Find(void* library, const char* name) {
   return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
@@ -118,9 +121,13 @@ class Transfer {
     }
     curl.easySetopt(easy, CURLOPT_HTTPHEADER, _headers.get());
     curl.multiAddHandle(_multi.get(), easy);
+    ++transfersInFlight;
   }
 
-  ~Transfer() { _curl.multiRemoveHandle(_multi.get(), _easy.get()); }
+  ~Transfer() {
+    _curl.multiRemoveHandle(_multi.get(), _easy.get());
+    --transfersInFlight;
+  }
 
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -181,6 +188,10 @@ class Transfer {
 
 bool KeepsSecretsOnTheWire(std::string_view url) {
   return StartsWithIgnoringCase(url, "https://") || (StartsWithIgnoringCase(url, "http://") && IsLoopback(HostOf(url)));
+}
+
+int HttpRequestsInFlight() {
+  return transfersInFlight;
 }
 
 Task<HttpReply> SendHttp(HttpRequest request) {

@@ -48,4 +48,7 @@ bool KeepsSecretsOnTheWire(std::string_view url);
 // back as a reply. When the awaiting task's owner goes, the connection is dropped with it.
 Task<HttpReply> SendHttp(HttpRequest request);
 
+// How many requests are on their way now: sent and neither answered nor dropped.
+int HttpRequestsInFlight();
+
 }  // namespace hg
