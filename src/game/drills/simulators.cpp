@@ -95,6 +95,7 @@ void TrainingEndPanel::Show(const TrainingLevelData& level, float score) {
     rewards.push_back(level.Cost);
   }
   _listing.Show(_parts, rewards, level.SuccessPercentage(score), *this);
+  _rewardedButton->SetInteractable(_listing.HasBonusSkill());
 }
 
 std::vector<std::shared_ptr<IReward>> TrainingEndPanel::CalculateRewards(float score, const TrainingLevelData& level) {

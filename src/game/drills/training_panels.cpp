@@ -1,7 +1,6 @@
 #include "game/drills/training_panels.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -63,19 +62,6 @@ Handle<FloatStat> BonusSkill(const IReward& reward) {
 Task<> LeaveClosedArea() {
   co_await Service<IWorldSetupManager>()->LoadSetup(kMapScene, true);
   ShowToast("Training area is currently closed.");
-}
-
-// "+5" becomes "+8" for 3; a text that is no whole number stays.
-void RaiseWholeValue(Text& text, int count) {
-  std::string_view value = text.GetText();
-  if (value.starts_with('+')) {
-    value.remove_prefix(1);
-  }
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error == std::errc() && end == value.data() + value.size() && !value.empty()) {
-    text.SetText(fmt::format("+{}", number + count));
-  }
 }
 
 }  // namespace
@@ -304,8 +290,8 @@ void TrainingRewardVisual::Initialize(const IReward& reward) {
   }
 }
 
-void TrainingRewardVisual::UpdateValue(int count) {
-  RaiseWholeValue(*_valueText, count);
+void TrainingRewardVisual::ShowLevelsGained(int count) {
+  _valueText->SetText(Translate("Training/LevelsGained", std::string(_valueText->GetText()), count));
 }
 
 void RewardVisual::Describe(Type<RewardVisual>& type) {
@@ -395,15 +381,16 @@ bool RewardListing::HasBonusSkill() const {
   return false;
 }
 
+// The lines and the rewards they show stand side by side.
 void RewardListing::GiveRewardedBonus() {
-  for (const std::shared_ptr<IReward>& reward : _rewards) {
-    if (const Handle<FloatStat> skill = BonusSkill(*reward)) {
-      skill->AddValue(EndPanel::REWARDED_REWARD_COUNT);
+  for (size_t i = 0; i < _rewards.size(); ++i) {
+    const Handle<FloatStat> skill = BonusSkill(*_rewards[i]);
+    if (!skill) {
+      continue;
     }
-  }
-  for (const Handle<TrainingRewardVisual>& line : _lines) {
-    if (line) {
-      line->UpdateValue(EndPanel::REWARDED_REWARD_COUNT);
+    skill->AddValue(EndPanel::REWARDED_REWARD_COUNT);
+    if (i < _lines.size() && _lines[i]) {
+      _lines[i]->ShowLevelsGained(EndPanel::REWARDED_REWARD_COUNT);
     }
   }
   SendAnalytics(AnalyticEvents::RVComplete("RV_Training+1"));
@@ -517,12 +504,11 @@ void EndPanel::Hide() {
 
 void EndPanel::SetEarnedRewards(const std::vector<std::shared_ptr<IReward>>& rewards) {
   _listing.Show(_parts, rewards, _trainingManager->Rewards().GetSuccessPercentage(), *this);
+  _rewardedButton->SetInteractable(_listing.HasBonusSkill());
 }
 
 void EndPanel::WatchRewarded() {
-  // A run without a medal names no skill, so the bonus would raise nothing: say so rather than play the offer.
   if (!_listing.HasBonusSkill()) {
-    ShowToast(Translate("Training/AdBonusNoMedal"));
     return;
   }
   Service<IAdManager>()->ShowRewarded(Bind(this, [this] {

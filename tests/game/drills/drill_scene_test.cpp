@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "game/core/quests.h"
 #include "game/core/time/game_clock.h"
 #include "game/drill_records/high_scores.h"
@@ -98,7 +99,8 @@ TEST_F(DrillSceneTest, LeavingAfterAGoldPassesTheLevelsTimeAndLeavesItsBoost) {
   EXPECT_EQ(PlayerSystem().HighScoreManager().HighScoreController().GetHighScore("ShootingLevel1HighScore"), 700);
 }
 
-// Every drill's end panel lists what each medal pays, and no line without a medal; its cost line is there each time.
+// Every drill's end panel lists what each medal pays, and no line without a medal; its cost line is there each time,
+// and its bonus can be had only with a medal.
 TEST_F(DrillSceneTest, EveryDrillPaysEachMedalOnItsEndPanel) {
   for (const char* scene :
        {"ShootingTrainingLevel1Scene", "ShootingTrainingLevel2Scene", "ShootingTrainingLevel3Scene",
@@ -121,6 +123,10 @@ TEST_F(DrillSceneTest, EveryDrillPaysEachMedalOnItsEndPanel) {
       Frames(2);
       EXPECT_EQ(drill->Rewards().MedalFor(score->GetScore()), medal);
       EXPECT_EQ(RewardLinesShown(), static_cast<int>(level.RewardsOf(medal).size()));
+      // The bonus raises the skills of the medal's lines, so without a medal its button cannot be pressed.
+      const Handle<Button> bonus =
+          Use<Scenes>().FindComponent<EndPanel>()->Owner().Find("Card/Bonus")->GetComponent<Button>();
+      EXPECT_EQ(bonus->IsInteractable(), medal != None);
       EXPECT_FALSE(level.RewardsOf(Bronze).empty());
       EXPECT_EQ(PlayerStat<EnergyStat>().BaseValue(), 90 - level.EnergyCost());
     }
