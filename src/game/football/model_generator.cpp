@@ -136,21 +136,29 @@ Handle<GameObject> FootballSystemModelGenerator::GenerateFootballerModel(const F
   const bool isKeeper = footballerData.Position == FootballerPosition::Goalkeeper;
   const Handle<GameObject> model = ObjectPool::Spawn(isKeeper ? _baseModelContainer->BaseGoalKeeperPrefab
                                                               : _baseModelContainer->BaseFootballerPrefab);
+  GiveLooks(*model, footballerData);
+  return model;
+}
+
+// Every hair and beard takes his colour, the one shown too, so that a figure that copies a part from this one (the
+// player's own walking body wears one haircut) has it in his colour.
+void FootballSystemModelGenerator::GiveLooks(GameObject& model, const FootballerData& footballerData) {
   const FootballerModelData& looks = footballerData.ModelData;
-  Tint(*model->FindDescendant("body_low_new"), {"_SkinColor"}, looks.SkinColor);
-  ApplyBlendShapes(Tint(*model->FindDescendant("head_low"), {"_SkinColor"}, looks.SkinColor), looks);
+  Tint(*model.FindDescendant("body_low_new"), {"_SkinColor"}, looks.SkinColor);
+  ApplyBlendShapes(Tint(*model.FindDescendant("head_low"), {"_SkinColor"}, looks.SkinColor), looks);
 
   const std::size_t idLength = footballerData.Id.size();
   const Color hairColor = looks.HairColor == Color::Clear()
                               ? *Color::Parse(kFallbackHairColors[idLength % kFallbackHairColors.size()])
                               : Color(looks.HairColor);
-  if (const Handle<GameObject> hair = ShowOnePart(*model, "Hair_", looks.HairModel, idLength)) {
+  for (const Handle<GameObject>& hair : FindModelParts(model, "Hair_")) {
     Tint(*hair, {"_Color", "_BaseColor"}, hairColor);
   }
-  if (const Handle<GameObject> beard = ShowOnePart(*model, "Beard_", looks.BeardModel, idLength)) {
+  ShowOnePart(model, "Hair_", looks.HairModel, idLength);
+  for (const Handle<GameObject>& beard : FindModelParts(model, "Beard_")) {
     ApplyBlendShapes(Tint(*beard, {"_BaseColor"}, hairColor), looks);
   }
-  return model;
+  ShowOnePart(model, "Beard_", looks.BeardModel, idLength);
 }
 
 FootballSystemDataModelTuple<CoachData> FootballSystemModelGenerator::GenerateCoach(const std::string& teamId,

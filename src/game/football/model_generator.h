@@ -51,6 +51,8 @@ class FootballSystemModelGenerator {
   // A random one of that position; empty when the club has none.
   Generated GenerateFootballer(const std::string& teamId, FootballerPosition position, ModelStyleCombine style) const;
   Handle<GameObject> GenerateFootballerModel(const FootballerData& footballerData) const;
+  // Gives a figure, generated or a scene's own, his skin, face, hair and beard.
+  static void GiveLooks(GameObject& model, const FootballerData& footballerData);
   // Puts a figure that was not generated, such as a scene's own, in a footballer's kit of his club.
   void DressInKit(Handle<GameObject> model, const FootballerData& footballer, const std::string& teamId) const;
   FootballSystemDataModelTuple<CoachData> GenerateCoach(const std::string& teamId, ModelStyleCombine style) const;

@@ -22,6 +22,7 @@ Handle<GameObject> PlayerModelManager::GetPlayerFootballerModel() const {
 void PlayerModelManager::DressAsPlayer(Handle<GameObject> figure) const {
   const std::shared_ptr<TeamData> team = PlayerTeam();
   if (const std::shared_ptr<FootballerData> footballer = team ? GetFirstForwardPlayerFootballer(*team) : nullptr) {
+    FootballSystemModelGenerator::GiveLooks(*figure, *footballer);
     FootballSystem().ModelGenerator().DressInKit(std::move(figure), *footballer, team->Id);
   }
 }
