@@ -79,6 +79,46 @@ TEST_F(MatchRewardsTest, PayingTwiceDoublesFameAndTheBonusThatIsSaved) {
   EXPECT_EQ(bonus->Amount, 1600);
 }
 
+// The weekly payment of bonuses, whose first booking falls a week after the career starts, carries the bonus on top
+// of one that waits from an earlier match; the screen names its day.
+TEST_F(MatchRewardsTest, TheBonusJoinsTheWeeklyPaymentOnTheDayItIsBooked) {
+  IFinanceManager& finance = *Service<IFinanceManager>();
+  auto bonus = finance.GetPlannedTransaction("PlayerBonus");
+  ASSERT_TRUE(bonus);
+  bonus->Amount = 300;
+  finance.UpdatePlannedTransaction(*bonus);
+  const float money = PlayerExchange().Money();
+  MatchRewards rewards(Finished(2, 1), {}, {});
+  rewards.Pay();
+  rewards.Pay();
+  EXPECT_EQ(finance.GetPlannedTransaction("PlayerBonus")->Amount, 300 + 1600);
+  EXPECT_EQ(PlayerExchange().Money(), money);
+  EXPECT_EQ(rewards.PaidOn(), DateTime(2025, 8, 7));
+  // Nothing to pay has no day.
+  MatchRewards nothing(Finished(1, 2), {}, {.goalBonus = 0, .matchBonus = 0});
+  nothing.Pay();
+  EXPECT_EQ(nothing.PaidOn(), std::nullopt);
+}
+
+// Without the weekly payment, before the quest that opens it has run, the bonus is paid at once rather than lost.
+TEST_F(MatchRewardsTest, WithoutTheWeeklyPaymentTheBonusIsPaidAtOnce) {
+  IFinanceManager& finance = *Service<IFinanceManager>();
+  finance.RemovePlannedTransaction("PlayerBonus");
+  const float money = PlayerExchange().Money();
+  MatchRewards rewards(Finished(2, 1), {}, {});
+  rewards.Pay();
+  EXPECT_EQ(PlayerExchange().Money(), money + 800);
+  EXPECT_EQ(rewards.PaidOn(), GameTime().Date());
+  rewards.Pay();
+  SaveAndRelaunch();
+  EXPECT_EQ(PlayerExchange().Money(), money + 1600);
+  const auto paid =
+      Service<IFinanceManager>()->GetMoneyTransactionLogs(TransactionTopic::Match, 2, 0, TransactionType::Earn);
+  ASSERT_EQ(paid.size(), 2u);
+  EXPECT_EQ(paid[0].GetDescription(), "Match bonuses");
+  EXPECT_EQ(paid[0].Amount, 800);
+}
+
 TEST_F(MatchRewardsTest, ARatingFallsInTheBandOfTheHighestThresholdItReaches) {
   EndOfMatchRewardHolder holder;
   holder.MatchRatingRewards = {{0.0f, RewardArray(1)}, {6.0f, RewardArray(2)}, {8.0f, RewardArray(3)}};

@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/time/game_clock.h"
 #include "game/football/contracts/contract_managers.h"
 #include "game/football/football_system.h"
 #include "game/football/records/team.h"
@@ -106,6 +107,7 @@ void MatchResultUI::Describe(Type<MatchResultUI>& type) {
       .Field("money", &Self::_money)
       .Field("fame", &Self::_fame)
       .Field("ratingText", &Self::_ratingText)
+      .Field("paidOnText", &Self::_paidOnText)
       .Field("continueButton", &Self::_continueButton)
       .Field("rewardedButton", &Self::_rewardedButton)
       .Field("rewardedImage", &Self::_rewardedImage)
@@ -141,6 +143,21 @@ void MatchResultUI::Initialize(std::shared_ptr<const MatchStats> matchStats,
 
   _rewards = MatchRewards(*_matchStats, _rewardHolder->FameChangeData, TermsOf(matchEngineManager));
   _rewards.Pay();
+  ShowWhenPaid();
+}
+
+void MatchResultUI::ShowWhenPaid() {
+  if (!_paidOnText) {
+    return;
+  }
+  const std::optional<DateTime> day = _rewards.PaidOn();
+  _paidOnText->Owner().SetActive(day.has_value());
+  if (!day) {
+    return;
+  }
+  const std::string date = day->ToString("dddd d MMMM", Use<Localization>().GetCulture());
+  _paidOnText->SetText(*day <= GameTime().Date() ? Translate("Match/Result/PaidNow")
+                                                 : Translate("Match/Result/PaidOn", date));
 }
 
 void MatchResultUI::PlayPrimarySequence() {

@@ -61,6 +61,8 @@ class MatchResultUI final : public Component {
   void PlaySecondSequence();
   Task<> PlayRewardSequence();
   Sequence ShowLine(const MatchResultRewardData& line, float height);
+  // When the bonus reaches his account: today, or with the weekly payment of bonuses.
+  void ShowWhenPaid();
   void EarnRewardedReward();
 
   Handle<CanvasGroup> _primaryGroup;
@@ -77,6 +79,7 @@ class MatchResultUI final : public Component {
   Counter _money;
   Counter _fame;
   Handle<Text> _ratingText;
+  Handle<Text> _paidOnText;
   Handle<Button> _continueButton;
   Handle<Button> _rewardedButton;
   Handle<Image> _rewardedImage;

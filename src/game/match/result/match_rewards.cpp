@@ -4,6 +4,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "game/core/time/game_clock.h"
 #include "game/economy/finance/finance.h"
 #include "game/football/match_rules/match_stats.h"
 #include "game/match/pre_match/boosts.h"
@@ -13,6 +14,7 @@ namespace hg {
 namespace {
 
 constexpr char kBonusPayment[] = "PlayerBonus";
+constexpr char kBonusDescription[] = "Quests/MatchBonuses";
 constexpr float kMoodPerMatch = 10;
 
 // A boost's multiplier is a divisor: 2 adds half.
@@ -82,8 +84,21 @@ void MatchRewards::Pay() {
   ++_timesPaid;
   const auto finance = Service<IFinanceManager>();
   if (const auto bonus = finance->GetPlannedTransaction(kBonusPayment)) {
-    bonus->Amount = Money() * static_cast<float>(_timesPaid);
+    if (_timesPaid == 1) {
+      _bonusBefore = bonus->Amount;
+    }
+    bonus->Amount = _bonusBefore + Money() * static_cast<float>(_timesPaid);
     finance->UpdatePlannedTransaction(*bonus);
+    // A booking falls at the start of its day, so one due today waits for tomorrow's.
+    const DateTime tomorrow = GameTime().Date().AddDays(1);
+    const DateTime due = bonus->TimeData.ProcessDate.Date();
+    _paidOn = due < tomorrow ? tomorrow : due;
+  } else if (Money() > 0) {
+    finance->EarnMoney({TransactionTopic::Match, Money(), kBonusDescription});
+    _paidOn = GameTime().Date();
+  }
+  if (Money() <= 0) {
+    _paidOn.reset();
   }
   PlayerStat<FameStat>().AddValue(Fame());
   PlayerStat<MoodStat>().AddValue(kMoodPerMatch);

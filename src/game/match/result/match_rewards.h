@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/date_time.h"
 #include "game/football/match_rules/end_of_match_rewards.h"
 
 namespace hg {
@@ -45,8 +46,12 @@ class MatchRewards {
   const std::vector<MatchResultRewardData>& Lines() const { return _lines; }
   float Money() const;
   float Fame() const;
-  // Fame and mood come at once, the money with the next "PlayerBonus" payment. Paying again doubles all three.
+  // Fame and mood come at once, the money with the next "PlayerBonus" payment, on top of what that holds from matches
+  // before it; without that payment the money is paid at once, so that it is never lost. Paying again doubles all
+  // three.
   void Pay();
+  // The day on which the money reaches his account; none when there is no money.
+  std::optional<DateTime> PaidOn() const { return _paidOn; }
   // What the rewarded offer, which pays them all again, is called: it doubles only what the screen shows above zero,
   // and with nothing to double it names the mood that comes with them.
   const char* OfferTerm() const;
@@ -56,6 +61,8 @@ class MatchRewards {
 
   std::vector<MatchResultRewardData> _lines;
   int _timesPaid = 0;
+  float _bonusBefore = 0;  // What the weekly payment held before this match.
+  std::optional<DateTime> _paidOn;
 };
 
 }  // namespace hg
