@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/localization/localization.h"
 #include "game/core/time/game_clock.h"
 #include "game/drill_records/high_scores.h"
 #include "game/drills/simulators.h"
 #include "game/drills/training_manager.h"
+#include "game/drills/training_panels.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_rewards.h"
 #include "support/game_test.h"
@@ -145,6 +147,17 @@ TEST_F(TrainingRewardsTest, OnlyABetterScoreIsKeptAsTheBest) {
   // The running score never falls below zero.
   score->AddScore(-100);
   EXPECT_EQ(score->GetScore(), 0);
+}
+
+// The cone sprint's intro counts in the points that its medals ask for, as its menu and its result do, and not in the
+// seconds of the stopwatch.
+TEST_F(TrainingRewardsTest, TheConeSprintsIntroNamesTheMedalsInItsLevelsPoints) {
+  const TrainingLevelData& sprint = LoadRequired<TrainingData>("Training/Dribbling")->LevelDatas.at(0);
+  const std::string intro = Translate("Training/HowTo/Cones");
+  for (const float points : {sprint.BronzeRequirement, sprint.SilverRequirement, sprint.GoldRequirement}) {
+    EXPECT_NE(intro.find(FormatScore(points) + " for"), std::string::npos) << intro;
+  }
+  EXPECT_EQ(intro.find("second"), std::string::npos) << intro;
 }
 
 TEST_F(TrainingRewardsTest, ACareersBestScoresHaveAPlaceForEveryLevelOfTheContent) {
