@@ -261,11 +261,12 @@ void EditComponent::AddEffects() {
       comfort += item->MoodModifier();
     }
   }
-  // Mood rises by whole points: less than one point of comfort gives nothing, and shows no card of "+0".
-  const int mood = static_cast<int>(std::min(comfort, static_cast<float>(_maxMoodModifier)));
-  if (mood <= 0) {
+  const float capped = std::min(comfort, static_cast<float>(_maxMoodModifier));
+  if (!(capped > 0)) {
     return;
   }
+  // Mood rises by whole points: comfort between nothing and one point is an effect that adds 0.
+  const int mood = static_cast<int>(capped);
   auto effect = std::make_shared<MoodOvertimeEffect>();
   effect->EffectID = kEffectID;
   effect->EffectName = "Comfort";

@@ -165,7 +165,7 @@ TEST_F(DecorationTest, ComfortRaisesTheMoodByUpToFiveEveryFiveMinutes) {
     }
     return -1;
   };
-  EXPECT_EQ(comfort(), -1) << "the flat's own furniture gives less than one point, and so no effect";
+  EXPECT_EQ(comfort(), 0) << "the flat's own furniture gives less than one point, an effect of 0";
   PlayerStat<MoneyStat>().SetBaseValue(10000);
   for (const auto& [slot, index] : {std::pair("SofaSlot", 2), std::pair("RugSlot", 2), std::pair("PicturesSlot", 2)}) {
     Open(slot);
