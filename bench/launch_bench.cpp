@@ -18,6 +18,9 @@ namespace {
 
 // The last line that the log gets before the player can walk.
 constexpr std::string_view kPlayable = "OnWorldConstructed completed";
+// The start's rest on the loading screen lies between the last of the managers' lines and the start of the career.
+constexpr std::string_view kBeforeRest = "WS:: manager";
+constexpr std::string_view kAfterRest = "VJ: Starting game.";
 // The start-up rests this long on the loading screen before it looks for a career, by design; the launch's bound
 // against the bare window is for the launch without it.
 constexpr double kRestMilliseconds = 200;
@@ -27,10 +30,24 @@ std::string Program(std::string_view name, const Sandbox& sandbox) {
                      (sandbox.Folder() / "career").string());
 }
 
-bool WaitForLine(std::FILE* output, std::string_view wanted) {
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsBetween(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// Also times the rest on the way, when the line comes after it: nothing is left of it otherwise.
+bool WaitForLine(std::FILE* output, std::string_view wanted, std::optional<double>& restMilliseconds) {
   std::array<char, 1024> line{};
+  std::optional<Clock::time_point> beforeRest;
   while (std::fgets(line.data(), line.size(), output)) {
-    if (ContainsText(line.data(), wanted)) {
+    const std::string_view text(line.data());
+    if (text.starts_with(kBeforeRest)) {
+      beforeRest = Clock::now();
+    } else if (text.starts_with(kAfterRest) && beforeRest) {
+      restMilliseconds = MillisecondsBetween(*beforeRest, Clock::now());
+    }
+    if (ContainsText(text, wanted)) {
       return true;
     }
   }
@@ -66,18 +83,19 @@ double Median(std::vector<double> values) {
 struct Launch {
   double milliseconds = 0;
   Residence residence;
+  std::optional<double> restMilliseconds;
 };
 
 // Runs the program until it prints the line, and then for `settling` more, and ends it. Nothing when it ends first.
 std::optional<Launch> RunUntilLine(const std::string& command, std::string_view wanted, std::chrono::seconds settling) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(popen(command.c_str(), "r"), pclose);
   int process = 0;
-  if (!output || std::fscanf(output.get(), "%d", &process) != 1 || !WaitForLine(output.get(), wanted)) {
+  std::optional<double> rest;
+  if (!output || std::fscanf(output.get(), "%d", &process) != 1 || !WaitForLine(output.get(), wanted, rest)) {
     return std::nullopt;
   }
-  Launch launch{.milliseconds =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+  Launch launch{.milliseconds = MillisecondsBetween(start, Clock::now()), .restMilliseconds = rest};
   std::this_thread::sleep_for(settling);
   launch.residence = ResidenceOf(process);
   kill(process, SIGKILL);
@@ -111,12 +129,15 @@ void LaunchToSavedCareer(benchmark::State& state) {
   std::vector<double> bareWindows;
   std::vector<double> residentAtHome;
   std::vector<double> peaks;
+  std::vector<double> rests;
   for (auto _ : state) {
     const std::optional<Launch> window = RunUntilLine(bare, "First frame shown", std::chrono::seconds(0));
     // The first frames of the flat bring in its pictures.
     const std::optional<Launch> career = RunUntilLine(game, kPlayable, std::chrono::seconds(2));
-    if (!window || !career) {
-      state.SkipWithError(window ? "The career did not load." : "The bare window showed nothing.");
+    if (!window || !career || !career->restMilliseconds) {
+      state.SkipWithError(!window   ? "The bare window showed nothing."
+                          : !career ? "The career did not load."
+                                    : "The log showed no rest on the loading screen.");
       return;
     }
     state.SetIterationTime(career->milliseconds / 1000);
@@ -124,9 +145,13 @@ void LaunchToSavedCareer(benchmark::State& state) {
     bareWindows.push_back(window->milliseconds);
     residentAtHome.push_back(career->residence.megabytes);
     peaks.push_back(career->residence.peakMegabytes);
+    rests.push_back(*career->restMilliseconds);
   }
   state.counters["median_ms<=500"] = Median(launches);
   state.counters["bare_window_ms"] = Median(bareWindows);
+  // A fifth of a second by design, which what is readied meanwhile never lengthens: it ends on the frame it is due.
+  state.counters["rest_ms<=220"] = Median(rests);
+  state.counters["longest_rest_ms"] = *std::ranges::max_element(rests);
   state.counters["less_rest_x_bare_window<=3"] = (Median(launches) - kRestMilliseconds) / Median(bareWindows);
   // At home once its first frames have brought in the flat's pictures; the peak may lie earlier, in the load.
   state.counters["home_resident_MB<=170"] = Median(residentAtHome);

@@ -1,8 +1,11 @@
 #include "app/app_bootstrapper.h"
 
+#include <memory>
+
 #include "app/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/start_up_reads.h"
+#include "engine/base/time.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/warm_up.h"
 #include "game/core/game_flow.h"
@@ -17,15 +20,33 @@ namespace hg {
 
 namespace {
 
-// Once the career is read, what is left of the rest has time to spare for what the home's first frame would ask of the
-// graphics device, and then for what the career's managers read whatever the career; the screens' warm-up waits for
-// the home, as it would take longer than the rest has left.
-Task<> ReadCareerThenReadyTheDevice() {
+// The start-up sequence rests this long on the loading screen before it starts the career.
+constexpr double kRestSeconds = 0.2;
+// About the longest that one piece of the work readied during the rest takes on a busy machine, as building the place
+// where the career was left does. No piece is begun with less of the rest left, so that the work never lengthens the
+// rest: what is not done by then is left to the career's load and the place's first frame, as without it.
+constexpr double kLongestPieceSeconds = 0.06;
+
+// The end of the rest, on the wall clock that the pieces readied meanwhile are timed by, and whether it has come.
+struct Rest {
+  DateTime due = Time::UtcNow().AddSeconds(kRestSeconds);
+  bool isOver = false;
+
+  bool HasRoom() const { return !isOver && Time::UtcNow().AddSeconds(kLongestPieceSeconds) <= due; }
+};
+
+// Reads the career, and then, in what is left of the rest, readies what the home's first frame would ask of the
+// graphics device and reads what the career's managers read whatever the career; the screens' warm-up waits for the
+// home, as it would take longer than the rest has left.
+Task<> ReadyAhead(std::shared_ptr<const Rest> rest) {
   co_await ReadSavedCareerAhead();
+  if (!rest->HasRoom()) {
+    co_return;
+  }
   Use<WarmUp>().ReadyTheDevice();
   // The device is readied at the end of this frame.
   co_await NextFrame();
-  Service<IGamePlayFlowManager>()->ReadAhead();
+  Service<IGamePlayFlowManager>()->ReadAhead([rest] { return rest->HasRoom(); });
 }
 
 Task<> Start() {
@@ -44,11 +65,13 @@ Task<> Start() {
   AudioManager::CreatePoolRoot();
   co_await gameManager.InitializeGameManager();
   Use<ContentListedAhead>().StartIsReady();
-  // The start-up sequence rests a fifth of a second on the loading screen before it starts the career, and reads that
-  // career meanwhile, and what the last start loaded after its rest.
-  const Task<> readingCareer = ReadCareerThenReadyTheDevice();
-  const Task<> loadingAhead = Use<StartUpReads>().LoadKept(readingCareer);
-  co_await WhenAll({Delay(200ms), readingCareer});
+  // Meanwhile the career is read, and then what the last start loaded after its rest, in the time the rest leaves.
+  const auto rest = std::make_shared<Rest>();
+  const Task<> readying = ReadyAhead(rest);
+  const Task<> loadingAhead = Use<StartUpReads>().LoadKept(readying);
+  co_await Delay(Seconds(kRestSeconds));
+  rest->isOver = true;
+  readying.Stop();
   loadingAhead.Stop();
   Use<StartUpReads>().BeginNoting();
   gameManager.StartGame();

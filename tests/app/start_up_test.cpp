@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <memory>
+#include <utility>
 
+#include "engine/base/time.h"
+#include "game/core/game_flow.h"
 #include "support/game_test.h"
 
 namespace hg {
@@ -34,6 +38,30 @@ TEST_F(StartUpTest, TheManagersAreInitialisedInTheOrderOfTheTwoTables) {
     const std::vector<std::string> oneStart(walked.begin() + static_cast<std::ptrdiff_t>(start),
                                             walked.begin() + static_cast<std::ptrdiff_t>(start + tables.size()));
     EXPECT_EQ(oneStart, tables);
+  }
+}
+
+// The start rests a fifth of a second on the loading screen, and reads the career and readies its first place only in
+// the time that the rest leaves: on frames as slow as a busy machine's the rest still ends on the first frame after its
+// fifth of a second, and the career loads all the same from what was read ahead and what was not.
+TEST_F(StartUpTest, TheRestOnTheLoadingScreenEndsOnTimeHoweverSlowTheFrames) {
+  SaveToDisk();
+  for (const float frame : {1.0f / 60, 0.25f}) {
+    frameSeconds = frame;
+    Restart();
+    const auto rest = std::make_shared<std::pair<double, double>>();
+    App().Logged.Subscribe(&App(), [rest](LogLevel, std::string_view line) {
+      if (line.starts_with("WS:: manager")) {
+        rest->first = Time::UnscaledNow();
+      } else if (line == "VJ: Starting game.") {
+        rest->second = Time::UnscaledNow();
+      }
+    });
+    Boot();
+    const double seconds = rest->second - rest->first;
+    EXPECT_GE(seconds, 0.2 - 1e-3) << "frames of " << frame << " s";
+    EXPECT_LE(seconds, 0.2 + frame + 1e-3) << "frames of " << frame << " s";
+    EXPECT_TRUE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
   }
 }
 

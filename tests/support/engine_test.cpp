@@ -15,12 +15,6 @@
 #include "engine/base/text.h"
 
 namespace hg {
-namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60;
-
-}  // namespace
-
 EngineTest::EngineTest() {
   options = _sandbox.Options();
   options.contentFolders.push_back(_sandbox.Folder() / "content");
@@ -49,16 +43,16 @@ void EngineTest::Restart() {
 
 void EngineTest::Frames(int count) {
   for (int i = 0; i < count; ++i) {
-    _context->Step(kFrameSeconds);
+    _context->Step(frameSeconds);
   }
 }
 
 void EngineTest::Wait(float seconds) {
-  Frames(RoundToInt(seconds / kFrameSeconds));
+  Frames(RoundToInt(seconds / frameSeconds));
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
-  for (int left = RoundToInt(seconds / kFrameSeconds); !condition(); --left) {
+  for (int left = RoundToInt(seconds / frameSeconds); !condition(); --left) {
     if (left <= 0) {
       return false;
     }

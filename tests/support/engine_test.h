@@ -54,6 +54,8 @@ class EngineTest : public testing::Test {
   static std::filesystem::path Fixture(std::string_view name);
 
   ContextOptions options;
+  // The length of each frame that Frames, Wait and RunUntil run, as the game's clocks count it.
+  float frameSeconds = 1.0f / 60;
 
  private:
   Sandbox _sandbox;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace hg {
 class IGamePlayFlowManager : public IManager {
  public:
   virtual void SetInGameManagers(std::vector<Handle<IInGameManager>> managers) = 0;
-  // Each career manager's ReadAhead.
-  virtual void ReadAhead() = 0;
+  // Each career manager's ReadAhead, in turn while `hasRoom` says that a piece of work begun now still ends in time;
+  // what the others read is left to the career's load.
+  virtual void ReadAhead(const std::function<bool()>& hasRoom) = 0;
 
   // Does nothing for a slot that already has a profile.
   virtual void StartNewGame(const NewGameButtonPressed& eventData) = 0;

@@ -103,8 +103,11 @@ void GamePlayFlowManager::SetInGameManagers(std::vector<Handle<IInGameManager>> 
   _inGameManagers = std::move(managers);
 }
 
-void GamePlayFlowManager::ReadAhead() {
+void GamePlayFlowManager::ReadAhead(const std::function<bool()>& hasRoom) {
   for (const Handle<IInGameManager>& manager : _inGameManagers) {
+    if (!hasRoom()) {
+      return;
+    }
     manager->ReadAhead();
   }
 }

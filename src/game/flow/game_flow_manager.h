@@ -15,7 +15,7 @@ class GamePlayFlowManager final : public Object, public IGamePlayFlowManager {
   void Dispose() override;
 
   void SetInGameManagers(std::vector<Handle<IInGameManager>> managers) override;
-  void ReadAhead() override;
+  void ReadAhead(const std::function<bool()>& hasRoom) override;
   void StartNewGame(const NewGameButtonPressed& eventData) override;
   void LoadGame(const LoadGameButtonPressed& eventData) override;
   Task<> StartGame(std::string profileId) override;
