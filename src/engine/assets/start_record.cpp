@@ -65,12 +65,13 @@ void StartRecord::Keep() {
   if (_path.empty()) {
     return;
   }
-  // Each data folder that a test or a trial made and removed leaves its notes behind.
+  // Each data folder that a test or a trial made and removed leaves its notes behind, a few dozen kilobytes.
+  constexpr std::size_t kMostDataFolders = 256;
   const bool isNewFolder = !NameExists(_path.parent_path());
   const std::array<std::string_view, 1> parts{text};
   WriteCacheFile(_path, parts);
   if (isNewFolder) {
-    ForgetUnused(_path.parent_path().parent_path(), _path.parent_path());
+    ForgetUnused(_path.parent_path().parent_path(), _path.parent_path(), kMostDataFolders);
   }
 }
 

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/base/context.h"
 #include "engine/base/error.h"
@@ -177,15 +179,24 @@ void KeepOwnCopy(const fs::path& path, const fs::path& copy) {
   StagedFile(copy, ReadFile(path)).Commit();
 }
 
-void ForgetUnused(const fs::path& folder, const fs::path& kept) {
+void ForgetUnused(const fs::path& folder, const fs::path& kept, std::size_t mostKept) {
   constexpr auto kUnused = std::chrono::days(7);
   std::error_code error;
   const fs::file_time_type oldest = fs::file_time_type::clock::now() - kUnused;
+  // The others, the last written to first.
+  std::vector<std::pair<fs::file_time_type, fs::path>> others;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->path() != kept && entry->last_write_time(error) < oldest && !error) {
-      fs::remove_all(entry->path(), error);
+    const fs::file_time_type written = entry->last_write_time(error);
+    if (entry->path() != kept && !error) {
+      others.emplace_back(written, entry->path());
     }
     error.clear();
+  }
+  std::ranges::sort(others, std::greater<>());
+  for (std::size_t index = 0; index < others.size(); ++index) {
+    if (others[index].first < oldest || index + 1 >= mostKept) {
+      fs::remove_all(others[index].second, error);
+    }
   }
 }
 

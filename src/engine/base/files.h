@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,8 +66,10 @@ std::filesystem::path UserCacheFolder();
 bool WriteCacheFile(const std::filesystem::path& path, std::span<const std::string_view> parts);
 
 // For a cache that keeps a folder for each build, or for each data folder: removes everything in `folder` but `kept`
-// that nothing has been written into for a week. It never throws.
-void ForgetUnused(const std::filesystem::path& folder, const std::filesystem::path& kept);
+// that nothing has been written into for a week, and beyond the `mostKept` written to last, `kept` among them. It never
+// throws.
+void ForgetUnused(const std::filesystem::path& folder, const std::filesystem::path& kept,
+                  std::size_t mostKept = std::numeric_limits<std::size_t>::max());
 
 // A cache's file opened to be read. Only a regular file is opened, and without waiting, so that a FIFO, a device or a
 // folder left under its name reads as a missing file, which its cache makes again. It never throws.

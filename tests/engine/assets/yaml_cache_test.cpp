@@ -186,5 +186,25 @@ TEST(YamlCacheTest, EachBuildKeepsItsOwnTreesAndTheFirstTreeOfANewBuildRemovesTh
   EXPECT_EQ(TreeFiles(parsed).size(), 4u);
 }
 
+// As the notes of starts on data folders that tests made and removed: the folders beyond a number go, the oldest first.
+TEST(YamlCacheTest, AFolderOfCachesKeepsOnlyTheFoldersWrittenToLast) {
+  const Sandbox sandbox;
+  const fs::path folder = sandbox.Folder() / "starts";
+  const auto kept = [&](const std::string& name, int hoursAgo) {
+    WriteFileAtomically(folder / name / "note", "a note");
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+  };
+  for (const auto& [name, hoursAgo] : {std::pair{"a", 5}, {"b", 1}, {"c", 3}, {"d", 2}, {"e", 4}, {"new", 9}}) {
+    kept(name, hoursAgo);
+  }
+  ForgetUnused(folder, folder / "new", 3);
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{"b", "d", "new"}));
+}
+
 }  // namespace
 }  // namespace hg
