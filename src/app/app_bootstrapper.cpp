@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/start_record.h"
 #include "engine/assets/start_up_reads.h"
 #include "engine/base/time.h"
 #include "engine/render/picture_files.h"
@@ -97,6 +98,7 @@ std::vector<std::string> KnownSettings() {
 }
 
 void ReadStartAhead() {
+  ForgetNotesInTheDataFolder();
   Use<ContentListedAhead>();
   Use<PicturesDecodedAhead>().Decode(kSplashPicture);
 }

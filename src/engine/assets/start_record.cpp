@@ -23,6 +23,17 @@ std::filesystem::path StartNotesFolder() {
   return UserCacheFolder() / "starts" / fmt::format("{:016x}", HashText(named.string()));
 }
 
+void ForgetNotesInTheDataFolder() {
+  const std::filesystem::path& data = App().DataFolder();
+  if (data.empty()) {
+    return;
+  }
+  std::error_code absent;
+  for (const char* name : {"start_up.reads", "first_place.reads", "first_place.draws"}) {
+    std::filesystem::remove(data / name, absent);
+  }
+}
+
 StartRecord::StartRecord(std::string_view fileName) {
   const std::filesystem::path folder = StartNotesFolder();
   if (!folder.empty()) {

@@ -13,6 +13,8 @@ namespace hg {
 // data folder's path, since a start makes them again and they are none of a player's files. Empty without a data
 // folder.
 std::filesystem::path StartNotesFolder();
+// Removes the notes that earlier builds kept among the player's files, in the data folder itself. It never throws.
+void ForgetNotesInTheDataFolder();
 
 // A list that a start keeps of what it read, for the next start to read ahead: lines, each noted once, in order.
 // Nothing is kept without a data folder. Not for several threads at once.

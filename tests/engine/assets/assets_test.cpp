@@ -113,6 +113,13 @@ TEST_F(AssetsTest, TheNotesOfAStartLieInTheCacheForItsDataFolderAndAnOverlongOne
     EXPECT_TRUE(std::filesystem::exists(notes / name)) << name;
     EXPECT_FALSE(NameExists(DataFolder() / name)) << name;
   }
+  // Those that an earlier build kept there go, and nothing else.
+  for (const char* name : {"start_up.reads", "first_place.draws", "first_place.drawn"}) {
+    WriteFileAtomically(DataFolder() / name, "an old note");
+  }
+  ForgetNotesInTheDataFolder();
+  EXPECT_FALSE(NameExists(DataFolder() / "start_up.reads") || NameExists(DataFolder() / "first_place.draws"));
+  EXPECT_TRUE(NameExists(DataFolder() / "first_place.drawn"));
 
   // The same folder by another name reads the same notes; another folder has its own.
   const std::filesystem::path folder = DataFolder();
