@@ -507,6 +507,7 @@ TEST_F(SavesTest, AValueThatCannotStandBringsTheCareerBackFromTheSaveBeforeNamin
   ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
   EXPECT_TRUE(TakeError("3e+38 lies outside"));
   EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+  Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_EQ(ReadFile(General()), damaged);
 }
 
@@ -681,6 +682,7 @@ TEST_F(SavesTest, TheDiskIsWrittenOffTheMainThreadOneSaveAfterAnother) {
   SaveMark(1);
   const std::string saved = ReadFile(General());
   const fs::path manifest = DataFolder() / "Save_0" / CareerFolder::kManifestName;
+  std::promise<void> taken;
   std::promise<void> release;
   const std::shared_future<void> released = release.get_future().share();
   const std::thread::id main = std::this_thread::get_id();
@@ -691,12 +693,16 @@ TEST_F(SavesTest, TheDiskIsWrittenOffTheMainThreadOneSaveAfterAnother) {
     if (std::this_thread::get_id() == main) {
       onMainThread = true;
     } else if (steps++ == 0) {
+      taken.set_value();
       released.wait();
     }
     manifestsInPlace += path == manifest ? 1 : 0;
   };
   Containers()->SetData("Test", "mark", 2);
   Data()->SaveAllData();
+  // However busy the machine, the next save is handed over only once the writer holds this one.
+  EXPECT_EQ(taken.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready)
+      << "the writer's thread never took up the first save";
   Frames(5);
   PlayerLeague()->Name = "League 3";
   PlayerLeague()->UpdateData();
@@ -849,6 +855,7 @@ TEST_F(SavesTest, ACareerThatCannotBeLoadedLeadsToTheMenuAndKeepsItsFiles) {
     EXPECT_TRUE(TakeError("could not be loaded"));
     Settle();
     EXPECT_FALSE(Use<Scenes>().Find("SplashScreen"));
+    Service<ISaveLoadManager>()->FinishWriting();
     EXPECT_EQ(ReadFile(General()), damaged);
     SwitchCareer(1);
   }

@@ -3,6 +3,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/data/profiles.h"
+#include "game/core/data/save_storage.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/economy/finance/finance.h"
 #include "game/football/career_start/name_section.h"
@@ -136,6 +137,7 @@ TEST_F(WizardTest, LeavingThrowsTheCareerAwayAndOpensTheMainMenu) {
   Turn("Exit");
   EXPECT_TRUE(RunUntil([] { return Use<Scenes>().Find("MainMenuScene") != nullptr; }));
   EXPECT_FALSE(FindProfile("0"));
+  Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Save_0"));
 }
 

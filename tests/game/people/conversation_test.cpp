@@ -101,13 +101,13 @@ TEST_F(FreeTalkTest, EachAnswerCostsAUnitAndMovesTheScoreWhileAnUnreadableOneCos
   EXPECT_EQ(Quota().RemainingCount, 6);
 
   server.Reply(200, Answer("Glad to hear it", 2.5f));
-  Await(Talk().SendReply("I scored twice"));
+  AwaitNetwork(Talk().SendReply("I scored twice"));
   RunNetworkUntil([] { return Line() == "Glad to hear it"; });
   EXPECT_EQ(Quota().RemainingCount, 5);
   EXPECT_FLOAT_EQ(Neighbour().GetNPCData().SocialData.SocialScore, 2.5f);
 
   server.Reply(200, R"({"isSuccess": true, "value": )");
-  Await(Talk().SendReply("Say that again"));
+  AwaitNetwork(Talk().SendReply("Say that again"));
   RunNetworkUntil([] { return Line() == "(That answer made no sense.)"; });
   EXPECT_TRUE(TakeError("could not be read"));
   EXPECT_EQ(Quota().RemainingCount, 5);

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/data/save_storage.h"
 #include "game/economy/items/inventory.h"
 #include "game/phone/apps/camera_app.h"
 #include "game/phone/apps/small_apps.h"
@@ -142,6 +143,7 @@ TEST_F(PhoneTest, TwoQuickPhotosLeaveTheLaterAsTheThumbnail) {
   Wait(1.5f);
   EXPECT_TRUE(thumbnail.Owner().IsActiveSelf());
   EXPECT_EQ(thumbnail.GetSprite(), camera.Photos().back().picture);
+  Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Save_0" / "Media")) << "photos are kept in memory only";
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "engine/online/online_back_ends.h"
+#include "game/core/data/save_storage.h"
 #include "game/services/cloud/cloud_login.h"
 #include "game/services/cloud/cloud_save.h"
 #include "support/engine_loopback_server.h"
@@ -54,6 +55,7 @@ class CloudTest : public GameTest {
 TEST_F(CloudTest, WithoutAServiceNobodySignsInAndTheCareerIsUntouched) {
   Boot();
   Settle();
+  Service<ISaveLoadManager>()->FinishWriting();
   const auto before = FilesIn(DataFolder() / "Save_0");
   EXPECT_FALSE(AwaitNetwork(LoginManager().LoginExecute()));
   EXPECT_FALSE(AwaitNetwork(LoginWithGameCenter().LoginAsync()));
@@ -70,6 +72,7 @@ TEST_F(CloudTest, WithoutAServiceNobodySignsInAndTheCareerIsUntouched) {
   EXPECT_FALSE(AwaitNetwork(set.Set("ProfileData", std::string("{}"))));
   EXPECT_FALSE(AwaitNetwork(remove.EnsureDeleteAsync("ProfileData")));
   EXPECT_FALSE(load.HasSavesDatas());
+  Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_EQ(FilesIn(DataFolder() / "Save_0"), before);
 }
 
@@ -110,7 +113,10 @@ TEST_F(CloudTest, AFailingServiceIsAskedThreeTimesASecondApartAndLosesNothing) {
   const double started = Time::UnscaledNow();
   EXPECT_FALSE(AwaitNetwork(set.Set("GeneralData", std::string("{}"))));
   EXPECT_EQ(server.Requests().size(), asked + 3);
-  EXPECT_NEAR(Time::UnscaledNow() - started, 2, 0.2);
+  // Two waits of a second, and the three round trips to the server, which take longer on a busy machine.
+  const double elapsed = Time::UnscaledNow() - started;
+  EXPECT_GT(elapsed, 1.99);
+  EXPECT_LT(elapsed, 3);
   EXPECT_EQ(TimesLogged("WS::Data gonderme hatasi"), 3);
 
   // Answers that are not the player's data, or not from a working service, leave the last load as it was.

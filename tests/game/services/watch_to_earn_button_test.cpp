@@ -127,6 +127,7 @@ TEST_F(WatchToEarnButtonTest, AnOfferClosedForGoodSaysSoAndWritesNothingWhileItW
   Wait(2);
   EXPECT_EQ(Shown(*button, "Info/State/Time"), "");
   EXPECT_EQ(Shown(*button, "Info/Title"), "Claimed");
+  Service<ISaveLoadManager>()->FinishWriting();
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "WatchToEarnData.json"));
 }
 
