@@ -72,6 +72,10 @@ Task<> Start() {
   const Task<> loadingAhead = Use<StartUpReads>().LoadKept(readying);
   co_await Delay(Seconds(kRestSeconds));
   rest->isOver = true;
+  // A content file that a piece could not read stops the start, as its own load would later.
+  if (readying.IsDone()) {
+    co_await readying;
+  }
   readying.Stop();
   loadingAhead.Stop();
   Use<StartUpReads>().BeginNoting();

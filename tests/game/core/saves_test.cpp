@@ -1007,6 +1007,7 @@ class StartUpTest : public GameTest {
 
 TEST_F(StartUpTest, ABrokenContentFileIsShownWithItsLineAndAWayToQuit) {
   const std::pair<std::string, std::string> files[] = {
+      {"resources/NPC Data Library.yaml", "$type: NPCDataLibraryTemplate\nNpcData: 7\n"},
       {"resources/ItemDataContainer.yaml", "Items: [\n  {"},
       {"resources/ItemDataContainer.yaml",
        "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n" +
