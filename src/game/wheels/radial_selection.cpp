@@ -170,13 +170,19 @@ void RadialSelection::OnUpdate() {
     BackPressed.Raise();
     return;
   }
+  // The arrow keys bring back a cursor that the pointer resting on a button of the wheel hid.
+  if (!_cursor->IsActiveAndEnabled() && !_buttons.empty() && ArrowsPressed(devices) != Vec2(0)) {
+    SwitchCursorVisibility(true);
+  }
   if (!_cursor->IsActiveAndEnabled() || _buttons.empty() || !IsFingerOnTheWheel()) {
     return;
   }
   FollowArrowsOrPointer();
   MoveCursor();
+  // While the arrow keys hold the choice, Enter presses it and the mouse button does not.
+  const bool isPointerPress = devices.Pointer().wasPressed && _keySlice < 0 && !IsPointerOverAnotherScreen();
   const bool isSubmitPressed = devices.WasPressed(Key::PadSouth) || devices.WasPressed(Key::Enter);
-  if ((devices.Pointer().wasPressed && !IsPointerOverAnotherScreen()) || isSubmitPressed) {
+  if (isPointerPress || isSubmitPressed) {
     Press();
   }
   const bool isSubmitReleased = devices.WasReleased(Key::PadSouth) || devices.WasReleased(Key::Enter);
@@ -207,12 +213,12 @@ bool RadialSelection::IsFingerOnTheWheel() {
   return _hasFingerTouched;
 }
 
-// The arrow keys hold the choice until the pointer moves or presses again.
+// The arrow keys hold the choice until the pointer moves.
 void RadialSelection::FollowArrowsOrPointer() {
   const InputDevices& devices = Use<InputDevices>();
   if (const Vec2 arrows = ArrowsPressed(devices); arrows != Vec2(0)) {
     _keySlice = ArrowStep(_keySlice, arrows, static_cast<int>(_buttons.size()), _zRotation);
-  } else if (const PointerState pointer = devices.Pointer(); pointer.wasPressed || pointer.delta != Vec2(0)) {
+  } else if (devices.Pointer().delta != Vec2(0)) {
     _keySlice = -1;
   }
 }

@@ -35,7 +35,7 @@ class RadialSelection final : public Component {
   void Close();
   bool MenuOpened() const { return _menuOpened; }
 
-  // While the cursor is hidden the wheel ignores input.
+  // While the cursor is hidden the wheel ignores input; an arrow key shows it again.
   void SwitchCursorVisibility(bool visible);
   // The button under the cursor, and the one that is pressed.
   Handle<RadialButton> ActiveSegment() const { return _activeSegment; }
