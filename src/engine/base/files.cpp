@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -378,6 +379,41 @@ void FreedLater::Hold(const fs::path& path) {
   if (descriptor >= 0) {
     _descriptors.push_back(descriptor);
   }
+}
+
+FileLock::FileLock(const fs::path& path, Taking taking) {
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  _descriptor = open(path.c_str(), kFlags | (taking.create ? O_CREAT : 0), 0644);
+  if (_descriptor < 0 && errno == EISDIR) {
+    _descriptor = open(path.c_str(), kFlags | O_DIRECTORY);
+  }
+  if (_descriptor < 0) {
+    Fail("Could not open {} to lock it: {}", path.string(), std::strerror(errno));
+  }
+  struct stat status{};
+  if (fstat(_descriptor, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+    close(_descriptor);
+    Fail("{} is neither a file nor a folder, and cannot be locked.", path.string());
+  }
+  int result = 0;
+  do {
+    result = flock(_descriptor, LOCK_EX | (taking.wait ? 0 : LOCK_NB));
+  } while (result != 0 && errno == EINTR);
+  _held = result == 0;
+  if (!_held && errno != EWOULDBLOCK) {
+    const int fault = errno;
+    close(_descriptor);
+    Fail("Could not lock {}: {}", path.string(), std::strerror(fault));
+  }
+}
+
+FileLock::~FileLock() {
+  close(_descriptor);
+}
+
+bool FileLock::IsGone() const {
+  struct stat status{};
+  return fstat(_descriptor, &status) != 0 || status.st_nlink == 0;
 }
 
 void StagedFile::Discard() const {

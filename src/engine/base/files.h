@@ -137,6 +137,34 @@ struct FileStamp {
 // None when there is no file.
 std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
+// An advisory lock on a file or a folder, held by this process while this lasts: the system lets go of it when the
+// process dies, so that another process can tell whether the one that took it is still running.
+class FileLock {
+ public:
+  struct Taking {
+    // Makes an empty file when nothing has the name.
+    bool create = false;
+    // Waits while another holds it, rather than give up.
+    bool wait = false;
+  };
+
+  // Locks the regular file or the folder at `path`, a link never followed. Throws an Error when the name is something
+  // else, or cannot be opened.
+  FileLock(const std::filesystem::path& path, Taking taking);
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+  // False when another held it, another FileLock of this process included.
+  bool Held() const { return _held; }
+  // Whether what was locked has lost its name since it was opened, as a folder removed by whoever held it before.
+  bool IsGone() const;
+
+ private:
+  int _descriptor = -1;
+  bool _held = false;
+};
+
 // Where SetAside puts a file first: "name.json.corrupt".
 std::filesystem::path SetAsidePathOf(std::filesystem::path path);
 // Renames a damaged file out of the way of later writes, adding ".corrupt" as often as it takes not to replace one set

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/context.h"
+#include "engine/base/files.h"
 
 namespace hg {
 
-// A temporary folder for a run that must leave nothing behind: a test, a playthrough or a benchmark.
+// A temporary folder for a run that must leave nothing behind: a test, a playthrough or a benchmark. It is locked while
+// the run lasts, so that the next sandbox removes it when the run was killed.
 class Sandbox {
  public:
   Sandbox();
@@ -20,6 +23,7 @@ class Sandbox {
 
  private:
   std::filesystem::path _folder;
+  std::optional<FileLock> _lock;
 };
 
 }  // namespace hg
