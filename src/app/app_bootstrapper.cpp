@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/start_record.h"
 #include "engine/assets/start_up_reads.h"
+#include "engine/backends/command_line.h"
 #include "engine/base/time.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/warm_up.h"
@@ -109,11 +110,15 @@ void ReadStartAhead() {
 
 Task<> StartApplication() {
   try {
+    // Before anything reads the data folder or writes to it.
+    TakeDataFolder();
     co_await Start();
   } catch (const Error& failure) {
-    // A broken content file: the player is told which, and where, instead of waiting on the loading screen.
+    // A broken content file or a data folder in use: the player is told which, and where, instead of waiting on the
+    // loading screen.
     LogError("The game cannot start: {}", failure.what());
-    LoadingSceneManager::ShowFailure(failure.what());
+    const bool inUse = dynamic_cast<const DataFolderInUse*>(&failure) != nullptr;
+    LoadingSceneManager::ShowFailure(failure.what(), inUse ? StartFailure::DataFolderInUse : StartFailure::DamagedFile);
   }
 }
 

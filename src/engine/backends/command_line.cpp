@@ -125,8 +125,40 @@ ContextOptions PlayerOptions() {
   return options;
 }
 
+namespace {
+
+// The lock of the context's data folder, for as long as the context lasts.
+struct DataFolderLock {
+  std::optional<FileLock> lock;
+};
+
+}  // namespace
+
+void TakeDataFolder() {
+  std::optional<FileLock>& lock = Use<DataFolderLock>().lock;
+  if (lock) {
+    return;
+  }
+  const fs::path& folder = App().DataFolder();
+  // What stands in the way is told by the lock's failure.
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  try {
+    lock.emplace(folder / kDataFolderLockName, FileLock::Taking{.create = true});
+  } catch (const Error& failure) {
+    Fail("The data folder {} cannot be locked for this game: {}", folder.string(), failure.what());
+  }
+  if (!lock->Held()) {
+    lock.reset();
+    throw DataFolderInUse(fmt::format(
+        "The data folder {} is in use by another game of Homegrown. Quit that one first, or give this one another "
+        "folder with --data-dir.",
+        folder.string()));
+  }
+}
+
 void OpenLog() {
-  fs::create_directories(App().DataFolder());
+  TakeDataFolder();
   const fs::path path = App().DataFolder() / "homegrown.log";
   std::error_code kept;
   fs::rename(path, App().DataFolder() / "homegrown.previous.log", kept);

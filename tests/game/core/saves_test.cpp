@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/app_bootstrapper.h"
+#include "engine/backends/command_line.h"
 #include "engine/base/build_info.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -1004,6 +1005,44 @@ class StartUpTest : public GameTest {
  protected:
   void SetUp() override {}
 };
+
+// Two games saving into one folder would each overwrite what the other saved.
+TEST_F(StartUpTest, AGameOnADataFolderInUseSaysWhichFolderAndTouchesNothingThere) {
+  Boot();
+  SaveToDisk();
+  const auto everything = [this] {
+    std::map<std::string, std::optional<FileStamp>> stamps;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
+      stamps[entry.path().string()] = StampOf(entry.path());
+    }
+    return stamps;
+  };
+  Shutdown();
+  // Another game's lock, as that game holds it.
+  std::optional<FileLock> otherGame(std::in_place, DataFolder() / kDataFolderLockName,
+                                    FileLock::Taking{.create = true});
+  ASSERT_TRUE(otherGame->Held());
+  const auto before = everything();
+  Restart();
+  Await(StartApplication());
+  EXPECT_TRUE(TakeError("The game cannot start: "));
+  const Handle<GameObject> failure = Use<Scenes>().FindObject("StartFailureCanvas")->FindDescendant("Failure");
+  ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
+  const std::string shown = TextsIn(*failure).at(1);
+  EXPECT_TRUE(ContainsText(shown, "The data folder " + DataFolder().string() + " is in use")) << shown;
+  EXPECT_TRUE(ContainsText(TextsIn(*failure).at(0), "Another game is running on this data folder"));
+  EXPECT_THROW(OpenLog(), DataFolderInUse);
+  Frames(10);
+  EXPECT_EQ(everything(), before);
+  Click(*failure->FindDescendant("Quit"));
+  EXPECT_TRUE(App().IsQuitRequested());
+
+  // Once that game has quit, the career loads, and a game quit lets go of the folder for the next.
+  otherGame.reset();
+  Relaunch();
+  Relaunch();
+  EXPECT_TRUE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+}
 
 TEST_F(StartUpTest, ABrokenContentFileIsShownWithItsLineAndAWayToQuit) {
   const std::pair<std::string, std::string> files[] = {

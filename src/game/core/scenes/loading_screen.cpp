@@ -19,6 +19,7 @@ namespace {
 constexpr char kLoadingScene[] = "LoadingScene";
 constexpr char kCanvasTemplate[] = "Prefabs/UI/LoadingCanvas";
 constexpr char kFailureTemplate[] = "Prefabs/UI/StartFailureCanvas";
+constexpr char kEventSystemTemplate[] = "EventSystem";
 
 class LoadingScreen final : public Component {
  public:
@@ -67,16 +68,22 @@ class StartFailureScreen final : public Component {
  public:
   static void Describe(Type<StartFailureScreen>& type) {
     type.Field("message", &StartFailureScreen::_message).Field("quit", &StartFailureScreen::_quit);
+    type.Field("heading", &StartFailureScreen::_heading).Field("inUseHeading", &StartFailureScreen::_inUseHeading);
   }
 
-  void Show(const std::string& message) {
+  void Show(const std::string& message, StartFailure failure) {
+    if (failure == StartFailure::DataFolderInUse) {
+      _heading->SetText(_inUseHeading);
+    }
     _message->SetText(message);
     _quit->Clicked.Subscribe(this, [] { App().RequestQuit(); });
   }
 
  private:
+  Handle<Text> _heading;
   Handle<Text> _message;
   Handle<Button> _quit;
+  std::string _inUseHeading;
 };
 HG_REGISTER(StartFailureScreen, Component)
 
@@ -167,16 +174,20 @@ void LoadingSceneManager::ShowBeforeLoad(float seconds) {
   SceneEvents().SceneLoadStarted.Subscribe(&State().showing, [](bool) { State().waitForLoad.Kill(); });
 }
 
-void LoadingSceneManager::ShowFailure(const std::string& message) {
+void LoadingSceneManager::ShowFailure(const std::string& message, StartFailure failure) {
   // Nothing that ends a load may hide it now. The loading screen itself may be what could not be built.
   State().showing.Reset();
   if (State().canvas) {
     State().canvas->SetActive(false);
   }
   try {
+    // A start stopped before it made the one that takes the pointer leaves its Quit button still to be clicked.
+    if (!Use<Scenes>().FindObject(kEventSystemTemplate)) {
+      KeepAcrossScenes(*Instantiate(kEventSystemTemplate));
+    }
     const Handle<GameObject> canvas = Instantiate(kFailureTemplate);
     KeepAcrossScenes(*canvas);
-    canvas->GetComponent<StartFailureScreen>()->Show(message);
+    canvas->GetComponent<StartFailureScreen>()->Show(message, failure);
   } catch (const Error& error) {
     LogError("The failure cannot be shown: {}", error.what());
   }

@@ -9,6 +9,9 @@ namespace hg {
 
 class GameObject;
 
+// What stopped start-up, which the heading of its screen tells.
+enum class StartFailure { DamagedFile, DataFolderInUse };
+
 // The screen that covers start-up and every change of world. It hides itself when a scene load or a save ends, and
 // no scene that was loaded is still setting itself up.
 class LoadingSceneManager {
@@ -23,7 +26,7 @@ class LoadingSceneManager {
   // The screen's canvas while it shows, which hides everything drawn before it; null otherwise.
   static GameObject* ShownCanvas();
   // Shows, in place of the progress, what stopped start-up and a button that quits.
-  static void ShowFailure(const std::string& message);
+  static void ShowFailure(const std::string& message, StartFailure failure = StartFailure::DamagedFile);
   // Ignored while hidden. Anything from 1 up fills the bar.
   static void UpdateProgress(const std::string& description, float progress);
   // A scene that sets itself up over the frames after its load keeps the screen up until it is ready, so that the
