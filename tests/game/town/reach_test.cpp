@@ -263,6 +263,42 @@ TEST_F(ReachTest, TheNeighbourWaitsByTheSofaOutOfTheWay) {
   Leave();
 }
 
+// Running at a window of a home, his eyes stop a step before it, at its radiator and sill, rather than in its
+// curtains with the whole view out filling the screen.
+TEST_F(ReachTest, RunningAtAWindowStopsTheEyesAStepBeforeIt) {
+  struct Case {
+    const char* home;
+    Vec3 from;
+    float window;  // Where the window stands, along z.
+  };
+  const Case cases[] = {
+      {"HomeScene", {1.5f, 0, 2.6f}, 3.5f},    {"HomeScene", {-2.5f, 0, 2.9f}, 3.5f},
+      {"LoftScene", {-3.5f, 0, 3.2f}, 4.0f},   {"LoftScene", {2.9f, 0, 3.3f}, 4.0f},
+      {"StudioScene", {-0.3f, 0, 2.2f}, 3.0f},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} at x {}", each.home, each.from.x));
+    GoTo(each.home);
+    Vec3 spot = each.from;
+    spot.y = Player().Owner().Position().y;
+    Player().Owner().SetPosition(spot);
+    Frames(2);
+    Player().GetCameraSystem().TurnEyesTo({each.from.x, 1.4f, each.window});
+    Wait(0.5f);
+    Use<InputDevices>().Post(input_event::Button{Key::LeftShift, true});
+    Use<InputDevices>().Post(input_event::Button{Key::W, true});
+    float nearest = 10;
+    for (int frame = 0; frame < 90; ++frame) {
+      Frames();
+      nearest = std::min(nearest, each.window - MainCamera().CameraObject().Position().z);
+    }
+    Use<InputDevices>().Post(input_event::Button{Key::W, false});
+    Use<InputDevices>().Post(input_event::Button{Key::LeftShift, false});
+    Frames(3);
+    EXPECT_GT(nearest, 0.55f);
+  }
+}
+
 // Walking or running into each of a place's people, from every side, he is stopped a step short: his eyes stay out
 // of every head in the room.
 TEST_F(ReachTest, WalkingIntoPeopleKeepsTheEyesOutOfTheirHeads) {
