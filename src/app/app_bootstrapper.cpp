@@ -24,10 +24,11 @@ namespace {
 
 // The start-up sequence rests this long on the loading screen before it starts the career.
 constexpr double kRestSeconds = 0.2;
-// About the longest that one piece of the work readied during the rest takes on a busy machine, as building the place
-// where the career was left does. No piece is begun with less of the rest left, so that the work never lengthens the
-// rest: what is not done by then is left to the career's load and the place's first frame, as without it.
-constexpr double kLongestPieceSeconds = 0.06;
+// About the longest that one piece of the work readied during the rest takes with every core of the machine busy, as
+// building the place where the career was left does. No piece is begun with less of the rest left, so that the work
+// never lengthens the rest: what is not done by then is left to the career's load and the place's first frame, as
+// without it.
+constexpr double kLongestPieceSeconds = 0.1;
 
 // The end of the rest, on the wall clock that the pieces readied meanwhile are timed by, and whether it has come.
 struct Rest {
