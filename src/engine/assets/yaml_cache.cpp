@@ -30,7 +30,7 @@ std::optional<Value> Read(const fs::path& path, std::string_view text, std::uint
   CacheFileReader file(path);
   const std::optional<Header> header = CacheFileHeader<Header>::Read(file, kMagic);
   if (!header || header->parser != HashText(YamlParserBuild()) || header->textBytes != text.size() ||
-      header->textKey != textKey || header->nameBytes != sourceName.size() ||
+      header->textKey != textKey || header->nameBytes != sourceName.size() || header->treeBytes > kMostFileBytes ||
       file.Left() != header->nameBytes + header->treeBytes) {
     return std::nullopt;
   }
