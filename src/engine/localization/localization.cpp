@@ -33,11 +33,21 @@ void AddTerms(const std::string& key, const Value& value, Terms& terms) {
   });
 }
 
-Terms ReadTerms(const std::string& code) {
+// With `unread`, what was wrong with each file that could not be read.
+Terms ReadTerms(const std::string& code, std::vector<std::string>* unread = nullptr) {
   Terms terms;
   for (const ContentFile* file : Use<Assets>().Files("locale")) {
-    if (CodeOf(*file) == code) {
-      Guarded([&] { AddTerms("", file->ReadYaml().Members(), terms); });
+    if (CodeOf(*file) != code) {
+      continue;
+    }
+    try {
+      AddTerms("", file->ReadYaml().Members(), terms);
+    } catch (const std::exception& failure) {
+      // The other files' terms still stand.
+      LogError("{}", failure.what());
+      if (unread) {
+        unread->emplace_back(failure.what());
+      }
     }
   }
   return terms;
@@ -60,9 +70,10 @@ Localization::Localization() {
 
 void Localization::LoadLanguage(const std::string& code) {
   _code = code;
-  _terms = ReadTerms(code);
+  _unreadFiles.clear();
+  _terms = ReadTerms(code, &_unreadFiles);
   if (code != kEnglish) {
-    _terms.merge(ReadTerms(kEnglish));
+    _terms.merge(ReadTerms(kEnglish, &_unreadFiles));
   }
   const Culture& english = Culture::English();
   _culture = {.name = Find("Language/Culture").value_or(english.name),
@@ -137,7 +148,10 @@ std::string Translate(std::string_view term) {
 void Codec<Term>::Read(Term& target, ValueRef value, Reader& reader) {
   Codec<std::string>::Read(target.key, value, reader);
   if (reader.IsContent() && !target.IsEmpty() && !Use<Localization>().HasTerm(target.key)) {
-    value.Fail(fmt::format("there is no term \"{}\"", target.key));
+    const std::vector<std::string>& unread = Use<Localization>().UnreadFiles();
+    value.Fail(unread.empty() ? fmt::format("there is no term \"{}\"", target.key)
+                              : fmt::format("there is no term \"{}\", perhaps for want of a file of terms: {}",
+                                            target.key, Join(unread, "; ")));
   }
 }
 

@@ -33,6 +33,9 @@ class Localization final : public Object {
   const Culture& GetCulture() const { return _culture; }
   // The choice is remembered. False for a language that does not ship.
   bool SetLanguageCode(const std::string& code);
+  // What was wrong with the files of the language's terms that could not be read, which a missing term may have been
+  // in; empty when every file was read.
+  const std::vector<std::string>& UnreadFiles() const { return _unreadFiles; }
 
   Event<> LanguageChanged;
 
@@ -42,6 +45,7 @@ class Localization final : public Object {
   std::string _code;
   Culture _culture;
   std::unordered_map<std::string, std::string> _terms;
+  std::vector<std::string> _unreadFiles;
 };
 
 // The term's text. A missing term gives an empty text and a warning; use Localization::Find where that is expected.

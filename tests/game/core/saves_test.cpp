@@ -971,7 +971,8 @@ TEST_F(SavesTest, AContentFileThatCannotBeReadStopsTheStartAndMovesNoFileOfTheCa
     EXPECT_TRUE(TakeError(file));
     const Handle<GameObject> failure = Use<Scenes>().FindObject("StartFailureCanvas")->FindDescendant("Failure");
     ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
-    EXPECT_TRUE(ContainsText(TextsIn(*failure).at(1), ".yaml:")) << TextsIn(*failure).at(1);
+    // The file that uses a term names the file of terms that could not be read.
+    EXPECT_TRUE(ContainsText(TextsIn(*failure).at(1), file + ":")) << TextsIn(*failure).at(1);
     EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
     EXPECT_EQ(careerFiles(), saved);
     Restart();
