@@ -295,7 +295,7 @@ TEST_F(ReachTest, RunningAtAWindowStopsTheEyesAStepBeforeIt) {
     Use<InputDevices>().Post(input_event::Button{Key::W, false});
     Use<InputDevices>().Post(input_event::Button{Key::LeftShift, false});
     Frames(3);
-    EXPECT_GT(nearest, 0.55f);
+    EXPECT_GT(nearest, 0.65f);
   }
 }
 
