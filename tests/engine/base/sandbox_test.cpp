@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -46,7 +47,9 @@ TEST(SandboxTest, TheNextSandboxRemovesTheFoldersOfKilledRunsAndNoOtherRunsFolde
   ASSERT_TRUE(fs::exists(killed / "data"));
   const Sandbox running;
   // One that no sandbox of this build made: an older build's run may still be using it.
-  const fs::path unlocked = fs::temp_directory_path() / "homegrown-zzzzz0";
+  std::string pattern = fs::temp_directory_path() / "homegrown-XXXXXX";
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const fs::path unlocked = pattern;
   fs::create_directories(unlocked / "data");
 
   const Sandbox next;
