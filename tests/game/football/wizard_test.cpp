@@ -46,7 +46,7 @@ class WizardTest : public CareerTest {
 
   void GoToLeaguePage(int country) {
     Turn();
-    Part<InputField>("Name")->SetText("Ada");
+    Part<InputField>("Name")->SetText(" Ada  ");
     Turn();
     Choose("Country", country);
     Turn();
@@ -105,6 +105,9 @@ TEST_F(WizardTest, AnEmptyNameBlocksAndANationWithoutAListSuggestsNone) {
   Turn();
   Part<NameSection>("Name")->SuggestName();
   EXPECT_FALSE(Next()->IsInteractable());
+  Part<InputField>("Name")->SetText("   ");
+  EXPECT_FALSE(Next()->IsInteractable()) << "blanks alone are no name";
+  Part<InputField>("Name")->SetText("");
 
   Turn("Back");
   EXPECT_TRUE(Next()->IsInteractable());

@@ -17,8 +17,8 @@ void NameSection::Describe(Type<NameSection>& type) {
 }
 HG_REGISTER(NameSection, BaseSection)
 
-const std::string& NameSection::Name() const {
-  return _nameInputField->GetText();
+std::string NameSection::Name() const {
+  return std::string(Trim(_nameInputField->GetText()));
 }
 
 void NameSection::SuggestName() {

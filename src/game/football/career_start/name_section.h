@@ -15,8 +15,8 @@ class NameSection final : public BaseSection {
  public:
   static void Describe(Type<NameSection>& type);
 
-  // As typed.
-  const std::string& Name() const;
+  // As typed, without the blanks around it: a name of blanks alone is no name.
+  std::string Name() const;
   // Leaves the field alone for a nation without a list.
   void SuggestName();
 

@@ -125,8 +125,8 @@ void PageSelector::OnClickContinue() {
 
 void PageSelector::Submit() {
   SelectionCompletedArgs args;
-  if (!_nameSection->Name().empty()) {
-    args.Name = _nameSection->Name();
+  if (std::string name = _nameSection->Name(); !name.empty()) {
+    args.Name = std::move(name);
   }
   args.NationCode = _nationSection->Country();
   args.TeamCode = _countrySection->Country();
