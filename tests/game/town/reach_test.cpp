@@ -243,6 +243,40 @@ TEST_F(ReachTest, DecorationMarkersAnswerFromAcrossTheRoom) {
   }
 }
 
+// Walking straight at the dartboard from the door, or from the tables, no one stops him short of the throwing line,
+// and there the board answers.
+TEST_F(ReachTest, WalkingAtTheDartboardReachesTheThrowingLine) {
+  Enter("Bar Game Scene");
+  const Handle<InteracableBase> board = Find<InteracableBase>("Darts");
+  ASSERT_TRUE(board);
+  const Vec3 centre = board->Owner().Position();
+  for (const Vec3& from : {_start, centre + Vec3(1.0f, 0, -4.5f)}) {
+    SCOPED_TRACE(fmt::format("from {} {}", from.x, from.z));
+    Vec3 spot = from;
+    spot.y = _floor;
+    Player().Owner().SetPosition(spot);
+    Frames(2);
+    Player().GetCameraSystem().TurnEyesTo(centre);
+    Wait(0.5f);
+    Use<InputDevices>().Post(input_event::Button{Key::W, true});
+    RunUntil(
+        [&] {
+          Vec3 left = centre - Player().Owner().Position();
+          left.y = 0;
+          return glm::length(left) < 2.6f;
+        },
+        5);
+    Use<InputDevices>().Post(input_event::Button{Key::W, false});
+    Player().GetCameraSystem().TurnEyesTo(centre);
+    Wait(0.5f);
+    Vec3 left = centre - Player().Owner().Position();
+    left.y = 0;
+    EXPECT_LT(glm::length(left), 2.6f);
+    EXPECT_EQ(Focused(), &board->Owner()) << (Focused() ? Focused()->Path() : "nothing in focus");
+  }
+  Leave();
+}
+
 // The neighbour drops in by the sofa: a step from it, and away from where he comes in by the door and from the bed
 // where he wakes.
 TEST_F(ReachTest, TheNeighbourWaitsByTheSofaOutOfTheWay) {
