@@ -30,6 +30,13 @@ namespace hg {
 namespace {
 
 constexpr const char* kQuestGroup = "GymMinigame";
+// A best is a score from nothing up, far below this; its stars are one for each trophy, of which a difficulty has at
+// most this many.
+constexpr float kMostScore = 1e9f;
+constexpr int kMostStars = 3;
+// Saved bests beyond those refuse the career's save as it is read, rather than wait for the gym.
+const bool kBestsBounded = (BoundSavedValues(Minigame::kHighestScorePrefix, 0, kMostScore),
+                            BoundSavedValues(Minigame::kStarCountPrefix, 0, kMostStars), true);
 
 template <class T>
 bool Is(const IReward& reward) {
@@ -67,6 +74,12 @@ void MinigameDifficulty::Describe(Type<MinigameDifficulty>& type) {
   type.Field("gameDuration", &Self::GameDuration).Field("difficultyColor", &Self::DifficultyColor);
   type.Field("rewards", &Self::Rewards).Field("requirementController", &Self::RequirementController);
   type.Field("comboIncrements", &Self::ComboIncrements);
+  type.AfterRead([](const MinigameDifficulty& difficulty) {
+    if (difficulty.Rewards.size() > kMostStars) {
+      Fail("The difficulty \"{}\" has {} trophies, and a workout gives at most {} stars.", difficulty.DifficultyId,
+           difficulty.Rewards.size(), kMostStars);
+    }
+  });
 }
 HG_REGISTER(MinigameDifficulty, Asset)
 
@@ -365,7 +378,6 @@ void Minigame::RecordBest(const MinigameDifficulty& difficulty, float score, int
 }
 
 float Minigame::SavedBestScore(const std::string& difficultyId) const {
-  constexpr float kMostScore = 1e9f;
   const std::string key = kHighestScorePrefix + difficultyId;
   const float best = Service<IDataContainerManager>()->GetFloatData(_minigameId, key, 0);
   if (!(best >= 0 && best <= kMostScore)) {

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
 #include "game/core/services.h"
 #include "game/people/actions/npc_actions.h"
 #include "game/people/npc_controller.h"
+#include "game/world/setup/world_setup_manager.h"
 
 namespace hg {
 namespace {
@@ -30,6 +32,15 @@ void NPCDataContainer::Describe(Type<NPCDataContainer>& type) {
   type.Field("NpcLocationData", &NPCDataContainer::NpcLocationData);
   type.Field("DialogUserData", &NPCDataContainer::DialogUserData);
   type.Field("AIDialogHistory", &NPCDataContainer::AIDialogHistory);
+  // A saved place is one of the town's, or none.
+  type.AfterRead([](const NPCDataContainer& container) {
+    const std::string& place = container.NpcLocationData.WorldId;
+    const auto places = Load<WorldSetupManagerData>(WorldSetupManager::kWorldSetupDataPath);
+    if (!place.empty() && places && !places->FindSetup(place)) {
+      Fail("The place \"{:.60}\" of the townsperson \"{:.60}\" is none of the town's (at NpcLocationData.WorldId).",
+           place, container.containerName);
+    }
+  });
 }
 HG_REGISTER(NPCDataContainer, CustomDataContainer)
 

@@ -25,6 +25,13 @@ void ComponentPersistentData::Describe(Type<ComponentPersistentData>& type) {
   using Self = ComponentPersistentData;
   type.Field("m_Guid", &Self::m_Guid).Field("m_IpcName", &Self::m_IpcName);
   type.Field("m_IsPlaced", &Self::m_IsPlaced).Field("m_WorldItemGuid", &Self::m_WorldItemGuid);
+  // A slot saved with a piece in it holds one of the catalogue's.
+  type.AfterRead([](const ComponentPersistentData& slot) {
+    if (slot.m_IsPlaced && !ItemCatalogue().Exists(slot.m_WorldItemGuid)) {
+      Fail("The decoration slot \"{:.60}\" holds the item {}, which is not in the item data container.", slot.m_IpcName,
+           slot.m_WorldItemGuid.ToString());
+    }
+  });
 }
 
 void ItemPlacementComponent::PlaceableItem::Describe(Type<PlaceableItem>& type) {

@@ -30,12 +30,15 @@
 #include "game/core/time/game_clock.h"
 #include "game/drill_records/high_scores.h"
 #include "game/economy/items/inventory.h"
+#include "game/economy/items/inventory_service.h"
+#include "game/economy/items/item_data.h"
 #include "game/football/football_system.h"
 #include "game/people/ai/ai_dialog_data.h"
 #include "game/people/npc_data.h"
 #include "game/phone/messages/messenger.h"
 #include "game/player/player_system.h"
 #include "game/services/store/purchase_history.h"
+#include "game/shops/home_decoration.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
@@ -519,18 +522,43 @@ TEST_F(SavesTest, ARecordBeyondItsRangeInAnyFileOfTheSaveBringsBackTheSaveBefore
     const char* sound;
     const char* damaged;
   };
+  // The first GUID's first part, of the stash's first item and of a slot's piece, is made one of no item.
+  const char* const stashGuid =
+      R"("SerializedStashItem, Homegrown","Guid":{"$type":"SerializationSystem.Serializables.SerializableGuid, Homegrown","Part1":)";
+  const char* const slotGuid =
+      R"("m_WorldItemGuid":{"$type":"SerializationSystem.Serializables.SerializableGuid, Homegrown","Part1":)";
+  const std::string unknownStashGuid = std::string(stashGuid) + R"(1,"Was":)";
+  const std::string unknownSlotGuid = std::string(slotGuid) + R"(1,"Was":)";
   const Damage damages[] = {
+      {"Save_0/GeneralData.json", stashGuid, unknownStashGuid.c_str()},
+      {"Save_0/GeneralData.json", slotGuid, unknownSlotGuid.c_str()},
+      {"Save_0/GeneralData.json", R"("WorldId":"TrainingArea")", R"("WorldId":"../../etc/passwd")"},
+      {"Save_0/GeneralData.json", R"("HighestScoreEasy":120.0)", R"("HighestScoreEasy":3e38)"},
+      {"Save_0/GeneralData.json", R"("StarCountEasy":2)", R"("StarCountEasy":-7)"},
+      {"StoreData.json",
+       R"("StoreTransactionHistory":{"$type":"List<Map<string,List<StoreTransaction>>>","$values":[]})",
+       R"("StoreTransactionHistory":null)"},
+      {"StoreData.json", R"("$values":[])", R"("$values":[{"energy_100":[{"Amount":1}],"gems_100":[{"Amount":1}]}])"},
       {"Save_0/AIDialogData.json", R"("RemainingCount":7)", R"("RemainingCount":-5)"},
       {"Save_0/AIDialogData.json", R"("RemainingCount":7)", R"("RemainingCount":"NaN")"},
       {"Save_0/AIDialogData.json", R"("LastIncreaseTime":")", R"("LastIncreaseTime":"nope","Was":")"},
       {"Save_0/GeneralData.json", R"("ShootingLevel1HighScore":0.0)", R"("ShootingLevel1HighScore":-50)"},
       {"StoreData.json", R"("$values":[])", R"("$values":[{"energy_100":[null]}])"},
   };
+  // A treadmill's best, and a slot of another home with a piece in it.
+  Containers()->SetData("Treadmill", "HighestScoreEasy", 120.0f);
+  Containers()->SetData("Treadmill", "StarCountEasy", 2);
+  const auto slots = Containers()->GetCustomContainer<DecorationContainerData>(DecorationContainerData::kContainerName);
+  slots->Update(
+      {.m_SceneName = "Loft",
+       .m_ItemPlacementComponentData = {
+           {.m_IpcName = "SofaSlot", .m_IsPlaced = true, .m_WorldItemGuid = ItemCatalogue().Get("cons_pizza")->Guid}}});
+  Containers()->AddUpdateCustomContainer(slots);
   SaveMark(1);
   SaveMark(2);
   KeepSoundCopy();
   for (const Damage& damage : damages) {
-    SCOPED_TRACE(damage.file);
+    SCOPED_TRACE(damage.damaged);
     PutBackSoundCopy();
     const fs::path path = DataFolder() / damage.file;
     std::string text = ReadFile(path);
@@ -571,14 +599,32 @@ TEST_F(SavesTest, ASavedValueBeyondWhatItsRecordCanHoldIsRefusedAsItIsRead) {
       {TypeOf<StorePurchaseData>(),
        R"("StoreTransactionHistory":{"$type":"List<Map<string,List<StoreTransaction>>>","$values":[5]})",
        "StoreTransactionHistory"},
+      {TypeOf<StorePurchaseData>(), R"("StoreTransactionHistory":null)", "the purchase history is none"},
+      {TypeOf<StorePurchaseData>(), R"("StoreTransactionHistory":[null])",
+       "is not one purchase key with its purchases"},
+      {TypeOf<StorePurchaseData>(), R"("StoreTransactionHistory":[{"energy_100":[]}])", "is not one purchase key"},
+      {TypeOf<StorePurchaseData>(), R"("StoreTransactionHistory":[{"a":[{"Amount":1}],"b":[{"Amount":1}]}])",
+       "is not one purchase key"},
+      {TypeOf<DataContainer>(), R"("floatDatas":{"HighestScoreEasy":3e38})",
+       "HighestScoreEasy of the container \"\" is 3e+38, which lies outside 0..1000000000"},
+      {TypeOf<DataContainer>(), R"("floatDatas":{"HighestScoreHard":-1e6})", "is -1000000, which lies outside"},
+      {TypeOf<DataContainer>(), R"("intDatas":{"StarCountNormal":99})", "is 99, which lies outside 0..3"},
+      {TypeOf<DataContainer>(), R"("intDatas":{"StarCountNormal":-7})", "is -7, which lies outside 0..3"},
+      {TypeOf<NPCDataContainer>(), R"("NpcLocationData":{"WorldId":"../../etc/passwd","NPCStationId":"Bar_Counter"})",
+       "The place \"../../etc/passwd\" of the townsperson \"\" is none of the town's"},
+      {TypeOf<InventoryComponent::PersistentData>(), R"("_data":[{"Guid":{"Part1":1},"Quantity":1}])",
+       "not in the item data container"},
+      {TypeOf<DecorationContainerData>(),
+       R"("m_SceneToPersistentDataDict":{"Loft":{"m_ItemPlacementComponentData":[{"m_IsPlaced":true,"m_WorldItemGuid":{"Part1":1}}]}})",
+       "not in the item data container"},
   };
   for (const auto& [type, text, told] : damages) {
     SCOPED_TRACE(text);
     // Each as its root or its container holds it, by its type's name.
     const std::string json = fmt::format(R"({{"$type":"{}",{}}})", type.Tag(), text);
     const std::string failure = FailureOf([&] {
-      if (type.IsA(TypeOf<CustomDataContainer>())) {
-        FromJson<std::shared_ptr<CustomDataContainer>>(json);
+      if (type.IsA(TypeOf<DataContainer>())) {
+        FromJson<std::shared_ptr<DataContainer>>(json);
       } else {
         FromJson<std::shared_ptr<BaseAbstractData>>(json);
       }

@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/console/console.h"
+#include "game/core/data/save_storage.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/items/shop_rules.h"
 #include "game/player/player_system.h"
@@ -70,17 +71,20 @@ TEST_F(InventoryTest, NoPaymentNoItem) {
   EXPECT_EQ(PlayerStat<MoneyStat>().BaseValue(), price);
 }
 
-TEST_F(InventoryTest, AnItemThatLeftTheCatalogueCostsOnlyItself) {
-  PlayerStash().Add("cons_pizza");
+// What the stash held stays his: a save that holds an item the catalogue no longer has cannot stand, and the career
+// comes back from the save before.
+TEST_F(InventoryTest, AnItemThatLeftTheCatalogueBringsBackTheSaveBefore) {
   PlayerStash().Add("cons_banana");
+  SaveToDisk();
+  PlayerStash().Add("cons_pizza");
   const std::string pizzaMark = std::to_string(Item("cons_pizza").Guid.Part1);
-  SaveAndRelaunch();
+  SaveToDisk();
   const std::filesystem::path save = DataFolder() / "Save_0" / "GeneralData.json";
-  WriteFileAtomically(save, ReplaceAll(ReadFile(save), pizzaMark, "1"));
-  ForgetSaveRecord();
+  RewriteSaveFile("GeneralData.json", ReplaceAll(ReadFile(save), pizzaMark, "1"));
 
   Relaunch();
-  EXPECT_TRUE(TakeError("not found in the item data container"));
+  EXPECT_TRUE(TakeError("which is not in the item data container"));
+  EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
   EXPECT_EQ(Owned("cons_pizza"), 0);
   EXPECT_EQ(Owned("cons_banana"), 1);
 }

@@ -58,7 +58,7 @@ setupDatas:
   - {setupID: Park, sceneName: Park}
   - {setupID: Stall, sceneName: Stall, isAdditive: true}
   - {setupID: Club, sceneName: Park, canStartHere: true, unlockRequirement: [ManuelUnlockStrategy]})" +
-                                                         ShippedDrillPlaces());
+                                                         ShippedPlacesNamedElsewhere());
     WriteWorld("TeamSelectionScene", 0);
     WriteWorld("Flat", 7);
     WriteWorld("Park", 1);
@@ -67,14 +67,17 @@ setupDatas:
     Settle();
   }
 
-  // The shipped drill levels name their places, which a career's list of places must hold.
-  static std::string ShippedDrillPlaces() {
+  // The shipped drill levels name their places, and the townspeople where they stand, which a career's list of places
+  // must hold.
+  static std::string ShippedPlacesNamedElsewhere() {
     static const std::regex kScene(R"(sceneName: (\w+))");
+    static const std::regex kStand(R"(WorldId: ([\w ]+))");
     std::set<std::string> scenes;
     for (const ContentFile* file : Use<Assets>().Files("resources")) {
-      const std::string text = file->path.starts_with("Training/") ? file->ReadBytes() : "";
-      for (auto found = std::sregex_iterator(text.begin(), text.end(), kScene); found != std::sregex_iterator();
-           ++found) {
+      const bool drills = file->path.starts_with("Training/");
+      const std::string text = drills || file->path == "NPC Data Library" ? file->ReadBytes() : "";
+      for (auto found = std::sregex_iterator(text.begin(), text.end(), drills ? kScene : kStand);
+           found != std::sregex_iterator(); ++found) {
         scenes.insert((*found)[1]);
       }
     }

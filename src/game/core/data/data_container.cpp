@@ -32,7 +32,38 @@ std::shared_ptr<Container>& PlaceOf(std::vector<std::shared_ptr<Container>>& lis
   return list.back();
 }
 
+struct SavedValueBounds {
+  std::string keyPrefix;
+  double least = 0;
+  double most = 0;
+};
+
+std::vector<SavedValueBounds>& AllSavedValueBounds() {
+  static std::vector<SavedValueBounds> bounds;
+  return bounds;
+}
+
+template <class T>
+void CheckBounds(const DataContainer& container, const DataContainer::Values<T>& values) {
+  if (!values) {
+    return;
+  }
+  for (const auto& [key, value] : *values) {
+    for (const SavedValueBounds& bounds : AllSavedValueBounds()) {
+      const auto number = static_cast<double>(value);
+      if (key.starts_with(bounds.keyPrefix) && !(number >= bounds.least && number <= bounds.most)) {
+        Fail("{:.60} of the container \"{:.60}\" is {}, which lies outside {}..{}.", key, container.containerName,
+             value, bounds.least, bounds.most);
+      }
+    }
+  }
+}
+
 }  // namespace
+
+void BoundSavedValues(std::string keyPrefix, double least, double most) {
+  AllSavedValueBounds().push_back({.keyPrefix = std::move(keyPrefix), .least = least, .most = most});
+}
 
 void DataContainer::Describe(Type<DataContainer>& type) {
   type.Namespace("util.DataContainerSystem")
@@ -43,6 +74,10 @@ void DataContainer::Describe(Type<DataContainer>& type) {
       .Field("stringDatas", &DataContainer::stringDatas)
       .Field("dateTimeDatas", &DataContainer::dateTimeDatas)
       .Field("containerDatas", &DataContainer::containerDatas);
+  type.AfterRead([](const DataContainer& container) {
+    CheckBounds(container, container.intDatas);
+    CheckBounds(container, container.floatDatas);
+  });
 }
 HG_REGISTER(DataContainer)
 HG_REGISTER(CustomDataContainer, DataContainer)

@@ -44,6 +44,11 @@ class DataContainer : public Object {
   Values<std::shared_ptr<DataContainer>> containerDatas;
 };
 
+// A saved number of any container, under a key that begins with the prefix, must lie within the bounds, or the
+// container's read fails naming it. For the small values that a scene keeps, which no load of a career reaches
+// otherwise; call it as the program starts.
+void BoundSavedValues(std::string keyPrefix, double least, double most);
+
 // The base of containers that add fields of their own:  HG_REGISTER(TransferDataContainer, CustomDataContainer)
 // Those stand in every save as they are; a new record is a BaseAbstractData of its own.
 class CustomDataContainer : public DataContainer {};

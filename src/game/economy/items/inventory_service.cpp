@@ -19,6 +19,12 @@ constexpr const char* kStartingItems[] = {"goal_celebration_1", "goal_celebratio
 
 void SerializedStashItem::Describe(Type<SerializedStashItem>& type) {
   type.Field("Guid", &SerializedStashItem::Guid).Field("Quantity", &SerializedStashItem::Quantity).Count();
+  // What the stash held stays his: a save that names an item no longer there cannot stand.
+  type.AfterRead([](const SerializedStashItem& entry) {
+    if (!ItemCatalogue().Exists(entry.Guid)) {
+      Fail("The stash holds the item {}, which is not in the item data container.", entry.Guid.ToString());
+    }
+  });
 }
 
 void InventoryComponent::PersistentData::Describe(Type<PersistentData>& type) {
@@ -38,7 +44,7 @@ std::vector<SerializedStashItem> InventoryComponent::GetPersistentData() const {
 void InventoryComponent::SetPersistentData(const std::vector<SerializedStashItem>& saved) {
   _stashItemList.clear();
   for (const SerializedStashItem& entry : saved) {
-    Guarded([&] { _stashItemList.push_back(std::make_shared<StashItem>(GetItemData(entry.Guid), entry.Quantity)); });
+    _stashItemList.push_back(std::make_shared<StashItem>(GetItemData(entry.Guid), entry.Quantity));
   }
 }
 

@@ -27,7 +27,7 @@ class InventoryComponent final : public Component, public IInventoryComponent {
 
   void Initialize(std::shared_ptr<const IItemDataContainer> catalogue) { _catalogue = std::move(catalogue); }
   std::vector<SerializedStashItem> GetPersistentData() const;
-  // Entries that the catalogue no longer knows are logged and left out.
+  // Every entry is of an item of the catalogue, as its reader makes sure.
   void SetPersistentData(const std::vector<SerializedStashItem>& saved);
 
   std::shared_ptr<ItemData> GetItemData(SerializableGuid guid) const override;

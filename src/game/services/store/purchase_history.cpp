@@ -17,6 +17,20 @@ void StoreTransaction::Describe(Type<StoreTransaction>& type) {
 
 void StorePurchaseData::Describe(Type<StorePurchaseData>& type) {
   type.Field("StoreTransactionHistory", &StorePurchaseData::StoreTransactionHistory);
+  // A history that is none would read as no purchase at all.
+  type.BeforeRead([](StorePurchaseData&, const Value& written) {
+    if (const Value* history = written.Find("StoreTransactionHistory"); history && history->IsNull()) {
+      history->Fail("the purchase history is none");
+    }
+  });
+  // Each entry is one purchase key with the purchases made under it, as Under makes them.
+  type.AfterRead([](const StorePurchaseData& record) {
+    for (const OrderedMap<std::string, Transactions>& entry : record.StoreTransactionHistory) {
+      if (entry.size() != 1 || entry.begin()->first.empty() || entry.begin()->second.empty()) {
+        Fail("An entry of the purchase history is not one purchase key with its purchases.");
+      }
+    }
+  });
 }
 HG_REGISTER(StorePurchaseData, BaseAbstractData)
 HG_REGISTER(StoreData, GameData)
