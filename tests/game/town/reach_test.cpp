@@ -243,14 +243,14 @@ TEST_F(ReachTest, DecorationMarkersAnswerFromAcrossTheRoom) {
   }
 }
 
-// Walking straight at the dartboard from the door, or from the tables, no one stops him short of the throwing line,
-// and there the board answers.
+// Walking straight at the dartboard from the door, from the tables, or along the counter from its middle, no one stops
+// him short of the throwing line, and there the board answers.
 TEST_F(ReachTest, WalkingAtTheDartboardReachesTheThrowingLine) {
   Enter("Bar Game Scene");
   const Handle<InteracableBase> board = Find<InteracableBase>("Darts");
   ASSERT_TRUE(board);
   const Vec3 centre = board->Owner().Position();
-  for (const Vec3& from : {_start, centre + Vec3(1.0f, 0, -4.5f)}) {
+  for (const Vec3& from : {_start, centre + Vec3(1.0f, 0, -4.5f), centre + Vec3(4.5f, 0, -1.6f)}) {
     SCOPED_TRACE(fmt::format("from {} {}", from.x, from.z));
     Vec3 spot = from;
     spot.y = _floor;
