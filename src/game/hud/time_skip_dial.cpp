@@ -177,8 +177,7 @@ bool StatChangeViewer::SetValues(DateTime time) {
   const auto handler = PlayerSystem().StatManager().GetStatChangeOvertimeHandler(_statType);
   const bool ahead = handler && time > GameTime();
   const float change = ahead ? handler->SimulateValue(time) : 0;
-  // Whole points, as the HUD shows the stats themselves.
-  _valueText->SetText(std::to_string(RoundToInt(change)));
+  _valueText->SetText(FormatNumber(change, "0.##", Use<Localization>().GetCulture()));
   const auto* need = dynamic_cast<const LimitedFloatStat*>(PlayerStatController().GetStat(_statType).Get());
   const bool runsOut = ahead && need && need->BaseValue() + change <= need->MinValue();
   _valueText->SetColor(runsOut ? ThemeColor("red") : _valueColor);
