@@ -1,6 +1,7 @@
 #include "game/drills/training_panels.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -62,6 +63,19 @@ Handle<FloatStat> BonusSkill(const IReward& reward) {
 Task<> LeaveClosedArea() {
   co_await Service<IWorldSetupManager>()->LoadSetup(kMapScene, true);
   ShowToast("Training area is currently closed.");
+}
+
+// "+5" becomes "+8" for 3; a text that is no whole number stays.
+void RaiseWholeValue(Text& text, int count) {
+  std::string_view value = text.GetText();
+  if (value.starts_with('+')) {
+    value.remove_prefix(1);
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error == std::errc() && end == value.data() + value.size() && !value.empty()) {
+    text.SetText(fmt::format("+{}", number + count));
+  }
 }
 
 }  // namespace
@@ -290,8 +304,8 @@ void TrainingRewardVisual::Initialize(const IReward& reward) {
   }
 }
 
-void TrainingRewardVisual::ShowLevelsGained(int count) {
-  _valueText->SetText(Translate("Training/LevelsGained", std::string(_valueText->GetText()), count));
+void TrainingRewardVisual::UpdateValue(int count) {
+  RaiseWholeValue(*_valueText, count);
 }
 
 void RewardVisual::Describe(Type<RewardVisual>& type) {
@@ -381,16 +395,15 @@ bool RewardListing::HasBonusSkill() const {
   return false;
 }
 
-// The lines and the rewards they show stand side by side.
 void RewardListing::GiveRewardedBonus() {
-  for (size_t i = 0; i < _rewards.size(); ++i) {
-    const Handle<FloatStat> skill = BonusSkill(*_rewards[i]);
-    if (!skill) {
-      continue;
+  for (const std::shared_ptr<IReward>& reward : _rewards) {
+    if (const Handle<FloatStat> skill = BonusSkill(*reward)) {
+      skill->AddValue(EndPanel::REWARDED_REWARD_COUNT);
     }
-    skill->AddValue(EndPanel::REWARDED_REWARD_COUNT);
-    if (i < _lines.size() && _lines[i]) {
-      _lines[i]->ShowLevelsGained(EndPanel::REWARDED_REWARD_COUNT);
+  }
+  for (const Handle<TrainingRewardVisual>& line : _lines) {
+    if (line) {
+      line->UpdateValue(EndPanel::REWARDED_REWARD_COUNT);
     }
   }
   SendAnalytics(AnalyticEvents::RVComplete("RV_Training+1"));

@@ -187,9 +187,8 @@ class TrainingRewardVisual final : public Component {
   static void Describe(Type<TrainingRewardVisual>& type);
 
   void Initialize(const IReward& reward);
-  // The experience stays as it was, and the levels that the skill gained on top are said beside it: "+52" becomes
-  // "+52, then +1 level".
-  void ShowLevelsGained(int count);
+  // "+5" becomes "+8" for 3; a text that is no whole number stays.
+  void UpdateValue(int count);
 
  private:
   Handle<Image> _background;
@@ -236,7 +235,8 @@ class RewardListing {
   // Lines the rewards up, the energy cost on its own line, and fills the bar to `share` in a second; then the popup
   // shows the skills that the experience raised a level.
   void Show(const Parts& parts, const std::vector<std::shared_ptr<IReward>>& rewards, float share, Object& owner);
-  // The ad's bonus: a level more on every skill that a line names, said on its line.
+  // The ad's bonus: a level more on every skill that a line names, and a point more on every line, as the drills'
+  // rules give it.
   void GiveRewardedBonus();
   // Whether a line names a skill that the bonus raises. Without one the bonus's button is shown as one that cannot
   // be pressed.
