@@ -179,6 +179,22 @@ TEST_F(ReachTest, ShopCountersAnswerOnEveryPartFromBeforeThem) {
   Leave();
 }
 
+// The café's counter takes an order from a step or two before it, wherever on it he looks: its front, its top, the
+// cakes in their case and the coffee machine.
+TEST_F(ReachTest, TheCafesCounterAnswersOnEveryPartFromBeforeIt) {
+  Enter("CafeScene");
+  const Handle<InteracableBase> counter = Find<InteracableBase>("OrderCounter");
+  ASSERT_TRUE(counter);
+  // The counter's front stands at z = 1.95, its top at 1 m.
+  const std::vector<Vec3> aims = {
+      {-1.0f, 0.5f, 2.0f}, {0.4f, 0.25f, 2.0f}, {0, 1.0f, 2.0f}, {-1.3f, 1.2f, 2.35f}, {0.9f, 1.35f, 2.2f}};
+  for (const float metres : {1.0f, 2.0f}) {
+    SCOPED_TRACE(fmt::format("from {} m", metres));
+    EXPECT_TRUE(AnswersAt({-0.5f, 0, 1.95f - metres}, *counter, aims));
+  }
+  Leave();
+}
+
 // The café's shelf gives out a ready order to a person standing back from the counter.
 TEST_F(ReachTest, TheCafesPickupAnswersFromBeforeTheCounter) {
   Enter("CafeScene");
