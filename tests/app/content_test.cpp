@@ -34,6 +34,27 @@ TEST_F(ContentTest, EveryFileLoads) {
   }
 }
 
+// A place whose windows or square show the sky darkens it with the clock, so that none shows a sunlit town at night.
+void ExpectEverySkyToFollowTheClock(const ContentFile& file, const Value& objects) {
+  for (const Value& object : objects.Items()) {
+    const Value* environment = object.Find("Environment");
+    if (environment && environment->Find("sky") && !object.Find("DayNightCycleHandler")) {
+      ADD_FAILURE() << file.DisplayName() << ": " << object.At("name").AsText() << " shows the sky all day and night";
+    }
+    if (const Value* children = object.Find("children")) {
+      ExpectEverySkyToFollowTheClock(file, *children);
+    }
+  }
+}
+
+TEST_F(ContentTest, EverySkyFollowsTheClock) {
+  for (const ContentFile* file : Use<Assets>().Files()) {
+    if (file->folder == "scenes") {
+      ExpectEverySkyToFollowTheClock(*file, file->ReadYaml().At("objects"));
+    }
+  }
+}
+
 // The picture decoded while the window opens is the one that the first frames show.
 TEST_F(ContentTest, ThePictureDecodedAheadIsTheOneBehindTheSplashAndTheLoadingScreen) {
   const auto written = [](std::string_view folder, std::string_view path) {
