@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/app_bootstrapper.h"
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
@@ -34,23 +36,35 @@ TEST_F(ContentTest, EveryFileLoads) {
   }
 }
 
-// A place whose windows or square show the sky darkens it with the clock, so that none shows a sunlit town at night.
-void ExpectEverySkyToFollowTheClock(const ContentFile& file, const Value& objects) {
+// A place whose windows or square show the sky darkens it with the clock, so that none shows a sunlit town at night:
+// the object that carries the sky follows the clock, and the place starts it with its other systems.
+void ExpectEverySkyToFollowTheClock(const ContentFile& file, const Value& objects, const Value& systems) {
   for (const Value& object : objects.Items()) {
     const Value* environment = object.Find("Environment");
-    if (environment && environment->Find("sky") && !object.Find("DayNightCycleHandler")) {
-      ADD_FAILURE() << file.DisplayName() << ": " << object.At("name").AsText() << " shows the sky all day and night";
+    if (environment && environment->Find("sky")) {
+      const std::string& name = object.At("name").AsText();
+      const auto started =
+          std::ranges::any_of(systems.Items(), [&name](const Value& system) { return system.AsText() == name; });
+      EXPECT_TRUE(object.Find("DayNightCycleHandler") && started)
+          << file.DisplayName() << ": " << name << " shows the sky all day and night";
     }
     if (const Value* children = object.Find("children")) {
-      ExpectEverySkyToFollowTheClock(file, *children);
+      ExpectEverySkyToFollowTheClock(file, *children, systems);
     }
   }
 }
 
 TEST_F(ContentTest, EverySkyFollowsTheClock) {
   for (const ContentFile* file : Use<Assets>().Files()) {
-    if (file->folder == "scenes") {
-      ExpectEverySkyToFollowTheClock(*file, file->ReadYaml().At("objects"));
+    if (file->folder != "scenes") {
+      continue;
+    }
+    const Value scene = file->ReadYaml();
+    for (const Value& object : scene.At("objects").Items()) {
+      if (const Value* world = object.Find("GameWorldManager")) {
+        const Value* systems = world->Find("worldSystemObjs");
+        ExpectEverySkyToFollowTheClock(*file, scene.At("objects"), systems ? *systems : Value(Value::List{}));
+      }
     }
   }
 }
