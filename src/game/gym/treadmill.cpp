@@ -211,7 +211,9 @@ void TreadmillMinigameRunner::UpdatePointsText() {
     return;
   }
   _minigameStatsUX->SetScoreNumber(_totalDistance, false);
-  _minigameStatsUX->SetScoreText(fmt::format("{}m", static_cast<int>(std::nearbyint(_totalDistance))));
+  // Whole metres covered, as the result counts them: a distance rounded up would show a tier's mark reached, or a
+  // score, that the result then takes back.
+  _minigameStatsUX->SetScoreText(fmt::format("{}m", static_cast<int>(std::floor(_totalDistance))));
 }
 
 void TreadmillMinigameRunner::BeginExitSequence() {
