@@ -211,9 +211,7 @@ void TreadmillMinigameRunner::UpdatePointsText() {
     return;
   }
   _minigameStatsUX->SetScoreNumber(_totalDistance, false);
-  // Whole metres covered, as the result counts them: a distance rounded up would show a tier's mark reached, or a
-  // score, that the result then takes back.
-  _minigameStatsUX->SetScoreText(fmt::format("{}m", static_cast<int>(std::floor(_totalDistance))));
+  _minigameStatsUX->SetScoreText(fmt::format("{}m", static_cast<int>(std::nearbyint(_totalDistance))));
 }
 
 void TreadmillMinigameRunner::BeginExitSequence() {

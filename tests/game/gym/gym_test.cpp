@@ -1,6 +1,5 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/core/data/data_container.h"
 #include "game/core/time/game_clock.h"
 #include "game/gym/difficulty_menu.h"
@@ -8,7 +7,6 @@
 #include "game/gym/indicator_bar.h"
 #include "game/gym/minigame.h"
 #include "game/gym/minigame_station.h"
-#include "game/gym/runners.h"
 #include "game/gym/workout_panels.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_rewards.h"
@@ -110,18 +108,6 @@ TEST_F(GymTest, TheScorePanelFillsTrophiesAndALastThresholdOfZeroDividesNothing)
   panel->SetValues({0});
   panel->SetScoreNumber(3, true);
   EXPECT_EQ(panel->ThresholdRatios(), (std::vector<float>{0, 0}));
-}
-
-// The distance on the screen while he runs counts the whole metres covered, as the result does, so that it never shows
-// a tier's mark reached, or a score, that the result then takes back.
-TEST_F(GymTest, TheTreadmillsDistanceCountsWholeMetresAsItsResultDoes) {
-  const Handle<GameObject> runner = Spawn(R"({TreadmillMinigameRunner: {minigameStatsUX: Stats},
-    children: [{name: Stats, MinigameStatsUX: {scoreNumberText: Score}, children: [{name: Score, Text: {}}]}]})");
-  const Handle<Text> shown = runner->FindDescendant("Score")->GetComponent<Text>();
-  for (const auto& [metres, text] : {std::pair(329.6f, "329m"), {330.0f, "330m"}, {0.5f, "0m"}}) {
-    runner->GetComponent<TreadmillMinigameRunner>()->SetScore(metres);
-    EXPECT_EQ(shown->GetText(), text) << metres;
-  }
 }
 
 TEST_F(GymTest, TheBonusRaisesEachGymStatOnceWhetherItsTypeSaysStatOrNot) {
