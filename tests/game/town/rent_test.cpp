@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/localization/localization.h"
 #include "game/economy/finance/finance.h"
 #include "game/economy/house_data.h"
 #include "town_test.h"
@@ -19,14 +20,16 @@ class RentTest : public TownTest {
   }
 
   static void ExpectOneOfEach(const HouseData& house) {
-    const std::pair<const char*, float> payments[] = {{"HouseRent", house.RentAmount},
-                                                      {"Water", house.WaterBill},
-                                                      {"CableTV", house.CableTVBill},
-                                                      {"Gas", house.GasBill}};
-    for (const auto& [id, amount] : payments) {
+    // With the words that the budget app shows for each.
+    const std::tuple<const char*, float, const char*> payments[] = {{"HouseRent", house.RentAmount, "Rent"},
+                                                                    {"Water", house.WaterBill, "Water"},
+                                                                    {"CableTV", house.CableTVBill, "Cable TV"},
+                                                                    {"Gas", house.GasBill, "Gas"}};
+    for (const auto& [id, amount, words] : payments) {
       const auto plans = Plans(id);
       ASSERT_EQ(plans.size(), 1U) << id;
       EXPECT_EQ(plans[0]->Amount, -amount) << id;
+      EXPECT_EQ(Translate(plans[0]->Description), words) << id;
       EXPECT_EQ(plans[0]->TimeData.RepeatType, TimeRepeatType::Weekly) << id;
     }
   }
