@@ -215,6 +215,35 @@ TEST_F(ReachTest, TheCafesPickupAnswersFromBeforeTheCounter) {
   Leave();
 }
 
+// Looking into a home's bathroom from its doorway, or from a step inside, with his eyes level and turned towards the
+// toilet, the toilet answers: it does not stand below where he looks.
+TEST_F(ReachTest, TheToiletAnswersToAPersonLookingIntoTheBathroom) {
+  struct Case {
+    const char* home;
+    Vec3 doorway;  // Just outside the bathroom's door, which opens to the west.
+  };
+  const Case cases[] = {
+      {"HomeScene", {1.8f, 0, -1.85f}}, {"LoftScene", {2.8f, 0, -2.35f}}, {"StudioScene", {0.8f, 0, -1.35f}}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.home);
+    Enter(each.home);
+    const Handle<InteracableBase> toilet = Find<InteracableBase>("Toilet");
+    ASSERT_TRUE(toilet);
+    for (const float inside : {0.0f, 0.6f}) {
+      SCOPED_TRACE(fmt::format("{} m inside", inside));
+      Vec3 spot = each.doorway + Vec3(inside, 0, 0);
+      spot.y = _floor;
+      Player().Owner().SetPosition(spot);
+      Frames(2);
+      const Vec3 bowl = toilet->Owner().Position();
+      const float eyes = MainCamera().CameraObject().Position().y;
+      EXPECT_TRUE(AnswersAt(spot, *toilet, {{bowl.x, eyes, bowl.z}}))
+          << (Focused() ? Focused()->Path() : "nothing in focus");
+    }
+    Leave();
+  }
+}
+
 // Each collectable card answers from a step before its picture.
 TEST_F(ReachTest, CardsAnswerFromAStepBeforeTheirPicture) {
   for (const char* place : kPlaces) {
