@@ -12,6 +12,8 @@
 #include "game/player/player_system.h"
 #include "game/ui/popups/are_you_sure_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/interaction/interactable.h"
+#include "game/world/player/player_controller.h"
 #include "game/world/player/player_interface.h"
 #include "game/world/setup/world_setup.h"
 
@@ -135,6 +137,18 @@ void TrainingSelectionThing::ResetPlayerOnUIClose() {
   _trainingSelectionPanel->Hidden.Unsubscribe(this);
   if (const Handle<IPlayerController> player = std::exchange(_player, nullptr)) {
     player->EndInteraction();
+  }
+}
+
+void UseOnEnter::Describe(Type<UseOnEnter>& type) {
+  type.Field("interactable", &UseOnEnter::_interactable).Shorthand();
+}
+HG_REGISTER(UseOnEnter, Component)
+
+void UseOnEnter::OnEnteredZone(GameObject& /*obj*/) {
+  const Handle<IPlayerController> player = PlayerSystem().GetPlayerController();
+  if (player && _interactable && player->GetPlayer().HasWorldInput()) {
+    _interactable->InteractObject(0, player.Get());
   }
 }
 

@@ -14,6 +14,7 @@
 namespace hg {
 
 class IPlayerController;
+class InteracableBase;
 class Text;
 class TrainingData;
 class TrainingLevelSelectionPanel;
@@ -74,6 +75,18 @@ class TrainingSelectionThing final : public Component, public ITriggerZoneEnterL
   Handle<TrainingLevelSelectionPanel> _trainingSelectionPanel;
   std::shared_ptr<TrainingData> _trainingData;
   Handle<IPlayerController> _player;
+};
+
+// A marked place on the ground at something usable, such as a gym's machine: walking onto it uses the thing as its
+// first key would, while the world is his to act in.
+class UseOnEnter final : public Component, public ITriggerZoneEnterListener {
+ public:
+  static void Describe(Type<UseOnEnter>& type);
+
+  void OnEnteredZone(GameObject& obj) override;
+
+ private:
+  Handle<InteracableBase> _interactable;
 };
 
 // The way out: asks whether to go back to the map.

@@ -1,6 +1,8 @@
 #include "engine/input/input_devices.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
+#include "game/drills/training_area.h"
+#include "game/gym/minigame_station.h"
 #include "game/people/npc_controller.h"
 #include "game/people/npc_model.h"
 #include "game/shops/home_decoration.h"
@@ -318,6 +320,38 @@ TEST_F(ReachTest, WalkingAtTheDartboardReachesTheThrowingLine) {
     left.y = 0;
     EXPECT_LT(glm::length(left), 2.6f);
     EXPECT_EQ(Focused(), &board->Owner()) << (Focused() ? Focused()->Path() : "nothing in focus");
+  }
+  Leave();
+}
+
+// Walking from the door onto a gym machine's ring starts the machine, as a drill's pad opens its levels, and no one
+// stands within a step of a ring.
+TEST_F(ReachTest, WalkingOntoAGymMachinesRingStartsIt) {
+  Enter("GymScene");
+  const Handle<MinigameManager> gym = Use<Scenes>().FindComponent<MinigameManager>();
+  ASSERT_TRUE(gym);
+  ASSERT_EQ(gym->Stations().size(), 3u);
+  const std::vector<Handle<NPCModelController>> people = Use<Scenes>().FindComponents<NPCModelController>();
+  for (const Handle<MinigameStation>& station : gym->Stations()) {
+    SCOPED_TRACE(station->Owner().Path());
+    const Handle<TriggerZone> ring = station->Owner().GetComponentInChildren<TriggerZone>();
+    ASSERT_TRUE(ring);
+    const Vec3 middle = ring->Owner().Position();
+    for (const Handle<NPCModelController>& person : people) {
+      Vec3 apart = person->Owner().Position() - middle;
+      apart.y = 0;
+      EXPECT_GT(glm::length(apart), 1.5f) << person->Owner().Path();
+    }
+    Player().Owner().SetPosition(_start);
+    Frames(2);
+    Player().GetCameraSystem().TurnEyesTo(middle);
+    Wait(0.5f);
+    Use<InputDevices>().Post(input_event::Button{Key::W, true});
+    RunUntil([&] { return gym->ActiveMinigame() == station.Get(); }, 8);
+    Use<InputDevices>().Post(input_event::Button{Key::W, false});
+    EXPECT_EQ(gym->ActiveMinigame(), station.Get());
+    station->ExitStation();
+    Wait(1);
   }
   Leave();
 }
