@@ -1,5 +1,6 @@
 #include "app/app_bootstrapper.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/game_manager.h"
@@ -103,6 +104,18 @@ std::vector<std::string> KnownSettings() {
           "cloud.url"};
 }
 
+void PrepareStart() {
+  try {
+    OpenLog();
+  } catch (const DataFolderRefused& refused) {
+    // The window shows it too, as the start finds the folder refused, and nothing is read from the folder meanwhile.
+    fmt::print(stderr, "Homegrown cannot run: {}\n", refused.what());
+    return;
+  }
+  WarnOfUnknownSettings(App().Options(), KnownSettings());
+  ReadStartAhead();
+}
+
 void ReadStartAhead() {
   ForgetNotesInTheDataFolder();
   Use<ContentListedAhead>();
@@ -115,11 +128,16 @@ Task<> StartApplication() {
     TakeDataFolder();
     co_await Start();
   } catch (const Error& failure) {
-    // A broken content file or a data folder in use: the player is told which, and where, instead of waiting on the
-    // loading screen.
+    // A broken content file, or a data folder in use or refused: the player is told which, and where, instead of
+    // waiting on the loading screen.
     LogError("The game cannot start: {}", failure.what());
-    const bool inUse = dynamic_cast<const DataFolderInUse*>(&failure) != nullptr;
-    LoadingSceneManager::ShowFailure(failure.what(), inUse ? StartFailure::DataFolderInUse : StartFailure::DamagedFile);
+    StartFailure kind = StartFailure::DamagedFile;
+    if (dynamic_cast<const DataFolderInUse*>(&failure)) {
+      kind = StartFailure::DataFolderInUse;
+    } else if (dynamic_cast<const DataFolderRefused*>(&failure)) {
+      kind = StartFailure::DataFolderRefused;
+    }
+    LoadingSceneManager::ShowFailure(failure.what(), kind);
   }
 }
 

@@ -17,18 +17,7 @@ int main(int argc, char** argv) {
       return *exitCode;
     }
     hg::Context context(std::move(options));
-    bool folderIsOurs = true;
-    try {
-      hg::OpenLog();
-    } catch (const hg::DataFolderInUse& inUse) {
-      // The window shows it too, as the start finds the folder taken, and nothing is read from the folder meanwhile.
-      fmt::print(stderr, "Homegrown cannot run: {}\n", inUse.what());
-      folderIsOurs = false;
-    }
-    if (folderIsOurs) {
-      hg::WarnOfUnknownSettings(hg::App().Options(), hg::KnownSettings());
-      hg::ReadStartAhead();
-    }
+    hg::PrepareStart();
     hg::Window& window = hg::Use<hg::Window>();
     hg::StartApplication().Forget();
     window.Run();

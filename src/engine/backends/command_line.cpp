@@ -127,29 +127,48 @@ ContextOptions PlayerOptions() {
 
 namespace {
 
-// The lock of the context's data folder, for as long as the context lasts.
+// The locks of the context's data folder, for as long as the context lasts: the folder's own, and its lock file's.
 struct DataFolderLock {
-  std::optional<FileLock> lock;
+  std::optional<FileLock> folder;
+  std::optional<FileLock> file;
 };
 
 }  // namespace
 
 void TakeDataFolder() {
-  std::optional<FileLock>& lock = Use<DataFolderLock>().lock;
-  if (lock) {
+  DataFolderLock& locks = Use<DataFolderLock>();
+  if (locks.folder) {
     return;
   }
   const fs::path& folder = App().DataFolder();
+  const fs::path file = folder / kDataFolderLockName;
   // What stands in the way is told by the lock's failure.
   std::error_code ignored;
   fs::create_directories(folder, ignored);
+  const auto letGo = [&locks] {
+    locks.file.reset();
+    locks.folder.reset();
+  };
   try {
-    lock.emplace(folder / kDataFolderLockName, FileLock::Taking{.create = true});
+    locks.folder.emplace(folder, FileLock::Taking{.folder = true});
+    if (locks.folder->Held()) {
+      try {
+        locks.file.emplace(file, FileLock::Taking{.create = true});
+      } catch (const Error&) {
+        // Where no lock file can be made, as in a read-only folder, an older build can make none either, and the
+        // folder's lock is enough.
+        if (NameExists(file)) {
+          throw;
+        }
+      }
+    }
   } catch (const Error& failure) {
-    Fail("The data folder {} cannot be locked for this game: {}", folder.string(), failure.what());
+    letGo();
+    throw DataFolderRefused(
+        fmt::format("The data folder {} cannot be used for this game: {}", folder.string(), failure.what()));
   }
-  if (!lock->Held()) {
-    lock.reset();
+  if (!locks.folder->Held() || (locks.file && !locks.file->Held())) {
+    letGo();
     throw DataFolderInUse(fmt::format(
         "The data folder {} is in use by another game of Homegrown. Quit that one first, or give this one another "
         "folder with --data-dir.",

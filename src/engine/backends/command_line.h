@@ -21,18 +21,26 @@ ContextOptions PlayerOptions();
 // that a misspelt key is found also when no terminal shows what the game prints.
 void WarnOfUnknownSettings(const ContextOptions& options, const std::vector<std::string>& known);
 
-// Another game is running on the data folder, and would save over what this one saves.
-class DataFolderInUse final : public Error {
+// The data folder cannot be taken for this game: it is no folder, or what stands where its lock file goes is no file.
+class DataFolderRefused : public Error {
  public:
   using Error::Error;
 };
 
-// The file in the data folder that a running game holds locked.
+// Another game is running on the data folder, and would save over what this one saves.
+class DataFolderInUse final : public DataFolderRefused {
+ public:
+  using DataFolderRefused::DataFolderRefused;
+};
+
+// The file in the data folder that a running game holds locked, beside the folder itself, for older builds of the game,
+// which lock only the file.
 inline constexpr char kDataFolderLockName[] = "homegrown.lock";
 
-// Takes the data folder for the context's game, until the context goes; a game killed lets go of it as it dies. Nothing
-// happens when the context holds it already. Throws DataFolderInUse, having changed nothing in the folder, when another
-// game holds it, and an Error when it cannot be locked.
+// Takes the data folder for the context's game, until the context goes; a game killed lets go of it as it dies. The
+// folder's own lock holds whatever becomes of the files in it. Nothing happens when the context holds it already.
+// Throws DataFolderInUse, having changed nothing in the folder, when another game holds it, and DataFolderRefused when
+// it cannot be locked.
 void TakeDataFolder();
 
 // Takes the data folder, then prints the context's log and writes it to homegrown.log in the data folder. The last

@@ -117,6 +117,26 @@ fs::path FolderOf(const fs::path& path) {
   return fs::absolute(path).parent_path();
 }
 
+// What a name is, in words, for a message that says why it cannot serve.
+const char* KindOfFileInWords(mode_t mode) {
+  if (S_ISREG(mode)) {
+    return "a file";
+  }
+  if (S_ISDIR(mode)) {
+    return "a folder";
+  }
+  if (S_ISLNK(mode)) {
+    return "a link";
+  }
+  if (S_ISFIFO(mode)) {
+    return "a FIFO";
+  }
+  if (S_ISSOCK(mode)) {
+    return "a socket";
+  }
+  return "a device";
+}
+
 }  // namespace
 
 DiskStepsOfThisThread::DiskStepsOfThisThread(const DiskSteps& steps) : _outer(stepsOfThisThread) {
@@ -382,18 +402,34 @@ void FreedLater::Hold(const fs::path& path) {
 }
 
 FileLock::FileLock(const fs::path& path, Taking taking) {
-  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  _descriptor = open(path.c_str(), kFlags | (taking.create ? O_CREAT : 0), 0644);
+  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (taking.folder ? O_DIRECTORY : O_NOFOLLOW);
+  _descriptor = open(path.c_str(), flags | (taking.create && !taking.folder ? O_CREAT : 0), 0644);
   if (_descriptor < 0 && errno == EISDIR) {
-    _descriptor = open(path.c_str(), kFlags | O_DIRECTORY);
+    _descriptor = open(path.c_str(), flags | O_DIRECTORY);
   }
-  if (_descriptor < 0) {
-    Fail("Could not open {} to lock it: {}", path.string(), std::strerror(errno));
-  }
+  const auto canBeLocked = [&taking](mode_t mode) { return S_ISDIR(mode) || (S_ISREG(mode) && !taking.folder); };
+  const auto refuse = [&](mode_t mode) {
+    Fail("{} is {}, {}, and cannot be locked.", path.string(), KindOfFileInWords(mode),
+         taking.folder ? "not a folder" : "neither a file nor a folder");
+  };
   struct stat status{};
-  if (fstat(_descriptor, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+  if (_descriptor < 0) {
+    const int fault = errno;
+    // What stands there says more than the failure to open it, which for a link is "too many levels" of them.
+    if ((taking.folder ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) == 0 &&
+        !canBeLocked(status.st_mode)) {
+      refuse(status.st_mode);
+    }
+    Fail("Could not open {} to lock it: {}", path.string(), std::strerror(fault));
+  }
+  if (fstat(_descriptor, &status) != 0) {
+    const int fault = errno;
     close(_descriptor);
-    Fail("{} is neither a file nor a folder, and cannot be locked.", path.string());
+    Fail("Could not look at {} to lock it: {}", path.string(), std::strerror(fault));
+  }
+  if (!canBeLocked(status.st_mode)) {
+    close(_descriptor);
+    refuse(status.st_mode);
   }
   int result = 0;
   do {

@@ -146,10 +146,12 @@ class FileLock {
     bool create = false;
     // Waits while another holds it, rather than give up.
     bool wait = false;
+    // Locks only a folder, and follows a link to it, as the folder that a player names may be one.
+    bool folder = false;
   };
 
-  // Locks the regular file or the folder at `path`, a link never followed. Throws an Error when the name is something
-  // else, or cannot be opened.
+  // Locks the regular file or the folder at `path`, a link never followed unless `folder` is asked for. Throws an Error
+  // when the name is something else, saying what it is, or cannot be opened.
   FileLock(const std::filesystem::path& path, Taking taking);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/base/files.h"
@@ -68,11 +69,24 @@ TEST(FileLockTest, OneHolderAtATimeUntilItGoes) {
   EXPECT_FALSE(FileLock(path, {}).Held());
   first.reset();
   EXPECT_TRUE(FileLock(path, {}).Held());
-  // A link is never followed, and a FIFO is no file to lock.
+  // A link is never followed, and a FIFO is no file to lock: each is named for what it is.
   fs::create_symlink(path, sandbox.Folder() / "link");
-  EXPECT_TRUE(ContainsText(FailureOf([&] { FileLock(sandbox.Folder() / "link", {}); }), "Could not open"));
+  EXPECT_TRUE(ContainsText(FailureOf([&] { FileLock(sandbox.Folder() / "link", {}); }), "is a link"));
   ASSERT_EQ(mkfifo((sandbox.Folder() / "fifo").c_str(), 0600), 0);
   EXPECT_TRUE(ContainsText(FailureOf([&] { FileLock(sandbox.Folder() / "fifo", {}); }), "neither a file nor a folder"));
+}
+
+// A folder's lock is reached through a link to it too, and a file is no folder to lock.
+TEST(FileLockTest, AFolderIsLockedThroughALinkToIt) {
+  const Sandbox sandbox;
+  const fs::path folder = sandbox.Folder() / "data";
+  fs::create_symlink(folder, sandbox.Folder() / "link");
+  const FileLock first(sandbox.Folder() / "link", FileLock::Taking{.folder = true});
+  EXPECT_TRUE(first.Held());
+  EXPECT_FALSE(FileLock(folder, FileLock::Taking{.folder = true}).Held());
+  std::ofstream(sandbox.Folder() / "file").put('x');
+  EXPECT_TRUE(ContainsText(FailureOf([&] { FileLock(sandbox.Folder() / "file", FileLock::Taking{.folder = true}); }),
+                           "is a file, not a folder"));
 }
 
 }  // namespace

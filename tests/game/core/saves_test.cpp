@@ -1,7 +1,12 @@
+#include <linux/capability.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -1089,6 +1094,154 @@ TEST_F(StartUpTest, AGameOnADataFolderInUseSaysWhichFolderAndTouchesNothingThere
   Relaunch();
   Relaunch();
   EXPECT_TRUE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+}
+
+// The screen that a start stopped by its data folder shows: the heading, the message and Quit, which quits.
+void ExpectFolderRefusedOnScreen(const std::string& heading, const std::string& message) {
+  const GameObject* canvas = Use<Scenes>().FindObject("StartFailureCanvas");
+  ASSERT_TRUE(canvas);
+  const Handle<GameObject> failure = canvas->FindDescendant("Failure");
+  ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
+  EXPECT_TRUE(ContainsText(TextsIn(*failure).at(0), heading)) << TextsIn(*failure).at(0);
+  EXPECT_TRUE(ContainsText(TextsIn(*failure).at(1), message)) << TextsIn(*failure).at(1);
+  Click(*failure->FindDescendant("Quit"));
+  EXPECT_TRUE(App().IsQuitRequested());
+}
+
+// A clean-up tool or a player may remove the lock file while a game runs; the folder stays that game's all the same.
+TEST_F(StartUpTest, ADataFolderStaysTakenWhenItsLockFileIsRemoved) {
+  int ready[2];
+  int done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t firstGame = fork();
+  ASSERT_GE(firstGame, 0);
+  if (firstGame == 0) {
+    close(ready[0]);
+    close(done[1]);
+    Restart();
+    TakeDataFolder();
+    char letter = 'r';
+    const bool told = write(ready[1], &letter, 1) == 1;
+    // Holds the folder until the test lets go of its end.
+    while (told && read(done[0], &letter, 1) > 0) {
+    }
+    _exit(0);
+  }
+  close(ready[1]);
+  close(done[0]);
+  char letter = 0;
+  ASSERT_EQ(read(ready[0], &letter, 1), 1);
+  ASSERT_TRUE(fs::remove(DataFolder() / kDataFolderLockName));
+
+  Restart();
+  PrepareStart();
+  Await(StartApplication());
+  EXPECT_TRUE(TakeError("The game cannot start: "));
+  ExpectFolderRefusedOnScreen("Another game is running on this data folder",
+                              "The data folder " + DataFolder().string() + " is in use");
+  // Nothing was written there, not even a lock file in place of the one removed.
+  EXPECT_TRUE(fs::is_empty(DataFolder()));
+
+  close(done[1]);
+  int status = 0;
+  waitpid(firstGame, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  Relaunch();
+  EXPECT_TRUE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+}
+
+// What stands where the lock goes, or a data folder that is none, is told on the window with a way to quit, as a
+// folder in use is: a player who starts the game from the desktop sees no terminal.
+TEST_F(StartUpTest, ADataFolderThatCannotBeTakenIsShownWithWhatStandsInTheWay) {
+  const fs::path lock = DataFolder() / kDataFolderLockName;
+  const fs::path outside = DataFolder().parent_path() / "outside";
+  std::ofstream(outside).put('x');
+  const struct {
+    std::string what;
+    std::function<void()> make;
+    std::string shown;
+  } cases[] = {
+      {"a link", [&] { fs::create_symlink(outside, lock); }, lock.string() + " is a link"},
+      {"a dangling link", [&] { fs::create_symlink(DataFolder() / "nothing", lock); }, lock.string() + " is a link"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, lock.string() + " is a FIFO"},
+      {"a socket",
+       [&] {
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         ASSERT_LT(lock.string().size(), sizeof(address.sun_path));
+         std::strcpy(address.sun_path, lock.c_str());
+         const int socketMade = socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_EQ(bind(socketMade, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+         close(socketMade);
+       },
+       lock.string() + " is a socket"},
+      {"a file for the folder",
+       [&] {
+         fs::remove(DataFolder());
+         std::ofstream(DataFolder()).put('x');
+       },
+       DataFolder().string() + " is a file, not a folder"},
+  };
+  for (const auto& refusal : cases) {
+    SCOPED_TRACE(refusal.what);
+    fs::remove_all(DataFolder());
+    fs::create_directory(DataFolder());
+    refusal.make();
+    Restart();
+    PrepareStart();
+    Await(StartApplication());
+    EXPECT_TRUE(TakeError("The game cannot start: "));
+    ExpectFolderRefusedOnScreen("The data folder cannot be used", refusal.shown);
+  }
+  // The link's file is left as it was.
+  EXPECT_EQ(ReadFile(outside), "x");
+}
+
+// Root passes by a folder's permissions where a player's game keeps to them. While this lasts, this thread and those it
+// starts keep to them too.
+class KeepingToPermissions {
+ public:
+  KeepingToPermissions() {
+    EXPECT_EQ(syscall(SYS_capget, &_header, _kept.data()), 0);
+    std::array<__user_cap_data_struct, 2> fewer = _kept;
+    for (const int passing : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      fewer[0].effective &= ~(1U << passing);
+    }
+    EXPECT_EQ(syscall(SYS_capset, &_header, fewer.data()), 0);
+  }
+  KeepingToPermissions(const KeepingToPermissions&) = delete;
+  KeepingToPermissions& operator=(const KeepingToPermissions&) = delete;
+  ~KeepingToPermissions() { syscall(SYS_capset, &_header, _kept.data()); }
+
+ private:
+  __user_cap_header_struct _header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, 2> _kept{};
+};
+
+// A folder where no lock file can be made has none that an older game could hold: the game plays there, as in a
+// read-only folder that has one, and only its saves fail.
+TEST_F(StartUpTest, AReadOnlyDataFolderStartsWithOrWithoutALockFile) {
+  Boot();
+  SaveToDisk();
+  Shutdown();
+  for (const bool withLockFile : {true, false}) {
+    SCOPED_TRACE(withLockFile ? "with a lock file" : "without one");
+    if (!withLockFile) {
+      fs::remove(DataFolder() / kDataFolderLockName);
+    }
+    fs::permissions(DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+      const KeepingToPermissions likeAPlayer;
+      Restart();
+      PrepareStart();
+      Boot();
+      EXPECT_TRUE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
+      EXPECT_FALSE(Use<Scenes>().FindObject("StartFailureCanvas"));
+      Shutdown();
+    }
+    fs::permissions(DataFolder(), fs::perms::owner_all);
+    EXPECT_EQ(NameExists(DataFolder() / kDataFolderLockName), withLockFile);
+  }
 }
 
 TEST_F(StartUpTest, ABrokenContentFileIsShownWithItsLineAndAWayToQuit) {

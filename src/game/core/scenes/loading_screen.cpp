@@ -69,11 +69,14 @@ class StartFailureScreen final : public Component {
   static void Describe(Type<StartFailureScreen>& type) {
     type.Field("message", &StartFailureScreen::_message).Field("quit", &StartFailureScreen::_quit);
     type.Field("heading", &StartFailureScreen::_heading).Field("inUseHeading", &StartFailureScreen::_inUseHeading);
+    type.Field("refusedHeading", &StartFailureScreen::_refusedHeading);
   }
 
   void Show(const std::string& message, StartFailure failure) {
     if (failure == StartFailure::DataFolderInUse) {
       _heading->SetText(_inUseHeading);
+    } else if (failure == StartFailure::DataFolderRefused) {
+      _heading->SetText(_refusedHeading);
     }
     _message->SetText(message);
     _quit->Clicked.Subscribe(this, [] { App().RequestQuit(); });
@@ -84,6 +87,7 @@ class StartFailureScreen final : public Component {
   Handle<Text> _message;
   Handle<Button> _quit;
   std::string _inUseHeading;
+  std::string _refusedHeading;
 };
 HG_REGISTER(StartFailureScreen, Component)
 

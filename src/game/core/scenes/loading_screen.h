@@ -10,7 +10,7 @@ namespace hg {
 class GameObject;
 
 // What stopped start-up, which the heading of its screen tells.
-enum class StartFailure { DamagedFile, DataFolderInUse };
+enum class StartFailure { DamagedFile, DataFolderInUse, DataFolderRefused };
 
 // The screen that covers start-up and every change of world. It hides itself when a scene load or a save ends, and
 // no scene that was loaded is still setting itself up.
