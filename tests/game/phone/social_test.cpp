@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/localization/localization.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -61,6 +63,27 @@ TEST_F(SocialMediaTest, TheFeedKeepsItsSizeAndUnknownTopicsGiveNothing) {
   EXPECT_EQ(Social().GetMediaPosts().size(), size);
   EXPECT_EQ(Social().GetTopicName(TopicType::Vomit), "");
   EXPECT_TRUE(Social().GetRandomPlayerAnswerPost(TopicType::Vomit).empty());
+}
+
+// Strangers' posts, as the feed shows them: no two of them carry the same words, when it starts and as it rolls on
+// through two days and a won match's talk.
+TEST_F(SocialMediaTest, NoTwoStrangersPostTheSameWords) {
+  const auto expectEachTextOnce = [](const std::string& when) {
+    std::set<std::string> texts;
+    for (const MediaPost& post : Social().GetMediaPosts()) {
+      EXPECT_TRUE(texts.insert(post.PostTextLocalizationKey).second)
+          << when << ": " << post.PostTextLocalizationKey << " again, by " << post.UserName;
+    }
+  };
+  expectEachTextOnce("at the start");
+  for (int hour = 0; hour < 48; hour += 2) {
+    if (hour == 12) {
+      Social().AddTopic(TopicType::MatchWin);
+    }
+    GameClock()->SetTime(GameTime().AddHours(2));
+    Wait(1);
+    expectEachTextOnce("after " + std::to_string(hour + 2) + " hours");
+  }
 }
 
 // What a page of the app shows, top to bottom: "Post: its text" or "Separator".

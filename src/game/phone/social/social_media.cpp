@@ -299,25 +299,57 @@ std::string SocialMediaManager::GetCanNotPostText() const {
   return text;
 }
 
+// The texts of a tone that no post of the feed carries yet, or all of them when any may come again.
+std::vector<std::string> SocialMediaManager::FreeTexts(const SocialMediaTopicData& topic, const TopicAnswerData& tone,
+                                                       bool anyText) const {
+  std::vector<std::string> texts;
+  for (int number = 1; number <= tone.maxAnswerCount; ++number) {
+    std::string term = SocialTerm({topic.topicKey, tone.answerTypeKey, std::to_string(number)});
+    if (anyText || std::ranges::find(_feed, term, &MediaPost::PostTextLocalizationKey) == _feed.end()) {
+      texts.push_back(std::move(term));
+    }
+  }
+  return texts;
+}
+
+// A stranger's post: a topic, a tone and one of its texts, each drawn evenly among those that still have a text that
+// the feed does not show, so that no two strangers post the same words while the talk has others left.
 void SocialMediaManager::CreateMediaPost() {
-  const std::vector<TopicType> topics = GetActiveTopicTypes(false);
+  std::vector<const SocialMediaTopicData*> topics;
+  for (const TopicType type : GetActiveTopicTypes(false)) {
+    if (const SocialMediaTopicData* topic = Topic(type)) {
+      topics.push_back(topic);
+    }
+  }
   if (topics.empty() || _nicknames.empty() || _config->profileImages.empty()) {
     return;
   }
-  const SocialMediaTopicData* topic =
-      Topic(topics[static_cast<size_t>(_random->Range(0, static_cast<int>(topics.size())))]);
-  if (!topic || topic->mediaPosts.empty()) {
+  const auto tonesWithText = [this](const SocialMediaTopicData& topic, bool anyText) {
+    std::vector<const TopicAnswerData*> tones;
+    for (const TopicAnswerData& tone : topic.mediaPosts) {
+      if (!FreeTexts(topic, tone, anyText).empty()) {
+        tones.push_back(&tone);
+      }
+    }
+    return tones;
+  };
+  // Once the feed shows every text of the talk, any of them may come again.
+  const auto hasFreeText = [&](const SocialMediaTopicData* topic) { return !tonesWithText(*topic, false).empty(); };
+  const bool anyText = std::ranges::none_of(topics, hasFreeText);
+  std::erase_if(topics, [&](const SocialMediaTopicData* topic) { return tonesWithText(*topic, anyText).empty(); });
+  if (topics.empty()) {
     return;
   }
+  const SocialMediaTopicData& topic = *topics[static_cast<size_t>(_random->Range(0, static_cast<int>(topics.size())))];
   const std::string& name = _nicknames[static_cast<size_t>(_random->Range(0, static_cast<int>(_nicknames.size())))];
   const std::shared_ptr<Sprite>& image =
       _config->profileImages[static_cast<size_t>(_random->Range(0, static_cast<int>(_config->profileImages.size())))];
   const int likes = DrawLikes();
-  const TopicAnswerData& tone =
-      topic->mediaPosts[static_cast<size_t>(_random->Range(0, static_cast<int>(topic->mediaPosts.size())))];
-  const int number = _random->Range(1, tone.maxAnswerCount + 1);
-  _feed.push_back(
-      {SocialTerm({topic->topicKey, tone.answerTypeKey, std::to_string(number)}), name, image, GameTime(), likes});
+  const std::vector<const TopicAnswerData*> tones = tonesWithText(topic, anyText);
+  const TopicAnswerData& tone = *tones[static_cast<size_t>(_random->Range(0, static_cast<int>(tones.size())))];
+  std::vector<std::string> texts = FreeTexts(topic, tone, anyText);
+  std::string text = std::move(texts[static_cast<size_t>(_random->Range(0, static_cast<int>(texts.size())))]);
+  _feed.push_back({std::move(text), name, image, GameTime(), likes});
 }
 
 void SocialMediaManager::InitializeMediaPost() {

@@ -212,6 +212,8 @@ class SocialMediaManager final : public Object,
   const SocialMediaTopicData* Topic(TopicType topic) const;
   void Check(DateTime now);
   void CreateMediaPost();
+  std::vector<std::string> FreeTexts(const SocialMediaTopicData& topic, const TopicAnswerData& tone,
+                                     bool anyText) const;
   void InitializeMediaPost();
   void UpdateFollowers(DateTime now);
   int DrawLikes() const;
