@@ -57,6 +57,8 @@ TEST_F(MoneyAppsTest, TheBankListsTheNewestOfTheLastFifteenMovementsOnTopAndFoll
   EXPECT_EQ(std::vector(newest.begin(), newest.begin() + 2), (std::vector<std::string>{"-1500$", "120$"}));
 }
 
+// A day's reward of money comes without words, as the store's packs of money and an ad's reward do: all three are
+// rewards, and none of them was spent in the store.
 TEST_F(MoneyAppsTest, EveryMovementIsNamedAndOneWithoutWordsByItsKind) {
   GetPhone().OpenApp("bankApp");
   IFinanceManager& finance = *Service<IFinanceManager>();
@@ -69,7 +71,7 @@ TEST_F(MoneyAppsTest, EveryMovementIsNamedAndOneWithoutWordsByItsKind) {
       titles.push_back(row->Find("Title")->GetComponent<Text>()->GetText());
     }
   }
-  EXPECT_EQ(titles, (std::vector<std::string>{"Chicken salad", "Shopping", "Store"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Chicken salad", "Shopping", "Reward"}));
 }
 
 TEST_F(MoneyAppsTest, TheBudgetCountsOnlyWeeklyPlans) {
