@@ -43,6 +43,10 @@ std::string DishTerm(const Order& order) {
   return "Items/" + order.ui.orderName;
 }
 
+std::string PriceText(const Order& order) {
+  return PaysInDiamonds(order) ? std::to_string(order.money) : std::to_string(order.money) + " $";
+}
+
 bool HasMoney(const Order& order) {
   if (PaysInDiamonds(order)) {
     return PlayerExchange().HasDiamond(static_cast<float>(order.money));

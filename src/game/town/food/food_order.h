@@ -65,6 +65,8 @@ namespace food {
 bool PaysInDiamonds(const Order& order);
 // The dish's name as a term, "Items/" and its order name.
 std::string DishTerm(const Order& order);
+// The price as the menu writes it: "26 $" in dollars, "3" beside the diamond.
+std::string PriceText(const Order& order);
 // Whether the player can pay the order's price now.
 bool HasMoney(const Order& order);
 // Pays the price, or refuses with nothing spent: money through the log as shopping, diamonds never below nothing.

@@ -91,7 +91,7 @@ void OrderReciveStation::Describe(Type<OrderReciveStation>& type) {
   type.Field("notificationTitle", &Station::_notificationTitle);
   type.Field("notificationInfoError", &Station::_notificationInfoError);
   type.Field("orderStartEvent", &Station::_orderStartEvent).Field("orderReadyEvent", &Station::_orderReadyEvent);
-  type.Field("place", &Station::_place);
+  type.Field("place", &Station::_place).Field("dishes", &Station::_dishes);
 }
 HG_REGISTER(OrderReciveStation, InteractionActionAbstract)
 
@@ -156,6 +156,10 @@ void OrderReciveStation::CollectOrder() {
   Service<IFoodOrderBook>()->Collect(_place);
   food::Consume(_order);
   PlaySound(_consumeSound);
+  _servedDish = _dishes.GetObject(_order.OrderId);
+  if (_servedDish) {
+    _servedDish->SetActive(true);
+  }
   _player->StartInteraction();
   // The workers eat the order, and the last of them leaves the station, which closes it.
   CallEnterWorkers(_player.Get());
@@ -163,6 +167,9 @@ void OrderReciveStation::CollectOrder() {
 
 void OrderReciveStation::CloseStation() {
   RunExitWorkers(_player.Get());
+  if (const Handle<GameObject> dish = std::exchange(_servedDish, {})) {
+    dish->SetActive(false);
+  }
   _state = OrderReciveStationState::Close;
   for (const Handle<GameObject>& object : _stationObjects) {
     object->SetActive(false);
@@ -336,8 +343,7 @@ void OrderInfoPanel::OpenOrderInfo(const Order& order) {
   if (order.PreparingTime != 0 && !_infoItems.empty()) {
     _infoItems.back()->FillTime(static_cast<float>(order.PreparingTime));
   }
-  const bool inMoney = order.CurrencyType.GetType() == &TypeOf<MoneyStat>();
-  _moneyText->SetText(fmt::format("{} {}", order.money, inMoney ? "$" : ""));
+  _moneyText->SetText(food::PriceText(order));
 }
 
 void MenuItemUI::Describe(Type<MenuItemUI>& type) {
@@ -401,6 +407,30 @@ void MenuItemUI::OnClick() {
   }
   ShowToast(Translate(food::PaysInDiamonds(order) ? "UIMobilePort/Shoppimg/NotEnoughGem"
                                                   : "UI/DecorationPanel/Not enough money"));
+}
+
+void MenuBoardRow::Describe(Type<MenuBoardRow>& type) {
+  type.Field("name", &MenuBoardRow::_name).Field("price", &MenuBoardRow::_price).Field("gem", &MenuBoardRow::_gem);
+}
+HG_REGISTER(MenuBoardRow, Component)
+
+void MenuBoardRow::Show(const Order& order) {
+  _name->SetText(Translate(food::DishTerm(order)));
+  _price->SetText(food::PriceText(order));
+  _gem->SetActive(food::PaysInDiamonds(order));
+}
+
+void MenuBoard::Describe(Type<MenuBoard>& type) {
+  type.Field("menu", &MenuBoard::_menu).Field("rowTemplate", &MenuBoard::_rowTemplate).Field("rows", &MenuBoard::_rows);
+}
+HG_REGISTER(MenuBoard, Component)
+
+void MenuBoard::OnStart() {
+  for (const Order& order : _menu->orders) {
+    const Handle<MenuBoardRow> row = Instantiate(_rowTemplate, _rows);
+    row->Owner().SetActive(true);
+    row->Show(order);
+  }
 }
 
 void OrderMenuUI::Describe(Type<OrderMenuUI>& type) {

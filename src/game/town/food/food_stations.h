@@ -81,6 +81,10 @@ class OrderReciveStation : public InteractionActionAbstract {
   WiredEvent<> _orderReadyEvent;
   // Names the order in the book and on the reminder board ("Town/Orders/Place/" and it).
   std::string _place;
+  // What he has before him for each order, by its id: the one of the order collected is shown until the station
+  // closes, under whatever the workers show while he eats or drinks it.
+  IdPairLibrary<Handle<GameObject>> _dishes;
+  Handle<GameObject> _servedDish;
 };
 
 // A dish in a fridge whose parts can be moved to the blurred layer, which the camera draws out of focus, and back; also
@@ -194,6 +198,32 @@ class MenuItemUI final : public Component {
   Order _order;
   bool _hasOrder = false;
   std::function<void(const Order&)> _select;
+};
+
+// A line of a menu board: the dish, and its price, with the diamond beside a price in diamonds.
+class MenuBoardRow final : public Component {
+ public:
+  static void Describe(Type<MenuBoardRow>& type);
+
+  void Show(const Order& order);
+
+ private:
+  Handle<Text> _name;
+  Handle<Text> _price;
+  Handle<GameObject> _gem;
+};
+
+// The board over a counter, which lists its menu's dishes and their prices as the menu that the counter opens has them.
+class MenuBoard final : public Component {
+ public:
+  static void Describe(Type<MenuBoard>& type);
+
+ private:
+  void OnStart() override;
+
+  std::shared_ptr<Menu> _menu;
+  Handle<MenuBoardRow> _rowTemplate;
+  Handle<GameObject> _rows;
 };
 
 // The menu of a counter.
