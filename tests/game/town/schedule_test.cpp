@@ -1,4 +1,6 @@
 #include "engine/ui/dropdown.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/core/notifications.h"
 #include "game/core/time/calendar.h"
 #include "game/town/schedule/schedule_widgets.h"
@@ -168,6 +170,62 @@ TEST_F(ScheduleTest, TheWeekRunsFromTodayUntilADayIsRefused) {
   Find<WeekSchedule>("Week")->ApplyWeekSchedule();
   EXPECT_EQ(GameTime(), DateTime(2025, 8, 9, 8, 1)) << "Saturday is empty, so the week ends there";
   EXPECT_EQ(PlayerStat<DiamondStat>().BaseValue(), 4);
+}
+
+// A plan that cannot be lived says why while it is planned, and its preview cannot be confirmed; a preview shows what
+// the days it lives bring and where it stops, and the panel no longer lists a day that has passed.
+TEST_F(ScheduleTest, APlanThatCannotBeLivedSaysSoAtOnceAndCannotBeConfirmed) {
+  PlayerStat<DiamondStat>().SetBaseValue(10);
+  const Handle<PopupResultContainer> preview = Find<PopupResultContainer>("Preview");
+  // The panel and its preview each have a line for the refusal.
+  const auto shown = [this](std::string_view where) {
+    const Handle<GameObject> label = manager->Owner().Find(where)->FindDescendant("Refusal");
+    return label->IsActiveSelf() ? label->GetComponent<Text>()->GetText() : "";
+  };
+  const Handle<Selectable> confirm = preview->Owner().FindDescendant("Confirm")->GetComponent<Selectable>();
+  const std::string unfilled = "Fill every part of the day first.";
+
+  Plan("Monday", ActivityType::Home, ActivityType::Home, ActivityType::None);
+  manager->OpenPanel();
+  EXPECT_EQ(shown("Body"), unfilled);
+  for (const int way : {0, 1}) {
+    SCOPED_TRACE(way == 0 ? "the week" : "the day");
+    if (way == 0) {
+      manager->SimulateWeek();
+    } else {
+      manager->SimulateDay(1);
+    }
+    ASSERT_TRUE(preview->IsShown());
+    EXPECT_EQ(shown("Preview"), unfilled);
+    EXPECT_FALSE(confirm->IsInteractable());
+    preview->ConnfirmEvent();
+    EXPECT_EQ(GameTime(), DateTime(2025, 8, 4, 14, 37));
+    EXPECT_EQ(PlayerStat<DiamondStat>().BaseValue(), 10);
+    manager->CancelPreview();
+  }
+  Choose("Monday", "Evening", ActivityType::Home);
+  EXPECT_EQ(shown("Body"), "");
+  manager->ClosePanel();
+
+  // On Wednesday, Monday's rest at home is past: the week lives Wednesday alone, for its bar night, and stops on
+  // Thursday, which is not filled.
+  GameClock()->SetTime({2025, 8, 6, 10});
+  Plan("Wednesday", ActivityType::Bar, ActivityType::Bar, ActivityType::Bar);
+  manager->OpenPanel();
+  EXPECT_FALSE(Find<DaySchedule>("Monday")->Owner().IsActiveSelf());
+  EXPECT_FALSE(Find<DaySchedule>("Tuesday")->Owner().IsActiveSelf());
+  EXPECT_TRUE(Find<DaySchedule>("Wednesday")->Owner().IsActiveSelf());
+  EXPECT_TRUE(Find<DaySchedule>("Saturday")->Owner().IsActiveSelf());
+  manager->SimulateWeek();
+  EXPECT_TRUE(confirm->IsInteractable());
+  EXPECT_EQ(shown("Preview"), "The plan stops on Thursday: " + unfilled);
+  const PlanPreview week = Find<WeekSchedule>("Week")->Preview(true);
+  EXPECT_EQ(week.days, 1);
+  EXPECT_FALSE(
+      std::ranges::any_of(week.results, [](const PlanResult& result) { return result.statName == "EnergyStat"; }));
+  preview->ConnfirmEvent();
+  EXPECT_EQ(GameTime(), DateTime(2025, 8, 7, 8, 1));
+  manager->ClosePanel();
 }
 
 TEST_F(ScheduleTest, TheSummaryMergesAStatCappedAtAHundredWhileLivingAddsEachSlot) {

@@ -7,6 +7,7 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/sprite_library.h"
 
@@ -102,6 +103,7 @@ void DaySummaryRaw::ClearDaySummaryRaw() {
 
 void DaySummaryPanel::Describe(Type<DaySummaryPanel>& type) {
   type.Field("rows", &DaySummaryPanel::_rows).Field("emptyNote", &DaySummaryPanel::_emptyNote);
+  type.Field("refusal", &DaySummaryPanel::_refusal);
 }
 HG_REGISTER(DaySummaryPanel, Component)
 
@@ -122,6 +124,13 @@ void DaySummaryPanel::FillDaySummaryPanel(const std::vector<PlanResult>& results
   }
 }
 
+void DaySummaryPanel::ShowRefusal(const std::string& text) {
+  if (_refusal) {
+    _refusal->SetText(text);
+    _refusal->Owner().SetActive(!text.empty());
+  }
+}
+
 void DaySummaryPanel::ClearDaySummaryPanel() {
   for (const Handle<DaySummaryRaw>& row : _rows) {
     row->ClearDaySummaryRaw();
@@ -129,16 +138,25 @@ void DaySummaryPanel::ClearDaySummaryPanel() {
 }
 
 void PopupResultContainer::Describe(Type<PopupResultContainer>& type) {
-  type.Field("elements", &PopupResultContainer::_elements);
+  type.Field("elements", &PopupResultContainer::_elements).Field("refusal", &PopupResultContainer::_refusal);
+  type.Field("confirmButton", &PopupResultContainer::_confirmButton);
   type.Method("ConnfirmEvent", &PopupResultContainer::ConnfirmEvent);
   type.Method("ClearDaySummaryRaw", &PopupResultContainer::ClearDaySummaryRaw);
 }
 HG_REGISTER(PopupResultContainer, Component)
 
-void PopupResultContainer::FillDaySummary(const std::vector<PlanResult>& results, std::function<void()> confirmAction) {
+void PopupResultContainer::FillDaySummary(const std::vector<PlanResult>& results, std::function<void()> confirmAction,
+                                          const std::string& refusal) {
   ClearDaySummaryRaw();
   Owner().SetActive(true);
   _confirmAction = std::move(confirmAction);
+  if (_confirmButton) {
+    _confirmButton->SetInteractable(static_cast<bool>(_confirmAction));
+  }
+  if (_refusal) {
+    _refusal->SetText(refusal);
+    _refusal->Owner().SetActive(!refusal.empty());
+  }
   for (std::size_t i = 0; i < results.size() && i < _elements.size(); ++i) {
     _elements[i]->FillElement(results[i]);
   }

@@ -8,6 +8,7 @@
 
 namespace hg {
 
+class Button;
 class Dropdown;
 class Image;
 class Text;
@@ -67,24 +68,31 @@ class DaySummaryPanel final : public Component {
 
   void FillDaySummaryPanel(const std::vector<PlanResult>& results);
   void ClearDaySummaryPanel();
+  // Why today cannot be lived as it is planned; nothing for an empty text.
+  void ShowRefusal(const std::string& text);
 
  private:
   std::vector<Handle<DaySummaryRaw>> _rows;
   Handle<GameObject> _emptyNote;
+  Handle<Text> _refusal;
 };
 
-// The preview of a day or of the week, which applies it on confirmation.
+// The preview of a day or of the week, which applies it on confirmation. Without a confirmation the plan cannot be
+// lived, and its button cannot be pressed; the refusal says why it cannot, or where it stops.
 class PopupResultContainer final : public Component {
  public:
   static void Describe(Type<PopupResultContainer>& type);
 
-  void FillDaySummary(const std::vector<PlanResult>& results, std::function<void()> confirmAction);
+  void FillDaySummary(const std::vector<PlanResult>& results, std::function<void()> confirmAction,
+                      const std::string& refusal = {});
   void ClearDaySummaryRaw();
   void ConnfirmEvent();
   bool IsShown() const;
 
  private:
   std::vector<Handle<DaySummaryElement>> _elements;
+  Handle<Text> _refusal;
+  Handle<Button> _confirmButton;
   std::function<void()> _confirmAction;
 };
 

@@ -79,6 +79,8 @@ void DaySchedule::Initialize(ResultUpdate resultUpdateAction) {
 }
 
 void DaySchedule::UpdateDay(DayOfWeek today) {
+  // A day of the week that has passed is no longer listed; on Sunday the whole week is still to come.
+  Owner().SetActive(_day >= today);
   if (_dayButton) {
     _dayButton->SetInteractable(today == _day);
   }
@@ -101,28 +103,37 @@ std::vector<PlanResult> DaySchedule::CalculateResults(bool checkDay) const {
   return results;
 }
 
+std::optional<std::string> DaySchedule::Refusal(DateTime now, float spentBefore) const {
+  if (now.DayOfWeek() != _day) {
+    return "Wrong Day";
+  }
+  if (std::ranges::any_of(_schedulePlans, [](const auto& slot) { return slot->Activity() == ActivityType::None; })) {
+    return "Can't Schedule There is empty slot at your Schedule";
+  }
+  if (Service<ICalendarManager>()->CheckReserved(now, work_plan::NextMorning(now)).IsReserved) {
+    return "Cant Schedule please check your calender";
+  }
+  if (!PlayerExchange().HasDiamond(spentBefore + static_cast<float>(_dayCost))) {
+    return kNotEnoughDiamonds;
+  }
+  return std::nullopt;
+}
+
 bool DaySchedule::ApplyDaySchedule() {
   if (!_isDayActive) {
     return false;
   }
   const DateTime now = GameTime();
+  if (const std::optional<std::string> refusal = Refusal(now)) {
+    // Too few diamonds is a toast; the rest are kept among the notifications.
+    if (*refusal == kNotEnoughDiamonds) {
+      ShowFloatText(Translate("Notifications/" + *refusal));
+    } else {
+      work_plan::SendNotification(*refusal);
+    }
+    return false;
+  }
   const DateTime nextMorning = work_plan::NextMorning(now);
-  if (now.DayOfWeek() != _day) {
-    work_plan::SendNotification("Wrong Day");
-    return false;
-  }
-  if (std::ranges::any_of(_schedulePlans, [](const auto& slot) { return slot->Activity() == ActivityType::None; })) {
-    work_plan::SendNotification("Can't Schedule There is empty slot at your Schedule");
-    return false;
-  }
-  if (Service<ICalendarManager>()->CheckReserved(now, nextMorning).IsReserved) {
-    work_plan::SendNotification("Cant Schedule please check your calender");
-    return false;
-  }
-  if (!PlayerExchange().HasDiamond(static_cast<float>(_dayCost))) {
-    ShowFloatText(Translate("Notifications/Not enough diamond"));
-    return false;
-  }
   PlayerExchange().SpendDiamond(static_cast<float>(_dayCost));
   for (const Handle<DayPartSchedule>& slot : _schedulePlans) {
     slot->ApplyPlan();
@@ -195,6 +206,31 @@ std::vector<PlanResult> WeekSchedule::CalculateResults(bool checkDay) const {
     std::ranges::move(day->CalculateResults(checkDay), std::back_inserter(results));
   }
   return results;
+}
+
+PlanPreview WeekSchedule::Preview(bool wholeWeek) const {
+  PlanPreview preview;
+  DateTime now = GameTime();
+  const DayOfWeek today = now.DayOfWeek();
+  float spent = 0;
+  std::vector<PlanResult> lived;
+  auto day = std::ranges::find_if(_schedulePlans, [today](const auto& entry) { return entry->Day() == today; });
+  for (; day != _schedulePlans.end() && (*day)->IsActive(); ++day) {
+    if (std::optional<std::string> refusal = (*day)->Refusal(now, spent)) {
+      preview.refusal = std::move(refusal);
+      preview.stopsOn = (*day)->Day();
+      break;
+    }
+    std::ranges::move((*day)->CalculateResults(false), std::back_inserter(lived));
+    spent += static_cast<float>((*day)->Cost());
+    ++preview.days;
+    now = work_plan::NextMorning(now);
+    if (!wholeWeek) {
+      break;
+    }
+  }
+  preview.results = work_plan::Merge(lived);
+  return preview;
 }
 
 void WeekSchedule::ApplyWeekSchedule() {

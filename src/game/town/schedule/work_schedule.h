@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class HightlightController;
 class Text;
 
 using ResultUpdate = std::function<void()>;
+
+// The refusal of a day that the player's diamonds do not pay for, a toast rather than a notification.
+inline constexpr char kNotEnoughDiamonds[] = "Not enough diamond";
 
 // One part of a weekday: a dropdown of activities whose choice is saved under the slot's id.
 class DayPartSchedule final : public Component {
@@ -47,9 +51,13 @@ class DaySchedule final : public Component {
   void Initialize(ResultUpdate resultUpdateAction);
   DayOfWeek Day() const { return _day; }
   bool IsActive() const { return _isDayActive; }
-  // Only today's button can be used.
+  int Cost() const { return _dayCost; }
+  // Only today's button can be used, and a day that has passed is not listed.
   void UpdateDay(DayOfWeek today);
   std::vector<PlanResult> CalculateResults(bool checkDay) const;
+  // What keeps the day from being lived at `now`, once `spentBefore` diamonds went on the days before it: the key of
+  // its notification, or none when it can be lived.
+  std::optional<std::string> Refusal(DateTime now, float spentBefore = 0) const;
   // Whether the day was paid and lived; each refusal is told and changes nothing.
   bool ApplyDaySchedule();
   // A short message floating over the panel.
@@ -65,6 +73,15 @@ class DaySchedule final : public Component {
   ResultUpdate _resultUpdate;
 };
 
+// What living today, or the week from today, would do, worked out before it is paid: what the days that it lives bring,
+// and why it stops at the first day that it cannot live.
+struct PlanPreview {
+  std::vector<PlanResult> results;
+  int days = 0;
+  std::optional<std::string> refusal;
+  DayOfWeek stopsOn = DayOfWeek::Sunday;
+};
+
 // The working days of the week, in order, and what may be done with them today.
 class WeekSchedule final : public Component, public ITimeSubscriber {
  public:
@@ -76,6 +93,8 @@ class WeekSchedule final : public Component, public ITimeSubscriber {
   void RefreshPanel(DateTime time);
   void UpdateTime(DateTime time) override;
   std::vector<PlanResult> CalculateResults(bool checkDay) const;
+  // Today alone, or the week from today, as applying it would go.
+  PlanPreview Preview(bool wholeWeek) const;
   // Today and the days after it, until one is refused.
   void ApplyWeekSchedule();
   void ApplyCurrentDaySchedule();

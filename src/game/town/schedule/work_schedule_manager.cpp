@@ -1,6 +1,7 @@
 #include "game/town/schedule/work_schedule_manager.h"
 
 #include "engine/input/input_action.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/selectable.h"
 #include "game/core/notifications.h"
@@ -11,6 +12,21 @@
 #include "game/world/input/inputs.h"
 
 namespace hg {
+namespace {
+
+// Why the plan cannot be lived, or where it stops, in the player's words; empty when nothing stops it.
+std::string RefusalText(const PlanPreview& preview) {
+  if (!preview.refusal) {
+    return {};
+  }
+  const std::string reason = Translate("Notifications/" + *preview.refusal);
+  if (preview.days == 0) {
+    return reason;
+  }
+  return Translate("UI/WorkSchedule/StopsOn", Translate("UI/WorkSchedule/" + EnumName(preview.stopsOn)), reason);
+}
+
+}  // namespace
 
 void WorkScheduleManager::Describe(Type<WorkScheduleManager>& type) {
   using Manager = WorkScheduleManager;
@@ -116,7 +132,10 @@ void WorkScheduleManager::SettingsCanvas() {
 }
 
 void WorkScheduleManager::ShowDaySummaryPanel() {
-  _daySummaryPanel->FillDaySummaryPanel(CalculateResults(true));
+  const std::vector<PlanResult> results = CalculateResults(true);
+  _daySummaryPanel->FillDaySummaryPanel(results);
+  // A day with nothing planned yet says so already.
+  _daySummaryPanel->ShowRefusal(results.empty() ? "" : RefusalText(_weekSchedule->Preview(false)));
 }
 
 std::vector<PlanResult> WorkScheduleManager::CalculateResults(bool checkDay) const {
@@ -125,21 +144,25 @@ std::vector<PlanResult> WorkScheduleManager::CalculateResults(bool checkDay) con
 
 void WorkScheduleManager::SimulateDay(int day) {
   if (day == static_cast<int>(GameTime().DayOfWeek())) {
-    ShowPreview(CalculateResults(true), &WorkScheduleManager::ApplyCurrentDaySchedule);
+    ShowPreview(_weekSchedule->Preview(false), &WorkScheduleManager::ApplyCurrentDaySchedule);
   }
 }
 
 void WorkScheduleManager::SimulateWeek() {
   if (GameTime().DayOfWeek() != DayOfWeek::Sunday) {
-    ShowPreview(CalculateResults(false), &WorkScheduleManager::ApplyWeekSchedule);
+    ShowPreview(_weekSchedule->Preview(true), &WorkScheduleManager::ApplyWeekSchedule);
   }
 }
 
-void WorkScheduleManager::ShowPreview(const std::vector<PlanResult>& results, void (WorkScheduleManager::*confirm)()) {
+void WorkScheduleManager::ShowPreview(const PlanPreview& preview, void (WorkScheduleManager::*confirm)()) {
   if (!_isOpen) {
     return;
   }
-  _resultPopup->FillDaySummary(results, Bind(this, confirm));
+  std::function<void()> live;
+  if (preview.days > 0) {
+    live = Bind(this, confirm);
+  }
+  _resultPopup->FillDaySummary(preview.results, std::move(live), RefusalText(preview));
   _ui->SetActive(false);
 }
 

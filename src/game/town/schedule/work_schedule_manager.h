@@ -13,6 +13,7 @@ class DaySummaryPanel;
 class InputAction;
 class PopupResultContainer;
 class WeekSchedule;
+struct PlanPreview;
 
 // The week's schedule, on the player: a panel of the working days' slots that previews a day or the week, and on
 // confirmation lives it at once. While it is open the player stands still and the clock stops.
@@ -47,7 +48,8 @@ class WorkScheduleManager final : public UIElement, public IPlayerAttachment {
 
  private:
   void OnDestroy() override;
-  void ShowPreview(const std::vector<PlanResult>& results, void (WorkScheduleManager::*confirm)());
+  // Without a day that it can live, the preview cannot be confirmed.
+  void ShowPreview(const PlanPreview& preview, void (WorkScheduleManager::*confirm)());
 
   Handle<WeekSchedule> _weekSchedule;
   Handle<DaySummaryPanel> _daySummaryPanel;
