@@ -72,6 +72,11 @@ float InverseLerp(float from, float to, float value) {
   return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
+float ChaseShare(float perSixtieth, float seconds) {
+  constexpr float kSixtiethsPerSecond = 60;
+  return 1 - std::pow(1 - Clamp01(perSixtieth), std::max(seconds, 0.0f) * kSixtiethsPerSecond);
+}
+
 float SmoothStep(float from, float to, float t) {
   t = Clamp01(t);
   return Lerp(from, to, t * t * (3 - 2 * t));

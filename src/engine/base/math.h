@@ -51,6 +51,9 @@ inline float Lerp(float from, float to, float t) {
 }
 
 float InverseLerp(float from, float to, float value);
+// The share of the way left that a chase covering `perSixtieth` of it every sixtieth of a second covers in `seconds`,
+// so that it keeps the same pace however long the frames last.
+float ChaseShare(float perSixtieth, float seconds);
 float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxStep);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);

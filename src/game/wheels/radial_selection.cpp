@@ -154,13 +154,16 @@ void RadialSelection::OnUpdate() {
   _audioCooldown -= Time::Delta();
   if (!_menuOpened) {
     const Vec3 target(ScaleOf(_closeAnimation));
-    const Vec3 scale = Lerp(Owner().LocalScale(), target, kClosingHaste * _lerpAmount);
+    const float chase = ChaseShare(kClosingHaste * _lerpAmount, Time::UnscaledDelta());
+    const Vec3 scale = Lerp(Owner().LocalScale(), target, chase);
     Owner().SetLocalScale(scale);
     Owner().SetActive(glm::dot(scale, scale) - glm::dot(target, target) > kClosedWithin);
     return;
   }
 
-  Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(_size), _lerpAmount));
+  // The same pace at any frame rate, so that soon after a key the wedge stands on the slice that it lit.
+  const float chase = ChaseShare(_lerpAmount, Time::UnscaledDelta());
+  Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(_size), chase));
   const InputDevices& devices = Use<InputDevices>();
   // Not the press that opened it: B also asks a townsperson for his wheel. The action counts too, for a finger on the
   // hint of its key.
@@ -178,7 +181,7 @@ void RadialSelection::OnUpdate() {
     return;
   }
   FollowArrowsOrPointer();
-  MoveCursor();
+  MoveCursor(chase);
   // While the arrow keys hold the choice, Enter presses it and the mouse button does not.
   const bool isPointerPress = devices.Pointer().wasPressed && _keySlice < 0 && !IsPointerOverAnotherScreen();
   const bool isSubmitPressed = devices.WasPressed(Key::PadSouth) || devices.WasPressed(Key::Enter);
@@ -246,7 +249,7 @@ Vec2 RadialSelection::GetInputVector() {
   return _lastPush;
 }
 
-void RadialSelection::MoveCursor() {
+void RadialSelection::MoveCursor(float chase) {
   const Vec2 input = GetInputVector();
   const int count = static_cast<int>(_buttons.size());
   const int index = SliceAt(input, count, _zRotation);
@@ -257,10 +260,10 @@ void RadialSelection::MoveCursor() {
   const float slice = 360 / static_cast<float>(count);
   const float angle = _snapSelection ? slice * static_cast<float>(index) + _zRotation : DegreesOf(input) - slice / 2;
   GameObject& cursor = _cursor->Owner();
-  cursor.SetLocalRotation(Slerp(cursor.LocalRotation(), Euler(0, 0, angle), _lerpAmount));
+  cursor.SetLocalRotation(Slerp(cursor.LocalRotation(), Euler(0, 0, angle), chase));
   if (_tiltTowardsMouse) {
     const Vec2 lean = input / glm::max(_menuCenter, 1.0f) * _tiltAmount;
-    Owner().SetLocalRotation(Slerp(Owner().LocalRotation(), Euler(-lean.y, lean.x, 0), _lerpAmount));
+    Owner().SetLocalRotation(Slerp(Owner().LocalRotation(), Euler(-lean.y, lean.x, 0), chase));
   }
 }
 

@@ -55,13 +55,14 @@ class RadialSelection final : public Component {
   bool IsPointerOverAnotherScreen() const;
   void FollowArrowsOrPointer();
   Vec2 GetInputVector();
-  void MoveCursor();
+  // `chase` is the share of the way to its place that the cursor covers this frame.
+  void MoveCursor(float chase);
   void Activate(RadialButton& button);
   void Press();
   void Release();
   void Play(const std::string& sound);
 
-  float _lerpAmount = 0.145f;  // Of the way that is left, each frame.
+  float _lerpAmount = 0.145f;  // Of the way that is left, each sixtieth of a second.
   AnimationType _openAnimation = AnimationType::ZoomIn;
   AnimationType _closeAnimation = AnimationType::ZoomOut;
   float _size = 1;

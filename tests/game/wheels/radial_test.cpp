@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/base/text.h"
 #include "game/economy/finance/finance.h"
 #include "game/people_lookup/npc_world.h"
 #include "game/player/player_system.h"
@@ -63,6 +66,48 @@ class RadialTest : public CareerTest {
   static constexpr float kLower = 200;
   std::string chosen;
 };
+
+TEST_F(RadialTest, TheWedgeStandsOnTheLitSliceAtAnyFrameRate) {
+  // Nine slices of 40 degrees, on a machine that draws four frames a second: a second after a key or a move of the
+  // pointer, the wedge stands on the slice that is lit.
+  const auto wheel = UI().GetElement<RadialSelectionController>(UIIDs::kRadialSelectionController_Simple);
+  std::vector<SelectionData> choices;
+  for (int i = 0; i < 9; ++i) {
+    choices.push_back({.Name = std::to_string(i)});
+  }
+  wheel->CreateButtons(choices);
+  wheel->Show();
+  frameSeconds = 0.25f;
+  Wait(1);
+  const RadialSelection& selection = *wheel->Wheel();
+  const GameObject& cursor = *selection.Owner().FindDescendant("Cursor");
+  const Vec2 centre = CentreOf(selection.Owner());
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    float start;  // Of the slice that is lit.
+  };
+  const auto pointAt = [centre](float degrees) {
+    const Vec2 towards(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
+    return [at = centre + towards * 200.0f] { Input(input_event::MouseAt{at}); };
+  };
+  const auto press = [](Key key) { return [key] { Tap(key); }; };
+  const Case cases[] = {
+      {"up", press(Key::UpArrow), 80},
+      {"right", press(Key::RightArrow), 40},
+      {"right again", press(Key::RightArrow), 0},
+      {"down", press(Key::DownArrow), 320},
+      {"the pointer low on the left", pointAt(215), 200},
+      {"the pointer at the top", pointAt(95), 80},
+  };
+  for (const Case& step : cases) {
+    step.act();
+    Wait(1);
+    ASSERT_TRUE(selection.ActiveSegment()) << step.how;
+    EXPECT_EQ(selection.ActiveSegment()->Owner().Name(), ToText(step.start)) << step.how;
+    EXPECT_LT(Angle(cursor.LocalRotation(), Euler(0, 0, step.start)), 1) << step.how;
+  }
+}
 
 TEST_F(RadialTest, OnlyAnUnlockedSliceReleasedWhereItWasPressedIsChosen) {
   const auto wheel = Open(UIIDs::kRadialSelectionController_Simple, {.Name = "1"},
