@@ -71,7 +71,7 @@ TEST_F(FoodTest, TheCountdownRunsFromOneSecondUnderItsTimeAndSaysWhenItIsReady) 
   EXPECT_EQ(pickup->State(), OrderReciveStationState::Prapering);
   Wait(90);
   EXPECT_EQ(pickup->State(), OrderReciveStationState::WaitingToPickup);
-  EXPECT_EQ(countdown->GetText(), "READY TO EAT");
+  EXPECT_EQ(countdown->GetText(), "READY TO COLLECT");
 }
 
 TEST_F(FoodTest, TheFridgeShowsTheDishOrderedUntilItIsEatenAndThenTakesANewOrderAtOnce) {
