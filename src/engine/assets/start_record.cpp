@@ -1,5 +1,6 @@
 #include "engine/assets/start_record.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/context.h"
@@ -23,13 +24,24 @@ std::filesystem::path StartNotesFolder() {
   return UserCacheFolder() / "starts" / fmt::format("{:016x}", HashText(named.string()));
 }
 
+namespace {
+
+// Every note that a start keeps.
+constexpr std::array<std::string_view, 3> kNotes = {"start_up.reads", "first_place.reads", "first_place.draws"};
+
+bool IsNote(std::string_view name) {
+  return std::ranges::find(kNotes, name) != kNotes.end();
+}
+
+}  // namespace
+
 void ForgetNotesInTheDataFolder() {
   const std::filesystem::path& data = App().DataFolder();
   if (data.empty()) {
     return;
   }
   std::error_code absent;
-  for (const char* name : {"start_up.reads", "first_place.reads", "first_place.draws"}) {
+  for (const std::string_view name : kNotes) {
     std::filesystem::remove(data / name, absent);
   }
 }
@@ -82,7 +94,7 @@ void StartRecord::Keep() {
   const std::array<std::string_view, 1> parts{text};
   WriteCacheFile(_path, parts);
   if (isNewFolder) {
-    ForgetUnused(_path.parent_path().parent_path(), _path.parent_path(), kMostDataFolders);
+    ForgetUnused(_path.parent_path().parent_path(), _path.parent_path(), {.isInFolder = IsNote}, kMostDataFolders);
   }
 }
 

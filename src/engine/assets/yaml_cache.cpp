@@ -56,6 +56,11 @@ void Write(const fs::path& path, std::string_view text, std::uint64_t textKey, s
   WriteCacheFile(path, parts);
 }
 
+bool IsTreeName(std::string_view name) {
+  constexpr std::string_view kExtension = ".tree";
+  return name.ends_with(kExtension) && IsKeyName(name.substr(0, name.size() - kExtension.size()));
+}
+
 }  // namespace
 
 YamlCache::YamlCache() : YamlCache(UserCacheFolder() / "parsed") {}
@@ -76,7 +81,7 @@ Value YamlCache::Parse(std::string_view text, std::string_view sourceName) const
   if (isNewBuild) {
     // The folders of other builds of the parser, and files of the layout before builds had folders. A build still in
     // use only parses its files once more.
-    ForgetUnused(_folder, build);
+    ForgetUnused(_folder, build, {.isInFolder = IsTreeName, .isBeside = IsTreeName});
   }
   return root;
 }

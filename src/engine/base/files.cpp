@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -109,6 +110,108 @@ ThreadsLettingGo& LettingGo() {
   return *threads;
 }
 
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+std::int64_t WrittenNanoseconds(const struct stat& status) {
+  return status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec;
+}
+
+// The name of the file whose temporary WriteCacheFile gave this name, "name.<process>.<thread>.tmp"; empty for any
+// other.
+std::string_view NameOfTemporary(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (!name.ends_with(kEnd)) {
+    return {};
+  }
+  name.remove_suffix(kEnd.size());
+  for (int number = 0; number < 2; ++number) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == name.size() ||
+        name.find_first_not_of("0123456789", dot + 1) != std::string_view::npos) {
+      return {};
+    }
+    name = name.substr(0, dot);
+  }
+  return name;
+}
+
+bool IsOwnName(std::string_view name, bool (*isOwn)(std::string_view)) {
+  if (!isOwn) {
+    return false;
+  }
+  const std::string_view temporaryOf = NameOfTemporary(name);
+  return isOwn(name) || (!temporaryOf.empty() && isOwn(temporaryOf));
+}
+
+// A name in a folder, and what it is: a link is a link, never what it leads to.
+struct FolderEntry {
+  std::string name;
+  struct stat status{};
+};
+
+// A folder opened by its own descriptor, never by way of a link, so that what it does with the names in it stays in
+// it whatever is renamed meanwhile.
+class OpenFolder {
+ public:
+  // `name` is taken in the folder open at `parent`, or in the working folder for AT_FDCWD.
+  OpenFolder(int parent, const fs::path& name)
+      : _descriptor(openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  ~OpenFolder() {
+    if (_descriptor >= 0) {
+      close(_descriptor);
+    }
+  }
+
+  // False for a link, anything but a folder, or nothing.
+  bool IsOpen() const { return _descriptor >= 0; }
+
+  std::vector<FolderEntry> Entries() const {
+    std::vector<FolderEntry> entries;
+    // The listing takes a descriptor of its own, which it closes.
+    const int listed = openat(_descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!listing) {
+      if (listed >= 0) {
+        close(listed);
+      }
+      return entries;
+    }
+    while (const dirent* item = readdir(listing)) {
+      FolderEntry entry{.name = item->d_name};
+      if (entry.name != "." && entry.name != ".." &&
+          fstatat(_descriptor, item->d_name, &entry.status, AT_SYMLINK_NOFOLLOW) == 0) {
+        entries.push_back(std::move(entry));
+      }
+    }
+    closedir(listing);
+    return entries;
+  }
+
+  // Removes the name, a file's or a link's, never a folder's.
+  void Remove(const std::string& name) const { unlinkat(_descriptor, name.c_str(), 0); }
+
+  // Removes the files in the folder of that name that `isOwn` knows by their names, and the folder if that emptied it.
+  void ForgetFolder(const std::string& name, bool (*isOwn)(std::string_view)) const {
+    {
+      const OpenFolder folder(_descriptor, name);
+      if (!folder.IsOpen()) {
+        return;
+      }
+      for (const FolderEntry& entry : folder.Entries()) {
+        if (S_ISREG(entry.status.st_mode) && IsOwnName(entry.name, isOwn)) {
+          folder.Remove(entry.name);
+        }
+      }
+    }
+    unlinkat(_descriptor, name.c_str(), AT_REMOVEDIR);
+  }
+
+ private:
+  int _descriptor;
+};
+
 fs::path TemporaryFor(fs::path path) {
   return path += ".tmp";
 }
@@ -200,23 +303,34 @@ void KeepOwnCopy(const fs::path& path, const fs::path& copy) {
   StagedFile(copy, ReadFile(path)).Commit();
 }
 
-void ForgetUnused(const fs::path& folder, const fs::path& kept, std::size_t mostKept) {
+bool IsKeyName(std::string_view name) {
+  constexpr std::size_t kKeyDigits = 16;
+  return name.size() == kKeyDigits && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+void ForgetUnused(const fs::path& folder, const fs::path& kept, CacheFileNames names, std::size_t mostKept) {
   constexpr auto kUnused = std::chrono::days(7);
-  std::error_code error;
-  const fs::file_time_type oldest = fs::file_time_type::clock::now() - kUnused;
-  // The others, the last written to first.
-  std::vector<std::pair<fs::file_time_type, fs::path>> others;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const fs::file_time_type written = entry->last_write_time(error);
-    if (entry->path() != kept && !error) {
-      others.emplace_back(written, entry->path());
-    }
-    error.clear();
+  const OpenFolder top(AT_FDCWD, folder);
+  if (!top.IsOpen()) {
+    return;
   }
-  std::ranges::sort(others, std::greater<>());
+  const std::int64_t oldest = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  (std::chrono::system_clock::now() - kUnused).time_since_epoch())
+                                  .count();
+  // The others that are the cache's own, the last written to first.
+  std::vector<std::pair<std::int64_t, FolderEntry>> others;
+  for (FolderEntry& entry : top.Entries()) {
+    const bool isOwnFolder = S_ISDIR(entry.status.st_mode) && IsKeyName(entry.name);
+    const bool isOwnFile = S_ISREG(entry.status.st_mode) && IsOwnName(entry.name, names.isBeside);
+    if ((isOwnFolder || isOwnFile) && folder / entry.name != kept) {
+      others.emplace_back(WrittenNanoseconds(entry.status), std::move(entry));
+    }
+  }
+  std::ranges::sort(others, std::greater<>(), [](const auto& other) { return other.first; });
   for (std::size_t index = 0; index < others.size(); ++index) {
-    if (others[index].first < oldest || index + 1 >= mostKept) {
-      fs::remove_all(others[index].second, error);
+    const auto& [written, entry] = others[index];
+    if (written < oldest || index + 1 >= mostKept) {
+      S_ISDIR(entry.status.st_mode) ? top.ForgetFolder(entry.name, names.isInFolder) : top.Remove(entry.name);
     }
   }
 }
@@ -293,11 +407,10 @@ std::optional<FileStamp> StampOf(const fs::path& path) {
   if (stat(path.c_str(), &status) != 0) {
     return std::nullopt;
   }
-  constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
   return FileStamp{.device = status.st_dev,
                    .inode = status.st_ino,
                    .size = status.st_size,
-                   .writtenNanoseconds = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+                   .writtenNanoseconds = WrittenNanoseconds(status)};
 }
 
 fs::path SetAsidePathOf(fs::path path) {

@@ -65,10 +65,22 @@ std::filesystem::path UserCacheFolder();
 // to notice. It never throws, and tells whether the file was written.
 bool WriteCacheFile(const std::filesystem::path& path, std::span<const std::string_view> parts);
 
-// For a cache that keeps a folder for each build, or for each data folder: removes everything in `folder` but `kept`
-// that nothing has been written into for a week, and beyond the `mostKept` written to last, `kept` among them. It never
-// throws.
-void ForgetUnused(const std::filesystem::path& folder, const std::filesystem::path& kept,
+// Whether the name is a key of sixteen hexadecimal digits, as a cache names the folders and files that it keeps.
+bool IsKeyName(std::string_view name);
+
+// How a cache names the files that it keeps in a folder of its folders, and those that an older layout kept beside
+// them: only files of those names, and WriteCacheFile's temporaries of them, are ever removed. Each tells by the name.
+struct CacheFileNames {
+  bool (*isInFolder)(std::string_view name) = nullptr;
+  bool (*isBeside)(std::string_view name) = nullptr;
+};
+
+// For a cache that keeps a folder for each build, or for each data folder, named by a key: forgets, of everything in
+// `folder` but `kept`, what nothing has been written into for a week, and what lies beyond the `mostKept` written to
+// last, `kept` among them. To forget a folder is to remove the cache's own files in it, and the folder once that
+// empties it. A link is never followed, `folder` itself included, and what the cache does not name as its own is left
+// as it is, whatever its age. It never throws.
+void ForgetUnused(const std::filesystem::path& folder, const std::filesystem::path& kept, CacheFileNames names,
                   std::size_t mostKept = std::numeric_limits<std::size_t>::max());
 
 // A cache's file opened to be read. Only a regular file is opened, and without waiting, so that a FIFO, a device or a

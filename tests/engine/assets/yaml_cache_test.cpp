@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/assets/start_record.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/sandbox.h"
+#include "engine/base/text.h"
 #include "support/engine_test.h"
 
 namespace hg {
@@ -168,21 +172,21 @@ TEST(YamlCacheTest, EachBuildKeepsItsOwnTreesAndTheFirstTreeOfANewBuildRemovesTh
     WriteFileAtomically(parsed / name, "a tree of another build");
     fs::last_write_time(parsed / name.begin()->string(), fs::file_time_type::clock::now() - std::chrono::days(daysAgo));
   };
-  kept("recent/0123456789abcdef.tree", 6);
-  kept("stale/0123456789abcdef.tree", 8);
+  kept("1111111111111111/0123456789abcdef.tree", 6);
+  kept("2222222222222222/0123456789abcdef.tree", 8);
   kept("0123456789abcdef.tree", 30);
   const YamlCache cache(parsed);
   const Value expected = ParseYaml(kContent, "fruit.yaml");
   ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
-  EXPECT_TRUE(fs::exists(parsed / "recent/0123456789abcdef.tree"));
-  EXPECT_FALSE(fs::exists(parsed / "stale"));
+  EXPECT_TRUE(fs::exists(parsed / "1111111111111111/0123456789abcdef.tree"));
+  EXPECT_FALSE(fs::exists(parsed / "2222222222222222"));
   EXPECT_FALSE(fs::exists(parsed / "0123456789abcdef.tree")) << "a file of the layout without builds' folders";
   ASSERT_EQ(TreeFiles(parsed).size(), 2u);
 
   // An old build's folder that turns up later stays until another build begins.
-  kept("later/0123456789abcdef.tree", 8);
+  kept("3333333333333333/0123456789abcdef.tree", 8);
   ExpectSameTree(cache.Parse("other: 1", "other.yaml"), ParseYaml("other: 1", "other.yaml"));
-  EXPECT_TRUE(fs::exists(parsed / "later"));
+  EXPECT_TRUE(fs::exists(parsed / "3333333333333333"));
   EXPECT_EQ(TreeFiles(parsed).size(), 4u);
 }
 
@@ -194,16 +198,143 @@ TEST(YamlCacheTest, AFolderOfCachesKeepsOnlyTheFoldersWrittenToLast) {
     WriteFileAtomically(folder / name / "note", "a note");
     fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
   };
-  for (const auto& [name, hoursAgo] : {std::pair{"a", 5}, {"b", 1}, {"c", 3}, {"d", 2}, {"e", 4}, {"new", 9}}) {
+  for (const auto& [name, hoursAgo] : {std::pair{"aaaaaaaaaaaaaaaa", 5},
+                                       {"bbbbbbbbbbbbbbbb", 1},
+                                       {"cccccccccccccccc", 3},
+                                       {"dddddddddddddddd", 2},
+                                       {"eeeeeeeeeeeeeeee", 4},
+                                       {"ffffffffffffffff", 9}}) {
     kept(name, hoursAgo);
   }
-  ForgetUnused(folder, folder / "new", 3);
+  ForgetUnused(folder, folder / "ffffffffffffffff",
+               {.isInFolder = [](std::string_view name) { return name == "note"; }}, 3);
   std::vector<std::string> left;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     left.push_back(entry.path().filename().string());
   }
   std::ranges::sort(left);
-  EXPECT_EQ(left, (std::vector<std::string>{"b", "d", "new"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"bbbbbbbbbbbbbbbb", "dddddddddddddddd", "ffffffffffffffff"}));
+}
+
+// What a cache's clean-up may meet that is none of its own: a user's files of any name and age, some of them named as
+// the cache names its own.
+class UsersFiles {
+ public:
+  explicit UsersFiles(fs::path folder) : _folder(std::move(folder)) {
+    const auto write = [&](const fs::path& name, int daysAgo) {
+      WriteFileAtomically(_folder / name, "the user's " + name.string());
+      fs::last_write_time(_folder / *name.begin(), fs::file_time_type::clock::now() - std::chrono::days(daysAgo));
+    };
+    for (int index = 0; index < 300; ++index) {
+      write(fmt::format("letter {}.txt", index), index % 20);
+    }
+    write("holiday.jpg", 400);
+    write("0123456789abcdef.tree", 30);
+    write("0123456789abcdef.tree.12.34.tmp", 30);
+    write("fedcba9876543210/start_up.reads", 30);
+    write("Pictures/old.png", 90);
+    _found = Files();
+  }
+
+  // What the clean-up found there is there still, untouched; what a cache wrote beside it does not count.
+  void ExpectUntouched(std::string_view what) const {
+    std::map<fs::path, std::string> now = Files();
+    std::erase_if(now, [&](const auto& file) { return !_found.contains(file.first); });
+    EXPECT_EQ(now, _found) << what;
+  }
+
+ private:
+  // Each file's text and time of writing, and each folder's time, by name.
+  std::map<fs::path, std::string> Files() const {
+    std::map<fs::path, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder)) {
+      const std::string written = std::to_string(entry.last_write_time().time_since_epoch().count());
+      files[entry.path().lexically_relative(_folder)] =
+          entry.is_regular_file() ? ReadFile(entry.path()) + " " + written : written;
+    }
+    return files;
+  }
+
+  fs::path _folder;
+  std::map<fs::path, std::string> _found;
+};
+
+using CacheCleanUpTest = EngineTest;
+
+// A cache's folder of folders that is a link to a folder of the user's is never walked; in the cache's own folders,
+// only what bears a name that the game gives its files goes, and a user's file of another name stays, however old.
+TEST_F(CacheCleanUpTest, TheCleanUpNeverFollowsALinkAndRemovesOnlyWhatTheGameNamedItself) {
+  const Sandbox sandbox;
+  const fs::path cache = sandbox.Folder() / "cache";
+  const EnvironmentSetting xdgSetting("XDG_CACHE_HOME", cache.c_str());
+  const struct {
+    const char* folder;
+    std::function<void()> cleanUp;
+  } caches[] = {
+      {"parsed", [] { YamlCache().Parse(kContent, "fruit.yaml"); }},
+      {"starts",
+       [] {
+         StartRecord record("start_up.reads");
+         record.Note("a line");
+         record.Keep();
+       }},
+  };
+  for (const auto& [folder, cleanUp] : caches) {
+    const fs::path users = sandbox.Folder() / folder;
+    const UsersFiles files(users);
+    fs::create_directories(cache / "homegrown");
+    fs::create_directory_symlink(users, cache / "homegrown" / folder);
+    cleanUp();
+    files.ExpectUntouched(folder);
+    EXPECT_TRUE(fs::is_symlink(cache / "homegrown" / folder)) << folder;
+  }
+}
+
+// In the cache's own folders, what bears a name that the game gives its files goes when it is old, and nothing else
+// does.
+TEST_F(CacheCleanUpTest, InItsOwnFoldersTheCleanUpRemovesOnlyTheNamesThatTheGameGives) {
+  const Sandbox sandbox;
+  const fs::path cache = sandbox.Folder() / "cache" / "homegrown";
+  const EnvironmentSetting xdgSetting("XDG_CACHE_HOME", cache.parent_path().c_str());
+  const auto write = [&](const fs::path& name) { WriteFileAtomically(cache / name, "old"); };
+  const auto age = [&](const fs::path& name) {
+    fs::last_write_time(cache / name, fs::file_time_type::clock::now() - std::chrono::days(30));
+  };
+  for (const char* name : {"parsed/0123456789abcdef.tree", "parsed/1111111111111111/0123456789abcdef.tree",
+                           "parsed/1111111111111111/0123456789abcdef.tree.12.34.tmp",
+                           "parsed/2222222222222222/0123456789abcdef.tree", "parsed/2222222222222222/mine.txt",
+                           "parsed/my notes.txt", "parsed/Photos/a.png", "starts/4444444444444444/start_up.reads",
+                           "starts/4444444444444444/first_place.draws", "starts/5555555555555555/first_place.reads",
+                           "starts/5555555555555555/diary.txt", "starts/holiday/start_up.reads"}) {
+    write(name);
+  }
+  for (const char* name :
+       {"parsed/0123456789abcdef.tree", "parsed/1111111111111111", "parsed/2222222222222222", "parsed/my notes.txt",
+        "parsed/Photos", "starts/4444444444444444", "starts/5555555555555555", "starts/holiday"}) {
+    age(name);
+  }
+  YamlCache().Parse(kContent, "fruit.yaml");
+  StartRecord record("start_up.reads");
+  record.Note("a line");
+  record.Keep();
+  const auto left = [&](const char* folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(cache / folder)) {
+      names.push_back(entry.path().lexically_relative(cache / folder).string());
+    }
+    std::ranges::sort(names);
+    return names;
+  };
+  std::vector<std::string> parsed = left("parsed");
+  const std::string build = fmt::format("{:016x}", HashText(YamlParserBuild()));
+  std::erase_if(parsed, [&](const std::string& name) { return name.starts_with(build); });
+  EXPECT_EQ(parsed, (std::vector<std::string>{"2222222222222222", "2222222222222222/mine.txt", "Photos", "Photos/a.png",
+                                              "my notes.txt"}));
+  std::vector<std::string> starts = left("starts");
+  std::erase_if(starts,
+                [](const std::string& name) { return name.starts_with(StartNotesFolder().filename().string()); });
+  EXPECT_EQ(starts, (std::vector<std::string>{"5555555555555555", "5555555555555555/diary.txt", "holiday",
+                                              "holiday/start_up.reads"}));
 }
 
 }  // namespace
