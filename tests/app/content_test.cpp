@@ -59,7 +59,7 @@ TEST_F(ContentTest, EverySkyFollowsTheClock) {
     if (file->folder != "scenes") {
       continue;
     }
-    const Value scene = file->ReadYaml();
+    const Value scene = file->ReadTree().root;
     for (const Value& object : scene.At("objects").Items()) {
       if (const Value* world = object.Find("GameWorldManager")) {
         const Value* systems = world->Find("worldSystemObjs");

@@ -47,9 +47,7 @@ ContentListing ListContent(std::vector<fs::path> folders) {
   return files;
 }
 
-// Touches nothing of a context.
-Value ParsedYaml(std::string_view text, const std::string& name, const YamlCache& cache) {
-  Value root = cache.Parse(text, name);
+Value WithoutAnchors(Value root) {
   if (root.IsMap()) {
     // Such keys are only a place to keep anchors. In a single asset they may be fields, which ReadAsset sorts out.
     const bool isOneAsset = root.Find("$type") && !root.Find("assets");
@@ -57,6 +55,13 @@ Value ParsedYaml(std::string_view text, const std::string& name, const YamlCache
                   [&](const Value::Member& member) { return !isOneAsset && member.first.starts_with('_'); });
   }
   return root;
+}
+
+// Touches nothing of a context.
+ParsedTree ParsedYaml(std::string_view text, const std::string& name, const YamlCache& cache) {
+  ParsedTree tree = cache.Parse(text, name);
+  tree.root = WithoutAnchors(std::move(tree.root));
+  return tree;
 }
 
 // A file that a start read before it was ready, a line of the record: its location, a tab and its name.
@@ -131,20 +136,39 @@ std::string ContentFile::ReadBytes() const {
   return ReadFile(location);
 }
 
-Value ContentFile::ReadYaml() const {
-  if (std::optional<Value> ahead = Use<ContentListedAhead>().TakeParsed(*this)) {
+ParsedTree ContentFile::ReadTree() const {
+  if (std::optional<ParsedTree> ahead = Use<ContentListedAhead>().TakeParsed(*this)) {
     return std::move(*ahead);
   }
   return ReadingContent([this] { return ParsedYaml(ReadBytes(), DisplayName(), Use<YamlCache>()); });
 }
 
+Value ContentFile::ParseAgain() const {
+  LogWarning("The tree that the cache kept of {} could not be used; the file is parsed again.", DisplayName());
+  return ReadingContent([this] { return WithoutAnchors(Use<YamlCache>().ParseAgain(ReadBytes(), DisplayName())); });
+}
+
 struct Assets::Entry {
   ContentFile file;
-  std::optional<Value> parsed;
+  std::optional<ParsedTree> parsed;
   // By key within the file; the whole file's asset has the empty key.
   std::map<std::string, std::shared_ptr<Asset>> loaded;
 
-  const Value& Yaml() { return parsed ? *parsed : parsed.emplace(file.ReadYaml()); }
+  const Value& Yaml() {
+    if (!parsed) {
+      parsed.emplace(file.ReadTree());
+    }
+    return parsed->root;
+  }
+  // After an asset could not be read from a tree that the cache kept: the text is parsed again in its place. False for
+  // a tree parsed from the text, whose fault is the file's.
+  bool ParseAgain() {
+    if (!parsed || !parsed->isKept) {
+      return false;
+    }
+    parsed.emplace(ParsedTree{.root = file.ParseAgain(), .isKept = false});
+    return true;
+  }
   const Value* Bundle() { return IsDataAsset(file) ? Yaml().Find("assets") : nullptr; }
   std::string PathOf(const std::string& member) const { return member.empty() ? file.path : file.path + "/" + member; }
 };
@@ -166,7 +190,7 @@ struct ContentListedAhead::Parsing {
 
   std::mutex mutex;
   // By location, the files of the last start's record that are not taken yet, and their trees once they are parsed.
-  std::map<std::string, std::optional<Value>, std::less<>> trees;
+  std::map<std::string, std::optional<ParsedTree>, std::less<>> trees;
   // Each line a file's location, a tab and its name: those read so far while the start is not ready, under the mutex.
   // Kept for the next start on the data folder, as a player's starts are alike.
   StartRecord record{"start_up.reads"};
@@ -179,7 +203,7 @@ struct ContentListedAhead::Parsing {
       if (!IsWanted(file)) {
         continue;
       }
-      std::optional<Value> tree;
+      std::optional<ParsedTree> tree;
       try {
         tree = ParsedYaml(ReadFile(file.location), file.name, cache);
       } catch (const std::exception&) {
@@ -232,7 +256,7 @@ void ContentListedAhead::FinishParsing() {
 }
 
 // A file that the parsing has not reached is parsed by its reading rather than waited for, and then left out there.
-std::optional<Value> ContentListedAhead::TakeParsed(const ContentFile& file) {
+std::optional<ParsedTree> ContentListedAhead::TakeParsed(const ContentFile& file) {
   const std::lock_guard lock(_parsing->mutex);
   if (_parsing->isNoting) {
     _parsing->record.Note(file.location + "\t" + file.DisplayName());
@@ -241,7 +265,7 @@ std::optional<Value> ContentListedAhead::TakeParsed(const ContentFile& file) {
   if (found == _parsing->trees.end()) {
     return std::nullopt;
   }
-  std::optional<Value> tree = std::move(found->second);
+  std::optional<ParsedTree> tree = std::move(found->second);
   _parsing->trees.erase(found);
   return tree;
 }
@@ -337,7 +361,16 @@ std::shared_ptr<Asset> Assets::LoadFrom(Entry& entry, const std::string& member)
   if (const auto found = entry.loaded.find(member); found != entry.loaded.end()) {
     return found->second;
   }
-  return ReadingContent([&] { return ReadFrom(entry, member); });
+  return ReadingContent([&] {
+    try {
+      return ReadFrom(entry, member);
+    } catch (const std::exception&) {
+      if (!entry.ParseAgain()) {
+        throw;
+      }
+    }
+    return ReadFrom(entry, member);
+  });
 }
 
 std::shared_ptr<Asset> Assets::ReadFrom(Entry& entry, const std::string& member) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/yaml_cache.h"
 #include "engine/base/context.h"
 #include "engine/base/error.h"
 #include "engine/base/task.h"
@@ -48,8 +49,32 @@ struct ContentFile {
 
   std::string DisplayName() const { return folder + "/" + path + extension; }
   std::string ReadBytes() const;
-  Value ReadYaml() const;
+  // Hands the file's tree to `use`, and gives what `use` gives. A tree that the cache kept and that `use` cannot take
+  // is the cache's fault rather than the file's: the text is parsed again, its tree kept in place of the other and
+  // handed to `use` once more, so that only what fails then is the file's. What fails is a ContentError.
+  template <class Use>
+  auto ReadYaml(Use&& use) const;
+  // The file's tree, kept or parsed now. What fails is a ContentError.
+  ParsedTree ReadTree() const;
+  // The file's text parsed now whatever the cache kept, and its tree kept in place of the other, for a kept tree that
+  // could not be used. What fails is a ContentError.
+  Value ParseAgain() const;
 };
+
+template <class Use>
+auto ContentFile::ReadYaml(Use&& use) const {
+  return ReadingContent([&] {
+    ParsedTree tree = ReadTree();
+    if (tree.isKept) {
+      try {
+        return use(std::as_const(tree.root));
+      } catch (const std::exception&) {
+        tree.root = ParseAgain();
+      }
+    }
+    return use(std::as_const(tree.root));
+  });
+}
 
 // The content folders' files by folder and path, a later folder's over an earlier one's.
 using ContentListing = std::map<std::string, ContentFile>;
@@ -69,7 +94,7 @@ class ContentListedAhead {
   ContentListing Take();
   // The file's tree parsed ahead, once it is; none for a file that is not parsed ahead, was taken before, or did not
   // parse there. Until the start is ready, the file counts as read before it was.
-  std::optional<Value> TakeParsed(const ContentFile& file);
+  std::optional<ParsedTree> TakeParsed(const ContentFile& file);
   // The files read until now are the ones that the next start parses ahead. The trees not taken are let go.
   void StartIsReady();
   // Waits for the parsing ahead to end, for a check that must find every tree made.

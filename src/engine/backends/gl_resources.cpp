@@ -188,11 +188,11 @@ GLint Program::Find(const char* name) {
 
 namespace {
 
-constexpr std::string_view kProgramMagic = "HGPROG01";
+constexpr std::string_view kProgramMagic = "HGPROG02";
 
 struct ProgramHeader {
   std::uint64_t key = 0;
-  // Of the binary's bytes: a driver is not asked to link a damaged one.
+  // Of the binary's bytes, taken from the key on: a driver is not asked to link a damaged one, nor another program's.
   std::uint64_t sum = 0;
   std::uint32_t format = 0;
   std::uint32_t size = 0;
@@ -228,7 +228,7 @@ bool ProgramCache::Load(GLuint program, std::uint64_t key) const {
     return false;
   }
   std::string binary(header->size, '\0');
-  if (!file.Read(binary) || ContentKey(binary) != header->sum) {
+  if (!file.Read(binary) || ContentKey(binary, key) != header->sum) {
     return false;
   }
   glProgramBinary(program, header->format, binary.data(), static_cast<GLsizei>(binary.size()));
@@ -248,9 +248,10 @@ void ProgramCache::Store(GLuint program, std::uint64_t key) const {
   GLenum format = 0;
   glGetProgramBinary(program, size, &size, &format, binary.data());
   binary.resize(static_cast<std::size_t>(std::max(size, 0)));
-  const CacheFileHeader<ProgramHeader> header(
-      kProgramMagic,
-      {.key = key, .sum = ContentKey(binary), .format = format, .size = static_cast<std::uint32_t>(binary.size())});
+  const CacheFileHeader<ProgramHeader> header(kProgramMagic, {.key = key,
+                                                              .sum = ContentKey(binary, key),
+                                                              .format = format,
+                                                              .size = static_cast<std::uint32_t>(binary.size())});
   const std::array<std::string_view, 2> parts{header.Bytes(), binary};
   WriteCacheFile(PathOf(key), parts);
 }

@@ -300,12 +300,12 @@ std::string EncodeUtf8(std::u32string_view text) {
   return bytes;
 }
 
-std::uint64_t HashText(std::string_view text) {
+std::uint64_t HashText(std::string_view text, std::uint64_t seed) {
   constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
   constexpr int kTurn = 29;
   // Each step turns the state one to one, so that a word changed anywhere changes the end as well.
   const auto step = [](std::uint64_t state, std::uint64_t word) { return std::rotl((state ^ word) * kOdd, kTurn); };
-  std::uint64_t state = text.size() * kOdd;
+  std::uint64_t state = text.size() * kOdd ^ seed;
   std::size_t at = 0;
   for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
     std::uint64_t word = 0;

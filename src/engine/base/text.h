@@ -100,7 +100,8 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 // Tells one text from another, eight bytes at a time: a text that differs from another in one place always hashes
-// differently. It is no protection against someone who means to forge a text.
-std::uint64_t HashText(std::string_view text);
+// differently, and so does one text from two seeds, so that a key can be bound to what the text belongs to. It is no
+// protection against someone who means to forge a text.
+std::uint64_t HashText(std::string_view text, std::uint64_t seed = 0);
 
 }  // namespace hg

@@ -41,7 +41,7 @@ Terms ReadTerms(const std::string& code, std::vector<std::string>* unread = null
       continue;
     }
     try {
-      AddTerms("", file->ReadYaml().Members(), terms);
+      AddTerms("", file->ReadYaml([](const Value& tree) { return tree.Members(); }), terms);
     } catch (const std::exception& failure) {
       // The other files' terms still stand.
       LogError("{}", failure.what());

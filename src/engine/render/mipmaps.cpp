@@ -13,8 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The file starts with these bytes, the key of the picture, the key of the copies' pixels, the size and the number of
-// copies; the copies' pixels follow.
-constexpr std::string_view kMagic = "HGMIPS2\n";
+// copies; the copies' pixels follow. The copies' key is taken from the picture's on, so that no copies pass for another
+// picture's.
+constexpr std::string_view kMagic = "HGMIPS3\n";
 
 struct Header {
   std::uint64_t key = 0;
@@ -60,8 +61,8 @@ std::size_t ByteCount(const Bitmap& picture) {
   return static_cast<std::size_t>(picture.BytesPerPixel()) * picture.Width() * picture.Height();
 }
 
-std::uint64_t KeyOfCopies(const std::vector<Bitmap>& copies) {
-  std::uint64_t key = copies.size();
+std::uint64_t KeyOfCopies(const std::vector<Bitmap>& copies, std::uint64_t pictureKey) {
+  std::uint64_t key = ContentKey(fmt::format("{:016x}", pictureKey), copies.size());
   for (const Bitmap& copy : copies) {
     key = ContentKey({reinterpret_cast<const char*>(copy.Row(0)), ByteCount(copy)}, key);
   }
@@ -87,13 +88,13 @@ std::vector<Bitmap> Read(const fs::path& path, const Bitmap& picture, std::uint6
     }
   }
   const bool isWhole = std::ssize(copies) == header->count && file.Left() == 0;
-  return isWhole && KeyOfCopies(copies) == header->copiesKey ? copies : std::vector<Bitmap>{};
+  return isWhole && KeyOfCopies(copies, key) == header->copiesKey ? copies : std::vector<Bitmap>{};
 }
 
 // A torn file reads as too short, and the copies are made again.
 void Write(const fs::path& path, const std::vector<Bitmap>& copies, const Bitmap& picture, std::uint64_t key) {
   const CacheFileHeader<Header> header(kMagic, {.key = key,
-                                                .copiesKey = KeyOfCopies(copies),
+                                                .copiesKey = KeyOfCopies(copies, key),
                                                 .width = picture.Width(),
                                                 .height = picture.Height(),
                                                 .count = static_cast<std::int32_t>(copies.size())});

@@ -57,9 +57,9 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
   return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * (surface.h - 1 - y);
 }
 
-// The file starts with these bytes, the key of the file decoded, the size and the key of the pixels; the pixels
-// follow.
-constexpr std::string_view kMagic = "HGPIXEL2";
+// The file starts with these bytes, the key of the file decoded, the key of the pixels and their size; the pixels
+// follow. The pixels' key is taken from the file's on, so that no pixels pass for another file's.
+constexpr std::string_view kMagic = "HGPIXEL3";
 
 struct Header {
   std::uint64_t key = 0;
@@ -70,6 +70,10 @@ struct Header {
 
 std::size_t ByteCount(const Bitmap& picture) {
   return std::size_t{4} * picture.Width() * picture.Height();
+}
+
+std::uint64_t PixelsKey(const Bitmap& picture, std::uint64_t key) {
+  return ContentKey(fmt::format("{:016x}", key), ContentKey(picture));
 }
 
 // Empty for a missing, torn, damaged or other file.
@@ -85,7 +89,8 @@ Bitmap ReadPixels(const std::filesystem::path& path, std::uint64_t key) {
     return {};
   }
   Bitmap picture(header->width, header->height);
-  if (!file.Read({reinterpret_cast<char*>(picture.Row(0)), pixelBytes}) || ContentKey(picture) != header->pixelsKey) {
+  if (!file.Read({reinterpret_cast<char*>(picture.Row(0)), pixelBytes}) ||
+      PixelsKey(picture, key) != header->pixelsKey) {
     return {};
   }
   return picture;
@@ -93,7 +98,7 @@ Bitmap ReadPixels(const std::filesystem::path& path, std::uint64_t key) {
 
 void WritePixels(const std::filesystem::path& path, const Bitmap& picture, std::uint64_t key) {
   const CacheFileHeader<Header> header(
-      kMagic, {.key = key, .pixelsKey = ContentKey(picture), .width = picture.Width(), .height = picture.Height()});
+      kMagic, {.key = key, .pixelsKey = PixelsKey(picture, key), .width = picture.Width(), .height = picture.Height()});
   const std::array<std::string_view, 2> parts = {
       header.Bytes(), std::string_view(reinterpret_cast<const char*>(picture.Row(0)), ByteCount(picture))};
   WriteCacheFile(path, parts);

@@ -17,7 +17,7 @@ std::vector<std::unique_ptr<GameObject>> BuildScene(std::string_view name) {
   if (!file) {
     Fail("There is no scene \"{}\".", name);
   }
-  return ReadingContent([file] { return TreeBuilder::BuildScene(file->ReadYaml()); });
+  return file->ReadYaml([](const Value& tree) { return TreeBuilder::BuildScene(tree); });
 }
 
 }  // namespace

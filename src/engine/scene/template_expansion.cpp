@@ -167,11 +167,13 @@ const Value& ExpandedTemplate(const std::string& path, ValueRef user) {
     user.Fail(fmt::format("the template \"{}\" contains itself", path));
   }
   const ScopeExit finished([&] { expansions.inProgress.erase(path); });
-  const Value written = file->ReadYaml();
-  Value object = ReadingContent([&] { return ExpandObject(written); });
-  if (!written.Find("name")) {
-    object["name"] = path.substr(path.rfind('/') + 1);
-  }
+  Value object = file->ReadYaml([&](const Value& written) {
+    Value expanded = ExpandObject(written);
+    if (!written.Find("name")) {
+      expanded["name"] = path.substr(path.rfind('/') + 1);
+    }
+    return expanded;
+  });
   return expansions.done[path] = std::move(object);
 }
 

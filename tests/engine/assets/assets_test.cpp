@@ -3,6 +3,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/assets/start_record.h"
 #include "engine/assets/start_up_reads.h"
+#include "engine/assets/yaml_cache.h"
 #include "engine/base/files.h"
 #include "engine/localization/localization.h"
 #include "support/engine_test.h"
@@ -64,14 +65,54 @@ TEST_F(AssetsTest, TheFilesReadBeforeAStartIsReadyAreParsedAheadOfTheNextOne) {
   const auto fileOf = [](std::string_view path) { return *Use<Assets>().FindFile("resources", path); };
   ContentListedAhead& ahead = Use<ContentListedAhead>();
   ahead.FinishParsing();
-  const std::optional<Value> early = ahead.TakeParsed(fileOf("Early"));
+  const std::optional<ParsedTree> early = ahead.TakeParsed(fileOf("Early"));
   ASSERT_TRUE(early);
-  EXPECT_EQ(early->At("price").AsInteger(), 5) << "parsed as the file is now";
+  EXPECT_EQ(early->root.At("price").AsInteger(), 5) << "parsed as the file is now";
   EXPECT_FALSE(ahead.TakeParsed(fileOf("Early"))) << "taken once";
   EXPECT_FALSE(ahead.TakeParsed(fileOf("Late"))) << "read once the start was ready";
   EXPECT_FALSE(ahead.TakeParsed(fileOf("Broken"))) << "left to its reading";
   EXPECT_EQ(FailureOf([] { Load<Dish>("Broken"); }), broken);
   EXPECT_EQ(Load<Dish>("Early")->price, 5);
+}
+
+// A tree that the cache kept for a file's very text and name, and that reading the file cannot take, is the cache's
+// fault: the text is parsed again, its tree kept in place of the other, and only a fault of the text is reported.
+TEST_F(AssetsTest, AKeptTreeThatCannotBeReadGivesWayToTheFilesText) {
+  const auto priceOf = [](std::string_view path) {
+    const std::shared_ptr<Dish> dish = Load<Dish>(path);
+    return dish ? std::to_string(dish->price) : "none";
+  };
+  const struct {
+    const char* file;
+    const char* text;
+    const char* kept;
+    std::function<std::string()> read;
+    const char* expected;
+  } cases[] = {
+      {"resources/Kept/Plate.yaml", "{$type: Dish, price: 3}", "{title: Menu, price: 3}",
+       [&] { return priceOf("Kept/Plate"); }, "3"},
+      {"resources/Kept/Menu.yaml", "{$type: Dish, assets: {soup: {price: 4}}}",
+       "{$type: Dish, assets: {soup: {price: [4]}}}", [&] { return priceOf("Kept/Menu/soup"); }, "4"},
+      {"templates/kept_lamp.yaml", "{children: [{name: Bulb}]}", "{template: kept_lamp}",
+       [this] { return Spawn("template: kept_lamp")->Child(0).Name(); }, "Bulb"},
+      {"locale/en/kept.yaml", "Kept: {Hello: Hi}", "[Hi]", [] { return Translate("Kept/Hello"); }, "Hi"},
+      {"resources/Kept/Broken.yaml", "{$type: Dish,\n price: [3]}", "{title: Menu}",
+       [] { return FailureOf([] { Load<Dish>("Kept/Broken"); }); },
+       "resources/Kept/Broken.yaml:2: expected a whole number, found a list"},
+  };
+  for (const auto& testCase : cases) {
+    WriteContent(testCase.file, testCase.text);
+    Use<YamlCache>().Keep(testCase.text, testCase.file, ParseYaml(testCase.kept, testCase.file));
+  }
+  // The terms are read as the game starts.
+  Restart();
+  for (const auto& [file, text, kept, read, expected] : cases) {
+    EXPECT_EQ(read(), expected) << file;
+    const ParsedTree tree = Use<YamlCache>().Parse(text, file);
+    EXPECT_TRUE(tree.isKept) << file;
+    EXPECT_EQ(WriteJson(tree.root), WriteJson(ParseYaml(text, file))) << file << ": kept again as the text's";
+    EXPECT_TRUE(WasLogged(fmt::format("The tree that the cache kept of {} could not be used", file))) << file;
+  }
 }
 
 TEST_F(AssetsTest, ARecordOfTheStartNamesOnlyContentToParseAhead) {

@@ -121,17 +121,21 @@ TEST(YamlCacheTest, AFileIsParsedOnceAndAKeptTreeThatIsDamagedIsMadeAgain) {
   const Sandbox sandbox;
   const YamlCache cache(sandbox.Folder() / "parsed");
   const Value expected = ParseYaml(kContent, "fruit.yaml");
-  ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
+  const ParsedTree parsed = cache.Parse(kContent, "fruit.yaml");
+  EXPECT_FALSE(parsed.isKept);
+  ExpectSameTree(parsed.root, expected);
   const std::vector<fs::path> files = TreeFiles(sandbox.Folder() / "parsed");
   ASSERT_EQ(files.size(), 1u);
-  ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
-  EXPECT_EQ(cache.Parse(kContent, "other.yaml").At("apple").Placed("here"), "other.yaml:3: here")
+  const ParsedTree kept = cache.Parse(kContent, "fruit.yaml");
+  EXPECT_TRUE(kept.isKept);
+  ExpectSameTree(kept.root, expected);
+  EXPECT_EQ(cache.Parse(kContent, "other.yaml").root.At("apple").Placed("here"), "other.yaml:3: here")
       << "a tree kept from one file names the file that reads it";
 
   const std::string bytes = ReadFile(files[0]);
   for (const std::string& damaged : {bytes.substr(0, bytes.size() - 3), bytes.substr(0, bytes.size() - 1) + "!"}) {
     WriteFileAtomically(files[0], damaged);
-    ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
+    ExpectSameTree(cache.Parse(kContent, "fruit.yaml").root, expected);
     EXPECT_EQ(ReadFile(files[0]), bytes) << "and written whole again";
   }
 
@@ -154,15 +158,58 @@ TEST(YamlCacheTest, AKeptTreeIsReadOnlyForTheTextAndTheFileItWasMadeFrom) {
   const std::string b = ReadFile(files[1]);
   WriteFileAtomically(files[0], b);
   WriteFileAtomically(files[1], a);
-  EXPECT_EQ(WriteJson(cache.Parse(first, "resources/First.yaml")), WriteJson(ParseYaml(first, "x")));
-  EXPECT_EQ(WriteJson(cache.Parse(second, "resources/Second.yaml")), WriteJson(ParseYaml(second, "x")));
+  EXPECT_EQ(WriteJson(cache.Parse(first, "resources/First.yaml").root), WriteJson(ParseYaml(first, "x")));
+  EXPECT_EQ(WriteJson(cache.Parse(second, "resources/Second.yaml").root), WriteJson(ParseYaml(second, "x")));
   EXPECT_EQ(ReadFile(files[0]), a) << "each written again as it was";
   EXPECT_EQ(ReadFile(files[1]), b);
 
   // The same text read as another file is kept apart from the first file's.
-  EXPECT_EQ(cache.Parse(first, "resources/Copy.yaml").At("price").Placed("here"), "resources/Copy.yaml:2: here");
+  EXPECT_EQ(cache.Parse(first, "resources/Copy.yaml").root.At("price").Placed("here"), "resources/Copy.yaml:2: here");
   EXPECT_EQ(TreeFiles(sandbox.Folder() / "parsed").size(), 3u);
   EXPECT_EQ(ReadFile(files[0]), a);
+}
+
+// An entry made by hand from two the game wrote: the header of the file's own entry, which names the file and its text,
+// and after it the tree of another with that tree's own size and sum. No such tree is read for the file, and the file's
+// own is written in its place.
+TEST(YamlCacheTest, ATreeSplicedUnderAnotherEntrysHeaderIsNeverRead) {
+  const Sandbox sandbox;
+  const std::string_view text = "$type: Dish\nprice: 1\n";
+  const std::string name = "resources/First.yaml";
+  // The only entry of a cache of its own.
+  int caches = 0;
+  const auto entryOf = [&](std::string_view source, std::string_view sourceName) {
+    const fs::path folder = sandbox.Folder() / fmt::format("donor{}", caches++);
+    YamlCache(folder).Parse(source, sourceName);
+    return ReadFile(TreeFiles(folder).at(0));
+  };
+  // The kind's eight bytes, then the parser's build, the text's size and key, the name's size, the tree's size and key.
+  constexpr std::size_t kTreeFields = 8 + 4 * sizeof(std::uint64_t);
+  constexpr std::size_t kHeaderBytes = kTreeFields + 2 * sizeof(std::uint64_t);
+  const auto splice = [&](const std::string& host, std::string_view hostName, const std::string& donor,
+                          std::string_view donorName) {
+    return host.substr(0, kTreeFields) + donor.substr(kTreeFields, kHeaderBytes - kTreeFields) +
+           host.substr(kHeaderBytes, hostName.size()) + donor.substr(kHeaderBytes + donorName.size());
+  };
+  const YamlCache cache(sandbox.Folder() / "parsed");
+  cache.Parse(text, name);
+  const fs::path entry = TreeFiles(sandbox.Folder() / "parsed").at(0);
+  const std::string own = ReadFile(entry);
+  const struct {
+    const char* what;
+    std::string_view text;
+    std::string name;
+  } donors[] = {
+      {"another file's tree", "title: Menu\nassets: {a: 1}\n", "resources/CommandLine.yaml"},
+      {"the file's tree from an older text", "$type: Dish\nprice: 7\nside: Bread\n", name},
+  };
+  for (const auto& [what, donorText, donorName] : donors) {
+    WriteFileAtomically(entry, splice(own, name, entryOf(donorText, donorName), donorName));
+    const ParsedTree tree = cache.Parse(text, name);
+    EXPECT_FALSE(tree.isKept) << what;
+    EXPECT_EQ(WriteJson(tree.root), WriteJson(ParseYaml(text, name))) << what;
+    EXPECT_EQ(ReadFile(entry), own) << what << ": written again as the file's own";
+  }
 }
 
 TEST(YamlCacheTest, EachBuildKeepsItsOwnTreesAndTheFirstTreeOfANewBuildRemovesThoseUnusedForAWeek) {
@@ -177,7 +224,7 @@ TEST(YamlCacheTest, EachBuildKeepsItsOwnTreesAndTheFirstTreeOfANewBuildRemovesTh
   kept("0123456789abcdef.tree", 30);
   const YamlCache cache(parsed);
   const Value expected = ParseYaml(kContent, "fruit.yaml");
-  ExpectSameTree(cache.Parse(kContent, "fruit.yaml"), expected);
+  ExpectSameTree(cache.Parse(kContent, "fruit.yaml").root, expected);
   EXPECT_TRUE(fs::exists(parsed / "1111111111111111/0123456789abcdef.tree"));
   EXPECT_FALSE(fs::exists(parsed / "2222222222222222"));
   EXPECT_FALSE(fs::exists(parsed / "0123456789abcdef.tree")) << "a file of the layout without builds' folders";
@@ -185,7 +232,7 @@ TEST(YamlCacheTest, EachBuildKeepsItsOwnTreesAndTheFirstTreeOfANewBuildRemovesTh
 
   // An old build's folder that turns up later stays until another build begins.
   kept("3333333333333333/0123456789abcdef.tree", 8);
-  ExpectSameTree(cache.Parse("other: 1", "other.yaml"), ParseYaml("other: 1", "other.yaml"));
+  ExpectSameTree(cache.Parse("other: 1", "other.yaml").root, ParseYaml("other: 1", "other.yaml"));
   EXPECT_TRUE(fs::exists(parsed / "3333333333333333"));
   EXPECT_EQ(TreeFiles(parsed).size(), 4u);
 }

@@ -80,7 +80,7 @@ TEST(PictureFilesTest, EveryCachePassesOverAnEntryThatIsNoFileWithoutWaitingAndW
     std::function<bool()> isRight;
   } caches[] = {
       {"trees", sandbox.Folder() / "parsed",
-       [&] { return WriteJson(trees.Parse(text, "fruit.yaml")) == WriteJson(ParseYaml(text, "fruit.yaml")); }},
+       [&] { return WriteJson(trees.Parse(text, "fruit.yaml").root) == WriteJson(ParseYaml(text, "fruit.yaml")); }},
       {"pictures", sandbox.Folder() / "pictures", [&] { return SamePixels(pictures.Decode(kDrawing), decoded); }},
       {"halved copies", sandbox.Folder() / "mipmaps",
        [&] { return std::ranges::equal(mipmaps.CopiesOf(decoded), HalvedCopies(decoded), SamePixels); }},
@@ -107,6 +107,42 @@ TEST(PictureFilesTest, EveryCachePassesOverAnEntryThatIsNoFileWithoutWaitingAndW
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entries[0])) && ReadFile(entries[0]) == kept)
           << name << ", " << replacement << ": written again";
     }
+  }
+}
+
+// An entry made by hand from two the game wrote: one picture's key, and after it another picture of the same size, with
+// its sum and pixels. The pixels are never taken for the first picture's, which is made again and written in their
+// place.
+TEST(PictureFilesTest, PixelsSplicedUnderAnotherPicturesKeyAreNeverRead) {
+  const Sandbox sandbox;
+  std::string other(kDrawing);
+  other.replace(other.find("#204080"), 7, "#802040");
+  const Bitmap decoded = DecodePicture(kDrawing);
+  const Bitmap otherDecoded = DecodePicture(other);
+  const struct {
+    const char* name;
+    std::function<bool(const fs::path& folder, std::string_view picture, const Bitmap& pixels)> isRight;
+  } caches[] = {
+      {"pictures",
+       [](const fs::path& folder, std::string_view picture, const Bitmap& pixels) {
+         return SamePixels(DecodedPictureCache(folder).Decode(picture), pixels);
+       }},
+      {"halved copies",
+       [](const fs::path& folder, std::string_view, const Bitmap& pixels) {
+         return std::ranges::equal(MipmapCache(folder).CopiesOf(pixels), HalvedCopies(pixels), SamePixels);
+       }},
+  };
+  // The kind's eight bytes and the key of what was decoded or halved.
+  constexpr std::size_t kKeyEnd = 16;
+  for (const auto& [name, isRight] : caches) {
+    const fs::path own = sandbox.Folder() / name / "own";
+    const fs::path donor = sandbox.Folder() / name / "donor";
+    ASSERT_TRUE(isRight(own, kDrawing, decoded) && isRight(donor, other, otherDecoded)) << name;
+    const fs::path entry = FilesIn(own).at(0);
+    const std::string kept = ReadFile(entry);
+    WriteFileAtomically(entry, kept.substr(0, kKeyEnd) + ReadFile(FilesIn(donor).at(0)).substr(kKeyEnd));
+    EXPECT_TRUE(isRight(own, kDrawing, decoded)) << name;
+    EXPECT_TRUE(ReadFile(entry) == kept) << name << ": written again as its own";
   }
 }
 
