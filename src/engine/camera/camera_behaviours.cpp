@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/time.h"
+#include "engine/physics/physics.h"
 
 namespace hg {
 namespace {
@@ -71,6 +72,29 @@ void PovAim::Apply(const VirtualCamera&, CameraState& state, float seconds) {
   Advance(horizontal, seconds);
   const Quat own = Euler(vertical.value, horizontal.value, 0);
   state.rotation = Owner().Parent() ? Owner().Parent()->Rotation() * own : own;
+}
+
+void CameraClearance::Describe(Type<CameraClearance>& type) {
+  type.Field("target", &CameraClearance::target).Field("pivot", &CameraClearance::pivot);
+  type.Field("radius", &CameraClearance::radius).Field("layers", &CameraClearance::layers);
+}
+HG_REGISTER(CameraClearance, CameraBehaviour)
+
+void CameraClearance::Apply(const VirtualCamera&, CameraState& state, float) {
+  const GameObject* followed = target ? target.Get() : Owner().Parent();
+  if (!followed) {
+    return;
+  }
+  const Vec3 from = followed->TransformPoint(pivot);
+  const Vec3 away = state.position - from;
+  const float length = glm::length(away);
+  if (length <= radius) {
+    return;
+  }
+  const Ray back{from, away / length};
+  if (const auto hit = Physics::SphereCast(back, radius, length, layers, QueryTriggerInteraction::Ignore)) {
+    state.position = back.PointAt(hit->distance);
+  }
 }
 
 void NoiseProfile::Describe(Type<NoiseProfile>& type) {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/scene/layers.h"
 
 namespace hg {
 
@@ -83,6 +84,23 @@ class CameraNoise final : public CameraBehaviour {
 
  private:
   float _phase = 0;
+};
+
+// Keeps a camera that follows from behind out of what stands between it and the one it follows: a sphere of `radius`
+// is sent from `pivot`, a point in the space of `target` (by default the camera's parent), towards the camera, and
+// where it meets a collider of `layers` the camera stops short, so that it never looks out from inside a net or a
+// wall. Triggers are passed through.
+class CameraClearance final : public CameraBehaviour {
+ public:
+  static void Describe(Type<CameraClearance>& type);
+
+  CameraStage Stage() const override { return CameraStage::Clearance; }
+  void Apply(const VirtualCamera& camera, CameraState& state, float seconds) override;
+
+  Handle<GameObject> target;
+  Vec3 pivot{0};
+  float radius = 0.2f;
+  LayerMask layers = LayerMask::All();
 };
 
 // Jolts the camera, whichever virtual one is live.

@@ -66,6 +66,7 @@ const CameraState& VirtualCamera::Evaluate() {
     Owner().SetRotation(_state.rotation);
   }
   RunStage(CameraStage::Noise, seconds);
+  RunStage(CameraStage::Clearance, seconds);
   return _state;
 }
 

@@ -28,7 +28,8 @@ struct CameraState {
   Lens lens;
 };
 
-enum class CameraStage { Body, Aim, Noise };
+// Clearance comes last and moves only what the camera shows, not its object.
+enum class CameraStage { Body, Aim, Noise, Clearance };
 
 // A component beside a virtual camera that takes over one stage of its work. Body and aim move the camera's object.
 class CameraBehaviour : public Component {

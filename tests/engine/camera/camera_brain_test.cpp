@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera_behaviours.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 #include "support/engine_test.h"
 
 namespace hg {
@@ -57,6 +58,25 @@ children:
   Frames();
   EXPECT_EQ(ShownX(), 6);
   EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToViewportPoint({4, 1, 9})), Vec2(0.5f)), 1e-4f);
+}
+
+// A camera 3 m behind the one it follows stops short of a wall between them, before a trigger or a layer it passes
+// through, and goes back out when the wall is gone.
+TEST_F(CameraBrainTest, ACameraThatFollowsFromBehindStopsShortOfAWall) {
+  const auto rig = Spawn(R"(
+position: [0, 0, 10]
+children:
+  - {name: Eye, position: [-3, 1, 0], VirtualCamera: {}, CameraClearance: {pivot: [0, 1, 0], radius: 0.2, layers: {except: [Ball]}}}
+  - {name: Wall, position: [-1.5, 1, 0], BoxCollider: {size: [0.2, 4, 4]}}
+  - {name: Glass, position: [-0.7, 1, 0], layer: Ball, BoxCollider: {size: [0.2, 4, 4]}}
+  - {name: Mist, position: [-0.5, 1, 0], BoxCollider: {size: [0.2, 4, 4], isTrigger: true}}
+)");
+  Frames();
+  // The wall's near face stands at -1.4.
+  EXPECT_NEAR(ShownX(), -1.2f, 0.02f);
+  Destroy(rig->FindDescendant("Wall"));
+  Frames(2);
+  EXPECT_EQ(ShownX(), -3);
 }
 
 TEST_F(CameraBrainTest, AnImpulseDiesAway) {
