@@ -32,6 +32,35 @@ namespace {
 
 constexpr float kSprintFactor = 1.5f;
 
+// How far the view keeps from a goal's line.
+constexpr float kViewMargin = 0.3f;
+
+// A goal's mouth on the grass: its line from the left post to the right, and the way out of it onto the pitch.
+struct GoalMouth {
+  // As deep as the net goes behind the line.
+  static constexpr float kDepth = 2.3f;
+
+  static std::optional<GoalMouth> Of(const Goal& goal) {
+    const std::vector<Vec3> corners = goal.GetAreaCorners3D();
+    const Vec3 line = corners.size() < 4 ? Vec3(0) : Flat(corners[3] - corners[0]);
+    if (glm::length(line) <= 0) {
+      return std::nullopt;
+    }
+    return GoalMouth{corners[0], Normalized(line), glm::length(line), Normalized(Flat(goal.TargetPlane().normal))};
+  }
+
+  float Behind(Vec3 point) const { return -glm::dot(Flat(point - left), pitchwards); }
+  bool IsBetweenThePosts(Vec3 point, float margin) const {
+    const float across = glm::dot(Flat(point - left), along);
+    return across > -margin && across < width + margin;
+  }
+
+  Vec3 left;
+  Vec3 along;
+  float width;
+  Vec3 pitchwards;
+};
+
 Vec3 CubicBezier(Vec3 from, Vec3 handle1, Vec3 handle2, Vec3 to, float t) {
   const float u = 1 - t;
   return u * u * u * from + 3 * u * u * t * handle1 + 3 * u * t * t * handle2 + t * t * t * to;
@@ -45,7 +74,7 @@ void PlayerFootballMovementHandler::Describe(Type<PlayerFootballMovementHandler>
   type.Field("fixedTouchField", &Self::_fixedTouchField);
   type.Field("cam", &Self::_cam).Field("minSpeed", &Self::_minSpeed).Field("maxSpeed", &Self::_maxSpeed);
   type.Field("impulseSource", &Self::_impulseSource).Field("footstepPlayer", &Self::_footstepPlayer);
-  type.Field("gravity", &Self::_gravity);
+  type.Field("gravity", &Self::_gravity).Field("goals", &Self::_goals);
 }
 HG_REGISTER(PlayerFootballMovementHandler, Component, IWorldSystemToGameWorld)
 
@@ -57,6 +86,7 @@ void PlayerFootballMovementHandler::Init() {
   _multiChannelPerlin = QuietCameraNoise(Owner());
   if (_cam) {
     _vCamStartRotation = _cam->LocalRotation();
+    _camRest = _cam->LocalPosition();
   }
 }
 
@@ -150,12 +180,43 @@ void PlayerFootballMovementHandler::Walk(Vec2 move, bool sprint, float deltaTime
   } else {
     body.SetPosition(body.Position() + motion);
   }
+  KeepOutOfGoals();
   const float push = glm::length(move);
   if (_multiChannelPerlin) {
     _multiChannelPerlin->frequencyGain = 1 + 0.5f * push;
   }
   if (_footstepPlayer) {
     _footstepPlayer->UpdateFootsteps(push);
+  }
+}
+
+// Between the posts and behind the line, as deep as the net goes, he is set back onto the line; the view behind him
+// comes in to the line too, rather than look out from inside the net.
+void PlayerFootballMovementHandler::KeepOutOfGoals() {
+  const float margin = _controller ? _controller->Geometry().radius : 0;
+  const Vec3 pivot = Owner().TransformPoint({0, _camRest.y, 0});
+  const Vec3 wanted = Owner().TransformPoint(_camRest);
+  float reach = 1;
+  for (const Handle<Goal>& goal : _goals) {
+    const std::optional<GoalMouth> mouth = goal ? GoalMouth::Of(*goal) : std::nullopt;
+    if (!mouth) {
+      continue;
+    }
+    const float behind = mouth->Behind(Owner().Position());
+    if (mouth->IsBetweenThePosts(Owner().Position(), 0) && behind > -margin && behind < GoalMouth::kDepth) {
+      Owner().SetPosition(Owner().Position() + mouth->pitchwards * (behind + margin));
+    }
+    const float from = mouth->Behind(pivot);
+    const float to = mouth->Behind(wanted);
+    if (to > -kViewMargin && to < GoalMouth::kDepth && from < to) {
+      const float share = Clamp01((-kViewMargin - from) / (to - from));
+      if (mouth->IsBetweenThePosts(Lerp(pivot, wanted, share), kViewMargin)) {
+        reach = std::min(reach, share);
+      }
+    }
+  }
+  if (_cam) {
+    _cam->SetLocalPosition(Lerp(Vec3(0, _camRest.y, 0), _camRest, reach));
   }
 }
 

@@ -46,7 +46,8 @@ class PlayerFootballMovementHandler final : public Component, public IWorldSyste
   // The frame's turn in degrees from the mouse's drag and the other devices' drag. The mouse's first movement
   // after `Activate` is the jump of the captured cursor and is dropped; the stick counts from the start.
   Vec2 LookDelta(Vec2 mouseDrag, Vec2 otherDrag, float deltaTime);
-  // One frame of walking with that movement input.
+  // One frame of walking with that movement input. He stays on the pitch's side of each goal's line: between its posts
+  // the view behind him would be inside the net.
   void Walk(Vec2 move, bool sprint, float deltaTime);
   float Speed() const { return _speed; }
   float Pitch() const { return _xRotation; }
@@ -55,6 +56,7 @@ class PlayerFootballMovementHandler final : public Component, public IWorldSyste
  private:
   void OnUpdate() override;
   void OnDestroy() override { DeconstructSystem(); }
+  void KeepOutOfGoals();
 
   float _mouseSensitivity = 200;
   Handle<FixedTouchField> _fixedTouchField;
@@ -65,10 +67,12 @@ class PlayerFootballMovementHandler final : public Component, public IWorldSyste
   Handle<ImpulseSource> _impulseSource;
   Handle<FootstepAudioPlayer> _footstepPlayer;
   float _gravity = -9.81f;
+  std::vector<Handle<Goal>> _goals;
   Handle<CameraNoise> _multiChannelPerlin;
   bool _skipFirstDeltaValue = true;
   float _speed = 6;
   Quat _vCamStartRotation{1, 0, 0, 0};
+  Vec3 _camRest{0};  // Where the view stands behind him, in his space.
   Vec3 _velocity{0};
   float _xRotation = 0;
   bool _isActive = false;

@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/drills/free_training.h"
 #include "game/drills/playing_sounds.h"
 #include "game/scenarios/keeper/goal_keeper_old.h"
+#include "game/scenarios/shooting/shooting_target.h"
 #include "game/world/setup/world_setup.h"
 #include "support/career_test.h"
 
@@ -114,6 +116,39 @@ TEST_F(FreePitchTest, HisStepsOnTheGrassAndTheGroundsAmbiencePlay) {
     stepped = IsPlaying("PlayerGrassFootstep");
   }
   EXPECT_TRUE(stepped);
+}
+
+// Running straight at either goal from the edge of the box, and turning about on its line, he stops on the line and
+// the view from behind him never goes inside the net.
+TEST_F(FreePitchTest, RunningIntoAGoalStopsHimOnTheLineAndTheViewStaysOutOfTheNet) {
+  PlayerFootballMovementHandler& legs = *Use<Scenes>().FindComponent<PlayerFootballMovementHandler>();
+  GameObject& player = legs.Owner();
+  for (const Handle<TrainingGoal>& goal : Use<Scenes>().FindComponents<TrainingGoal>()) {
+    const std::vector<Vec3> corners = goal->GetAreaCorners3D();
+    const Vec3 line = (corners[0] + corners[3]) / 2.0f;
+    const float halfWidth = glm::distance(corners[0], corners[3]) / 2;
+    // The goals face the pitch's -z.
+    const auto inTheNet = [&](Vec3 point) {
+      return std::abs(point.x - line.x) < halfWidth && point.z > line.z && point.z < line.z + 2.3f;
+    };
+    player.SetPosition({line.x + 1, player.Position().y, line.z - 11});
+    player.LookAt({line.x + 1, player.Position().y, line.z});
+    Frames(2);
+    bool seenFromTheNet = false;
+    for (int frame = 0; frame < 180; ++frame) {
+      legs.Walk({0, 1}, true, 1.0f / 60);
+      Frames();
+      seenFromTheNet |= inTheNet(Camera::Main()->Owner().Position());
+    }
+    EXPECT_LT(player.Position().z, line.z) << goal->Owner().Path();
+    for (int turn = 0; turn < 36; ++turn) {
+      player.SetRotation(AngleAxis(10, kUp) * player.Rotation());
+      legs.Walk({0, 0}, false, 1.0f / 60);
+      Frames();
+      seenFromTheNet |= inTheNet(Camera::Main()->Owner().Position());
+    }
+    EXPECT_FALSE(seenFromTheNet) << goal->Owner().Path();
+  }
 }
 
 }  // namespace
