@@ -1,5 +1,6 @@
 #include "engine/input/input_devices.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/drills/training_area.h"
 #include "game/gym/minigame_station.h"
@@ -412,8 +413,8 @@ TEST_F(ReachTest, RunningAtAWindowStopsTheEyesAStepBeforeIt) {
   }
 }
 
-// Walking or running into each of a place's people, from every side, he is stopped a step short: his eyes stay out
-// of every head in the room.
+// Walking or running into each of a place's people, from every side that he can stand at, he is stopped a step
+// short: his eyes stay half a metre from the middle of every head in the room, out of the face.
 TEST_F(ReachTest, WalkingIntoPeopleKeepsTheEyesOutOfTheirHeads) {
   for (const char* place : {"Bar Game Scene", "GymScene", "TrainingArea", "HomeScene"}) {
     SCOPED_TRACE(place);
@@ -433,6 +434,16 @@ TEST_F(ReachTest, WalkingIntoPeopleKeepsTheEyesOutOfTheirHeads) {
       }
       return nearest;
     };
+    // A spot inside someone else is no place to walk in from.
+    const float reach = Player().Owner().GetComponent<CharacterController>()->Geometry().radius;
+    const auto standsInSomeone = [&people, reach] {
+      return std::ranges::any_of(people, [reach](const Handle<NPCModelController>& person) {
+        const Collider& column = *person->Owner().FindDescendant("Column")->GetComponent<Collider>();
+        Vec3 apart = column.WorldCenter() - Player().Owner().Position();
+        apart.y = 0;
+        return glm::length(apart) < column.Geometry().radius + reach;
+      });
+    };
     const Vec3 start = Player().Owner().Position();
     float nearest = 10;
     std::string into;
@@ -441,6 +452,9 @@ TEST_F(ReachTest, WalkingIntoPeopleKeepsTheEyesOutOfTheirHeads) {
       for (int side = 0; side < 8; ++side) {
         const float angle = static_cast<float>(side) * kPi / 4;
         StandBefore(head, head.Position() + Vec3(std::sin(angle), 0, std::cos(angle)), 1.5f);
+        if (standsInSomeone()) {
+          continue;
+        }
         Use<InputDevices>().Post(input_event::Button{Key::LeftShift, side % 2 == 1});
         Use<InputDevices>().Post(input_event::Button{Key::W, true});
         // A side that stands him outside the walls is no way to walk in.
@@ -458,7 +472,7 @@ TEST_F(ReachTest, WalkingIntoPeopleKeepsTheEyesOutOfTheirHeads) {
         Frames(3);
       }
     }
-    EXPECT_GT(nearest, 0.4f) << into;
+    EXPECT_GT(nearest, 0.5f) << into;
   }
 }
 
