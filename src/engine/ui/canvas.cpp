@@ -487,6 +487,17 @@ std::vector<Handle<Canvas>> Canvases::InDrawOrder() const {
   return canvases;
 }
 
+std::vector<Handle<Canvas>> Canvases::InSight() const {
+  std::vector<Handle<Canvas>> shown = InDrawOrder();
+  std::erase_if(shown, [](const Handle<Canvas>& canvas) { return canvas->Space() == CanvasSpace::World; });
+  const auto cover =
+      std::find_if(shown.rbegin(), shown.rend(), [](const Handle<Canvas>& canvas) { return canvas->IsOpaque(); });
+  if (cover != shown.rend()) {
+    shown.erase(shown.begin(), std::prev(cover.base()));
+  }
+  return shown;
+}
+
 std::vector<ShownArea> Canvases::ShownBeneath(const Canvas& canvas) const {
   std::vector<ShownArea> shown;
   const Handle<Camera> camera = Camera::Main();

@@ -168,6 +168,8 @@ class Canvases final : public Object {
 
   // Hindmost first.
   std::vector<Handle<Canvas>> InDrawOrder() const;
+  // The screen's canvases that show, hindmost first: an opaque one hides those drawn before it.
+  std::vector<Handle<Canvas>> InSight() const;
   // The topmost object that catches the pointer at a screen point, or null. Asked again while nothing has moved,
   // changed, come or gone, it answers as before without looking.
   GameObject* HitTest(Vec2 screen);

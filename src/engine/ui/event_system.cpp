@@ -126,6 +126,10 @@ void UiInput::Process() {
   ProcessTouches(devices);
 }
 
+void UiInput::NoteSight() {
+  _inSight = Use<Canvases>().InSight();
+}
+
 void UiInput::ProcessMouse(const InputDevices& devices) {
   // A resting mouse does not hover while the player uses something else.
   const DeviceKind device = devices.LastUsedDevice();
@@ -190,7 +194,10 @@ PointerEventData UiInput::Hover(int pointerId, Vec2 position, bool isPresent) {
 
 void UiInput::ProcessButton(PointerEventData event, bool wasPressed, bool isDown) {
   Press& press = _pointers[event.pointerId].presses[static_cast<size_t>(event.button)];
-  if (wasPressed && event.hit) {
+  // The press that opened a screen, or came as it opened, is spent: it neither presses nor, let go, clicks there.
+  if (wasPressed && event.hit && !WasInSight(*event.hit)) {
+    press = {.isDown = true};
+  } else if (wasPressed && event.hit) {
     const bool isLeft = event.button == PointerButton::Left;
     press = {.pressed = NearestWith<IPressHandler>(event.hit),
              .dragged = isLeft ? NearestWith<IDragHandler>(event.hit) : nullptr,
@@ -223,6 +230,15 @@ void UiInput::ProcessButton(PointerEventData event, bool wasPressed, bool isDown
   if (!isDown) {
     Release(std::exchange(press, {}), event);
   }
+}
+
+bool UiInput::WasInSight(const GameObject& object) const {
+  const GameObject* root = &object;
+  while (!root->GetComponent<Canvas>() && root->Parent()) {
+    root = root->Parent();
+  }
+  const auto* canvas = root->GetComponent<Canvas>().Get();
+  return std::ranges::find(_inSight, canvas, &Handle<Canvas>::Get) != _inSight.end();
 }
 
 void UiInput::Release(const Press& press, const PointerEventData& event) {
@@ -328,6 +344,15 @@ void UiInput::SetFocusVisible(bool visible) {
 }
 
 HG_REGISTER(EventSystem, Component)
+
+// In the frame's layout, once everything that opens a screen in the frame has run.
+void EventSystem::OnEnable() {
+  App().On(Phase::Layout).Subscribe(this, [] { Use<UiInput>().NoteSight(); });
+}
+
+void EventSystem::OnDisable() {
+  App().On(Phase::Layout).Unsubscribe(this);
+}
 
 void EventSystem::OnUpdate() {
   Use<UiInput>().Process();

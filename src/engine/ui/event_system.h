@@ -10,6 +10,7 @@
 
 namespace hg {
 
+class Canvas;
 class InputDevices;
 class Selectable;
 
@@ -35,6 +36,9 @@ class UiInput {
   bool IsTyping() const;
 
   void Process();
+  // Once a frame, when its screens are up and laid out to be drawn: which of them the player sees, for the presses
+  // of the next frame.
+  void NoteSight();
 
  private:
   struct Press {
@@ -54,6 +58,9 @@ class UiInput {
   void ProcessTouches(const InputDevices& devices);
   PointerEventData Hover(int pointerId, Vec2 position, bool isPresent);
   void ProcessButton(PointerEventData event, bool wasPressed, bool isDown);
+  // Whether the object's screen showed before this frame's input was read: one that came up with it, or from under a
+  // loading screen, was not what the player aimed at.
+  bool WasInSight(const GameObject& object) const;
   void Release(const Press& press, const PointerEventData& event);
 
   void ProcessNavigation(const InputDevices& devices);
@@ -62,6 +69,7 @@ class UiInput {
   void SetFocusVisible(bool visible);
 
   std::map<int, Pointer> _pointers;
+  std::vector<Handle<Canvas>> _inSight;  // As the last frame drew them.
   Handle<Selectable> _focused;
   std::vector<Handle<Selectable>> _earlierFoci;  // So that closing a popup returns the focus to where it was.
   // A focus that nobody chose is reconsidered for a moment, since a better control may still be fading in.
@@ -77,6 +85,8 @@ class UiInput {
 // Runs Use<UiInput>() once a frame.
 class EventSystem final : public Component {
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
 };
 

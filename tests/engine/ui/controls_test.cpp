@@ -94,6 +94,36 @@ TEST_F(ControlsTest, AScreenOfAHigherLayerTakesThePointerWhicheverWasShownFirst)
   EXPECT_THROW(Spawn("{Canvas: {order: nowhere}}"), Error);
 }
 
+// A player aims at what he sees: a screen that comes up, or out from under a loading screen, in the frame of a press
+// takes neither the press nor its release, with the mouse or a finger; his next press is its own.
+TEST_F(ControlsTest, APressMadeBeforeAScreenShowedIsSpentThere) {
+  const auto screen = Screenful(R"(
+    {template: ui/screen, name: Boosts, children: [{template: ui/button, name: Buy, Rect: {size: 200}}]},
+    {template: ui/screen, name: Loading, active: false, Canvas: {order: loading, opaque: true},
+     children: [{Rect: {anchor: fill}, Image: {}}]})");
+  GameObject& boosts = *screen->Find("Boosts");
+  GameObject& loading = *screen->Find("Loading");
+  const Vec2 buy = CentreOf(*screen->FindDescendant("Buy"));
+  Input(input_event::MouseAt{buy});
+  const auto pressAsItComesUp = [buy](GameObject& comesUp, bool isShown, bool isFinger) {
+    comesUp.SetActive(isShown);
+    Input(isFinger ? InputEvent(input_event::Finger{1, buy, true}) : input_event::Button{Key::MouseLeft, true});
+    Input(isFinger ? InputEvent(input_event::Finger{1, buy, false}) : input_event::Button{Key::MouseLeft, false});
+  };
+  for (const bool isFinger : {false, true}) {
+    boosts.SetActive(false);
+    Frames();
+    pressAsItComesUp(boosts, true, isFinger);
+    loading.SetActive(true);
+    Frames();
+    pressAsItComesUp(loading, false, isFinger);
+  }
+  EXPECT_EQ(clicks, "");
+
+  Click(*screen->FindDescendant("Buy"));
+  EXPECT_EQ(clicks, "Buy");
+}
+
 TEST_F(ControlsTest, ARestingPointerLooksForItsHitAgainOnlyWhenSomethingUnderItChanges) {
   const auto screen = Screenful(R"(
     {name: A, Image: {}, PointerEvents: {}, Rect: {size: 200, pos: [-300, 0]}},

@@ -6,6 +6,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -404,6 +405,11 @@ TEST_F(HudTest, WithEverySlotTakenNewGameSaysSoAndStaysUsable) {
   Service<IGamePlayFlowManager>()->ExitToMainMenu();
   ASSERT_TRUE(RunUntil([] { return UI().IsElementPresent(UIIDs::kMainMenu); }));
   GameObject& newGame = *Use<Scenes>().FindObject("MainMenu")->FindDescendant("NewGame");
+  // A press counts once the menu is in sight, out from under the loading screen.
+  ASSERT_TRUE(RunUntil([&newGame] {
+    const GameObject* hit = Use<UiInput>().Raycast(CentreOf(newGame));
+    return hit && hit->IsChildOf(newGame);
+  }));
   Click(newGame);
   EXPECT_FALSE(Service<IDataManager>()->CurrentProfile());
   const auto toast = UI().GetElement<FloatingTextCanvas>(UIIDs::kFloatingTextCanvas);
