@@ -498,6 +498,32 @@ std::vector<Handle<Canvas>> Canvases::InSight() const {
   return shown;
 }
 
+std::vector<ShownArea> Canvases::ShownAbove(const Canvas& canvas) const {
+  std::vector<ShownArea> shown;
+  const Rect screen = Rect::At(Vec2(0), Use<Screen>().Size());
+  const std::vector<Handle<Canvas>> canvases = InDrawOrder();
+  const auto own = std::ranges::find(canvases, &canvas, &Handle<Canvas>::Get);
+  for (auto each = own == canvases.end() ? own : std::next(own); each != canvases.end(); ++each) {
+    const Handle<Canvas>& above = *each;
+    if (above->Space() != CanvasSpace::Overlay) {
+      continue;
+    }
+    const float scale = above->ScaleFactor();
+    for (const Canvas::Node& node : above->Nodes()) {
+      const Rect bounds = BoundsOf(node.toCanvas, node.area);
+      const Rect visible = node.clip ? Intersection(bounds, *node.clip) : bounds;
+      const Rect onScreen = Rect::At(visible.Min() * scale, visible.Size() * scale);
+      if (node.opacity <= 0 || visible.width <= 0 || visible.height <= 0 || Holds(onScreen, screen)) {
+        continue;
+      }
+      if (std::ranges::any_of(node.graphics, [](const Graphic* graphic) { return graphic->Alpha() > 0; })) {
+        shown.push_back({onScreen, false});
+      }
+    }
+  }
+  return shown;
+}
+
 std::vector<ShownArea> Canvases::ShownBeneath(const Canvas& canvas) const {
   std::vector<ShownArea> shown;
   const Handle<Camera> camera = Camera::Main();

@@ -178,6 +178,9 @@ class Canvases final : public Object {
   // What the screen's canvases drawn before this one show, but for what is transparent, with the rectangles of the
   // world's canvases that are kept clear, where the main camera sees them whole.
   std::vector<ShownArea> ShownBeneath(const Canvas& canvas) const;
+  // What the screen's canvases drawn after this one show, which hides what it shows there, plain panels too; but for
+  // what covers the whole screen, as a popup's dimmed backdrop.
+  std::vector<ShownArea> ShownAbove(const Canvas& canvas) const;
 
  private:
   friend class Canvas;

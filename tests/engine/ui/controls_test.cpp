@@ -183,6 +183,22 @@ TEST_F(ControlsTest, WhatTheScreensBeneathShowIsHiddenOnlyWherePlainPanelsHoldTh
   }
 }
 
+// A card beneath a tip is hidden by the tip's panel, its plain parts too, and only dimmed by its backdrop.
+TEST_F(ControlsTest, WhatTheScreensAboveShowHidesWhatIsBeneathThemButForABackdropOverTheWholeScreen) {
+  const auto screen = Screenful(R"(
+    {name: Beneath, Canvas: {order: hud}, children: [{name: Bar, Rect: {anchor: top, size: [600, 100]}, Image: {}}]},
+    {name: Cards, Canvas: {order: notifications}},
+    {name: Tip, Canvas: {order: tutorials}, children: [{Rect: {anchor: fill}, Image: {}},
+      {name: Panel, Rect: {size: [600, 200]}, Image: {}}]})");
+  const std::vector<ShownArea> above =
+      Use<Canvases>().ShownAbove(*screen->FindDescendant("Cards")->GetComponent<Canvas>());
+  const Vec2 size(100, 40);
+  const auto around = [&size](const Rect& area) { return Rect::At(area.Center() - size / 2.0f, size); };
+  EXPECT_FALSE(HidesNothing(above, around(RectOf(*screen->FindDescendant("Panel")).ScreenRect())));
+  EXPECT_TRUE(HidesNothing(above, Rect::At(Vec2(10), size)));
+  EXPECT_TRUE(HidesNothing(above, around(RectOf(*screen->FindDescendant("Bar")).ScreenRect())));
+}
+
 // The rectangle of a banner's words in the scene is kept clear of as a screen's text is, where the camera sees it;
 // other words in the world, as a shop's sign, are not.
 TEST_F(ControlsTest, TheWorldsCanvasesKeptClearAreSeenBeneathWhereTheCameraSeesThem) {

@@ -1,5 +1,9 @@
 #include "game/phone/notifications/notification_canvas.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "engine/base/context.h"
 #include "engine/base/time.h"
 #include "engine/input/input_action.h"
@@ -131,7 +135,9 @@ void NotificationCanvas::ShowNotification(std::shared_ptr<NotificationData> noti
 }
 
 // Beside the show button, unless a pop-up there would hide what the screens beneath show, as the names of the places
-// on the map: then at the nearest place above or to the side that hides nothing, or failing that beside the button.
+// on the map, or stand beneath what those above show, as a tip: then at the nearest place above or to its left that
+// hides nothing and is hidden by nothing, or failing that beside the button. It never goes over the side bar's buttons
+// to its right, nor off the screen.
 Vec2 NotificationCanvas::StackFoot(const Handle<NotificationCard>& card) const {
   const Vec2 beside = RectOf(*_notificationsShowButton).AnchoredPosition() + _popUpOffset;
   RectTransform& rect = RectOf(*card);
@@ -144,9 +150,10 @@ Vec2 NotificationCanvas::StackFoot(const Handle<NotificationCard>& card) const {
   const float scale = canvas->ScaleFactor();
   const Rect place = rect.ScreenRect();
   const Rect screen = RectOf(Owner()).ScreenRect();
-  const Rect above = Rect::FromCorners(Vec2(screen.x, place.y), screen.Max());
-  const std::optional<Vec2> shift =
-      ShiftClear(Use<Canvases>().ShownBeneath(*canvas), place, above, kClearStep * scale, kSideStep * scale);
+  const Rect room = Rect::FromCorners(Vec2(screen.x, place.y), Vec2(place.Max().x, screen.Max().y));
+  std::vector<ShownArea> shown = Use<Canvases>().ShownBeneath(*canvas);
+  std::ranges::copy(Use<Canvases>().ShownAbove(*canvas), std::back_inserter(shown));
+  const std::optional<Vec2> shift = ShiftClear(shown, place, room, kClearStep * scale, kSideStep * scale);
   return beside + shift.value_or(Vec2(0)) / scale;
 }
 
