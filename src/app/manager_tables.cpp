@@ -24,6 +24,7 @@
 #include "game/phone/news/news_flash_manager.h"
 #include "game/phone/notifications/notification_queue.h"
 #include "game/phone/services/personal_services.h"
+#include "game/phone/shell/match_day_call.h"
 #include "game/phone/social/social_media.h"
 #include "game/player/player_system_manager.h"
 #include "game/quests/quest_manager.h"
@@ -126,6 +127,8 @@ void GameManager::AddGameManagers() {
 void GameManager::AddUntabledManagers() {
   // Orders paid for stay his across a trip out and a save.
   AddUntabled<IFoodOrderBook, FoodOrderBook>();
+  // The warning of the kick-off comes wherever he is, on the map and at a drill too.
+  AddUntabled<KickOffWarning>();
 }
 
 // These need the managers to be initialised, and are not managers themselves.

@@ -1,5 +1,7 @@
 #include "game/match/skip_to_match.h"
 
+#include "engine/base/context.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/time/calendar.h"
@@ -36,9 +38,15 @@ bool SkipToMatchHandler::AreThereAnyMatchEvents() {
   return _matchCalendarEvent != nullptr;
 }
 
+std::string SkipToMatchHandler::KickOffText() const {
+  return _matchCalendarEvent
+             ? _matchCalendarEvent->StartDateTime.ToString("dddd d MMMM, HH:mm", Use<Localization>().GetCulture())
+             : std::string();
+}
+
 void SkipToMatchHandler::SkipMatch() {
   UI().OpenUI<AreYouSurePopUp>(UIIDs::kAreYouSurePopUp)
-      ->ApplyData(CustomLocalizationSenderData{"UIMobilePort/Match/Popup/MatchSkipTitle"}, {}, {},
+      ->ApplyData(CustomLocalizationSenderData{"UIMobilePort/Match/Popup/MatchSkipTitle", {KickOffText()}}, {}, {},
                   Bind(this, &SkipToMatchHandler::GoToNormalMatchReject),
                   Bind(this, &SkipToMatchHandler::GoToNormalMatchAccept));
   _toggleMapPoints(false);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -28,6 +29,8 @@ class SkipToMatchHandler final : public Object {
   void Initialize(std::function<void(bool)> toggleMapPoints) { _toggleMapPoints = std::move(toggleMapPoints); }
   // Looks a week ahead, and remembers the match for the offer.
   bool AreThereAnyMatchEvents();
+  // The day and hour of the remembered match's kick-off.
+  std::string KickOffText() const;
   void SkipMatch();
   void GoToNormalMatchAccept();
   void GoToNormalMatchReject();

@@ -60,6 +60,14 @@ void LeagueManager::CheckPlayerLeague(const std::string& teamId) {
   }
 }
 
+std::optional<LeagueMatchSchedule> PlayerNextFixture() {
+  const std::string teamId = PlayerTeamId();
+  const LeagueRunner* runner =
+      teamId.empty() ? nullptr
+                     : FootballSystem().LeagueManager().GetLeagueRunner(PlayerStat<LeagueStat>().ModifiedValue());
+  return runner ? runner->GetNextMatchData(teamId) : std::nullopt;
+}
+
 LeagueRunner* LeagueManager::GetLeagueRunner(const std::string& leagueId) const {
   const auto found = std::ranges::find_if(_leagueRunners, [&leagueId](const std::unique_ptr<LeagueRunner>& runner) {
     return runner->LeagueData().Id == leagueId;

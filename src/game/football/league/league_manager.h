@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/time/game_clock.h"
+#include "game/football/league/fixtures.h"
 #include "game/football/records/nations.h"
 
 namespace hg {
@@ -24,6 +26,10 @@ class ILeagueManager {
   virtual LeagueRunner* GetLeagueRunner(const std::string& leagueId) const = 0;
   virtual LeagueRunner* GetLeagueRunner(CountryCode country, int order) const = 0;
 };
+
+// The next fixture of the player's club in his league that has no result yet; none before he has a club, and after
+// his season's last.
+std::optional<LeagueMatchSchedule> PlayerNextFixture();
 
 class LeagueManager final : public Object, public ILeagueManager, public ITimeSubscriber {
  public:

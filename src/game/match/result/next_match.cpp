@@ -51,9 +51,7 @@ void NextMatchVisuals::OnStart() {
 
 void NextMatchVisuals::Initialize() {
   const std::string teamId = PlayerTeamId();
-  const LeagueRunner* runner =
-      FootballSystem().LeagueManager().GetLeagueRunner(PlayerStat<LeagueStat>().ModifiedValue());
-  const std::optional<LeagueMatchSchedule> fixture = runner ? runner->GetNextMatchData(teamId) : std::nullopt;
+  const std::optional<LeagueMatchSchedule> fixture = PlayerNextFixture();
   if (!fixture) {
     Owner().SetActive(false);
     return;

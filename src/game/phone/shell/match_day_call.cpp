@@ -1,16 +1,16 @@
 #include "game/phone/shell/match_day_call.h"
 
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "game/core/data/data_container.h"
 #include "game/core/notifications.h"
 #include "game/core/services.h"
-#include "game/football/football_system.h"
 #include "game/football/league/league_manager.h"
-#include "game/football/league/league_runner.h"
 #include "game/phone/shell/phone.h"
 #include "game/phone/shell/phone_calls.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
+#include "game/ui/popups/floating_text_canvas.h"
 
 namespace hg {
 namespace {
@@ -21,11 +21,7 @@ constexpr const char* kLastWarning = "KickOffWarningFixture";
 
 // The kick-off of his team's next league match, unless he is injured: an injured player is not asked to play.
 std::optional<DateTime> NextKickOff() {
-  const std::string teamId = PlayerTeamId();
-  const LeagueRunner* runner =
-      teamId.empty() ? nullptr
-                     : FootballSystem().LeagueManager().GetLeagueRunner(PlayerStat<LeagueStat>().ModifiedValue());
-  const std::optional<LeagueMatchSchedule> fixture = runner ? runner->GetNextMatchData(teamId) : std::nullopt;
+  const std::optional<LeagueMatchSchedule> fixture = PlayerNextFixture();
   if (!fixture || PlayerStat<InjuredStat>().ModifiedValue()) {
     return std::nullopt;
   }
@@ -91,35 +87,36 @@ void MatchDayCall::UpdateTime(DateTime time) {
   }
 }
 
-void KickOffWarning::Describe(Type<KickOffWarning>& type) {
-  type.Namespace("PhoneSystem").Field("hoursBefore", &KickOffWarning::_hoursBefore);
-}
-HG_REGISTER(KickOffWarning, Component)
-
-// By the minute, so that he is told on arriving anywhere within the hour, however he spent the hour's turn.
-void KickOffWarning::OnEnable() {
+// By the minute, so that a jump of the clock into the hour tells him as soon as it ends.
+Task<> KickOffWarning::InitializeOnGameStartAsync() {
   GameClock()->Subscribe(this, TimeChangeTypes::Minute, true);
+  return {};
 }
 
-void KickOffWarning::OnDisable() {
+void KickOffWarning::DisposeOnGameExit() {
   StopListening(this);
 }
 
 void KickOffWarning::UpdateTime(DateTime time) {
   const std::optional<DateTime> kickOff = NextKickOff();
   const std::shared_ptr<DataContainer> calls = Service<IDataContainerManager>()->GetContainer(kContainer);
-  if (!kickOff || !calls || time < kickOff->AddHours(-_hoursBefore) || time >= *kickOff ||
+  if (!kickOff || !calls || time < kickOff->AddHours(-kHoursBefore) || time >= *kickOff ||
       calls->GetDateTimeData(kLastWarning, DateTime()) == *kickOff) {
     return;
   }
   calls->AddUpdateDateTimeData(kLastWarning, *kickOff);
-  Service<INotificationManager>()->Send({.Title = "Kick-off soon",
-                                         .Description = "Kick-off at",
-                                         .DescriptionParams = {kickOff->ToString("HH:mm")},
-                                         .Date = time,
-                                         .Type = NotificationType::Warning,
-                                         .Tag = NotificationTag::Calendar,
-                                         .IsSave = true});
+  const std::string hour = kickOff->ToString("HH:mm");
+  INotificationManager& notifications = *Service<INotificationManager>();
+  notifications.Send({.Title = "Kick-off soon",
+                      .Description = "Kick-off at",
+                      .DescriptionParams = {hour},
+                      .Date = time,
+                      .Type = NotificationType::Warning,
+                      .Tag = NotificationTag::Calendar,
+                      .IsSave = true});
+  if (!notifications.IsViewShown()) {
+    ShowToast(Translate("Notifications/Kick-off at", hour));
+  }
 }
 
 }  // namespace hg

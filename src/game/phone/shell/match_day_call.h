@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/core/services.h"
 #include "game/core/time/game_clock.h"
 
 namespace hg {
@@ -24,18 +25,17 @@ class MatchDayCall final : public Component, public ITimeSubscriber {
   float _untilHoursBefore = 1;
 };
 
-// In the last hour before kick-off a notification tells the player, once a fixture, that kick-off will take him to
-// the stadium from wherever he is, and that a workout under way ends there with what it has earned.
-class KickOffWarning final : public Component, public ITimeSubscriber {
+// In the last hour before kick-off a notification tells the player, once a fixture, that kick-off at its hour will
+// take him to the stadium from wherever he is, and that a workout under way ends there with what it has earned. It
+// watches the clock wherever he is, on the map and at a drill too; where no notification cards come, as at a drill or
+// a workout, the same words come as a toast.
+class KickOffWarning final : public Object, public IManager, public IInGameManager, public ITimeSubscriber {
  public:
-  static void Describe(Type<KickOffWarning>& type);
+  static constexpr int kHoursBefore = 1;
+
+  Task<> InitializeOnGameStartAsync() override;
+  void DisposeOnGameExit() override;
   void UpdateTime(DateTime time) override;
-
- private:
-  void OnEnable() override;
-  void OnDisable() override;
-
-  float _hoursBefore = 1;
 };
 
 }  // namespace hg

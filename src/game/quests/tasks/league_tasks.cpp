@@ -25,16 +25,17 @@ class GetPlayerNextMatchTask final : public ActionTask {
     type.Field("PlayerTeamID", &GetPlayerNextMatchTask::_playerTeamId)
         .Field("EnemyTeamID", &GetPlayerNextMatchTask::_enemyTeamId);
     type.Field("matchTime", &GetPlayerNextMatchTask::_matchTime);
+    type.Field("kickOffHour", &GetPlayerNextMatchTask::_kickOffHour);
   }
 
  private:
   void OnExecute() override {
     const std::string teamId = PlayerTeamId();
     Set(_playerTeamId, teamId);
-    const LeagueRunner* runner = FootballSystem().LeagueManager().GetLeagueRunner(PlayerLeagueId());
-    if (const auto fixture = runner ? runner->GetNextMatchData(teamId) : std::nullopt) {
+    if (const auto fixture = PlayerNextFixture()) {
       Set(_enemyTeamId, fixture->Team1 == teamId ? fixture->Team2 : fixture->Team1);
       Set(_matchTime, fixture->Date);
+      Set(_kickOffHour, fixture->Date.ToString("HH:mm"));
     } else {
       Set(_enemyTeamId, "");
     }
@@ -44,6 +45,8 @@ class GetPlayerNextMatchTask final : public ActionTask {
   Param<std::string> _playerTeamId;
   Param<std::string> _enemyTeamId;
   Param<DateTime> _matchTime;
+  // As a text may show it, such as "18:00".
+  Param<std::string> _kickOffHour;
 };
 HG_REGISTER(GetPlayerNextMatchTask, ActionTask)
 

@@ -13,6 +13,7 @@
 #include "game/ui/popups/info_popup.h"
 #include "game/ui/popups/tutorial_panel.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/input/key_text.h"
 
 namespace hg {
 namespace {
@@ -218,11 +219,12 @@ class HideReminderUITask final : public SavableActionTaskBase {
 };
 HG_REGISTER(HideReminderUITask, SavableActionTaskBase)
 
-// Shows the tutorial panel with a text.
+// Shows the tutorial panel with a text, whose {0}, {1}... are its parameters.
 class TutorialMessageTask final : public SavableActionTaskBase {
  public:
   static void Describe(Type<TutorialMessageTask>& type) {
     type.Field("PopupGroup", &TutorialMessageTask::_popupGroup).Field("message", &TutorialMessageTask::_message);
+    type.Field("parameters", &TutorialMessageTask::_parameters);
   }
 
  private:
@@ -234,7 +236,11 @@ class TutorialMessageTask final : public SavableActionTaskBase {
       }
       panel->Show();
       if (!_message.empty()) {
-        panel->MessageTextUpdate(Translate(_message));
+        std::vector<std::string> arguments;
+        for (const Param<std::string>& parameter : _parameters) {
+          arguments.push_back(Get(parameter));
+        }
+        panel->MessageTextUpdate(CustomFormat(Translate(_message), arguments));
       }
     }
     End();
@@ -242,6 +248,7 @@ class TutorialMessageTask final : public SavableActionTaskBase {
 
   std::string _popupGroup = "TutorialPopupUI";
   std::string _message;
+  std::vector<Param<std::string>> _parameters;
 };
 HG_REGISTER(TutorialMessageTask, SavableActionTaskBase)
 

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/event_system.h"
 #include "game/drills/level_selection.h"
+#include "game/football/league/league_manager.h"
 #include "game/player/player_system.h"
 #include "game/player/stats/stat_kinds.h"
 #include "game/town/map/map_manager.h"
@@ -52,9 +53,18 @@ std::optional<std::string> MatchRefusal(SkipToMatchHandler& handler) {
     return Translate("Requirements/MatchJoinRequirements/NoMatch");
   }
   if (GameTime() < ITimeManager::PrologueEndTime()) {
-    return Translate("Requirements/MatchJoinRequirements/Prologue");
+    return Translate("Requirements/MatchJoinRequirements/Prologue", handler.KickOffText());
   }
   return std::nullopt;
+}
+
+std::string StadiumMapPoint::Caption() const {
+  const DateTime now = GameTime();
+  const std::optional<LeagueMatchSchedule> fixture = PlayerNextFixture();
+  if (!fixture || fixture->Date.Date() != now.Date() || fixture->Date < now) {
+    return MapPoint::Caption();
+  }
+  return Translate("UI/Map/StadiumKickOff", MapPoint::Caption(), fixture->Date.ToString("HH:mm"));
 }
 
 void StadiumMapPoint::OnClickUp() {

@@ -38,10 +38,14 @@ class StadiumMapPoint final : public MapPoint {
   static void Describe(Type<StadiumMapPoint>& type);
 
   void Initialize(MapManager& manager) override;
-  void CheckStatus() override {}
+  // The stadium's own rules are those of the match; each hour only its caption may change.
+  void CheckStatus() override { SetupVisuals(); }
   void OnClickUp() override;
 
  private:
+  // On the day of his match, with the hour of its kick-off.
+  std::string Caption() const override;
+
   SkipToMatchHandler _skipToMatchHandler;
 };
 
