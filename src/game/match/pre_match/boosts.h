@@ -19,6 +19,7 @@ HG_ENUM(PreMatchChanceType, None, ExtraPosition, ExtraGoal)
 class PreMatchChance final : public PreMatchBase {
  public:
   static void Describe(Type<PreMatchChance>& type);
+  bool NeedsHimOnThePitch() const override { return ChanceType == PreMatchChanceType::ExtraPosition; }
   void PreMatchGive(MatchRules& rules) override;
 
   float MinDurationBetweenActions = 1;

@@ -1,17 +1,22 @@
 #include "game/match/pre_match/pre_match_ui.h"
 
+#include <cmath>
+
 #include "engine/base/text.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/text_format.h"
 #include "game/economy/items/inventory.h"
+#include "game/football/match_rules/match_configs.h"
 #include "game/football/match_rules/match_stats.h"
 #include "game/match/pre_match/shoe_selection.h"
 #include "game/match/screen/scoreboard.h"
 #include "game/player/equipment.h"
 #include "game/player/player_system.h"
+#include "game/player/stats/stat_kinds.h"
 #include "game/services/analytics/analytics.h"
 #include "game/world/player/player_hud_interface.h"
 
@@ -36,14 +41,15 @@ void PreMatchObject::Describe(Type<PreMatchObject>& type) {
 }
 HG_REGISTER(PreMatchObject, Component)
 
-void PreMatchObject::Initialize(std::shared_ptr<PreMatchBase> preMatchData) {
+void PreMatchObject::Initialize(std::shared_ptr<PreMatchBase> preMatchData, bool startsOnBench) {
   _preMatchData = std::move(preMatchData);
+  _isWithheld = startsOnBench && _preMatchData->NeedsHimOnThePitch();
   const std::string term = _preMatchData->NameTerm();
   Owner().SetName(_preMatchData->Title);
   _iconImage->SetSprite(_preMatchData->Icon);
   _nameText->SetTerm(term);
   _valueText->SetText(_preMatchData->ValueText);
-  _descriptionText->SetTerm(term + "/Description");
+  _descriptionText->SetTerm(_isWithheld ? "Match/Bench/NotOnThePitch" : term + "/Description");
   _decreaseButton->Clicked.Subscribe(this, [this] {
     _preMatchData->DecreaseCount();
     Refresh();
@@ -66,7 +72,7 @@ void PreMatchObject::Refresh() {
   _priceText->SetText(costsMoney ? ToCurrency(ToText(price)) : "<sprite=0>" + ToText(price));
   _countObject->SetActive(boost.Count() > 0);
   _decreaseButton->SetInteractable(boost.Count() > 0);
-  _increaseButton->SetInteractable(boost.CanIncrease());
+  _increaseButton->SetInteractable(boost.CanIncrease() && !_isWithheld);
 }
 
 void PreMatchUI::Describe(Type<PreMatchUI>& type) {
@@ -80,7 +86,9 @@ void PreMatchUI::Describe(Type<PreMatchUI>& type) {
       .Field("shoeSelectionUI", &PreMatchUI::_shoeSelectionUI)
       .Field("shoeItemParent", &PreMatchUI::_shoeItemParent)
       .Field("shoeImage", &PreMatchUI::_shoeImage)
-      .Field("shoeChooseButton", &PreMatchUI::_shoeChooseButton);
+      .Field("shoeChooseButton", &PreMatchUI::_shoeChooseButton)
+      .Field("benchNote", &PreMatchUI::_benchNote)
+      .Field("benchNoteText", &PreMatchUI::_benchNoteText);
   type.Method("HideShoeSelection", &PreMatchUI::HideShoeSelection);
 }
 HG_REGISTER(PreMatchUI, Component)
@@ -101,9 +109,18 @@ void PreMatchUI::Show(const Match& match, PreMatchList preMatchDatas, std::funct
   _awayTeam->SetTeam(*match.MatchStats.AwayTeamStats.TeamData);
   _shoeSelectionUI->Initialize();
   HideShoeSelection();
+  // The rule that plans the match: below the condition a starter needs, he comes on in the second half.
+  const std::shared_ptr<MatchSubstitutionConfig> substitution = MatchSubstitutionConfig::Load();
+  const bool startsOnBench = substitution->IsPlayerBenched();
+  _benchNote->SetActive(startsOnBench);
+  if (startsOnBench) {
+    _benchNoteText->SetText(Translate("Match/Bench/PreMatch",
+                                      ToText(std::floor(PlayerStat<MatchConditionStat>().ModifiedValue())),
+                                      std::to_string(substitution->MatchConditionRequiredForSubstitution)));
+  }
   for (std::size_t i = 0; i < std::min(_preMatchDatas.size(), _preMatchObjectParents.size()); ++i) {
     const Handle<PreMatchObject> entry = Instantiate(_preMatchObject, _preMatchObjectParents[i]);
-    entry->Initialize(_preMatchDatas[i]);
+    entry->Initialize(_preMatchDatas[i], startsOnBench);
     if (i == kMiddleColumnIndex) {
       entry->Owner().SetSiblingIndex(1);
     }

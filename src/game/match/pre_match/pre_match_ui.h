@@ -21,7 +21,8 @@ class PreMatchObject final : public Component {
  public:
   static void Describe(Type<PreMatchObject>& type);
 
-  void Initialize(std::shared_ptr<PreMatchBase> preMatchData);
+  // A player who starts on the bench is not sold what needs him on the pitch.
+  void Initialize(std::shared_ptr<PreMatchBase> preMatchData, bool startsOnBench);
 
  private:
   void Refresh();
@@ -36,6 +37,7 @@ class PreMatchObject final : public Component {
   Handle<Button> _increaseButton;
   Handle<GameObject> _countObject;
   std::shared_ptr<PreMatchBase> _preMatchData;
+  bool _isWithheld = false;
 };
 
 // The screen before kick-off: the fixture, the boosts and the boots.
@@ -65,6 +67,9 @@ class PreMatchUI final : public Component {
   Handle<GameObject> _shoeItemParent;
   Handle<Image> _shoeImage;
   Handle<Button> _shoeChooseButton;
+  // Says, above the boosts, that his match condition puts him on the bench.
+  Handle<GameObject> _benchNote;
+  Handle<Text> _benchNoteText;
   std::function<void()> _onClosed;
   PreMatchList _preMatchDatas;
 };

@@ -21,6 +21,8 @@ class PreMatchBase {
   virtual ~PreMatchBase() = default;
 
   void Initialize() { _count = 0; }
+  // Whether it gives him something to do on the pitch, which a player who starts on the bench may not be on by then.
+  virtual bool NeedsHimOnThePitch() const { return false; }
   virtual void PreMatchGive(MatchRules& /*rules*/) {}
   virtual void AfterMatchGive() {}
 
