@@ -42,7 +42,39 @@ fs::path FolderOfAKilledRun() {
   return folder;
 }
 
+// Sets the temporary folder to a fresh one of its own while it lasts, so that the sandboxes of runs beside this one,
+// which sweep the machine's temporary folder, cannot remove a killed run's folder before the test looks at it.
+class OwnTemporaryFolder {
+ public:
+  OwnTemporaryFolder() {
+    const char* outer = std::getenv("TMPDIR");
+    if (outer != nullptr) {
+      _outer = outer;
+    }
+    std::string pattern = fs::temp_directory_path() / "sandbox-test-XXXXXX";
+    EXPECT_TRUE(mkdtemp(pattern.data()));
+    _folder = pattern;
+    setenv("TMPDIR", _folder.c_str(), 1);
+  }
+  ~OwnTemporaryFolder() {
+    if (_outer) {
+      setenv("TMPDIR", _outer->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    std::error_code ignored;
+    fs::remove_all(_folder, ignored);
+  }
+  OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+  OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+ private:
+  std::optional<std::string> _outer;
+  fs::path _folder;
+};
+
 TEST(SandboxTest, TheNextSandboxRemovesTheFoldersOfKilledRunsAndNoOtherRunsFolder) {
+  const OwnTemporaryFolder temporary;
   const fs::path killed = FolderOfAKilledRun();
   ASSERT_FALSE(killed.empty());
   ASSERT_TRUE(fs::exists(killed / "data"));
