@@ -5,6 +5,7 @@
 
 #include "engine/base/context.h"
 #include "engine/input/input_devices.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -25,7 +26,17 @@ inline Vec2 CentreOf(GameObject& object) {
   return RectOf(object).ScreenRect().Center();
 }
 
+// A screen takes presses once it has been in sight for a moment, as a player needs to see it first.
+inline void UntilItTakesPresses(const GameObject& object) {
+  constexpr float kFrame = 1.0f / 60;
+  constexpr float kPatience = 2;
+  for (float waited = 0; waited < kPatience && !Use<UiInput>().TakesPresses(object); waited += kFrame) {
+    App().Step(kFrame);
+  }
+}
+
 inline void Click(GameObject& object, Key button = Key::MouseLeft) {
+  UntilItTakesPresses(object);
   Input(input_event::MouseAt{CentreOf(object)});
   Tap(button);
 }

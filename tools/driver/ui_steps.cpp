@@ -185,7 +185,8 @@ std::optional<Vec2> WorldPlace(const std::string& wanted, std::string& obstacle)
   return std::nullopt;
 }
 
-// It waits for the target to come to rest, as a player would.
+// It waits for the target to come to rest, and its screen to have been in sight long enough to take a press, as a
+// player would.
 Vec2 Locate(Driver& driver, const ScriptLine& line) {
   if (line.IsNumber(0) && line.words.size() > 1) {
     return line.ScreenPoint(0);
@@ -197,14 +198,16 @@ Vec2 Locate(Driver& driver, const ScriptLine& line) {
     std::vector<GameObject*> targets = Targets(line.Word(0));
     std::ranges::stable_partition(
         targets, [](GameObject* target) { return static_cast<bool>(target->GetComponentInParent<IPressHandler>()); });
+    bool takesPresses = true;
     for (auto target = targets.begin(); target != targets.end() && !place; ++target) {
       place = WheelOf(**target) ? RectOf(**target).ScreenRect().Center() : Approach(**target, obstacle);
+      takesPresses = !place || Use<UiInput>().TakesPresses(**target);
     }
     if (!place) {
       std::string hidden;
       place = WorldPlace(line.Word(0), targets.empty() ? obstacle : hidden);
     }
-    return place && before && glm::distance(*place, *before) < 1;
+    return place && before && glm::distance(*place, *before) < 1 && takesPresses;
   };
   if (!driver.WaitUntil(isAtRest, kPatienceSeconds) && !place) {
     Fail("Cannot point at \"{}\": {}.", line.Word(0), obstacle);

@@ -127,7 +127,18 @@ void UiInput::Process() {
 }
 
 void UiInput::NoteSight() {
-  _inSight = Use<Canvases>().InSight();
+  const std::vector<Handle<Canvas>> shown = Use<Canvases>().InSight();
+  const bool isLoadOver = std::ranges::any_of(_inSight, [&shown](const auto& seen) {
+    return seen.first && seen.first->IsOpaque() &&
+           std::ranges::find(shown, seen.first.Get(), &Handle<Canvas>::Get) == shown.end();
+  });
+  const double now = Time::UnscaledNow();
+  std::vector<std::pair<Handle<Canvas>, double>> noted;
+  for (const Handle<Canvas>& canvas : shown) {
+    const auto before = std::ranges::find(_inSight, canvas.Get(), [](const auto& seen) { return seen.first.Get(); });
+    noted.emplace_back(canvas, before != _inSight.end() ? before->second : now + (isLoadOver ? kAfterLoadSeconds : 0));
+  }
+  _inSight = std::move(noted);
 }
 
 void UiInput::ProcessMouse(const InputDevices& devices) {
@@ -195,7 +206,7 @@ PointerEventData UiInput::Hover(int pointerId, Vec2 position, bool isPresent) {
 void UiInput::ProcessButton(PointerEventData event, bool wasPressed, bool isDown) {
   Press& press = _pointers[event.pointerId].presses[static_cast<size_t>(event.button)];
   // The press that opened a screen, or came as it opened, is spent: it neither presses nor, let go, clicks there.
-  if (wasPressed && event.hit && !WasInSight(*event.hit)) {
+  if (wasPressed && event.hit && !TakesPresses(*event.hit)) {
     press = {.isDown = true};
   } else if (wasPressed && event.hit) {
     const bool isLeft = event.button == PointerButton::Left;
@@ -232,13 +243,14 @@ void UiInput::ProcessButton(PointerEventData event, bool wasPressed, bool isDown
   }
 }
 
-bool UiInput::WasInSight(const GameObject& object) const {
+bool UiInput::TakesPresses(const GameObject& object) const {
   const GameObject* root = &object;
   while (!root->GetComponent<Canvas>() && root->Parent()) {
     root = root->Parent();
   }
-  const auto* canvas = root->GetComponent<Canvas>().Get();
-  return std::ranges::find(_inSight, canvas, &Handle<Canvas>::Get) != _inSight.end();
+  const Canvas* canvas = root->GetComponent<Canvas>().Get();
+  const auto seen = std::ranges::find(_inSight, canvas, [](const auto& each) { return each.first.Get(); });
+  return seen != _inSight.end() && Time::UnscaledNow() >= seen->second;
 }
 
 void UiInput::Release(const Press& press, const PointerEventData& event) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -34,6 +35,12 @@ class UiInput {
   void HideFocus() { SetFocusVisible(false); }
   // Whether a text field has the keyboard.
   bool IsTyping() const;
+  // Whether a press of the mouse or a finger on the object counts. The player aims at what he has seen: a screen
+  // takes presses from the frame after it came into sight, so that the press that opened it or came as it opened is
+  // spent there; one that a loading screen leaves, which he sees all at once, only after a moment more, so that the
+  // clicks he made through the load at what stood there before are spent too.
+  bool TakesPresses(const GameObject& object) const;
+  static constexpr double kAfterLoadSeconds = 0.25;
 
   void Process();
   // Once a frame, when its screens are up and laid out to be drawn: which of them the player sees, for the presses
@@ -58,9 +65,6 @@ class UiInput {
   void ProcessTouches(const InputDevices& devices);
   PointerEventData Hover(int pointerId, Vec2 position, bool isPresent);
   void ProcessButton(PointerEventData event, bool wasPressed, bool isDown);
-  // Whether the object's screen showed before this frame's input was read: one that came up with it, or from under a
-  // loading screen, was not what the player aimed at.
-  bool WasInSight(const GameObject& object) const;
   void Release(const Press& press, const PointerEventData& event);
 
   void ProcessNavigation(const InputDevices& devices);
@@ -69,7 +73,7 @@ class UiInput {
   void SetFocusVisible(bool visible);
 
   std::map<int, Pointer> _pointers;
-  std::vector<Handle<Canvas>> _inSight;  // As the last frame drew them.
+  std::vector<std::pair<Handle<Canvas>, double>> _inSight;  // With the unscaled time from which each takes presses.
   Handle<Selectable> _focused;
   std::vector<Handle<Selectable>> _earlierFoci;  // So that closing a popup returns the focus to where it was.
   // A focus that nobody chose is reconsidered for a moment, since a better control may still be fading in.

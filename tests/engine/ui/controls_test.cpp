@@ -21,6 +21,9 @@ class ControlsTest : public EngineTest {
       button->Clicked.Subscribe(&App(), [this, button] { clicks += button->Owner().Name(); });
     }
     Frames();
+    for (const Handle<Canvas>& canvas : screen->GetComponentsInChildren<Canvas>()) {
+      UntilItTakesPresses(canvas->Owner());
+    }
     return screen;
   }
 
@@ -94,9 +97,10 @@ TEST_F(ControlsTest, AScreenOfAHigherLayerTakesThePointerWhicheverWasShownFirst)
   EXPECT_THROW(Spawn("{Canvas: {order: nowhere}}"), Error);
 }
 
-// A player aims at what he sees: a screen that comes up, or out from under a loading screen, in the frame of a press
-// takes neither the press nor its release, with the mouse or a finger; his next press is its own.
-TEST_F(ControlsTest, APressMadeBeforeAScreenShowedIsSpentThere) {
+// A player aims at what he has seen: a screen that comes up takes neither a press that comes in the same frame nor its
+// release, with the mouse or a finger; one that a loading screen leaves takes none for a moment more, while the clicks
+// he made through the load are still coming. Then his next press is its own.
+TEST_F(ControlsTest, APressMadeBeforeAScreenCouldBeSeenIsSpentThere) {
   const auto screen = Screenful(R"(
     {template: ui/screen, name: Boosts, children: [{template: ui/button, name: Buy, Rect: {size: 200}}]},
     {template: ui/screen, name: Loading, active: false, Canvas: {order: loading, opaque: true},
@@ -105,23 +109,34 @@ TEST_F(ControlsTest, APressMadeBeforeAScreenShowedIsSpentThere) {
   GameObject& loading = *screen->Find("Loading");
   const Vec2 buy = CentreOf(*screen->FindDescendant("Buy"));
   Input(input_event::MouseAt{buy});
-  const auto pressAsItComesUp = [buy](GameObject& comesUp, bool isShown, bool isFinger) {
+  const auto pressAsItComesUp = [this, buy](GameObject& comesUp, bool isShown, bool isFinger, int framesAfter) {
     comesUp.SetActive(isShown);
+    Frames(framesAfter);
     Input(isFinger ? InputEvent(input_event::Finger{1, buy, true}) : input_event::Button{Key::MouseLeft, true});
     Input(isFinger ? InputEvent(input_event::Finger{1, buy, false}) : input_event::Button{Key::MouseLeft, false});
   };
   for (const bool isFinger : {false, true}) {
     boosts.SetActive(false);
     Frames();
-    pressAsItComesUp(boosts, true, isFinger);
-    loading.SetActive(true);
-    Frames();
-    pressAsItComesUp(loading, false, isFinger);
+    pressAsItComesUp(boosts, true, isFinger, 0);
+    // A tenth of a second after the load, before he could have seen what it left.
+    for (const int framesAfter : {0, 6}) {
+      loading.SetActive(true);
+      Frames();
+      pressAsItComesUp(loading, false, isFinger, framesAfter);
+    }
   }
   EXPECT_EQ(clicks, "");
 
-  Click(*screen->FindDescendant("Buy"));
+  boosts.SetActive(false);
+  Frames();
+  pressAsItComesUp(boosts, true, false, 1);
   EXPECT_EQ(clicks, "Buy");
+  loading.SetActive(true);
+  Frames();
+  loading.SetActive(false);
+  Click(*screen->FindDescendant("Buy"));
+  EXPECT_EQ(clicks, "BuyBuy");
 }
 
 TEST_F(ControlsTest, ARestingPointerLooksForItsHitAgainOnlyWhenSomethingUnderItChanges) {
