@@ -43,13 +43,13 @@ HG_REGISTER(PreMatchObject, Component)
 
 void PreMatchObject::Initialize(std::shared_ptr<PreMatchBase> preMatchData, bool startsOnBench) {
   _preMatchData = std::move(preMatchData);
-  _isWithheld = startsOnBench && _preMatchData->NeedsHimOnThePitch();
+  const bool mayComeTooEarly = startsOnBench && _preMatchData->NeedsHimOnThePitch();
   const std::string term = _preMatchData->NameTerm();
   Owner().SetName(_preMatchData->Title);
   _iconImage->SetSprite(_preMatchData->Icon);
   _nameText->SetTerm(term);
   _valueText->SetText(_preMatchData->ValueText);
-  _descriptionText->SetTerm(_isWithheld ? "Match/Bench/NotOnThePitch" : term + "/Description");
+  _descriptionText->SetTerm(mayComeTooEarly ? "Match/Bench/BeforeYouAreOn" : term + "/Description");
   _decreaseButton->Clicked.Subscribe(this, [this] {
     _preMatchData->DecreaseCount();
     Refresh();
@@ -72,7 +72,7 @@ void PreMatchObject::Refresh() {
   _priceText->SetText(costsMoney ? ToCurrency(ToText(price)) : "<sprite=0>" + ToText(price));
   _countObject->SetActive(boost.Count() > 0);
   _decreaseButton->SetInteractable(boost.Count() > 0);
-  _increaseButton->SetInteractable(boost.CanIncrease() && !_isWithheld);
+  _increaseButton->SetInteractable(boost.CanIncrease());
 }
 
 void PreMatchUI::Describe(Type<PreMatchUI>& type) {

@@ -21,7 +21,7 @@ class PreMatchObject final : public Component {
  public:
   static void Describe(Type<PreMatchObject>& type);
 
-  // A player who starts on the bench is not sold what needs him on the pitch.
+  // A player who starts on the bench is told that what needs him on the pitch may come before he is on.
   void Initialize(std::shared_ptr<PreMatchBase> preMatchData, bool startsOnBench);
 
  private:
@@ -37,7 +37,6 @@ class PreMatchObject final : public Component {
   Handle<Button> _increaseButton;
   Handle<GameObject> _countObject;
   std::shared_ptr<PreMatchBase> _preMatchData;
-  bool _isWithheld = false;
 };
 
 // The screen before kick-off: the fixture, the boosts and the boots.
