@@ -158,6 +158,7 @@ struct Assets::Entry {
     if (!parsed) {
       parsed.emplace(file.ReadTree());
     }
+    RequireData();
     return parsed->root;
   }
   // After an asset could not be read from a tree that the cache kept: the text is parsed again in its place. False for
@@ -168,6 +169,13 @@ struct Assets::Entry {
     }
     parsed.emplace(ParsedTree{.root = file.ParseAgain(), .isKept = false});
     return true;
+  }
+  // A file of data is one asset or several: an empty one is one cut short, not one that holds no asset.
+  void RequireData() const {
+    const Value& root = parsed->root;
+    if (IsDataAsset(file) && !root.IsMap()) {
+      ReadingContent([&] { root.Fail(root.IsNull() ? "the file is empty" : "expected a map of fields"); });
+    }
   }
   const Value* Bundle() { return IsDataAsset(file) ? Yaml().Find("assets") : nullptr; }
   std::string PathOf(const std::string& member) const { return member.empty() ? file.path : file.path + "/" + member; }

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -20,24 +19,6 @@
 #include "engine/reflect/type.h"
 
 namespace hg {
-
-// A content file that cannot be read, or that says something that cannot stand: the game's fault, never a save's.
-class ContentError final : public Error {
- public:
-  using Error::Error;
-};
-
-// Runs what reads a content file that was found: an Error that it throws becomes a ContentError.
-template <class Read>
-decltype(auto) ReadingContent(Read&& read) {
-  try {
-    return std::forward<Read>(read)();
-  } catch (const ContentError&) {
-    throw;
-  } catch (const Error& failure) {
-    throw ContentError(failure.what());
-  }
-}
 
 // The file content/art/Flags/TR.svg has the folder "art", the path "Flags/TR" and the extension ".svg".
 struct ContentFile {

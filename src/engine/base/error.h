@@ -16,6 +16,25 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A content file that cannot be read, or that says something that cannot stand: the game's fault, never a save's, and
+// so it stays one wherever it is thrown, also from within the reading of a save.
+class ContentError final : public Error {
+ public:
+  using Error::Error;
+};
+
+// Runs what reads a content file that was found: an Error that it throws becomes a ContentError.
+template <class Read>
+decltype(auto) ReadingContent(Read&& read) {
+  try {
+    return std::forward<Read>(read)();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const Error& failure) {
+    throw ContentError(failure.what());
+  }
+}
+
 // Unwinds a task whose wait was called off. Never logged, and not an Error.
 class Cancelled : public std::exception {
  public:

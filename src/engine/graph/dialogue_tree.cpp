@@ -71,7 +71,7 @@ void DialogueTree::CheckReferences(const Value& written) {
     }
     const Value* prefix = node.Find("sayOneOf");
     if (prefix && Use<Localization>().TermsStartingWith(prefix->AsText()).empty()) {
-      prefix->Fail(fmt::format("no term begins with \"{}\"", prefix->AsText()));
+      prefix->Fail(Use<Localization>().NoTermFault(fmt::format("no term begins with \"{}\"", prefix->AsText())));
     }
   }
 }

@@ -104,6 +104,13 @@ std::vector<std::string> Localization::TermsStartingWith(std::string_view prefix
   return keys;
 }
 
+std::string Localization::NoTermFault(std::string_view fault) const {
+  if (_unreadFiles.empty()) {
+    return std::string(fault);
+  }
+  return fmt::format("{}, perhaps for want of a file of terms: {}", fault, Join(_unreadFiles, "; "));
+}
+
 std::string Localization::Language() const {
   return Find("Language/Name").value_or(_code);
 }
@@ -148,10 +155,7 @@ std::string Translate(std::string_view term) {
 void Codec<Term>::Read(Term& target, ValueRef value, Reader& reader) {
   Codec<std::string>::Read(target.key, value, reader);
   if (reader.IsContent() && !target.IsEmpty() && !Use<Localization>().HasTerm(target.key)) {
-    const std::vector<std::string>& unread = Use<Localization>().UnreadFiles();
-    value.Fail(unread.empty() ? fmt::format("there is no term \"{}\"", target.key)
-                              : fmt::format("there is no term \"{}\", perhaps for want of a file of terms: {}",
-                                            target.key, Join(unread, "; ")));
+    value.Fail(Use<Localization>().NoTermFault(fmt::format("there is no term \"{}\"", target.key)));
   }
 }
 

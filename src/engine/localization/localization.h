@@ -33,9 +33,9 @@ class Localization final : public Object {
   const Culture& GetCulture() const { return _culture; }
   // The choice is remembered. False for a language that does not ship.
   bool SetLanguageCode(const std::string& code);
-  // What was wrong with the files of the language's terms that could not be read, which a missing term may have been
-  // in; empty when every file was read.
-  const std::vector<std::string>& UnreadFiles() const { return _unreadFiles; }
+  // What content that names terms the language has none of is told: the fault, and what was wrong with each file of
+  // the language's terms that could not be read, which the terms may have been in.
+  std::string NoTermFault(std::string_view fault) const;
 
   Event<> LanguageChanged;
 

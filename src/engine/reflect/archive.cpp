@@ -321,6 +321,9 @@ void detail::ReadDocument(const ValueType& type, void* target, ValueRef value, R
   Reader reader(source);
   try {
     type.read(target, value, reader);
+  } catch (const ContentError&) {
+    // What content says is wrong is wrong wherever it was read from, also from a save's record.
+    throw;
   } catch (const Error& error) {
     // A save is one line long, so the path of members says more than a position would.
     if (reader.IsContent() || reader.path.empty()) {

@@ -1,6 +1,6 @@
 #include "game/flow/game_flow_manager.h"
 
-#include "engine/assets/assets.h"
+#include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/localization/localization.h"

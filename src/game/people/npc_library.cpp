@@ -140,7 +140,8 @@ void CheckPersistentPeople(ValueRef written) {
     for (const CountryCode country : NationExtensions::CountryCodes()) {
       const std::string term = fmt::format("Names/{}/{}", name->AsText(), EnumName(country));
       if (!Use<Localization>().Find(term)) {
-        name->Fail(fmt::format("there is no term \"{}\", the name for a league of {}", term, EnumName(country)));
+        name->Fail(Use<Localization>().NoTermFault(
+            fmt::format("there is no term \"{}\", the name for a league of {}", term, EnumName(country))));
       }
     }
   }

@@ -1,4 +1,5 @@
 #include <linux/capability.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include <future>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "app/app_bootstrapper.h"
@@ -994,12 +997,64 @@ TEST_F(SavesTest, ACloudCopyStandsInForDamagedFilesAndTheirAbsenceIsStillAnError
   EXPECT_EQ(ReadFile(General().string() + ".corrupt"), "null");
 }
 
-// The game's own file is at fault, not the career's, which stays as it was saved.
-TEST_F(SavesTest, AContentFileThatCannotBeReadStopsTheStartAndMovesNoFileOfTheCareer) {
+// The files that this process opens in some folders, by their paths within those folders. A process of its own reads
+// nothing there but these folders' own copy.
+class FilesOpened {
+ public:
+  explicit FilesOpened(const std::vector<fs::path>& folders) : _queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    for (const fs::path& folder : folders) {
+      Watch(folder, "");
+      for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) {
+          Watch(entry.path(), entry.path().lexically_relative(folder).string() + "/");
+        }
+      }
+    }
+  }
+  FilesOpened(const FilesOpened&) = delete;
+  FilesOpened& operator=(const FilesOpened&) = delete;
+  ~FilesOpened() { close(_queue); }
+
+  // What was opened since the last call.
+  std::set<std::string> Take() {
+    std::set<std::string> opened;
+    alignas(inotify_event) char buffer[64 << 10];
+    for (ssize_t size; (size = read(_queue, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        EXPECT_FALSE(event->mask & IN_Q_OVERFLOW) << "Some opens were not told.";
+        if (event->len > 0 && !(event->mask & IN_ISDIR)) {
+          opened.insert(_folders[event->wd] + event->name);
+        }
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return opened;
+  }
+
+ private:
+  void Watch(const fs::path& folder, std::string name) {
+    const int watch = inotify_add_watch(_queue, folder.c_str(), IN_OPEN);
+    EXPECT_GE(watch, 0) << folder;
+    _folders[watch] = std::move(name);
+  }
+
+  int _queue;
+  std::map<int, std::string> _folders;
+};
+
+// The game's own file is at fault, not the career's, which stays as it was saved. Each YAML file of the content that a
+// start and its career's load read, emptied or garbled as an install cut short leaves it, stops the start with the file
+// and its line, wherever it is read: a record of the save may read content too. A picture, a sound, a screen or a file
+// of terms that is damaged is told of as an error, and the career plays on from its last save without it.
+TEST_F(SavesTest, AnyContentFileThatTheCareersLoadReadsDamagedStopsTheStartAndMovesNoFileOfTheCareer) {
   const auto careerFiles = [this] {
     std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder() / "Save_0")) {
-      files[entry.path().filename().string()] = ReadFile(entry.path());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
+      const std::string name = entry.path().lexically_relative(DataFolder()).string();
+      if (entry.is_regular_file() && (name.starts_with("Save_") || name.ends_with(".json"))) {
+        files[name] = ReadFile(entry.path());
+      }
     }
     return files;
   };
@@ -1008,26 +1063,99 @@ TEST_F(SavesTest, AContentFileThatCannotBeReadStopsTheStartAndMovesNoFileOfTheCa
   for (int i = 0; i < 4096; ++i) {
     noise += static_cast<char>(bytes());
   }
+  // The content as a copy of its own, which no other test reads. WriteContent lays its files over the last folder.
+  const fs::path copies = DataFolder().parent_path() / "content_copies";
+  std::vector<fs::path> shipped(options.contentFolders.begin(), options.contentFolders.end() - 1);
+  fs::create_directories(copies);
+  for (std::size_t i = 0; i < shipped.size(); ++i) {
+    const fs::path copy = copies / std::to_string(i);
+    fs::copy(shipped[i], copy, fs::copy_options::recursive);
+    shipped[i] = copy;
+    options.contentFolders[i] = copy;
+  }
+  Relaunch();
   SaveMark(1);
   SaveMark(2);
+  Shutdown();
   const std::map<std::string, std::string> saved = careerFiles();
-  for (const auto& [file, damage] : {std::pair<std::string, std::string>("locale/en/football.yaml", ""),
-                                     std::pair<std::string, std::string>("locale/en/widgets.yaml", noise)}) {
-    SCOPED_TRACE(file);
-    Restart();
-    WriteContent(file, damage);
-    Await(StartApplication());
-    ASSERT_TRUE(RunUntil([] { return Use<Scenes>().FindObject("StartFailureCanvas"); }));
-    EXPECT_TRUE(TakeError("The game cannot start: "));
-    EXPECT_TRUE(TakeError(file));
-    const Handle<GameObject> failure = Use<Scenes>().FindObject("StartFailureCanvas")->FindDescendant("Failure");
-    ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
-    // The file that uses a term names the file of terms that could not be read.
-    EXPECT_TRUE(ContainsText(TextsIn(*failure).at(1), file + ":")) << TextsIn(*failure).at(1);
-    EXPECT_FALSE(Service<IGamePlayFlowManager>()->IsCareerLoaded());
-    EXPECT_EQ(careerFiles(), saved);
-    Restart();
-    WriteContent(file, ReadFile(BuildInfo::SourceFolder() / "content" / file));
+  std::vector<std::string> read;
+  {
+    FilesOpened opened(shipped);
+    Relaunch();
+    for (const std::string& file : opened.Take()) {
+      if (file.ends_with(".yaml")) {
+        read.push_back(file);
+      }
+    }
+  }
+  // The shipped content's and the small world's, and those of the drills that the best scores' record reads.
+  ASSERT_GT(read.size(), 100u);
+  ASSERT_TRUE(std::ranges::count(read, "resources/Training/Dribbling.yaml"));
+  ASSERT_TRUE(std::ranges::count(read, "locale/en/training.yaml"));
+
+  const auto failed = [] { return Use<Scenes>().FindObject("StartFailureCanvas"); };
+  const auto loaded = [] {
+    const Handle<IGamePlayFlowManager> flow = FindService<IGamePlayFlowManager>();
+    return flow && flow->IsCareerLoaded();
+  };
+  for (const std::string& file : read) {
+    const auto namesFileAndLine = [&file](const std::string& text) {
+      const std::size_t named = text.find(file + ":");
+      return named != std::string::npos && std::isdigit(static_cast<unsigned char>(text[named + file.size() + 1]));
+    };
+    for (const std::string& damage : {std::string(), noise}) {
+      SCOPED_TRACE(file + (damage.empty() ? " emptied" : " garbled"));
+      // The screen that tells of a damaged file is made of files too, and cannot be shown without them.
+      const std::size_t unshown = TimesLogged("The failure cannot be shown");
+      const auto notShown = [&] { return TimesLogged("The failure cannot be shown") > unshown; };
+      Restart();
+      WriteContent(file, damage);
+      Await(StartApplication());
+      const bool ended = RunUntil([&] { return failed() || loaded() || notShown(); });
+      if (!ended) {
+        const std::vector<std::string> lines = LinesLogged("");
+        ADD_FAILURE() << "The start neither stopped nor loaded the career, after: "
+                      << Join(std::vector(lines.end() - std::min<std::ptrdiff_t>(std::ssize(lines), 8), lines.end()),
+                              "\n");
+      } else if (failed()) {
+        EXPECT_TRUE(TakeError("The game cannot start: "));
+        const Handle<GameObject> failure = failed()->FindDescendant("Failure");
+        ASSERT_TRUE(failure && failure->IsActiveInHierarchy());
+        EXPECT_TRUE(namesFileAndLine(TextsIn(*failure).at(1))) << TextsIn(*failure).at(1);
+      } else if (loaded()) {
+        EXPECT_TRUE(TakeError("")) << "Nothing told of the damage.";
+        EXPECT_EQ(Mark(), 2);
+        EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
+      } else {
+        EXPECT_TRUE(namesFileAndLine(LinesLogged("The game cannot start: ").back()));
+        EXPECT_TRUE(TakeError("The failure cannot be shown"));
+        EXPECT_TRUE(TakeError("The game cannot start: "));
+      }
+      // What else the damage made go wrong.
+      TakeError("");
+      Shutdown();
+      const std::map<std::string, std::string> left = careerFiles();
+      std::vector<std::string> changed;
+      for (const auto& [name, text] : saved) {
+        if (!left.contains(name) || left.at(name) != text) {
+          changed.push_back(name);
+        }
+      }
+      for (const auto& [name, text] : left) {
+        if (!saved.contains(name)) {
+          changed.push_back(name);
+        }
+      }
+      EXPECT_EQ(changed, std::vector<std::string>());
+      // Each damage meets the career as it was saved.
+      for (const auto& [name, text] : careerFiles()) {
+        fs::remove(DataFolder() / name);
+      }
+      for (const auto& [name, text] : saved) {
+        WriteFileAtomically(DataFolder() / name, text);
+      }
+      fs::remove(options.contentFolders.back() / file);
+    }
   }
   Relaunch();
   EXPECT_EQ(Mark(), 2);

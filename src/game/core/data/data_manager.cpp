@@ -33,6 +33,9 @@ Task<> DataManager::LoadData(std::shared_ptr<GameData> defaultValue) {
   std::shared_ptr<GameData> saved;
   try {
     saved = co_await Service<ISaveLoadManager>()->Load(defaultValue->GetPath(), type);
+  } catch (const ContentError&) {
+    // The game's own file is at fault, and the root's file is kept as it was.
+    throw;
   } catch (const Error& failure) {
     // A career made whole again from defaults would not be the one that was saved, so it is not loaded at all.
     // Settings, achievements and profiles start afresh; the damaged files are kept aside.

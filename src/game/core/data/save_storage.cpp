@@ -54,6 +54,8 @@ std::shared_ptr<GameData> ReadBackup(const fs::path& path, const TypeInfo& type)
     std::shared_ptr<GameData> root = ReadRoot(backup, type);
     LogInfo("Successfully loaded backup file: {}", backup.string());
     return root;
+  } catch (const ContentError&) {
+    throw;
   } catch (const std::exception& failure) {
     fault = failure.what();
   }
@@ -376,6 +378,9 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
     }
     try {
       co_return ReadRoot(*text, path, *type);
+    } catch (const ContentError&) {
+      // The game's own file, which the record's reading read, is at fault: the career's file is as it was saved.
+      throw;
     } catch (const Error& failure) {
       if (path.parent_path() == _career->Folder()) {
         throw;
@@ -392,6 +397,8 @@ Task<std::shared_ptr<GameData>> SaveLoadManager::Load(fs::path path, const TypeI
   }
   try {
     co_return ReadRoot(path, *type);
+  } catch (const ContentError&) {
+    throw;
   } catch (const std::exception& failure) {
     LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", path.string(), failure.what());
   }
