@@ -45,6 +45,7 @@
 #include "game/people/npc_data.h"
 #include "game/phone/messages/messenger.h"
 #include "game/player/player_system.h"
+#include "game/services/daily_login/daily_login_manager.h"
 #include "game/services/store/purchase_history.h"
 #include "game/shops/home_decoration.h"
 #include "game/ui/ui_manager.h"
@@ -523,6 +524,9 @@ TEST_F(SavesTest, AValueThatCannotStandBringsTheCareerBackFromTheSaveBeforeNamin
   EXPECT_EQ(ReadFile(General()), damaged);
 }
 
+// The daily rewards of a week that has begun, none of them taken.
+constexpr char kWeekOfDailyRewards[] = R"("$values":[false,false,false,false,false,false,false])";
+
 // A value beyond its record's range in any file that the career's save keeps, its rewards at the top included.
 TEST_F(SavesTest, ARecordBeyondItsRangeInAnyFileOfTheSaveBringsBackTheSaveBefore) {
   struct Damage {
@@ -552,6 +556,12 @@ TEST_F(SavesTest, ARecordBeyondItsRangeInAnyFileOfTheSaveBringsBackTheSaveBefore
       {"Save_0/AIDialogData.json", R"("LastIncreaseTime":")", R"("LastIncreaseTime":"nope","Was":")"},
       {"Save_0/GeneralData.json", R"("ShootingLevel1HighScore":0.0)", R"("ShootingLevel1HighScore":-50)"},
       {"StoreData.json", R"("$values":[])", R"("$values":[{"energy_100":[null]}])"},
+      // A week of daily rewards of no day, of 6 or 8 days, or of 12.
+      {"DailyLoginData.json", kWeekOfDailyRewards, R"("$values":[])"},
+      {"DailyLoginData.json", kWeekOfDailyRewards, R"("$values":[true,false,false,false,false,false])"},
+      {"DailyLoginData.json", kWeekOfDailyRewards, R"("$values":[true,false,false,false,false,false,false,false])"},
+      {"DailyLoginData.json", kWeekOfDailyRewards,
+       R"("$values":[true,true,true,true,true,true,true,false,false,false,false,false])"},
   };
   // A treadmill's best, and a slot of another home with a piece in it.
   Containers()->SetData("Treadmill", "HighestScoreEasy", 120.0f);
@@ -593,6 +603,13 @@ TEST_F(SavesTest, ASavedValueBeyondWhatItsRecordCanHoldIsRefusedAsItIsRead) {
   const std::tuple<const TypeInfo&, std::string, const char*> damages[] = {
       {TypeOf<NpcAIDialogData>(), R"("RemainingCount":-5)", "-5 lies outside 0..7 (at RemainingCount)"},
       {TypeOf<NpcAIDialogData>(), R"("RemainingCount":2147483647)", "2147483647 lies outside 0..7"},
+      {TypeOf<DailyLoginSaveData>(), R"("DailyLoginRewards":[])", "holds 0 days rather than 7"},
+      {TypeOf<DailyLoginSaveData>(),
+       R"("CurrentWeekIndex":1,"DailyLoginRewards":[false,false,false,false,false,false])",
+       "holds 6 days rather than 7"},
+      {TypeOf<DailyLoginSaveData>(),
+       R"("CurrentWeekIndex":-1,"DailyLoginRewards":[true,true,true,true,true,true,true,true])",
+       "holds 8 days rather than 7"},
       {TypeOf<PlayerHighScores>(), R"("HighScores":{"$type":"Map<string,float>","ShootingLevel1HighScore":-50})",
        "-50 lies outside 0..1000000000 (at HighScores)"},
       {TypeOf<NPCDataContainer>(), R"("SocialTitle":99)", "99 lies outside 0..4 (at SocialTitle)"},

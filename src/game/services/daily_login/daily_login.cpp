@@ -20,7 +20,11 @@ void DailyLoginRewardData::Describe(Type<DailyLoginRewardData>& type) {
 }
 
 void WeeklyLoginRewardPool::Describe(Type<WeeklyLoginRewardPool>& type) {
-  type.Field("days", &WeeklyLoginRewardPool::DailyLoginRewards);
+  type.Field("days", &WeeklyLoginRewardPool::DailyLoginRewards).AfterRead([](const WeeklyLoginRewardPool& week) {
+    if (std::ssize(week.DailyLoginRewards) != kDaysOfALoginWeek) {
+      Fail("A week of daily rewards has {} days rather than {}.", week.DailyLoginRewards.size(), kDaysOfALoginWeek);
+    }
+  });
 }
 
 void DailyLoginRewardDataContainer::Describe(Type<DailyLoginRewardDataContainer>& type) {

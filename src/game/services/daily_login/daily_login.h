@@ -11,6 +11,9 @@
 namespace hg {
 
 class DateDependentModifierEffect;
+
+// The days of a week of rewards, each with its card in the popup and its flag in the record.
+inline constexpr int kDaysOfALoginWeek = 7;
 class Image;
 class Text;
 

@@ -16,8 +16,6 @@ namespace {
 
 using SubKind = ProductBlockSubType;
 
-constexpr int kDaysOfAWeek = 7;
-
 std::int64_t ServerTimestamp() {
   return Service<IServerTimeChecker>()->GetTimestamp();
 }
@@ -54,6 +52,14 @@ void DailyLoginSaveData::Describe(Type<DailyLoginSaveData>& type) {
   type.Field("LastCreated7DayRewardDate", &DailyLoginSaveData::LastCreated7DayRewardDate);
   type.Field("CurrentWeekIndex", &DailyLoginSaveData::CurrentWeekIndex);
   type.Field("DailyLoginRewards", &DailyLoginSaveData::DailyLoginRewards);
+  // A flag for each day of the week from the first week on, and none before it: a list of another length would make
+  // days that the week does not have claimable, or leave some of its days unclaimable until the next week.
+  type.AfterRead([](const DailyLoginSaveData& record) {
+    const std::size_t days = record.DailyLoginRewards.size();
+    if (std::ssize(record.DailyLoginRewards) != kDaysOfALoginWeek && !(days == 0 && record.CurrentWeekIndex < 0)) {
+      Fail("The daily rewards' week holds {} days rather than {}.", days, kDaysOfALoginWeek);
+    }
+  });
 }
 HG_REGISTER(DailyLoginSaveData, BaseAbstractData)
 HG_REGISTER(DailyLoginData, GameData)
@@ -84,7 +90,7 @@ Task<> DailyLoginManager::CheckWeekOnceTimeIsKnown() {
     _saveData->LastCreated7DayRewardDate = GetServerTimer();
     _saveData->UpdateSelf();
   }
-  if (WeekCount() > 0 && _saveData->LastCreated7DayRewardDate.AddDays(kDaysOfAWeek) < GetServerTimer()) {
+  if (WeekCount() > 0 && _saveData->LastCreated7DayRewardDate.AddDays(kDaysOfALoginWeek) < GetServerTimer()) {
     StartNextWeek();
   }
 }
