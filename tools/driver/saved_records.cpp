@@ -45,10 +45,11 @@ fs::path WrittenCareerFolder() {
   return App().DataFolder() / Service<ISaveLoadManager>()->CurrentLoadedGameDirectory();
 }
 
-// The career's last whole save, read afresh from its folder, as a load after a crash would read it.
+// The career's last whole save, read afresh from its folder, as a load after a crash would read it, but without a word
+// in the log of what it finds there: the load told of it already.
 class LastSave {
  public:
-  LastSave() : _folder(WrittenCareerFolder()) {}
+  LastSave() : _folder(WrittenCareerFolder(), CareerFolder::ForALook{}) {}
 
   // Null when that save had not written the root.
   std::shared_ptr<GameData> Root(const std::string& id) {

@@ -677,12 +677,42 @@ TEST_F(SavesTest, AnEndlessDeviceAFifoOrALinkLoopInPlaceOfAFileIsDamageAndTheGam
     damage(General());
     fs::remove(preferences);
     damage(preferences);
+    const std::size_t logged = LinesLogged("").size();
     Relaunch();
     // The last save lost its general root, so the whole career is the one before.
     EXPECT_EQ(Mark(), 1);
     EXPECT_TRUE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
     EXPECT_TRUE(NameExists(fs::path(General()) += ".corrupt"));
     EXPECT_TRUE(NameExists(fs::path(preferences) += ".corrupt"));
+    // The file is told of once, with why it cannot be read, and not again as missing once it is set aside.
+    const std::vector<std::string> lines = LinesLogged("");
+    const std::vector<std::string> told(lines.begin() + static_cast<std::ptrdiff_t>(logged), lines.end());
+    const auto tellings = [&](std::string_view text) {
+      return std::ranges::count_if(told, [&](const std::string& line) {
+        return ContainsText(line, "GeneralData.json") && ContainsText(line, text);
+      });
+    };
+    EXPECT_EQ(tellings("cannot be read"), 1) << Join(told, "\n");
+    EXPECT_EQ(tellings("missing"), 0) << Join(told, "\n");
+    // A look at the folder as the load left it, as a check of the save makes, finds the save that the career came back
+    // from, and neither tells of it nor moves a file.
+    Service<ISaveLoadManager>()->FinishWriting();
+    const auto namesIn = [&] {
+      std::vector<std::string> names;
+      for (const fs::directory_entry& entry : fs::directory_iterator(career)) {
+        names.push_back(entry.path().filename().string());
+      }
+      std::ranges::sort(names);
+      return names;
+    };
+    const std::vector<std::string> listed = namesIn();
+    const std::size_t beforeLook = LinesLogged("").size();
+    CareerFolder look(career, CareerFolder::ForALook{});
+    const std::optional<std::string> general = look.TakeText(General());
+    ASSERT_TRUE(general);
+    EXPECT_EQ(*general, ReadFile(BackupPathOf(General())));
+    EXPECT_EQ(LinesLogged("").size(), beforeLook);
+    EXPECT_EQ(namesIn(), listed);
     fs::remove(fs::path(preferences) += ".corrupt");
   }
 }

@@ -22,29 +22,36 @@ struct FoundFile {
   std::optional<std::string> text;
   std::string hash;
   std::optional<FileStamp> stamp;
+  // Why a file that is there cannot be read.
+  std::string fault;
 };
 
 FoundFile Find(const fs::path& path) {
   FoundFile found;
   found.stamp = StampOf(path);
   if (!found.stamp) {
+    // A name that leads to no file, such as a link in a loop, is there all the same.
+    std::error_code failure;
+    if (fs::status(path, failure).type() == fs::file_type::none && NameExists(path)) {
+      found.fault = failure.message();
+    }
     return found;
   }
   try {
     found.text = ReadFile(path);
     found.hash = ManifestHashOf(*found.text);
   } catch (const std::exception& failure) {
-    LogWarning("{} cannot be read: {}", path.filename().string(), failure.what());
+    found.fault = failure.what();
   }
   return found;
 }
 
 // Why a career file's own text is not the one its save is read from.
 std::string WhyNotUsed(const FoundFile& main) {
-  if (!main.stamp) {
+  if (!main.stamp && main.fault.empty()) {
     return "it is missing";
   }
-  return main.text ? "it does not hold that save" : "it cannot be read";
+  return main.text ? "it does not hold that save" : "it cannot be read: " + main.fault;
 }
 
 // A manifest as it was found.
@@ -57,7 +64,7 @@ struct FoundManifest {
   bool ListsFiles() const { return manifest && !manifest->files.empty(); }
 };
 
-FoundManifest ReadManifest(const fs::path& path) {
+FoundManifest ReadManifest(const fs::path& path, bool tell) {
   FoundManifest found{.present = NameExists(path)};
   if (!found.present) {
     return found;
@@ -66,7 +73,9 @@ FoundManifest ReadManifest(const fs::path& path) {
     found.manifest = FromJson<SaveManifest>(ReadFile(path), path.filename().string());
   } catch (const std::exception& failure) {
     found.fault = failure.what();
-    LogWarning("{}", found.fault);
+    if (tell) {
+      LogWarning("{}", found.fault);
+    }
   }
   return found;
 }
@@ -181,13 +190,14 @@ void SaveManifest::Describe(Type<SaveManifest>& type) {
   type.Field("files", &SaveManifest::files);
 }
 
-CareerFolder::CareerFolder(fs::path folder, const CareerFolder* refused) : _folder(std::move(folder)) {
+CareerFolder::CareerFolder(fs::path folder, const CareerFolder* refused, bool looking)
+    : _folder(std::move(folder)), _looking(looking) {
   const bool lastRefused = refused != nullptr;
   if (refused) {
     _toldOfDamage = refused->_toldOfDamage;
   }
-  FoundManifest last = ReadManifest(ManifestPath());
-  FoundManifest before = ReadManifest(BackupPathOf(ManifestPath()));
+  FoundManifest last = ReadManifest(ManifestPath(), !_looking);
+  FoundManifest before = ReadManifest(BackupPathOf(ManifestPath()), !_looking);
   // The last save writes its manifest last, over the one before, so one older than its backup has been swapped.
   const bool lastIsNewest =
       last.manifest && (!before.manifest || before.manifest->generation <= last.manifest->generation);
@@ -203,7 +213,8 @@ CareerFolder::CareerFolder(fs::path folder, const CareerFolder* refused) : _fold
     return;
   } else if (before.ListsFiles()) {
     // Its files cannot prove their save, as those of an older version of the game cannot.
-    LogWarning("The career's record of its last save is lost; the record of the one before speaks for its files.");
+    Tell(LogLevel::Warning,
+         "The career's record of its last save is lost; the record of the one before speaks for its files.");
     _manifest = std::move(before.manifest);
   } else if (!last.fault.empty() || !before.fault.empty() || last.present) {
     Fail("The career's record of its saves cannot be read, and its files do not show which save they hold: {}",
@@ -212,7 +223,7 @@ CareerFolder::CareerFolder(fs::path folder, const CareerFolder* refused) : _fold
     // From its first save on, a new career has a manifest to be checked against.
     _manifest.emplace();
     _checked = true;
-    WriteFileAtomically(ManifestPath(), ToJson(*_manifest, JsonStyle::Plain));
+    WriteManifest();
     return;
   } else {
     // A career saved before manifests: its files are read one by one.
@@ -253,12 +264,13 @@ bool CareerFolder::Rebuild(const std::optional<SaveManifest>& last, const std::o
     found[name] = std::move(file);
   }
   if (!unproven.empty()) {
-    LogWarning("The career's files cannot show which save they hold: {} is missing, damaged or older.",
-               Join(unproven, ", "));
+    Tell(LogLevel::Warning, "The career's files cannot show which save they hold: {} is missing, damaged or older.",
+         Join(unproven, ", "));
     return false;
   }
-  LogWarning("The career's record of its saves is lost or damaged; its files agree on save {}, and come back as it.",
-             rebuilt.generation);
+  Tell(LogLevel::Warning,
+       "The career's record of its saves is lost or damaged; its files agree on save {}, and come back as it.",
+       rebuilt.generation);
   for (auto& [name, file] : found) {
     _verified[name] = *file.stamp;
     _texts[name] = std::move(file.text);
@@ -267,9 +279,9 @@ bool CareerFolder::Rebuild(const std::optional<SaveManifest>& last, const std::o
   _checked = true;
   // Kept aside rather than replaced, for whoever wants to see what was wrong with it.
   if (NameExists(ManifestPath())) {
-    SetAside(ManifestPath());
+    SetAsideFile(ManifestPath());
   }
-  WriteFileAtomically(ManifestPath(), ToJson(*_manifest, JsonStyle::Plain));
+  WriteManifest();
   return true;
 }
 
@@ -324,17 +336,18 @@ void CareerFolder::Choose(bool lastRefused) {
         const fs::path path = PathOf(name);
         TellOfDamage(name, WhyNotUsed(mains[name]));
         if (!backupOf(name).stamp) {
-          LogError("Backup file not found: {}", BackupPathOf(path).string());
+          Tell(LogLevel::Error, "Backup file not found: {}", BackupPathOf(path).string());
         }
       }
       Fail("The career's files agree on no save. Damaged or missing: {}",
            Join(faults.empty() ? earlierFaults : faults, ", "));
     }
     if (faults.empty()) {
-      LogWarning("The career's last save holds a value that cannot stand, so it comes back from the save before.");
+      Tell(LogLevel::Warning,
+           "The career's last save holds a value that cannot stand, so it comes back from the save before.");
     } else {
-      LogWarning("The career's last save is not whole ({}), so it comes back from the save before.",
-                 Join(faults, ", "));
+      Tell(LogLevel::Warning, "The career's last save is not whole ({}), so it comes back from the save before.",
+           Join(faults, ", "));
     }
     _earlier = true;
   }
@@ -344,8 +357,8 @@ void CareerFolder::Choose(bool lastRefused) {
     const fs::path path = PathOf(name);
     if (file != &mains[name] && NameExists(path)) {
       // A file written by a save that did not finish, or damaged: kept, out of the way of later saves.
-      LogWarning("{} does not hold the career's save, and is set aside.", name);
-      SetAside(path);
+      Tell(LogLevel::Warning, "{} does not hold the career's save, and is set aside.", name);
+      SetAsideFile(path);
     }
     if (!file) {
       _texts[name] = std::nullopt;
@@ -353,11 +366,11 @@ void CareerFolder::Choose(bool lastRefused) {
     }
     if (file != &mains[name] && mains[name].text && mains[name].hash == _manifest->files[name].now) {
       // Whole, but it holds the last save, which the career does not come back from.
-      LogInfo("{} holds the last save, so it is read from the save before, in {}.", path.string(),
-              BackupPathOf(path).string());
+      Tell(LogLevel::Info, "{} holds the last save, so it is read from the save before, in {}.", path.string(),
+           BackupPathOf(path).string());
     } else if (file != &mains[name] && !_toldOfDamage.contains(name)) {
       TellOfDamage(name, WhyNotUsed(mains[name]));
-      LogInfo("Successfully loaded backup file: {}", BackupPathOf(path).string());
+      Tell(LogLevel::Info, "Successfully loaded backup file: {}", BackupPathOf(path).string());
     }
     // Each file is chosen for one name, so its text moves, keeping the room that ReadFile left after it.
     _texts[name] = std::move(file->text);
@@ -381,7 +394,8 @@ void CareerFolder::Choose(bool lastRefused) {
 
 void CareerFolder::TellOfDamage(const std::string& name, std::string_view why) {
   if (_toldOfDamage.insert(name).second) {
-    LogWarning("Failed to load save file: {}. Attempting to load backup. Error: {}", PathOf(name).string(), why);
+    Tell(LogLevel::Warning, "Failed to load save file: {}. Attempting to load backup. Error: {}", PathOf(name).string(),
+         why);
   }
 }
 
@@ -393,6 +407,18 @@ std::optional<std::string> CareerFolder::NameOf(const fs::path& path) const {
     return std::string(kAtTop) + path.filename().string();
   }
   return std::nullopt;
+}
+
+void CareerFolder::SetAsideFile(const fs::path& path) const {
+  if (!_looking) {
+    SetAside(path);
+  }
+}
+
+void CareerFolder::WriteManifest() const {
+  if (!_looking) {
+    WriteFileAtomically(ManifestPath(), ToJson(*_manifest, JsonStyle::Plain));
+  }
 }
 
 fs::path CareerFolder::PathOf(const std::string& name) const {
@@ -413,8 +439,9 @@ bool CareerFolder::WrittenByAnotherCareer(const std::optional<std::string>& text
     return FromJson<SaveManifest>(ReadFile(career / kManifestName)).generation >= stamp->generation;
   } catch (const std::exception& failure) {
     // Its own load will tell of its record; this career is not refused for it.
-    LogWarning("Whether {}'s save that wrote a file of every career finished is not known, so it is taken as it is: {}",
-               stamp->career, failure.what());
+    Tell(LogLevel::Warning,
+         "Whether {}'s save that wrote a file of every career finished is not known, so it is taken as it is: {}",
+         stamp->career, failure.what());
     return true;
   }
 }
@@ -435,8 +462,8 @@ std::optional<std::string> CareerFolder::TakeText(const fs::path& path) {
   }
   if (NameExists(path)) {
     // No save of the career that finished wrote it, so the root is new to the career.
-    LogWarning("{} was not written by a save of the career that finished, and is set aside.", name);
-    SetAside(path);
+    Tell(LogLevel::Warning, "{} was not written by a save of the career that finished, and is set aside.", name);
+    SetAsideFile(path);
   }
   return std::nullopt;
 }

@@ -6,9 +6,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/reflect/type.h"
 
 namespace hg {
@@ -75,7 +77,12 @@ class CareerFolder {
   // With `refused`, the same folder as it was opened before, its last save is passed over as if it were not whole: its
   // files held it, but a value in them cannot stand. The files whose damage that opening told of are not told of
   // again. Throws, changing nothing, when there is no save before to come back to.
-  explicit CareerFolder(std::filesystem::path folder, const CareerFolder* refused = nullptr);
+  explicit CareerFolder(std::filesystem::path folder, const CareerFolder* refused = nullptr)
+      : CareerFolder(std::move(folder), refused, false) {}
+  // Opens the folder as a load would, for a look at the save that a load would choose now: it tells nothing of what it
+  // finds, and changes nothing on the disk.
+  struct ForALook {};
+  CareerFolder(std::filesystem::path folder, ForALook) : CareerFolder(std::move(folder), nullptr, true) {}
 
   const std::filesystem::path& Folder() const { return _folder; }
   // The last save was not whole, and the career comes back as it was at the save before.
@@ -103,6 +110,16 @@ class CareerFolder {
   std::filesystem::path ManifestPath() const { return _folder / kManifestName; }
 
  private:
+  CareerFolder(std::filesystem::path folder, const CareerFolder* refused, bool looking);
+  template <class... Args>
+  void Tell(LogLevel level, fmt::format_string<Args...> format, Args&&... args) const {
+    if (!_looking) {
+      WriteLog(level, format, fmt::make_format_args(args...));
+    }
+  }
+  // Not for a look.
+  void SetAsideFile(const std::filesystem::path& path) const;
+  void WriteManifest() const;
   void Choose(bool lastRefused);
   // Tells, once for each file, why its own text is not the one its save is read from.
   void TellOfDamage(const std::string& name, std::string_view why);
@@ -131,6 +148,7 @@ class CareerFolder {
   // The folder had a manifest, or was new.
   bool _checked = false;
   bool _earlier = false;
+  bool _looking = false;
 };
 
 }  // namespace hg
