@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <random>
@@ -1094,7 +1095,13 @@ class FilesOpened {
 // start and its career's load read, emptied or garbled as an install cut short leaves it, stops the start with the file
 // and its line, wherever it is read: a record of the save may read content too. A picture, a sound, a screen or a file
 // of terms that is damaged is told of as an error, and the career plays on from its last save without it.
-TEST_F(SavesTest, AnyContentFileThatTheCareersLoadReadsDamagedStopsTheStartAndMovesNoFileOfTheCareer) {
+// Each file that the load reads is damaged twice and started on each time: the files are taken in shares, by their
+// names, that run side by side.
+constexpr int kContentDamageShares = 8;
+
+class ContentDamageTest : public SavesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ContentDamageTest, AnyContentFileThatTheCareersLoadReadsDamagedStopsTheStartAndMovesNoFileOfTheCareer) {
   const auto careerFiles = [this] {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
@@ -1146,6 +1153,9 @@ TEST_F(SavesTest, AnyContentFileThatTheCareersLoadReadsDamagedStopsTheStartAndMo
     return flow && flow->IsCareerLoaded();
   };
   for (const std::string& file : read) {
+    if (std::hash<std::string>()(file) % kContentDamageShares != static_cast<std::size_t>(GetParam())) {
+      continue;
+    }
     const auto namesFileAndLine = [&file](const std::string& text) {
       const std::size_t named = text.find(file + ":");
       return named != std::string::npos && std::isdigit(static_cast<unsigned char>(text[named + file.size() + 1]));
@@ -1208,6 +1218,8 @@ TEST_F(SavesTest, AnyContentFileThatTheCareersLoadReadsDamagedStopsTheStartAndMo
   EXPECT_EQ(Mark(), 2);
   EXPECT_FALSE(Service<ISaveLoadManager>()->CameBackFromEarlierSave());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ContentDamageTest, testing::Range(0, kContentDamageShares));
 
 TEST_F(SavesTest, AProfileWithoutFilesDoesNotBlockANewCareer) {
   SaveMark(1);
