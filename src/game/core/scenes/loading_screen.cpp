@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/backends/alert.h"
 #include "engine/base/context.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
@@ -194,6 +195,13 @@ void LoadingSceneManager::ShowFailure(const std::string& message, StartFailure f
     canvas->GetComponent<StartFailureScreen>()->Show(message, failure);
   } catch (const Error& error) {
     LogError("The failure cannot be shown: {}", error.what());
+    // The screen is made of files of the game too: what it would have said goes to the system's own message box, and
+    // the game ends once that is closed, since nothing else can be done in it.
+    const std::string why = error.what();
+    if (ShowAlert("Homegrown cannot start",
+                  why == message ? message : message + "\n\nThe screen that would say so cannot be shown: " + why)) {
+      App().RequestQuit();
+    }
   }
 }
 
