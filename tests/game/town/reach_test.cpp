@@ -377,39 +377,108 @@ TEST_F(ReachTest, TheNeighbourWaitsByTheSofaOutOfTheWay) {
   Leave();
 }
 
-// Running at a window of a home, his eyes stop a step before it, at its radiator and sill, rather than in its
-// curtains with the whole view out filling the screen.
-TEST_F(ReachTest, RunningAtAWindowStopsTheEyesAStepBeforeIt) {
-  struct Case {
-    const char* home;
-    Vec3 from;
-    float window;  // Where the window stands, along z.
+// Walking or running at a home's windows from the door, from across the room and from round its people, straight on
+// or at a slant that slides him along the sill, the bookcase, the furniture or someone standing there, his eyes stop a
+// good step from the glass and from the curtains at either side of it, a metre and 90 cm, rather than with the whole
+// view out or a curtain filling the screen.
+TEST_F(ReachTest, WalkingAtTheWindowsKeepsTheEyesAStepFromGlassAndCurtains) {
+  struct Home {
+    const char* name;
+    std::vector<float> windows;  // The middle of each window, along x.
+    float glass;                 // Where the windows stand, along z.
+    float across;                // How far to either side of the middle the walks set out.
+    std::vector<Vec3> from;      // Spots before the windows to set out from as well.
   };
-  const Case cases[] = {
-      {"HomeScene", {1.5f, 0, 2.6f}, 3.5f},    {"HomeScene", {-2.5f, 0, 2.9f}, 3.5f},
-      {"LoftScene", {-3.5f, 0, 3.2f}, 4.0f},   {"LoftScene", {2.9f, 0, 3.3f}, 4.0f},
-      {"StudioScene", {-0.3f, 0, 2.2f}, 3.0f},
+  const Home homes[] = {
+      {"HomeScene", {-2.1f, 2.1f}, 3.5f, 4.2f, {{1.5f, 0, 2.3f}, {-2.5f, 0, 2.3f}, {0, 0, 2.3f}, {0.7f, 0, 2.3f}}},
+      {"LoftScene", {-3.5f, 0, 3.5f}, 4.0f, 5.2f, {{-3.5f, 0, 2.8f}, {2.9f, 0, 2.8f}, {1.75f, 0, 2.8f}}},
+      {"StudioScene", {0}, 3.0f, 3.2f, {{-0.3f, 0, 1.8f}}},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(fmt::format("{} at x {}", each.home, each.from.x));
-    GoTo(each.home);
-    Vec3 spot = each.from;
-    spot.y = Player().Owner().Position().y;
-    Player().Owner().SetPosition(spot);
-    Frames(2);
-    Player().GetCameraSystem().TurnEyesTo({each.from.x, 1.4f, each.window});
-    Wait(0.5f);
-    Use<InputDevices>().Post(input_event::Button{Key::LeftShift, true});
-    Use<InputDevices>().Post(input_event::Button{Key::W, true});
+  // Each window's curtains hang from 1.15 to 1.53 m to either side of its middle, 5 to 16 cm inside the glass.
+  const auto fromCurtains = [](const Home& home, Vec3 eyes) {
     float nearest = 10;
-    for (int frame = 0; frame < 90; ++frame) {
-      Frames();
-      nearest = std::min(nearest, each.window - MainCamera().CameraObject().Position().z);
+    for (const float middle : home.windows) {
+      for (const float side : {-1.0f, 1.0f}) {
+        const float inner = middle + side * 1.15f;
+        const float outer = middle + side * 1.53f;
+        const float x = std::max({std::min(inner, outer) - eyes.x, 0.0f, eyes.x - std::max(inner, outer)});
+        const float z = std::max({home.glass - 0.16f - eyes.z, 0.0f, eyes.z - (home.glass - 0.05f)});
+        nearest = std::min(nearest, std::hypot(x, z));
+      }
     }
-    Use<InputDevices>().Post(input_event::Button{Key::W, false});
-    Use<InputDevices>().Post(input_event::Button{Key::LeftShift, false});
-    Frames(3);
-    EXPECT_GT(nearest, 0.65f);
+    return nearest;
+  };
+  const auto fromGlass = [](const Home& home, Vec3 eyes) {
+    float nearest = 10;
+    for (const float middle : home.windows) {
+      if (std::abs(eyes.x - middle) < 1.2f) {
+        nearest = std::min(nearest, home.glass - eyes.z);
+      }
+    }
+    return nearest;
+  };
+  // Long frames, as on a slow machine, take him no further.
+  for (const float frame : {1.0f / 60, 0.1f, 0.25f}) {
+    for (const Home& home : homes) {
+      frameSeconds = frame;
+      SCOPED_TRACE(fmt::format("{} frame {}", home.name, frame));
+      Enter(home.name);
+      std::vector<Vec3> spots = home.from;
+      spots.push_back(_start);
+      for (float x = -home.across; x <= home.across; x += 0.4f) {
+        spots.emplace_back(x, 0, home.glass - 1.4f);
+        spots.emplace_back(x, 0, home.glass - 2.4f);
+      }
+      for (const Handle<NPCModelController>& person : Use<Scenes>().FindComponents<NPCModelController>()) {
+        for (int side = 0; side < 8; ++side) {
+          const float angle = static_cast<float>(side) * kPi / 4;
+          spots.push_back(person->Owner().Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * 0.9f);
+        }
+      }
+      float curtains = 10;
+      float glass = 10;
+      std::string nearCurtains;
+      std::string nearGlass;
+      for (Vec3 spot : spots) {
+        spot.y = _floor;
+        const std::optional<Vec3> standing = Navigation::SamplePosition(spot, 0.2f);
+        std::vector<Vec3> way;
+        if (!standing || !Navigation::CalculatePath(_start, *standing, way)) {
+          continue;
+        }
+        for (int heading = -80; heading <= 80; heading += 20) {
+          Player().Owner().SetPosition(*standing);
+          Frames(2);
+          const float angle = glm::radians(static_cast<float>(heading));
+          Player().GetCameraSystem().TurnEyesTo(*standing + Vec3(std::sin(angle) * 5, 1.5f, std::cos(angle) * 5));
+          Wait(0.1f);
+          Use<InputDevices>().Post(input_event::Button{Key::LeftShift, heading % 40 == 0});
+          Use<InputDevices>().Post(input_event::Button{Key::W, true});
+          for (int step = 0; step < RoundToInt(1.5f / frameSeconds); ++step) {
+            Frames();
+            const Vec3 eyes = MainCamera().CameraObject().Position();
+            const auto where = [&] {
+              return fmt::format("setting out from {:.2f} {:.2f} at {} degrees, the eyes at {:.2f} {:.2f}", standing->x,
+                                 standing->z, heading, eyes.x, eyes.z);
+            };
+            if (fromCurtains(home, eyes) < curtains) {
+              curtains = fromCurtains(home, eyes);
+              nearCurtains = where();
+            }
+            if (fromGlass(home, eyes) < glass) {
+              glass = fromGlass(home, eyes);
+              nearGlass = where();
+            }
+          }
+          Use<InputDevices>().Post(input_event::Button{Key::W, false});
+          Use<InputDevices>().Post(input_event::Button{Key::LeftShift, false});
+          Frames(3);
+        }
+      }
+      EXPECT_GT(glass, 1.05f) << nearGlass;
+      EXPECT_GT(curtains, 0.9f) << nearCurtains;
+      Leave();
+    }
   }
 }
 
