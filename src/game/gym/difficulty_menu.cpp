@@ -222,6 +222,10 @@ void DifficultySelectionMenuUX::ShowSelectionUI() {
                           _minigame->GetStarCount(difficulty->DifficultyId));
     _selections.push_back(selection);
   }
+  // The menu names its machine, so that a step onto a ring says which workout it opens.
+  if (_titleText && !_minigame->MinigameTitle().IsEmpty()) {
+    _titleText->SetText(Translate("UI/Gym/ChooseWorkoutOn", _minigame->MinigameTitle().Text()));
+  }
   _panel->SetActive(true);
   _startButton->Clicked.Subscribe(this, &DifficultySelectionMenuUX::OnStartPressed);
   if (_simulateButton) {

@@ -160,6 +160,7 @@ class Minigame final : public Component, public IPausable {
   void Resume() override;
 
   const std::string& MinigameId() const { return _minigameId; }
+  const Term& MinigameTitle() const { return _minigameTitle; }
   MinigameState State() const { return _state; }
   bool IsPaused() const { return _isPaused; }
   IMinigameRunner& Runner() const;
