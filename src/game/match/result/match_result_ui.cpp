@@ -143,7 +143,10 @@ void MatchResultUI::Initialize(std::shared_ptr<const MatchStats> matchStats,
 
   _rewards = MatchRewards(*_matchStats, _rewardHolder->FameChangeData, TermsOf(matchEngineManager));
   _rewards.Pay();
-  ShowWhenPaid();
+  // The day is said under the bonus once it has been counted up, so that it never stands under a bonus still at 0.
+  if (_paidOnText) {
+    _paidOnText->Owner().SetActive(false);
+  }
 }
 
 void MatchResultUI::ShowWhenPaid() {
@@ -210,6 +213,7 @@ Task<> MatchResultUI::PlayRewardSequence() {
     _fame.Add(sequence, line.EarnedFameAmount);
     co_await sequence;
   }
+  ShowWhenPaid();
   _continueButton->Owner().SetActive(true);
   _rewardedButton->Owner().SetActive(true);
   _rewardedButton->Label()->SetTerm(_rewards.OfferTerm());
