@@ -127,7 +127,7 @@ bool DaySchedule::ApplyDaySchedule() {
   if (const std::optional<std::string> refusal = Refusal(now)) {
     // Too few diamonds is a toast; the rest are kept among the notifications.
     if (*refusal == kNotEnoughDiamonds) {
-      ShowFloatText(Translate("Notifications/" + *refusal));
+      ShowFloatText(Translate("Notifications/Not enough diamond"));
     } else {
       work_plan::SendNotification(*refusal);
     }
